@@ -1,0 +1,29 @@
+# Each folder under src/ builds <folder>_core from core/ (QtCore and QtSql only, so that no
+# widget can creep into a domain operation) and <folder>_ui from ui/ (windows, dialogs,
+# report layouts). Sources are picked up from the two folders.
+function(tolvane_folder folder)
+    cmake_parse_arguments(ARG "" "" "CORE_LIBS;UI_LIBS" ${ARGN})
+    file(GLOB core_sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/core/*.h)
+    add_library(${folder}_core STATIC ${core_sources})
+    target_include_directories(${folder}_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${folder}_core PUBLIC Qt6::Core Qt6::Sql ${ARG_CORE_LIBS})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+        file(GLOB ui_sources CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h
+             ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
+        add_library(${folder}_ui STATIC ${ui_sources})
+        target_link_libraries(${folder}_ui PUBLIC ${folder}_core Qt6::Widgets Qt6::PrintSupport
+                              ${ARG_UI_LIBS})
+    endif()
+endfunction()
+
+# One test executable per folder under tests/, registered with CTest.
+function(tolvane_tests folder)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(test_${folder} ${test_sources})
+    target_link_libraries(test_${folder} PRIVATE test_support ${ARGN})
+    add_test(NAME ${folder} COMMAND test_${folder})
+    set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Lays out the installation folder suite/ (made once, its data kept between runs) and starts
+# one program in it.
+set -euo pipefail
+build_dir=$1
+program=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+binary="$root/$build_dir/bin/$program"
+
+if [ ! -x "$binary" ]; then
+    echo "$program is not built yet: the build made no such program."
+    exit 0
+fi
+
+mkdir -p "$root/suite"
+cd "$root/suite"
+exec "$binary"
