@@ -13,7 +13,8 @@ TEST(TableDefinitions, TotalsOverAllTables)
         checks += int(table.checks.size());
         for (const IndexDefinition &index : table.indexes)
             secondary += index.isPrimary() ? 0 : 1;
-        EXPECT_EQ(table.fields.first().type, FieldType::Autoincrement) << table.fileName.toStdString();
+        EXPECT_EQ(table.fields.first().type, FieldType::Autoincrement)
+            << table.fileName.toStdString();
         EXPECT_TRUE(table.indexes.first().isPrimary()) << table.fileName.toStdString();
     }
     EXPECT_EQ(tableDefinitions().size(), 37);

@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // Every test executable runs inside one QApplication (offscreen under CTest), so that

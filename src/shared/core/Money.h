@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 #include <QtGlobal>
-
 #include <compare>
 
 namespace tolvane {

@@ -155,3 +155,116 @@ QVariant defaultValue(const FieldDefinition &field, const CheckDefinition *check
 }
 
 } // namespace tolvane::storage
+
+namespace tolvane::storage {
+
+static bool isText(FieldType type)
+{
+    return columnType(type) == QLatin1StringView("TEXT");
+}
+
+static QString literal(const FieldDefinition &field, const CheckValue &value)
+{
+    switch (value.kind) {
+    case CheckValue::Kind::Text: {
+        QString text = value.textValue;
+        text.replace(u'\'', QStringLiteral("''"));
+        return u'\'' + text + u'\'';
+    }
+    case CheckValue::Kind::Logical:
+        return value.numberValue != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    case CheckValue::Kind::Number:
+        break;
+    }
+    if (field.type == FieldType::Money || field.type == FieldType::Number)
+        return QString::number(value.numberValue, 'f', 4);
+    return QString::number(qint64(value.numberValue));
+}
+
+// The form a stored date, time or timestamp must have; SQLite's date functions normalise an
+// impossible day (2024-02-30) to another one, so a value is valid when it survives them.
+static QString formCheck(const FieldDefinition &field, const QString &column)
+{
+    switch (field.type) {
+    case FieldType::Date:
+        return QStringLiteral("date(%1, '+0 days') = %1").arg(column);
+    case FieldType::Time:
+        return QStringLiteral("strftime('%H:%M:%f', '2000-01-01 ' || %1) = %1").arg(column);
+    case FieldType::Timestamp:
+        return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, '+0 days') = %1").arg(column);
+    case FieldType::Logical:
+        return QStringLiteral("%1 IN (0, 1)").arg(column);
+    default:
+        return {};
+    }
+}
+
+QString createTableSql(const TableDefinition &table)
+{
+    QStringList columns;
+    for (qsizetype i = 0; i < table.fields.size(); ++i) {
+        const FieldDefinition &field = table.fields[i];
+        const QString column = quote(field.name);
+        QString line = column + u' ' + columnType(field.type);
+        if (field.type == FieldType::Autoincrement && i == 0) {
+            line += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+            columns << line;
+            continue;
+        }
+        const CheckDefinition *check = table.checkOn(int(i + 1));
+        if (check && check->defaultValue)
+            line += QStringLiteral(" DEFAULT ") + literal(field, *check->defaultValue);
+        const QString form = formCheck(field, column);
+        if (!form.isEmpty()) {
+            line += QStringLiteral(" CONSTRAINT %1 CHECK (%2 IS NULL OR %3)")
+                        .arg(quote(constraintName(field, u"valid")), column, form);
+        }
+        if (check && check->required) {
+            const QString notEmpty = isText(field.type)
+                                         ? QStringLiteral("%1 IS NOT NULL AND %1 <> ''").arg(column)
+                                         : QStringLiteral("%1 IS NOT NULL").arg(column);
+            line += QStringLiteral(" CONSTRAINT %1 CHECK (%2)")
+                        .arg(quote(constraintName(field, u"required")), notEmpty);
+        }
+        if (check && check->minimum) {
+            line += QStringLiteral(" CONSTRAINT %1 CHECK (%2 IS NULL OR %2 >= %3)")
+                        .arg(quote(constraintName(field, u"minimum")), column,
+                             literal(field, *check->minimum));
+        }
+        if (check && check->maximum) {
+            line += QStringLiteral(" CONSTRAINT %1 CHECK (%2 IS NULL OR %2 <= %3)")
+                        .arg(quote(constraintName(field, u"maximum")), column,
+                             literal(field, *check->maximum));
+        }
+        columns << line;
+    }
+    return QStringLiteral("CREATE TABLE %1 (\n    %2\n) STRICT")
+        .arg(quote(table.sqlName()), columns.join(QStringLiteral(",\n    ")));
+}
+
+QStringList createIndexSql(const TableDefinition &table)
+{
+    const bool binaryText = table.languageDriver == QLatin1StringView("ascii");
+    QStringList statements;
+    for (const IndexDefinition &index : table.indexes) {
+        if (index.isPrimary())
+            continue;
+        QStringList keys;
+        for (int number : index.keyFields) {
+            const FieldDefinition &field = table.fields[number - 1];
+            QString key = quote(field.name);
+            if (isText(field.type) && !binaryText)
+                key += QStringLiteral(" COLLATE NOCASE");
+            if (index.isDescending())
+                key += QStringLiteral(" DESC");
+            keys << key;
+        }
+        statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(index.isUnique() ? QStringLiteral("UNIQUE ") : QString(),
+                               quote(indexName(table, index)), quote(table.sqlName()),
+                               keys.join(QStringLiteral(", ")));
+    }
+    return statements;
+}
+
+} // namespace tolvane::storage

@@ -46,3 +46,15 @@ QVariant fromStored(const FieldDefinition &field, const QVariant &stored);
 QVariant defaultValue(const FieldDefinition &field, const CheckDefinition *check);
 
 } // namespace tolvane::storage
+
+namespace tolvane::storage {
+
+// CREATE TABLE of a definition: a STRICT table whose validity checks are its own named
+// constraints (required, minimum, maximum, the form of dates and times), with the defaults.
+QString createTableSql(const TableDefinition &table);
+
+// CREATE INDEX of every secondary index, each under "<table>__<index>"; text keys without
+// regard to case except in tables whose language driver is "ascii".
+QStringList createIndexSql(const TableDefinition &table);
+
+} // namespace tolvane::storage

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 namespace tolvane {
@@ -61,7 +60,10 @@ struct CheckValue
     QString textValue;
     double numberValue = 0;
 
-    static CheckValue text(const char *value) { return {Kind::Text, QString::fromLatin1(value), 0}; }
+    static CheckValue text(const char *value)
+    {
+        return {Kind::Text, QString::fromLatin1(value), 0};
+    }
     static CheckValue logical(bool value) { return {Kind::Logical, {}, value ? 1.0 : 0.0}; }
     static CheckValue number(double value) { return {Kind::Number, {}, value}; }
     bool operator==(const CheckValue &) const = default;
