@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace tolvane {
+
+// What sets one database program's start apart from the others'.
+struct ProgramIdentity
+{
+    QString nameShown;        // on the splash window, "CENTRAL"
+    QColor colour;            // of the name
+    int firstBarPosition = 0; // the splash bar once the table check has passed
+    QString title;            // the application's title, set after the check
+    QString splashMessageTag; // of the message on a failed check, "[splash:046]"
+
+    // "There was a problem checking tables" with the program's tag.
+    QString checkFailedMessage() const
+    {
+        return QStringLiteral("There was a problem checking tables ") + splashMessageTag;
+    }
+};
+
+namespace programs {
+
+inline ProgramIdentity memberOffice()
+{
+    return {QStringLiteral("CENTRAL"), QColor(Qt::red), 10, QStringLiteral("Tolvane Central"),
+            QStringLiteral("[splash:046]")};
+}
+
+inline ProgramIdentity cashbox()
+{
+    return {QStringLiteral("CASHBOX"), QColor(0x00, 0xff, 0x00), 5,
+            QStringLiteral("Tolvane Cashbox"), QStringLiteral("[splash:046]")};
+}
+
+inline ProgramIdentity scheduler()
+{
+    return {QStringLiteral("SCHEDULER"), QColor(0x00, 0xff, 0xff), 25,
+            QStringLiteral("Tolvane Scheduler"), QStringLiteral("[splash:045]")};
+}
+
+inline ProgramIdentity reports()
+{
+    return {QStringLiteral("REPORTS"), QColor(Qt::blue), 25, QStringLiteral("Tolvane Reports"),
+            QStringLiteral("[splash:046]")};
+}
+
+inline ProgramIdentity utilities()
+{
+    return {QStringLiteral("UTILITIES"), QColor(0xff, 0x00, 0xff), 25,
+            QStringLiteral("Tolvane Utilities"), QStringLiteral("[splash:046]")};
+}
+
+inline ProgramIdentity tableDesktop()
+{
+    return {QStringLiteral("DB DESKTOP"), QColor(0x00, 0xff, 0xff), 25,
+            QStringLiteral("Tolvane DBDesktop"), QStringLiteral("[splash:046]")};
+}
+
+} // namespace programs
+
+} // namespace tolvane

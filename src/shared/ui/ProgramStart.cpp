@@ -1,0 +1,110 @@
+#include "shared/ui/ProgramStart.h"
+
+#include "platform/core/Messages.h"
+#include "shared/ui/TFormStatus.h"
+#include "shared/ui/Tfrmsplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+
+namespace tolvane {
+
+namespace {
+
+// Frees the splash window on the main window's first paint, with the bar full.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *mainWindow, Tfrmsplash *splash) : QObject(mainWindow), m_splash(splash)
+    {
+        mainWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            if (m_splash) {
+                m_splash->setBarPosition(100);
+                m_splash->hide();
+                delete m_splash;
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<Tfrmsplash> m_splash;
+};
+
+} // namespace
+
+ProgramStart::ProgramStart(ProgramIdentity identity, TableEngineFactory makeEngine)
+    : m_identity(std::move(identity)), m_makeEngine(std::move(makeEngine))
+{
+}
+
+ProgramStart::~ProgramStart()
+{
+    for (auto it = m_created.rbegin(); it != m_created.rend(); ++it)
+        delete it->data();
+    delete m_splash.data();
+}
+
+bool ProgramStart::start(const QList<StartStep> &steps)
+{
+    m_splash = new Tfrmsplash(m_identity.nameShown, m_identity.colour);
+    m_splash->show();
+
+    const TableCheckResult check =
+        CheckTables(m_makeEngine,
+                    {false, QDir::current().filePath(QStringLiteral("data")), &TableCheckProgress});
+    if (!check.ok()) {
+        // Whatever went wrong, the user is told the same; the details stay with the engine.
+        m_splash->hide();
+        showError(m_identity.checkFailedMessage());
+        delete m_splash.data();
+        m_exitCode = CheckFailedExitCode;
+        return false;
+    }
+
+    m_splash->repaint();
+    m_splash->setBarPosition(m_identity.firstBarPosition);
+    QCoreApplication::setApplicationName(m_identity.title);
+
+    for (const StartStep &step : steps) {
+        if (step.barPosition != StartStep::KeepBar && m_splash)
+            m_splash->setBarPosition(step.barPosition);
+        if (!step.create)
+            continue;
+        QObject *object = step.create();
+        m_created.append(object);
+        if (!m_mainWindow && object && object->isWidgetType())
+            m_mainWindow = static_cast<QWidget *>(object);
+    }
+    if (m_mainWindow)
+        new FirstPaint(m_mainWindow, m_splash);
+    return true;
+}
+
+int ProgramStart::exec()
+{
+    if (!m_mainWindow)
+        return m_exitCode;
+    m_mainWindow->show();
+    return QApplication::exec();
+}
+
+int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory &makeEngine,
+                       const QList<StartStep> &steps)
+{
+    ProgramStart program(identity, makeEngine);
+    if (!program.start(steps))
+        return program.exitCode();
+    return program.exec();
+}
+
+} // namespace tolvane

@@ -1,0 +1,212 @@
+#include "shared/ui/ProgramStart.h"
+
+#include "FakeTableEngine.h"
+#include "platform/core/Messages.h"
+#include "shared/ui/TFormStatus.h"
+#include "shared/ui/Tfrmsplash.h"
+#include "support/TempInstallation.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+// Records each message together with what was on screen when it came.
+class ScreenAwareMessages : public RecordingMessages
+{
+public:
+    explicit ScreenAwareMessages(QList<Answer> answers = {}) : RecordingMessages(std::move(answers))
+    {
+        setMessageService(this);
+    }
+    ~ScreenAwareMessages() override { setMessageService(nullptr); }
+
+    void show(MessageKind kind, const QString &text, const QString &caption) override
+    {
+        progressWindowUp << (FormStatus() != nullptr);
+        splashVisible << anyVisibleSplash();
+        RecordingMessages::show(kind, text, caption);
+    }
+
+    static bool anyVisibleSplash()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget *window) {
+            return qobject_cast<Tfrmsplash *>(window) && window->isVisible();
+        });
+    }
+
+    QList<bool> progressWindowUp;
+    QList<bool> splashVisible;
+};
+
+class ProgramStartTest : public ::testing::Test
+{
+protected:
+    ~ProgramStartTest() override { QCoreApplication::setApplicationName(m_applicationName); }
+
+    // Every window the test program makes notes the splash bar it was made at.
+    StartStep window(const char *name)
+    {
+        return StartStep::make([this, name] {
+            made << QStringLiteral("%1 at %2").arg(QLatin1StringView(name)).arg(barNow());
+            auto *widget = new QWidget;
+            widget->setObjectName(QLatin1StringView(name));
+            return widget;
+        });
+    }
+    StartStep dataModule()
+    {
+        return StartStep::make([this] {
+            made << QStringLiteral("data module at %1").arg(barNow());
+            return new QObject;
+        });
+    }
+    QList<StartStep> testProgram()
+    {
+        return {StartStep::bar(20), dataModule(),     StartStep::bar(30),
+                window("main"),     window("report"), StartStep::bar(90)};
+    }
+
+    TempInstallation installation;
+    std::shared_ptr<EngineLog> log = std::make_shared<EngineLog>();
+    QStringList made;
+    ProgramStart *program = nullptr;
+
+private:
+    int barNow() const { return program->splash() ? program->splash()->barPosition() : -1; }
+
+    QString m_applicationName = QCoreApplication::applicationName();
+};
+
+} // namespace
+
+TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
+{
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+
+    ASSERT_TRUE(start.start(testProgram()));
+    EXPECT_EQ(start.exitCode(), 0);
+    EXPECT_TRUE(messages.entries().isEmpty());
+    EXPECT_EQ(log->options.flag, QVariant(false));
+    EXPECT_EQ(log->options.dataFolder, installation.dataPath());
+    EXPECT_EQ(FormStatus(), nullptr);
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tolvane Central"));
+
+    EXPECT_EQ(made, (QStringList{QStringLiteral("data module at 20"), QStringLiteral("main at 30"),
+                                 QStringLiteral("report at 30")}));
+    ASSERT_NE(start.mainWindow(), nullptr);
+    EXPECT_EQ(start.mainWindow()->objectName(), QStringLiteral("main"));
+
+    Tfrmsplash *splash = start.splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->barPosition(), 90);
+    QSignalSpy bar(splash->findChild<QProgressBar *>(QStringLiteral("ProgressBar1")),
+                   &QProgressBar::valueChanged);
+
+    start.mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start.mainWindow()));
+    start.mainWindow()->repaint();
+    ASSERT_EQ(bar.count(), 1);
+    EXPECT_EQ(bar.first().first().toInt(), 100);
+    EXPECT_EQ(start.splash(), nullptr);
+    EXPECT_FALSE(ScreenAwareMessages::anyVisibleSplash());
+
+    start.mainWindow()->repaint();
+    EXPECT_EQ(bar.count(), 1);
+    EXPECT_EQ(start.splash(), nullptr);
+}
+
+TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
+{
+    struct Case
+    {
+        const char *name;
+        ProgramIdentity identity;
+        EngineScript script;
+        QList<Answer> answers;
+        QStringList messages;
+    };
+    const QString office = QStringLiteral("There was a problem checking tables [splash:046]");
+    QList<TableCheckInfo> corrupted = healthyRun();
+    corrupted[6] = {TableCheckInfo::Corrupted, 37, 6, QStringLiteral("cbextras.DB"), {}};
+    const QString question =
+        QStringLiteral(
+            "Table cbextras seems to be corrupted. %1 is now going to try to fix it. CAUTION: "
+            "it's strongly advisable to back the table up before procceeding.\n\n"
+            "Do you wish to procceed?")
+            .arg(QCoreApplication::applicationName());
+    const QString tableError = QStringLiteral("Table sched.DB is missing fields");
+    const Case cases[] = {
+        {"engine error text",
+         programs::memberOffice(),
+         {.reports = healthyRun(), .errorText = tableError},
+         {},
+         {office}},
+        {"repair refused",
+         programs::cashbox(),
+         {.reports = corrupted,
+          .errorWhenStopped = QStringLiteral("Table cbextras.DB is corrupted")},
+         {Answer::No},
+         {question, QStringLiteral("Operation terminated by user"), office}},
+        {"scheduler",
+         programs::scheduler(),
+         {.reports = healthyRun(), .errorText = tableError},
+         {},
+         {QStringLiteral("There was a problem checking tables [splash:045]")}},
+        {"exception mid-run",
+         programs::reports(),
+         {.reports = healthyRun(), .throwIn = QStringLiteral("run"), .throwBeforeReport = 10},
+         {},
+         {office}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenAwareMessages messages(c.answers);
+        made.clear();
+        const int exitCode =
+            runDatabaseProgram(c.identity, FakeTableEngine::factory(log, c.script), testProgram());
+
+        EXPECT_NE(exitCode, 0);
+        EXPECT_EQ(messages.texts(), c.messages);
+        EXPECT_EQ(messages.entries().last().kind, MessageKind::Error);
+        EXPECT_FALSE(messages.progressWindowUp.last());
+        EXPECT_FALSE(messages.splashVisible.last());
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_EQ(FormStatus(), nullptr);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+}
+
+TEST_F(ProgramStartTest, CancelLeavingNoErrorTextLetsTheProgramStart)
+{
+    ScreenAwareMessages messages;
+    EngineScript script{.reports = healthyRun()};
+    // The click arrives as an event while the engine works, as a user's would.
+    script.beforeReport = [](int n) {
+        if (n == 3) {
+            QPushButton *cancel =
+                FormStatus()->findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
+            QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+        }
+    };
+    ProgramStart start(programs::utilities(), FakeTableEngine::factory(log, script));
+    program = &start;
+
+    ASSERT_TRUE(start.start(testProgram()));
+    EXPECT_EQ(log->answers.mid(2, 3), (QList<bool>{true, false, false}));
+    EXPECT_EQ(log->sent.last(), TableCheckInfo::Finish);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation terminated by user")});
+    ASSERT_NE(start.mainWindow(), nullptr);
+}
