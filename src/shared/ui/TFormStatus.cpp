@@ -91,14 +91,9 @@ TFormStatus::TFormStatus()
 {
     setWindowTitle(QStringLiteral("Tolvane Data Check"));
     setFixedSize(401, 118);
-
-    auto *title = new QLabel(QStringLiteral(" Checking System Database "), this);
-    title->setObjectName(QStringLiteral("LabelTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    title->move(54, 6);
-    title->adjustSize();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("ImageIcon"));
@@ -110,6 +105,16 @@ TFormStatus::TFormStatus()
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(48, 12, 345, 69);
     m_bevel = bevel;
+
+    auto *title = new QLabel(QStringLiteral(" Checking System Database "), this);
+    title->setObjectName(QStringLiteral("LabelTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    // The title sits on the frame's top edge, hiding the line behind it.
+    title->setAutoFillBackground(true);
+    title->move(54, 6);
+    title->adjustSize();
 
     addLabel("LabelTablesT", 58, 24, QStringLiteral("Tables:"), false);
     m_tables = addLabel("LabelTables", 98, 24, {}, true);

@@ -3,6 +3,7 @@
 #include "shared/ui/Artwork.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -61,6 +62,12 @@ Tfrmsplash::Tfrmsplash(const QString &programName, const QColor &colour)
 
     QLabel *name = addLabel(this, "Label5", programName, arialBoldItalic(44), colour);
     name->setAlignment(Qt::AlignCenter);
+    // A pale halo keeps the darker program colours (blue, red) readable on the dark band.
+    auto *halo = new QGraphicsDropShadowEffect(name);
+    halo->setOffset(0, 0);
+    halo->setBlurRadius(14);
+    halo->setColor(QColor(255, 255, 255, 170));
+    name->setGraphicsEffect(halo);
     name->setGeometry((Width - name->width()) / 2, 234, name->width(), 50);
 
     const QColor blue(Qt::blue);
