@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-// Makes the table engine for one check; the engine lives only while the check runs.
+// Makes the table engine for one check (never null: the engine is linked in); the engine lives
+// only while the check runs.
 using TableEngineFactory = std::function<std::unique_ptr<TableEngine>()>;
 
 // The outcome of the table check. A failure carries its message and, when an exception of the
