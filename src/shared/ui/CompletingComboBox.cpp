@@ -1,5 +1,6 @@
 #include "shared/ui/CompletingComboBox.h"
 
+#include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -11,6 +12,10 @@ TCompletingComboBox::TCompletingComboBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     takeOverEditPart();
     connect(this, &QComboBox::activated, this, &TCompletingComboBox::itemChosen);
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
+            &TCompletingComboBox::beforeItemsAdded);
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            &TCompletingComboBox::afterItemsAdded);
 }
 
 int TCompletingComboBox::FindCompletionIndex(const QString &text) const
@@ -43,6 +48,23 @@ void TCompletingComboBox::takeOverEditPart()
     m_editPart = edit;
     setCompleter(nullptr);
     connect(edit, &QLineEdit::textEdited, this, &TCompletingComboBox::editChanged);
+}
+
+void TCompletingComboBox::beforeItemsAdded()
+{
+    m_indexBeforeAdding = currentIndex();
+    m_textBeforeAdding = currentText();
+}
+
+// QComboBox selects the first item when a list is filled into an empty box, which would put
+// the first town into an empty town box; filling the list leaves the text as it was.
+void TCompletingComboBox::afterItemsAdded()
+{
+    if (m_indexBeforeAdding != -1 || currentIndex() == -1)
+        return;
+    setCurrentIndex(-1);
+    if (isEditable())
+        setEditText(m_textBeforeAdding);
 }
 
 void TCompletingComboBox::editChanged()

@@ -53,6 +53,8 @@ protected:
 
 private:
     void takeOverEditPart();
+    void beforeItemsAdded();
+    void afterItemsAdded();
     void editChanged();
     void itemChosen();
     void complete();
@@ -65,6 +67,8 @@ private:
     bool m_skip = false;
     QLineEdit *m_editPart = nullptr;
     QString m_lastText;
+    int m_indexBeforeAdding = -1;
+    QString m_textBeforeAdding;
 };
 
 } // namespace tolvane
