@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <functional>
-
-class QLineEdit;
 
 namespace tolvane {
 
@@ -65,7 +65,7 @@ private:
     // Set by every key press: true after Backspace or Delete, so that shortening the text
     // does not complete it again.
     bool m_skip = false;
-    QLineEdit *m_editPart = nullptr;
+    QPointer<QLineEdit> m_editPart; // cleared when QComboBox deletes it
     QString m_lastText;
     int m_indexBeforeAdding = -1;
     QString m_textBeforeAdding;
