@@ -7,6 +7,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace tolvane {
 
@@ -119,7 +120,8 @@ void TfrmAboutBox::AboutOKButtonClick()
 void TfrmAboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_settings.versionRead == VersionRead::AtEveryShowing)
+    // A window restored by the window manager is not shown again by the program.
+    if (m_settings.versionRead == VersionRead::AtEveryShowing && !event->spontaneous())
         readVersion();
 }
 
