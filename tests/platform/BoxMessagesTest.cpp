@@ -40,6 +40,7 @@ SeenBox pressDefaultOfNextBox(const std::function<void()> &call)
 TEST(BoxMessages, MessagesShowTheirIconWithOneOkButton)
 {
     BoxMessages boxes;
+    const QString displayName = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("tillmoor"));
     const struct
     {
@@ -58,6 +59,7 @@ TEST(BoxMessages, MessagesShowTheirIconWithOneOkButton)
         EXPECT_EQ(seen.title, QStringLiteral("tillmoor"));
         EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
+    QGuiApplication::setApplicationDisplayName(displayName);
 }
 
 TEST(BoxMessages, QuestionsHaveYesAndNoWithTheGivenDefault)
