@@ -13,5 +13,8 @@ if [ ! -x "$binary" ]; then
 fi
 
 mkdir -p "$root/suite"
+if [ ! -e "$root/suite/progconf.db" ] && [ -f "$root/$build_dir/bin/progconf.db" ]; then
+    cp "$root/$build_dir/bin/progconf.db" "$root/suite/"
+fi
 cd "$root/suite"
 exec "$binary"

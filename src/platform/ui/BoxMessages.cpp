@@ -1,0 +1,55 @@
+#include "platform/ui/BoxMessages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tolvane {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+// Runs one box over the active window. Modal to that window only, so that a window that
+// opens later (a reminder) is not blocked by it. An empty caption is the application's title,
+// which is the program file's name until the program sets its own.
+int runBox(MessageKind kind, const QString &text, const QString &caption,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QWidget *parent = QApplication::activeWindow();
+    QMessageBox box(iconOf(kind),
+                    caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
+                    buttons, parent);
+    box.setDefaultButton(defaultButton);
+    if (parent)
+        box.setWindowModality(Qt::WindowModal);
+    return box.exec();
+}
+
+} // namespace
+
+void BoxMessages::show(MessageKind kind, const QString &text, const QString &caption)
+{
+    runBox(kind, text, caption, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool BoxMessages::confirm(const QString &text, Answer defaultButton, const QString &caption,
+                          MessageKind icon)
+{
+    const QMessageBox::StandardButton preset =
+        defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No;
+    return runBox(icon, text, caption, QMessageBox::Yes | QMessageBox::No, preset) ==
+           QMessageBox::Yes;
+}
+
+} // namespace tolvane
