@@ -101,15 +101,19 @@ TEST(CurrentRow, DetailGridFollowsTheMaster)
     Members members;
     CurrentRow member(members.grid);
     TableModel licences(Table(u"oldlicences"), {{QStringLiteral("LicencenumberOld"), {}}});
-    ASSERT_TRUE(licences.setSelect(Select(u"idxreference_date")).ok());
+    CurrentRow licence(licences);
+    EXPECT_FALSE(licence.hasRow()); // nothing read yet
     licences.followMaster(member, QStringLiteral("PersonalUnique"),
                           QStringLiteral("LicenceReference"));
 
     EXPECT_EQ(licences.rowCount(), 1); // Adams
+    EXPECT_EQ(licence.value(u"LicencenumberOld").toString(), QStringLiteral("A1"));
     ASSERT_TRUE(member.next());
     EXPECT_EQ(licences.rowCount(), 2); // Smith
+    EXPECT_EQ(licence.value(u"LicencenumberOld").toString(), QStringLiteral("S1"));
     member.insert();
     EXPECT_EQ(licences.rowCount(), 0); // an unsaved member has no history
+    EXPECT_FALSE(licence.hasRow());
 }
 
 TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)

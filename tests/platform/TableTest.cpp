@@ -69,6 +69,10 @@ TEST(Table, RowsComeInTheOrderOfTheNamedIndex)
     EXPECT_EQ(names(*members.rows(Select(u"surnamefirstname"))),
               QStringList({"Zoe", "Cy", "Al", "Bob"}));
     EXPECT_EQ(names(*members.rows()), QStringList({"Bob", "Zoe", "Al", "Cy"}));
+    EXPECT_EQ(names(*members.rows(Select().orderBy({"Surname", "Firstname"}))),
+              QStringList({"Zoe", "Cy", "Al", "Bob"}));
+    EXPECT_EQ(members.rows(Select().orderBy({"Surname", "Forename"})).error().field,
+              QStringLiteral("Forename"));
 
     const Table invoices(u"invoices.DB");
     EXPECT_EQ(invoiceNumbers(*invoices.rows(Select(u"idxInvNumDescend"))), QList<int>({12, 7, 5}));
@@ -177,6 +181,30 @@ TEST(Table, NewRowStartsWithTheDefaultsBeforeItIsPosted)
     EXPECT_EQ((*stored)->text(u"AgeStatus"), QStringLiteral("S"));
     EXPECT_EQ((*stored)->date(u"DOB"), QDate(2010, 2, 28));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Trainingstatus FROM personaldetails")).toInt(), 1);
+}
+
+TEST(Table, ValuesComeBackInTheirProgramTypes)
+{
+    test::TestDatabase db({QStringLiteral("cbextras")});
+    const Table extras(u"cbextras");
+    Row speed = extras.newRow();
+    speed.set(u"PersonalUnique", 42);
+    speed.set(u"FeeValue", Money::fromUnits(123450)); // 12.345
+    speed.set(u"PrePaidValue", 24.69);
+    speed.set(u"LastTrainDate", QDate(2024, 2, 29));
+    ASSERT_TRUE(extras.post(speed).ok());
+
+    const auto stored = extras.findKey(u"idxPersonalUnique", {42});
+    ASSERT_TRUE(stored.ok() && stored->has_value());
+    const Row &row = **stored;
+    EXPECT_EQ(row.money(u"FeeValue"), Money::fromUnits(123450));
+    EXPECT_EQ(row.money(u"PrePaidValue").percent(50), Money::fromUnits(123450));
+    EXPECT_EQ(row.value(u"LastTrainDate").metaType(), QMetaType::fromType<QDate>());
+    EXPECT_EQ(row.date(u"LastTrainDate"), QDate(2024, 2, 29));
+    EXPECT_EQ(row.value(u"PersonalUnique").metaType(), QMetaType::fromType<qint32>());
+    EXPECT_TRUE(row.isNull(u"FeeDesc"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LastTrainDate FROM cbextras")).toString(),
+              QStringLiteral("2024-02-29"));
 }
 
 TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)

@@ -30,10 +30,11 @@ void CurrentRow::gridRead()
         m_position = found;
         return;
     }
+    const int rows = m_model.rowCount();
     if (found >= 0)
         load(found);
     else
-        load(qMin(m_position, m_model.rowCount() - 1));
+        load(rows == 0 ? -1 : qBound(0, m_position, rows - 1));
 }
 
 void CurrentRow::setValue(QStringView field, const QVariant &value)

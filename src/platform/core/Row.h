@@ -48,6 +48,7 @@ public:
     // Sets a field from a value of its program type (or one that converts to it). A name the
     // table does not have is remembered, and posting the row refuses it.
     void set(QStringView field, const QVariant &value);
+    void set(QStringView field, Money value) { set(field, QVariant::fromValue(value)); }
 
     bool isChanged() const;
     bool isChanged(QStringView field) const;

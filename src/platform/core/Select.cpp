@@ -2,6 +2,13 @@
 
 namespace tolvane {
 
+Select &Select::orderBy(QStringList fields)
+{
+    m_index.clear();
+    m_orderFields = std::move(fields);
+    return *this;
+}
+
 Select &Select::key(QVariantList values)
 {
     m_key = std::move(values);

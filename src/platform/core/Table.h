@@ -4,43 +4,41 @@
 // definitions on the connection "Tolvane". Every statement is built from the definitions
 // (identifiers quoted) with the values bound; no SQL text is ever made from a value.
 //
-// A domain operation reads and writes like this (booking a member in, in short):
+// A domain operation reads and writes like this (promoting a member, in short):
 //
-//     DbResult bookMember(qint32 member, const DeskDay &day, Money amount, const QString &code)
+//     DbResult promote(qint32 member, const Row &grade, QDate gradingDay)
 //     {
-//         const Table extras(u"cbextras.db");
-//         const DbExpected<std::optional<Row>> found = extras.findKey(u"idxPersonalUnique",
-//                                                                    {member});
+//         TransactionScope transaction;              // one user action: all or nothing
+//         if (!transaction)
+//             return transaction.error();
+//         const Table members(u"personaldetails.DB");
+//         const DbExpected<std::optional<Row>> found = members.get(member);
 //         if (!found)
 //             return found.error();
 //         if (!*found)
-//             return DbError{DbError::Kind::NotFound, extras.name(), {}, {}};
-//         const Row &speed = **found;
-//
-//         TransactionScope transaction;           // several writes of one user action
-//         if (!transaction)
-//             return transaction.error();
-//         const Table cashbook(u"cashbook");
-//         Row booking = cashbook.newRow();         // starts with the table's defaults
-//         booking.set(u"CbPerson", member);
-//         booking.set(u"CbSurname", speed.text(u"Surname"));
-//         booking.set(u"CbMoneyValue", QVariant::fromValue(amount));
-//         booking.set(u"CbCode", code);
-//         if (const DbExpected<qint32> key = cashbook.post(booking); !key)
-//             return key.error();                  // names the field of a refused check
-//         const DbExpected<int> changed = extras.add(u"NumLessons", -1,
-//                                                    Select().where(u"PersonalUnique", member),
-//                                                    Table::Floor::Zero);
-//         if (!changed)
-//             return changed.error();
-//         return transaction.commit();             // nothing stays unless this succeeds
+//             return DbError{DbError::Kind::NotFound, members.name(), {}, {}};
+//         Row row = **found;
+//         row.set(u"Gradenumber", grade.integer(u"Gradenumber"));
+//         row.set(u"Gradedescription", grade.text(u"Gradedescription"));
+//         row.set(u"GradePassdate", gradingDay);
+//         if (const DbExpected<qint32> posted = members.post(row); !posted)
+//             return posted.error();                 // a refused check names its field
+//         const DbExpected<qint32> history = Table(u"oldgrades").insert(
+//             {{u"Gradepersonunique", member},
+//              {u"Gradenumber", grade.integer(u"Gradenumber")},
+//              {u"Gradepassdate", gradingDay}});     // the other fields take their defaults
+//         if (!history)
+//             return history.error();
+//         return transaction.commit();               // nothing stays unless this succeeds
 //     }
 //
-// Reading in the order of an index, with a key or a filter:
+// Reading in the order of an index, with a key or conditions, and counting in one statement:
 //
 //     members.rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
-//     licences.rows(Select(u"idxreference_date").key({memberKey}));   // detail rows, latest first
+//     licences.rows(Select(u"idxreference_date").key({member}));    // detail rows, latest first
+//     cashbook.findKey(u"idxCashBookPYMD", {member, year, month, day});
 //     members.findNearest(u"surnamefirstname", {typedSurname, typedFirstname});
+//     extras.add(u"NumLessons", -1, Select().where(u"PersonalUnique", member), Table::Floor::Zero);
 //
 // Windows show a table through TableModel (a grid) and CurrentRow (the row under the
 // navigator, with its edits); see those headers.
@@ -48,6 +46,7 @@
 #include "platform/core/DbResult.h"
 #include "platform/core/Row.h"
 #include "platform/core/Select.h"
+#include "platform/core/TransactionScope.h"
 
 #include <QList>
 #include <QString>

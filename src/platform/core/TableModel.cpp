@@ -42,8 +42,8 @@ DbResult TableModel::setSelect(const Select &select)
 DbResult TableModel::refresh()
 {
     Select select = m_select;
-    if (m_master) {
-        const QVariant masterValue = m_master->isInserting() || !m_master->hasRow()
+    if (!m_detailField.isEmpty()) {
+        const QVariant masterValue = !m_master || m_master->isInserting() || !m_master->hasRow()
                                          ? QVariant()
                                          : m_master->value(m_masterField);
         if (masterValue.isNull()) {

@@ -14,10 +14,11 @@ class CurrentRow;
 // its display form (dates dd/mm/yyyy, money with two decimals, True/False), the value itself
 // under Qt::EditRole. Rows are read whole at each refresh, so no read stays open.
 //
-//     TableModel licences(Table(u"oldlicences"), {{u"LicenceexpiryOld"_s, u"Expiry"_s},
-//                                                 {u"LicencenumberOld"_s, u"Number"_s}});
+//     TableModel licences(Table(u"oldlicences"), {{QStringLiteral("LicenceexpiryOld"), {}},
+//                                                 {QStringLiteral("LicencenumberOld"), {}}});
 //     licences.setSelect(Select(u"idxreference_date"));
-//     licences.followMaster(member, u"PersonalUnique"_s, u"LicenceReference"_s);
+//     licences.followMaster(member, QStringLiteral("PersonalUnique"),
+//                           QStringLiteral("LicenceReference"));
 class TableModel : public QAbstractTableModel
 {
     Q_OBJECT

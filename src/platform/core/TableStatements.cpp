@@ -40,23 +40,33 @@ DbError TableStatements::unknown(DbError::Kind kind, QStringView name) const
             QStringLiteral("The table %1 has no %2 %3").arg(m_table.sqlName(), what, name)};
 }
 
-// Key fields compare as the index was created: text without regard to case except in tables
-// whose language driver is "ascii".
-DbExpected<QList<TableStatements::KeyField>> TableStatements::keyFields(QStringView index) const
+// Key fields compare as the indexes were created: text without regard to case except in tables
+// whose language driver is "ascii". An order of fields is ascending.
+DbExpected<QList<TableStatements::KeyField>> TableStatements::keyFields(const Select &select) const
 {
-    const IndexDefinition *definition =
-        index.isEmpty() ? &m_table.indexes.first() : m_table.index(index);
-    if (!definition)
-        return unknown(DbError::Kind::UnknownIndex, index);
     const bool binaryText = m_table.languageDriver == QLatin1StringView("ascii");
-    QList<KeyField> fields;
-    for (int number : definition->keyFields) {
-        const FieldDefinition &field = m_table.fields[number - 1];
+    const auto keyField = [binaryText](const FieldDefinition &field, bool descending) {
         QString expression = storage::quote(field.name);
-        if (isText(field.type) && !binaryText && !definition->isPrimary())
+        if (isText(field.type) && !binaryText)
             expression += QStringLiteral(" COLLATE NOCASE");
-        fields.append({&field, expression, definition->isDescending()});
+        return KeyField{&field, expression, descending};
+    };
+    QList<KeyField> fields;
+    if (!select.orderFields().isEmpty()) {
+        for (const QString &name : select.orderFields()) {
+            const FieldDefinition *field = m_table.field(name);
+            if (!field)
+                return unknown(DbError::Kind::UnknownField, name);
+            fields.append(keyField(*field, false));
+        }
+        return fields;
     }
+    const IndexDefinition *definition =
+        select.index().isEmpty() ? &m_table.indexes.first() : m_table.index(select.index());
+    if (!definition)
+        return unknown(DbError::Kind::UnknownIndex, select.index());
+    for (int number : definition->keyFields)
+        fields.append(keyField(m_table.fields[number - 1], definition->isDescending()));
     return fields;
 }
 
@@ -84,12 +94,12 @@ DbExpected<Statement> TableStatements::where(const Select &select) const
     QStringList terms;
     Statement statement;
     if (!select.keyValues().isEmpty()) {
-        const auto keys = keyFields(select.index());
+        const auto keys = keyFields(select);
         if (!keys)
             return keys.error();
         if (select.keyValues().size() > keys->size()) {
             return DbError{DbError::Kind::UnknownIndex, m_table.sqlName(), select.index(),
-                           QStringLiteral("The key has more values than its index has fields")};
+                           QStringLiteral("The key has more values than its order has fields")};
         }
         for (qsizetype i = 0; i < select.keyValues().size(); ++i) {
             const KeyField &key = keys->at(i);
@@ -118,7 +128,7 @@ DbExpected<Statement> TableStatements::where(const Select &select) const
 
 DbExpected<QString> TableStatements::orderBy(const Select &select, bool reversed) const
 {
-    const auto keys = keyFields(select.index());
+    const auto keys = keyFields(select);
     if (!keys)
         return keys.error();
     QStringList terms;
@@ -140,7 +150,7 @@ DbExpected<QString> TableStatements::orderBy(const Select &select, bool reversed
 // which SQLite sorts first, comes after every value.
 DbExpected<Statement> TableStatements::atOrAfter(QStringView index, const QVariantList &key) const
 {
-    const auto keys = keyFields(index);
+    const auto keys = keyFields(Select(index));
     if (!keys)
         return keys.error();
     QVariantList values;

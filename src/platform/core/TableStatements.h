@@ -30,7 +30,7 @@ public:
     // " WHERE ..." (empty when nothing is chosen) and its values; an unknown field or index, or
     // a key longer than its index, is an error.
     DbExpected<Statement> where(const Select &select) const;
-    // " ORDER BY ..." of the select's index, the key last so that equal keys keep one order;
+    // " ORDER BY ..." of the select's order, the row key last so that equal keys keep one order;
     // reversed reads the same order backwards.
     DbExpected<QString> orderBy(const Select &select, bool reversed = false) const;
     // The condition "at or after the key" in the index's order, to join to a where clause.
@@ -46,7 +46,7 @@ private:
         QString expression; // the quoted column with the index's collation
         bool descending;
     };
-    DbExpected<QList<KeyField>> keyFields(QStringView index) const;
+    DbExpected<QList<KeyField>> keyFields(const Select &select) const;
     DbError unknown(DbError::Kind kind, QStringView name) const;
 
     const TableDefinition &m_table;
