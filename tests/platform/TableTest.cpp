@@ -215,14 +215,15 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
         QVariant value;
         bool update; // on a stored row, else on a new one
         DbError::Kind kind;
+        const char *check;
     };
     const QList<Case> cases{
-        {"Percentpayment", 101, false, DbError::Kind::Maximum},
-        {"Percentpayment", 101, true, DbError::Kind::Maximum},
-        {"Percentpayment", -1, false, DbError::Kind::Minimum},
-        {"Clubname", QString(), false, DbError::Kind::Required},
-        {"Clubname", QString(), true, DbError::Kind::Required},
-        {"Telefax", "x", false, DbError::Kind::UnknownField},
+        {"Percentpayment", 101, false, DbError::Kind::Maximum, "maximum"},
+        {"Percentpayment", 101, true, DbError::Kind::Maximum, "maximum"},
+        {"Percentpayment", -1, false, DbError::Kind::Minimum, "minimum"},
+        {"Clubname", QString(), false, DbError::Kind::Required, "required"},
+        {"Clubname", QString(), true, DbError::Kind::Required, "required"},
+        {"Telefax", "x", false, DbError::Kind::UnknownField, ""},
     };
     for (const Case &c : cases) {
         test::TestDatabase db({QStringLiteral("clubnames")});
@@ -238,6 +239,7 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
 
         ASSERT_FALSE(posted.ok()) << c.field;
         EXPECT_EQ(posted.error().kind, c.kind) << c.field;
+        EXPECT_EQ(posted.error().check(), QString::fromLatin1(c.check)) << c.field;
         EXPECT_EQ(posted.error().field, QString::fromLatin1(c.field));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM clubnames")).toInt(),
                   c.update ? 1 : 0);

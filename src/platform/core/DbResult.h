@@ -29,7 +29,6 @@ struct DbError
 
     // "required", "minimum" or "maximum" for a refused validity check, otherwise empty.
     QString check() const;
-    bool isCheck() const { return !check().isEmpty(); }
 };
 
 // Success, or the error of a failed call.

@@ -21,7 +21,7 @@ namespace tolvane {
 //
 // The transaction takes the write lock when it starts (BEGIN IMMEDIATE, waiting as long as
 // the connection's busy timeout), so another program never finds it half written. Hold no
-// scope open across a dialog.
+// scope open across a dialog, and read grids again after the commit, not inside the scope.
 class TransactionScope
 {
 public:
