@@ -50,10 +50,13 @@ void CurrentRow::setValue(QStringView field, const QVariant &value)
 
 bool CurrentRow::moveTo(int position)
 {
-    if (isModified() || position < 0 || position >= m_model.rowCount())
+    if (position < 0 || position >= m_model.rowCount())
         return false;
-    if (position != m_position)
-        load(position);
+    if (position == m_position && !m_inserting)
+        return true;
+    if (isModified())
+        return false;
+    load(position);
     return true;
 }
 
