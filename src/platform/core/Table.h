@@ -70,7 +70,6 @@ public:
 
     explicit Table(QStringView name);
 
-    bool isKnown() const { return m_table != nullptr; }
     const TableDefinition *definition() const { return m_table; }
     // The table's name without extension ("personaldetails"), or the name asked for.
     QString name() const;
