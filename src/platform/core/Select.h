@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace tolvane {
+
+// Which rows of a table to read, change or delete, and in which order: the order of a named
+// index (its descending and case-insensitive keys as the index defines them; the primary order
+// when no index is named) or of a list of fields (ascending, text as the table's indexes
+// compare it), a key look-up on the order's leading fields, and conditions on fields. Every
+// value is bound when the statement runs; none becomes SQL text.
+//
+//     Select(u"idxreference_date").key({memberKey})           // a member's licences, latest first
+//     Select(u"surnamefirstname").where(u"Trainingstatus", true)
+//     Select().orderBy({"RegPersonUnique", "RegYear", "RegMonth"})
+//     Select().between(u"RegDate", first, last).where(u"RegPersonUnique", member)
+//
+// A condition compares exactly (text with case); a key look-up compares as its order does
+// (text without regard to case in most tables). An empty value matches an empty field.
+class Select
+{
+public:
+    enum class Compare
+    {
+        Equal,
+        NotEqual,
+        Less,
+        LessOrEqual,
+        Greater,
+        GreaterOrEqual,
+    };
+
+    struct Condition
+    {
+        QString field;
+        Compare compare = Compare::Equal;
+        QVariant value;
+        bool isRange = false; // value <= field <= upTo
+        QVariant upTo;
+    };
+
+    Select() = default;
+    // Rows in the order of the named index of the table.
+    explicit Select(QStringView index) : m_index(index.toString()) {}
+
+    // Rows in the order of these fields, in place of an index.
+    Select &orderBy(QStringList fields);
+    // Only rows whose leading fields of the order equal these values.
+    Select &key(QVariantList values);
+    Select &where(QStringView field, const QVariant &value);
+    Select &where(QStringView field, Compare compare, const QVariant &value);
+    // Both ends included.
+    Select &between(QStringView field, const QVariant &from, const QVariant &to);
+
+    const QString &index() const { return m_index; }
+    const QStringList &orderFields() const { return m_orderFields; }
+    const QVariantList &keyValues() const { return m_key; }
+    const QList<Condition> &conditions() const { return m_conditions; }
+
+private:
+    QString m_index;
+    QStringList m_orderFields;
+    QVariantList m_key;
+    QList<Condition> m_conditions;
+};
+
+} // namespace tolvane

@@ -1,0 +1,127 @@
+#include "platform/core/TableModel.h"
+
+#include "platform/core/CurrentRow.h"
+
+namespace tolvane {
+
+QString displayText(const FieldDefinition &field, const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (field.type) {
+    case FieldType::Date:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::Time:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case FieldType::Timestamp:
+        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case FieldType::Money:
+        return QString::number(value.value<Money>().toDouble(), 'f', 2);
+    case FieldType::Logical:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Graphic:
+        return {};
+    case FieldType::Number:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+TableModel::TableModel(Table table, QList<Column> columns, QObject *parent)
+    : QAbstractTableModel(parent), m_table(std::move(table)), m_columns(std::move(columns))
+{
+}
+
+DbResult TableModel::setSelect(const Select &select)
+{
+    m_select = select;
+    return refresh();
+}
+
+DbResult TableModel::refresh()
+{
+    Select select = m_select;
+    if (!m_detailField.isEmpty()) {
+        const QVariant masterValue = !m_master || m_master->isInserting() || !m_master->hasRow()
+                                         ? QVariant()
+                                         : m_master->value(m_masterField);
+        if (masterValue.isNull()) {
+            beginResetModel();
+            m_rows.clear();
+            endResetModel();
+            return {};
+        }
+        select.where(m_detailField, masterValue);
+    }
+    DbExpected<QList<Row>> read = m_table.rows(select);
+    beginResetModel();
+    m_rows = read ? *read : QList<Row>();
+    endResetModel();
+    return read.result();
+}
+
+void TableModel::followMaster(const CurrentRow &master, const QString &masterField,
+                              const QString &detailField)
+{
+    m_master = &master;
+    m_masterField = masterField;
+    m_detailField = detailField;
+    connect(&master, &CurrentRow::rowChanged, this, &TableModel::readMaster);
+    readMaster();
+}
+
+void TableModel::readMaster()
+{
+    if (const DbResult read = refresh(); !read)
+        Q_EMIT readFailed(read.error());
+}
+
+int TableModel::positionOfKey(qint32 key) const
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].key() == key)
+            return int(i);
+    }
+    return -1;
+}
+
+int TableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int TableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant TableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
+        return {};
+    const Row &row = m_rows[index.row()];
+    const QString &field = m_columns[index.column()].field;
+    switch (role) {
+    case Qt::DisplayRole: {
+        const FieldDefinition *definition = m_table.definition()->field(field);
+        return definition ? displayText(*definition, row.value(field)) : QString();
+    }
+    case Qt::EditRole:
+        return row.value(field);
+    default:
+        return {};
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_columns.size()) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const Column &column = m_columns[section];
+    return column.title.isEmpty() ? column.field : column.title;
+}
+
+} // namespace tolvane

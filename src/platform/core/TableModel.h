@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Table.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+
+namespace tolvane {
+
+class CurrentRow;
+
+// A read-only grid over the rows of a table chosen by a Select: one column a field, shown in
+// its display form (dates dd/mm/yyyy, money with two decimals, True/False), the value itself
+// under Qt::EditRole. Rows are read whole at each refresh, so no read stays open.
+//
+//     TableModel licences(Table(u"oldlicences"), {{QStringLiteral("LicenceexpiryOld"), {}},
+//                                                 {QStringLiteral("LicencenumberOld"), {}}});
+//     licences.setSelect(Select(u"idxreference_date"));
+//     licences.followMaster(member, QStringLiteral("PersonalUnique"),
+//                           QStringLiteral("LicenceReference"));
+class TableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    struct Column
+    {
+        QString field;
+        QString title; // the field's name when empty
+    };
+
+    TableModel(Table table, QList<Column> columns, QObject *parent = nullptr);
+
+    const Table &table() const { return m_table; }
+    const Select &select() const { return m_select; }
+    // Chooses other rows or another order (a record filter switched on or off) and refreshes.
+    DbResult setSelect(const Select &select);
+    // Reads the rows again. On failure the grid is empty and the error is returned.
+    DbResult refresh();
+    // The rows follow the current row of a master: only rows whose detailField equals the
+    // master's masterField, read again whenever the master moves (none while the master has no
+    // row or a new one); a failed read is reported through readFailed().
+    void followMaster(const CurrentRow &master, const QString &masterField,
+                      const QString &detailField);
+
+    const Row &row(int position) const { return m_rows.at(position); }
+    const QList<Row> &rows() const { return m_rows; }
+    // Position of the row with this key, -1 when it is not shown.
+    int positionOfKey(qint32 key) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    // A read that followed the master failed; the grid is empty.
+    void readFailed(const tolvane::DbError &error);
+
+private:
+    void readMaster();
+
+    Table m_table;
+    QList<Column> m_columns;
+    Select m_select;
+    QList<Row> m_rows;
+    QPointer<const CurrentRow> m_master;
+    QString m_masterField;
+    QString m_detailField;
+};
+
+// The text a grid shows for a stored value.
+QString displayText(const FieldDefinition &field, const QVariant &value);
+
+} // namespace tolvane

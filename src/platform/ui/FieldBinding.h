@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemView;
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tolvane {
+
+class CurrentRow;
+
+// Binds an edit box to a field of the current row: the box shows the field whenever the row
+// or the field changes (without emitting its own change signals), and what the user types
+// goes into the row's buffer, to be posted or cancelled there. A line edit also takes the
+// size of an Alpha field as its maximum length. A date edit shows its minimum date for an
+// empty field. The binding lives as long as the box.
+void bindField(CurrentRow &row, QLineEdit *edit, const QString &field);
+void bindField(CurrentRow &row, QCheckBox *box, const QString &field);
+void bindField(CurrentRow &row, QDateEdit *edit, const QString &field);
+void bindField(CurrentRow &row, QPlainTextEdit *edit, const QString &field);
+
+// Keeps a grid's current line and the current row together: choosing a line moves the row
+// (refused, and the line set back, while the row has changes), moving the row selects its
+// line. The view must show the row's model.
+void bindView(CurrentRow &row, QAbstractItemView *view);
+
+} // namespace tolvane

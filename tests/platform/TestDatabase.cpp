@@ -1,0 +1,53 @@
+#include "TestDatabase.h"
+
+#include "shared/core/Database.h"
+#include "shared/core/Storage.h"
+
+#include <QSqlError>
+#include <gtest/gtest.h>
+
+namespace tolvane::test {
+
+TestDatabase::TestDatabase(const QStringList &tables)
+{
+    QString error;
+    if (!openDatabase(m_installation.dataPath(), &error).isOpen()) {
+        ADD_FAILURE() << "database not opened: " << error.toStdString();
+        return;
+    }
+    for (const QString &name : tables) {
+        const TableDefinition *table = findTable(name);
+        if (!table) {
+            ADD_FAILURE() << "no table " << name.toStdString();
+            continue;
+        }
+        exec(storage::createTableSql(*table));
+        for (const QString &statement : storage::createIndexSql(*table))
+            exec(statement);
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    closeDatabase();
+}
+
+QSqlQuery TestDatabase::exec(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(database());
+    bool ran = query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    ran = ran && query.exec();
+    if (!ran)
+        ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    return query;
+}
+
+QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query = exec(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+} // namespace tolvane::test
