@@ -1,0 +1,14 @@
+#include "cashbox/core/CashboxTables.h"
+
+#include "shared/core/TableDefinition.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+TEST(CashboxTables, EveryNameIsATableOfTheDatabase)
+{
+    EXPECT_EQ(cashbox::cashboxTables().size(), 20);
+    for (const QString &name : cashbox::cashboxTables())
+        EXPECT_NE(findTable(name), nullptr) << name.toStdString();
+}

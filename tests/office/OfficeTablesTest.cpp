@@ -1,0 +1,29 @@
+#include "office/core/OfficeTables.h"
+
+#include "platform/core/OpenTables.h"
+#include "shared/core/Database.h"
+#include "shared/core/Storage.h"
+#include "support/TempInstallation.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+TEST(OfficeTables, AMissingTableIsNamedByItsPositionAndTheRestAreNotTried)
+{
+    test::TempInstallation installation;
+    {
+        QSqlDatabase db = openDatabase(installation.dataPath());
+        QSqlQuery query(db);
+        for (const QString &name : office::officeTables()) {
+            if (name != QStringLiteral("fees")) {
+                ASSERT_TRUE(query.exec(storage::createTableSql(*findTable(name))));
+            }
+        }
+        EXPECT_EQ(firstTableThatFailsToOpen(office::officeTables()), 9);
+        ASSERT_TRUE(query.exec(storage::createTableSql(*findTable(u"fees"))));
+        EXPECT_EQ(firstTableThatFailsToOpen(office::officeTables()), 0);
+    }
+    closeDatabase();
+}
