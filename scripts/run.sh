@@ -13,5 +13,11 @@ if [ ! -x "$binary" ]; then
 fi
 
 mkdir -p "$root/suite"
+# The label files are the centre's to adjust: copied from the build only when missing.
+for label in prepaid.lwl stockid.lwl; do
+    if [ ! -e "$root/suite/$label" ]; then
+        cp "$root/$build_dir/bin/$label" "$root/suite/$label"
+    fi
+done
 cd "$root/suite"
 exec "$binary"

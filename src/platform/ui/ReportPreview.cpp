@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tolvane::report {
@@ -102,13 +103,31 @@ void ReportPreview::showPage(int index)
     updateControls();
 }
 
+// The fitting zooms follow the window's size.
+void ReportPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    zoomChanged();
+}
+
+void ReportPreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    zoomChanged();
+}
+
 void ReportPreview::zoomChanged()
 {
     const double factor = m_zoom->currentData().toDouble();
     if (factor > 0)
         m_view->setZoom(factor);
-    else
-        m_view->setZoom(m_view->zoomToFit(m_scroll->viewport()->size(), factor < 0));
+    else {
+        // The page's width leaves room for the vertical scroll bar it brings.
+        QSize area = m_scroll->contentsRect().size();
+        if (factor == 0)
+            area.rwidth() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        m_view->setZoom(m_view->zoomToFit(area, factor < 0));
+    }
 }
 
 void ReportPreview::printClicked()

@@ -26,6 +26,10 @@ public:
     int currentPage() const { return m_page; }
     void showPage(int index);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void zoomChanged();
     void printClicked();
