@@ -113,9 +113,8 @@ TEST(LabelPrinter, RealBackEndRefusesWhatTheLabelCannotTake)
     EXPECT_TRUE(printer.setField("membnum", "42"));
     EXPECT_FALSE(printer.print(0));
     ASSERT_TRUE(printer.print(3));
-    EXPECT_EQ(test::runTool("pdfinfo", {printer.lastPdfFile()})
-                  .contains(QRegularExpression("Pages:\\s+3")),
-              true);
+    EXPECT_TRUE(test::runTool("pdfinfo", {printer.lastPdfFile()})
+                    .contains(QRegularExpression("Pages:\\s+3")));
 }
 
 TEST(LabelTemplate, ReadsTheTemplateFormatAndRefusesFaults)

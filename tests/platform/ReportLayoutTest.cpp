@@ -176,7 +176,6 @@ TEST(ReportLayout, TextOfSeveralLinesStretchesItsBand)
         .stretch = true;
     report.summary = Band(5);
     report.summary.text({0, 0, 50, 5}, QStringLiteral("after"));
-    report.summary.alignToBottom = false;
 
     const ReportPages pages = layoutReport(report);
     const double memoHeight = 4 * FontSpec::courier(12).lineHeightMm();

@@ -29,7 +29,7 @@ ReportDefinition sampleReport(Orientation orientation)
     report.title
         .text({0, 0, report.page.printableWidth(), 10}, QStringLiteral("SAMPLE LISTING"),
               FontSpec::arial(16).boldened().italicised(), Qt::AlignCenter)
-        .frame = Qt::Edges(Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge);
+        .frame = allEdges;
     report.detail = Band(8);
     report.detail.text({0, 0, 100, 6}, QStringLiteral("Refund"));
     report.detail.text({100, 0, 50, 6}, formatAmount(Money::fromDouble(-1234.5)), {},

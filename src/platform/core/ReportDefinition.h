@@ -76,6 +76,9 @@ enum class ItemKind
     Barcode,
 };
 
+// A frame on every side of a text or picture.
+inline constexpr Qt::Edges allEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+
 // One item of a band. Its rectangle is in millimetres from the band's top-left corner (a
 // rule runs from the rectangle's top-left to its bottom-right corner). Texts are read when
 // the band is laid out, so that a detail band's items show the record being laid out.
