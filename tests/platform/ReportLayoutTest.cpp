@@ -184,3 +184,42 @@ TEST(ReportLayout, TextOfSeveralLinesStretchesItsBand)
     EXPECT_NEAR(items[0].rect.height(), memoHeight, 1e-6);
     EXPECT_NEAR(items[1].rect.y(), 10 + 10 + memoHeight - 5, 1e-6);
 }
+
+TEST(ReportLayout, NestedGroupsCloseInnerFirstAndStartOnePage)
+{
+    struct Row
+    {
+        QString outer;
+        int inner;
+        int pence;
+    };
+    const QList<Row> rows = {{"A", 1, 100}, {"A", 1, 250}, {"A", 2, 5}, {"B", 2, 7}};
+    int current = 0;
+    ReportDefinition report;
+    report.setRecords(int(rows.size()), [&current](int i) { current = i; });
+    Group &outer = report.addGroup([&] { return rows[current].outer; }, true);
+    outer.header = Band(5);
+    outer.header.text({0, 0, 50, 5}, [&] { return "head " + rows[current].outer; });
+    Group &inner = report.addGroup([&] { return rows[current].inner; }, true);
+    inner.header = Band(5);
+    const Total &innerSum =
+        report.addTotal([&] { return Money::fromUnits(rows[current].pence * 100); }, 1);
+    const Total &outerSum =
+        report.addTotal([&] { return Money::fromUnits(rows[current].pence * 100); }, 0);
+    report.groups[1].footer = Band(5);
+    report.groups[1].footer.text({0, 0, 50, 5}, [&] {
+        return QStringLiteral("%1%2 %3")
+            .arg(rows[current].outer)
+            .arg(rows[current].inner)
+            .arg(formatAmount(innerSum.value));
+    });
+    report.groups[0].footer = Band(5);
+    report.groups[0].footer.text(
+        {0, 0, 50, 5}, [&] { return rows[current].outer + " " + formatAmount(outerSum.value); });
+
+    const ReportPages pages = layoutReport(report);
+    ASSERT_EQ(pages.pages.size(), 3);
+    EXPECT_EQ(pages.texts(0), QStringList({"head A", "A1 3.50"}));
+    EXPECT_EQ(pages.texts(1), QStringList({"A2 0.05", "A 3.55"}));
+    EXPECT_EQ(pages.texts(2), QStringList({"head B", "B2 0.07", "B 0.07"}));
+}

@@ -185,8 +185,10 @@ public:
             m_select(index);
     }
 
+    // The returned group stays valid until the next group is added: fill its bands there.
     Group &addGroup(std::function<QVariant()> key, bool newPage = false);
-    // The total stays at the same address for the life of the definition.
+    // `group` is the index of the group whose headers start the sum again. The total stays
+    // at the same address for the life of the definition, so bands can read it.
     const Total &addTotal(std::function<Money()> amount, int group = -1);
     const std::vector<std::unique_ptr<Total>> &totals() const { return m_totals; }
 

@@ -83,12 +83,15 @@ public:
                     m_report.selectRecord(index);
                 }
             }
+            // One new page before the headers, however many of the groups ask for it.
+            bool pageWanted = false;
+            for (qsizetype level = changed; level < levels; ++level)
+                pageWanted = pageWanted || m_report.groups[level].newPage;
+            if (pageWanted && index > 0 && m_pageHasFlow)
+                newPage();
             for (qsizetype level = changed; level < levels; ++level) {
-                const Group &group = m_report.groups[level];
-                if (group.newPage && index > 0 && m_pageHasFlow)
-                    newPage();
                 resetTotals(int(level));
-                flow(group.header);
+                flow(m_report.groups[level].header);
             }
             for (const auto &total : m_report.totals()) {
                 if (total->amount)
