@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPrinterInfo>
+#include <optional>
 
 namespace tolvane::report {
 
