@@ -28,14 +28,14 @@ QString painterFamily(const QString &family)
 }
 
 // The font at its printed size whatever the device's resolution and the preview's zoom.
-QFont painterFont(const FontSpec &spec, const QPainter &painter, double pixelsPerMm)
+QFont painterFont(const FontSpec &wanted, const QPainter &painter, double pixelsPerMm)
 {
-    QFont font(painterFamily(spec.family));
+    QFont font(painterFamily(wanted.family));
     const double devicePointsPerMm = painter.device()->logicalDpiY() / 25.4;
-    font.setPointSizeF(spec.pointSize * pixelsPerMm / devicePointsPerMm);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(wanted.pointSize * pixelsPerMm / devicePointsPerMm);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
