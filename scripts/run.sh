@@ -16,5 +16,11 @@ mkdir -p "$root/suite"
 if [ ! -e "$root/suite/progconf.db" ] && [ -f "$root/$build_dir/bin/progconf.db" ]; then
     cp "$root/$build_dir/bin/progconf.db" "$root/suite/"
 fi
+# The label files are the centre's to adjust: copied from the build only when missing.
+for label in prepaid.lwl stockid.lwl; do
+    if [ ! -e "$root/suite/$label" ]; then
+        cp "$root/$build_dir/bin/$label" "$root/suite/$label"
+    fi
+done
 cd "$root/suite"
 exec "$binary"

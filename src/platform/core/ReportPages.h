@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/ReportDefinition.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace tolvane::report {
+
+// One item where it lands on a page, its text read: what the painter draws.
+struct PlacedItem
+{
+    ItemKind kind = ItemKind::Text;
+    QRectF rect; // millimetres from the page's top-left corner
+    QString text;
+    QByteArray picture;
+    FontSpec font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Edges frame;
+    double penWidth = 0.2;
+};
+
+struct ReportPage
+{
+    QList<PlacedItem> items;
+};
+
+// A laid-out report: pages of positioned items. The preview, the printer and the PDF all
+// paint this one model.
+struct ReportPages
+{
+    QString name;
+    QString reportTitle;
+    QSizeF pageSizeMm{210, 297};
+    QList<ReportPage> pages;
+
+    // Every item on one line: page number, kind, position and size in millimetres, text.
+    QString dump() const;
+    // The texts of one page's text items, in the order they were laid out (tests, checks).
+    QStringList texts(int pageIndex) const;
+};
+
+QString kindName(ItemKind kind);
+
+} // namespace tolvane::report

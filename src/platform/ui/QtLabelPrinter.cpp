@@ -1,0 +1,41 @@
+#include "platform/ui/QtLabelPrinter.h"
+
+#include "platform/ui/ReportPainter.h"
+
+#include <QFileInfo>
+
+namespace tolvane {
+
+bool QtLabelPrinter::openLabelFile(const QString &path)
+{
+    m_fields.clear();
+    m_template = LabelTemplate::load(path, &m_error);
+    m_labelName = QFileInfo(path).completeBaseName();
+    return m_template.has_value();
+}
+
+bool QtLabelPrinter::setField(const QString &name, const QString &text)
+{
+    if (!m_template || !m_template->hasField(name)) {
+        m_error = QStringLiteral("The label has no field %1.").arg(name);
+        return false;
+    }
+    m_fields.insert(name, text);
+    return true;
+}
+
+bool QtLabelPrinter::print(int copies)
+{
+    m_pdfFile.clear();
+    if (!m_template || copies < 1) {
+        m_error = QStringLiteral("No label to print.");
+        return false;
+    }
+    const report::PrintResult result =
+        report::printPages(m_template->pages(m_fields, copies, m_labelName), m_printerName);
+    m_pdfFile = result.pdfFile;
+    m_error = result.error;
+    return result.ok;
+}
+
+} // namespace tolvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/ReportPages.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace tolvane::report {
+
+class PageView;
+
+// The modal preview of a laid-out report: page navigation, zoom, and printing on one of the
+// given printers.
+class ReportPreview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ReportPreview(ReportPages pages, const QStringList &printers, QWidget *parent = nullptr);
+
+    int currentPage() const { return m_page; }
+    void showPage(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void zoomChanged();
+    void printClicked();
+    void updateControls();
+
+    ReportPages m_pages;
+    int m_page = 0;
+    PageView *m_view = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QPushButton *m_first = nullptr;
+    QPushButton *m_prior = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_last = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QComboBox *m_zoom = nullptr;
+    QComboBox *m_printer = nullptr;
+};
+
+} // namespace tolvane::report

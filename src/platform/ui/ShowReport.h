@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/ReportDefinition.h"
+#include "platform/core/ReportPages.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tolvane::report {
+
+// The printers the preview offers, the default first; until set, the print queues of this
+// computer.
+void setPreviewPrinters(const QStringList &printers);
+QStringList previewPrinters();
+
+// Lays the report out and shows it in the modal preview, returning when the preview closes.
+// With TOLVANE_REPORT_DIR=dir set, no window opens: the pages are written as
+// dir/NNN-<name>.pdf with the page model's text beside it as dir/NNN-<name>.txt.
+// False with `error` set when the files cannot be written.
+bool showReport(const ReportDefinition &report, QWidget *parent, QString *error = nullptr);
+bool showPages(const ReportPages &pages, QWidget *parent, QString *error = nullptr);
+
+} // namespace tolvane::report

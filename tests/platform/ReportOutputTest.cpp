@@ -1,0 +1,147 @@
+#include "PdfTools.h"
+#include "platform/core/Formats.h"
+#include "platform/core/ReportLayout.h"
+#include "platform/ui/ReportPainter.h"
+#include "platform/ui/ReportPreview.h"
+#include "platform/ui/ShowReport.h"
+#include "support/TempInstallation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::report;
+
+namespace {
+
+ReportDefinition sampleReport(Orientation orientation)
+{
+    ReportDefinition report;
+    report.name = QStringLiteral("sample");
+    report.reportTitle = QStringLiteral("Sample Listing");
+    report.page = PageSetup::a4(orientation);
+    report.title = Band(14);
+    report.title
+        .text({0, 0, report.page.printableWidth(), 10}, QStringLiteral("SAMPLE LISTING"),
+              FontSpec::arial(16).boldened().italicised(), Qt::AlignCenter)
+        .frame = allEdges;
+    report.detail = Band(8);
+    report.detail.text({0, 0, 100, 6}, QStringLiteral("Refund"));
+    report.detail.text({100, 0, 50, 6}, formatAmount(Money::fromDouble(-1234.5)), {},
+                       Qt::AlignRight | Qt::AlignVCenter);
+    report.setRecords(1, [](int) {});
+    return report;
+}
+
+// Closes a preview that should never have opened, and tells whether one did.
+class ModalWatch
+{
+public:
+    ModalWatch()
+    {
+        QTimer::singleShot(0, qApp, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_opened = true;
+                modal->close();
+            }
+        });
+    }
+    bool opened() const { return m_opened; }
+
+private:
+    bool m_opened = false;
+};
+
+} // namespace
+
+TEST(ReportOutput, PdfIsA4InBothOrientationsAndPrintsBracketedAmounts)
+{
+    test::TempInstallation installation;
+    const QList<QPair<Orientation, QSize>> cases = {{Orientation::Portrait, QSize(595, 842)},
+                                                    {Orientation::Landscape, QSize(842, 595)}};
+    for (const auto &[orientation, points] : cases) {
+        const QString file = installation.filePath(
+            orientation == Orientation::Portrait ? "portrait.pdf" : "landscape.pdf");
+        ASSERT_TRUE(writePdf(layoutReport(sampleReport(orientation)), file));
+        EXPECT_EQ(test::pdfPageSize(file), points);
+        const QString text = test::pdfText(file);
+        EXPECT_TRUE(text.contains("SAMPLE LISTING")) << text.toStdString();
+        EXPECT_TRUE(text.contains("(1,234.50)")) << text.toStdString();
+    }
+}
+
+TEST(ReportOutput, ReportDirectoryTakesThePdfAndPageModelInsteadOfAWindow)
+{
+    test::TempInstallation installation;
+    const QString folder = installation.filePath("reports");
+    qputenv("TOLVANE_REPORT_DIR", folder.toUtf8());
+    ModalWatch watch;
+    QString error;
+    const bool first = showReport(sampleReport(Orientation::Portrait), nullptr, &error);
+    const bool second = showReport(sampleReport(Orientation::Landscape), nullptr, &error);
+    qunsetenv("TOLVANE_REPORT_DIR");
+    QApplication::processEvents();
+
+    EXPECT_TRUE(first && second) << error.toStdString();
+    EXPECT_FALSE(watch.opened());
+    EXPECT_EQ(
+        QDir(folder).entryList(QDir::Files),
+        QStringList({"001-sample.pdf", "001-sample.txt", "002-sample.pdf", "002-sample.txt"}));
+    EXPECT_EQ(test::pdfPageSize(folder + "/002-sample.pdf"), QSize(842, 595));
+    QFile text(folder + "/001-sample.txt");
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(text.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, QStringList({R"x(1 text x=10.0 y=10.0 w=190.0 h=10.0 "SAMPLE LISTING")x",
+                                  R"x(1 text x=10.0 y=24.0 w=100.0 h=6.0 "Refund")x",
+                                  R"x(1 text x=110.0 y=24.0 w=50.0 h=6.0 "(1,234.50)")x"}));
+}
+
+TEST(ReportOutput, BarCodesOnAPageDecodeToTheirTexts)
+{
+    test::TempInstallation installation;
+    ReportDefinition report;
+    report.name = QStringLiteral("barcodes");
+    report.title = Band(60);
+    report.title.barcode({20, 10, 70.9, 9.3}, [] { return QStringLiteral("900000042"); });
+    report.title.barcode({20, 35, 70.9, 10.8}, [] { return QStringLiteral("00000042"); });
+    const QString file = installation.filePath("barcodes.pdf");
+    ASSERT_TRUE(writePdf(layoutReport(report), file));
+    EXPECT_EQ(test::decodeBarcodes(file), QStringList({"00000042", "900000042"}));
+}
+
+TEST(ReportOutput, PrintingToANameThatIsNoQueueWritesIntoPrintouts)
+{
+    test::TempInstallation installation;
+    const PrintResult result =
+        printPages(layoutReport(sampleReport(Orientation::Portrait)), "No Such Printer");
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.pdfFile, installation.filePath("printouts/001-sample.pdf"));
+    EXPECT_EQ(test::pdfPageSize(result.pdfFile), QSize(595, 842));
+}
+
+TEST(ReportOutput, PreviewPagesThroughTheReport)
+{
+    ReportDefinition report;
+    report.pageHeader = Band(10);
+    report.pageHeader.pageNumber(
+        {0, 0, 50, 6}, [](int page, int) { return QStringLiteral("Page: %1").arg(page); });
+    report.detail = Band(100);
+    report.detail.frame({0, 0, 190, 90});
+    report.setRecords(6, [](int) {});
+    ReportPreview preview(layoutReport(report), {"PDF"});
+    auto *label = preview.findChild<QLabel *>("lblPage");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Page 1 of 3");
+    preview.findChild<QPushButton *>("btnNextPage")->click();
+    EXPECT_EQ(label->text(), "Page 2 of 3");
+    preview.findChild<QPushButton *>("btnLastPage")->click();
+    EXPECT_EQ(preview.currentPage(), 2);
+    EXPECT_FALSE(preview.findChild<QPushButton *>("btnNextPage")->isEnabled());
+    preview.findChild<QPushButton *>("btnFirstPage")->click();
+    EXPECT_EQ(label->text(), "Page 1 of 3");
+}
