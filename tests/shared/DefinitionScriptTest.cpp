@@ -34,7 +34,8 @@ std::string show(const Entry &entry)
         parts << (value.kind == Value::Kind::Integer
                       ? QString::number(value.integer)
                       : u'"' + value.text.toHtmlEscaped() + u'"' +
-                            (value.kind == Value::Kind::LongText ? QStringLiteral("L") : QString()));
+                            (value.kind == Value::Kind::LongText ? QStringLiteral("L")
+                                                                 : QString()));
     }
     return parts.join(QStringLiteral(", ")).toStdString();
 }
@@ -138,8 +139,14 @@ TEST(DefinitionScript, MultiKeyIndexListsAllKeysAndTheirCount)
     const qsizetype position = cashbook.index(u"idxCashBookPYMD") - cashbook.indexes.constData();
     const Entry entry = script::indexEntry(cashbook, position);
     // CbPerson, CbYear, CbMonth, CbDay; the first of three secondary indexes.
-    const Entry expected = {n(3), t("idxCashBookPYMD"), t(""), t(""), t(""), n(5), n(2), n(3),
-                            n(4), n(-1), n(258), n(4), n(0), n(2048), n(64)};
+    const Entry expected = {n(3),   t("idxCashBookPYMD"),
+                            t(""),  t(""),
+                            t(""),  n(5),
+                            n(2),   n(3),
+                            n(4),   n(-1),
+                            n(258), n(4),
+                            n(0),   n(2048),
+                            n(64)};
     EXPECT_EQ(entry, expected) << show(entry);
 }
 
@@ -153,9 +160,12 @@ TEST(DefinitionScript, EveryHeaderAnnouncesTheEntriesThatFollow)
         for (const Entry &entry : entries)
             ++counts[entry.first().integer];
         EXPECT_EQ(counts[script::HeaderEntry], 1);
-        EXPECT_EQ(counts[script::FieldEntry], header[4].integer) << definition.fileName.toStdString();
-        EXPECT_EQ(counts[script::IndexEntry], header[5].integer) << definition.fileName.toStdString();
-        EXPECT_EQ(counts[script::CheckEntry], header[6].integer) << definition.fileName.toStdString();
+        EXPECT_EQ(counts[script::FieldEntry], header[4].integer)
+            << definition.fileName.toStdString();
+        EXPECT_EQ(counts[script::IndexEntry], header[5].integer)
+            << definition.fileName.toStdString();
+        EXPECT_EQ(counts[script::CheckEntry], header[6].integer)
+            << definition.fileName.toStdString();
         fields += header[4].integer;
         indexes += header[5].integer;
         checks += header[6].integer;

@@ -25,7 +25,10 @@ protected:
 
     void openConnection() { ASSERT_TRUE(openDatabase(m_installation.dataPath()).isOpen()); }
 
-    QString databaseFile() const { return m_installation.filePath(QStringLiteral("data/tolvane.db")); }
+    QString databaseFile() const
+    {
+        return m_installation.filePath(QStringLiteral("data/tolvane.db"));
+    }
 
     // Runs the engine; each record is also answered by `answer` (True when there is none).
     QList<TableCheckInfo> runEngine(const Answer &answer = {})
@@ -53,7 +56,8 @@ protected:
         for (const TableCheckInfo &info : records) {
             QString line = QString::fromLatin1(kinds[info.kind]);
             if (!info.table.isEmpty())
-                line += QStringLiteral(" %1/%2 %3").arg(info.current).arg(info.total).arg(info.table);
+                line +=
+                    QStringLiteral(" %1/%2 %3").arg(info.current).arg(info.total).arg(info.table);
             lines << line;
         }
         return lines;

@@ -19,8 +19,10 @@ TEST_F(TableEngineRun, EmptyFolderCreatesEveryTableAndASecondRunOnlyVerifies)
     const QList<TableDefinition> &tables = tableDefinitions();
     for (qsizetype i = 0; i < tables.size(); ++i) {
         for (const char *kind : {"Verify", "Create"})
-            expected << QStringLiteral("%1 %2/37 %3").arg(QLatin1StringView(kind)).arg(i + 1).arg(
-                            tables[i].fileName);
+            expected << QStringLiteral("%1 %2/37 %3")
+                            .arg(QLatin1StringView(kind))
+                            .arg(i + 1)
+                            .arg(tables[i].fileName);
     }
     expected << QStringLiteral("Finish");
     EXPECT_EQ(describe(first), expected);
@@ -28,10 +30,11 @@ TEST_F(TableEngineRun, EmptyFolderCreatesEveryTableAndASecondRunOnlyVerifies)
     EXPECT_TRUE(QFile::exists(databaseFile()));
 
     // PRAGMA table_list tells STRICT tables; the indexes are the definitions' own names.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pragma_table_list WHERE schema = 'main' "
-                                    "AND type = 'table' AND strict = 1 AND name NOT LIKE 'sqlite%'"))
-                  .toInt(),
-              37);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM pragma_table_list WHERE schema = 'main' "
+                              "AND type = 'table' AND strict = 1 AND name NOT LIKE 'sqlite%'"))
+            .toInt(),
+        37);
     QStringList expectedIndexes;
     for (const TableDefinition &table : tables) {
         for (const IndexDefinition &index : table.indexes) {
@@ -40,8 +43,8 @@ TEST_F(TableEngineRun, EmptyFolderCreatesEveryTableAndASecondRunOnlyVerifies)
         }
     }
     QStringList indexes;
-    QSqlQuery query = sql(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+    QSqlQuery query = sql(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
     while (query.next())
         indexes << query.value(0).toString();
     expectedIndexes.sort(Qt::CaseInsensitive);
@@ -148,6 +151,7 @@ TEST_F(TableEngineRun, KeysAreNeverReused)
     }
     sql(QStringLiteral("DELETE FROM personaldetails WHERE PersonalUnique = 3"));
     QSqlQuery insert(database());
-    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO personaldetails (Firstname) VALUES ('Di')")));
+    ASSERT_TRUE(
+        insert.exec(QStringLiteral("INSERT INTO personaldetails (Firstname) VALUES ('Di')")));
     EXPECT_EQ(insert.lastInsertId().toInt(), 4);
 }

@@ -8,11 +8,10 @@
 
 namespace tolvane {
 
-QSqlDatabase openDatabase(const QString &dataFolder, QString *error,
-                          const QString &connectionName)
+QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QString &connectionName)
 {
-    const QString name = connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName)
-                                                  : connectionName;
+    const QString name =
+        connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
     if (QSqlDatabase::contains(name))
         closeDatabase(name);
     QDir().mkpath(dataFolder);
@@ -44,8 +43,8 @@ QSqlDatabase database()
 
 void closeDatabase(const QString &connectionName)
 {
-    const QString name = connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName)
-                                                  : connectionName;
+    const QString name =
+        connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())

@@ -99,7 +99,7 @@ Entry headerEntry(const TableDefinition &table)
 
 Entry fieldEntry(const FieldDefinition &field)
 {
-    return {Value::number(FieldEntry), Value::shortText(field.name),
+    return {Value::number(FieldEntry),         Value::shortText(field.name),
             Value::number(qint32(field.type)), Value::number(0),
             Value::number(field.size),         Value::number(0)};
 }

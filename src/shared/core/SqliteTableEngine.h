@@ -25,9 +25,9 @@ public:
 private:
     enum class Outcome
     {
-        Matches,  // the table matches its definition
-        Left,     // the table was left missing, different or corrupted
-        Stopped,  // the callback answered False
+        Matches, // the table matches its definition
+        Left,    // the table was left missing, different or corrupted
+        Stopped, // the callback answered False
     };
 
     bool report(TableCheckInfo::Kind kind, qint32 current, const QString &table,

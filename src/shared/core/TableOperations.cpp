@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <limits>
 
 namespace tolvane::operations {
 
@@ -214,40 +214,30 @@ CopyResult copyRows(QSqlDatabase &db, const TableDefinition &table, const QStrin
 // a damaged row number far out cannot keep the repair going for ever.
 constexpr qint64 MaximumProbes = 1000000;
 
+// The rows of a damaged table that can still be read, by row number. Reading stops at the
+// first damaged page, and SQLite refuses every write of a transaction in which a read met a
+// damaged page, so the rows are read outside any transaction before anything is written.
 class Salvage
 {
 public:
-    Salvage(QSqlDatabase &db, const QString &damaged, const QString &salvage,
-            const QStringList &columns)
-        : m_select(db), m_insert(db)
-    {
-        QStringList names;
-        QStringList marks;
-        for (const QString &column : columns) {
-            names << storage::quote(column);
-            marks << QStringLiteral("?");
-        }
-        m_columns = names.join(QStringLiteral(", "));
-        m_damaged = storage::quote(damaged);
-        // A row read twice (from both ends) is stored once.
-        m_insert.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
-                             .arg(storage::quote(salvage), m_columns,
-                                  marks.join(QStringLiteral(", "))));
-        m_columnCount = int(columns.size());
-    }
-
-    // Reads the table in row order from one end until the first unreadable page; returns
-    // whether the whole table could be read, and the last row number read.
-    bool scan(bool descending, qint64 *lastRow)
+    Salvage(QSqlDatabase &db, const QString &damaged, const QStringList &columns)
+        : m_select(db), m_columns(quoted(columns).join(QStringLiteral(", "))),
+          m_damaged(storage::quote(damaged)), m_columnCount(int(columns.size()))
     {
         m_select.setForwardOnly(true);
-        if (!m_select.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid %3")
-                               .arg(m_columns, m_damaged,
-                                    descending ? QStringLiteral("DESC") : QString())))
+    }
+
+    // Reads the rows in order from one end until the first unreadable page; returns whether
+    // the whole table could be read, and the last row number read.
+    bool scan(bool descending, qint64 *lastRow)
+    {
+        if (!m_select.exec(
+                QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid %3")
+                    .arg(m_columns, m_damaged, descending ? QStringLiteral("DESC") : QString())))
             return false;
         while (m_select.next()) {
             *lastRow = m_select.value(0).toLongLong();
-            store();
+            keep();
         }
         const bool whole = !m_select.lastError().isValid();
         m_select.finish();
@@ -258,57 +248,33 @@ public:
     // so the rows of undamaged pages between the two readable ends are found.
     void probe(qint64 first, qint64 last)
     {
-        m_select.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?")
+        m_select.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED WHERE rowid = ?")
                              .arg(m_columns, m_damaged));
         for (qint64 row = first; row <= last && row - first < MaximumProbes; ++row) {
             m_select.bindValue(0, row);
             if (m_select.exec() && m_select.next())
-                store();
+                keep();
             m_select.finish();
         }
     }
 
-    qint64 highestRow() const { return m_highest; }
+    const QMap<qint64, QVariantList> &rows() const { return m_rows; }
 
 private:
-    void store()
+    void keep()
     {
-        for (int i = 0; i < m_columnCount; ++i)
-            m_insert.bindValue(i, m_select.value(i + 1));
-        if (m_insert.exec())
-            m_highest = qMax(m_highest, m_select.value(0).toLongLong());
+        QVariantList values;
+        for (int i = 1; i <= m_columnCount; ++i)
+            values << m_select.value(i);
+        m_rows.insert(m_select.value(0).toLongLong(), values);
     }
 
     QSqlQuery m_select;
-    QSqlQuery m_insert;
     QString m_columns;
     QString m_damaged;
-    int m_columnCount = 0;
-    qint64 m_highest = 0;
+    int m_columnCount;
+    QMap<qint64, QVariantList> m_rows;
 };
-
-// Removes the damaged table. Dropping it walks its pages and fails on a damaged one; the
-// table and its indexes are then taken out of the schema, which leaves their pages unused
-// until the file is vacuumed.
-QString removeDamagedTable(QSqlDatabase &db, const QString &name, bool *cutLoose)
-{
-    if (execute(db, QStringLiteral("DROP TABLE %1").arg(storage::quote(name))).isEmpty())
-        return {};
-    QString error = execute(db, QStringLiteral("PRAGMA writable_schema = ON"));
-    QSqlQuery query(db);
-    for (const char *statement : {"DELETE FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE",
-                                  "DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"}) {
-        query.prepare(QLatin1StringView(statement));
-        query.addBindValue(name);
-        if (error.isEmpty() && !query.exec())
-            error = query.lastError().text();
-    }
-    const QString reset = execute(db, QStringLiteral("PRAGMA writable_schema = RESET"));
-    if (error.isEmpty())
-        error = reset;
-    *cutLoose = error.isEmpty();
-    return error;
-}
 
 } // namespace
 
@@ -437,60 +403,97 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *b
 QString repairTable(QSqlDatabase &db, const TableDefinition &table, bool *needsVacuum)
 {
     QString error;
-    const inspection::StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
+    const StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
     if (stored.name.isEmpty())
         return error.isEmpty() ? QStringLiteral("no such table") : error;
     const QStringList columns = columnsOf(db, stored.name);
-    const qint64 sequence = sequenceOf(db, stored.name);
-    const QString salvageName = table.sqlName() + QStringLiteral("__salvage");
     const qsizetype open = stored.sql.indexOf(u'(');
     if (columns.isEmpty() || open < 0)
         return QStringLiteral("the columns of %1 cannot be read").arg(stored.name);
+    const qint64 sequence = sequenceOf(db, stored.name);
 
-    if (!db.transaction())
-        return db.lastError().text();
-    error = execute(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(storage::quote(salvageName)));
-    if (error.isEmpty()) {
-        error = execute(db, QStringLiteral("CREATE TABLE %1 %2")
-                                .arg(storage::quote(salvageName), stored.sql.mid(open)));
+    Salvage salvage(db, stored.name, columns);
+    qint64 lastForward = 0;
+    if (!salvage.scan(false, &lastForward)) {
+        qint64 lastBackward = 0;
+        if (salvage.scan(true, &lastBackward) || lastBackward == 0)
+            lastBackward = qMax(sequence, lastForward) + 1;
+        salvage.probe(lastForward + 1, lastBackward - 1);
     }
-    qint64 highest = 0;
-    if (error.isEmpty()) {
-        Salvage salvage(db, stored.name, salvageName, columns);
-        qint64 lastForward = 0;
-        if (!salvage.scan(false, &lastForward)) {
-            qint64 lastBackward = std::numeric_limits<qint64>::max();
-            if (salvage.scan(true, &lastBackward))
-                lastBackward = lastForward + 1;
-            const qint64 last =
-                lastBackward == std::numeric_limits<qint64>::max() ? sequence : lastBackward - 1;
-            salvage.probe(lastForward + 1, last);
+
+    // The rows saved first, in the form the table had, under a name of their own.
+    const QString salvageName = table.sqlName() + QStringLiteral("__salvage");
+    {
+        Transaction transaction(db);
+        error = transaction.beginError();
+        if (error.isEmpty()) {
+            error = execute(
+                db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(storage::quote(salvageName)));
         }
-        highest = salvage.highestRow();
+        if (error.isEmpty()) {
+            error = execute(db, QStringLiteral("CREATE TABLE %1 %2")
+                                    .arg(storage::quote(salvageName), stored.sql.mid(open)));
+        }
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(storage::quote(salvageName), quoted(columns).join(u", "),
+                                placeholders(columns.size())));
+        for (const QVariantList &row : salvage.rows()) {
+            if (!error.isEmpty())
+                break;
+            for (qsizetype i = 0; i < row.size(); ++i)
+                insert.bindValue(int(i), row[i]);
+            // A row whose damaged values break the table's own rules cannot be saved.
+            insert.exec();
+        }
+        if (error.isEmpty())
+            error = transaction.commit();
+        if (!error.isEmpty())
+            return error;
     }
-    bool cutLoose = false;
-    if (error.isEmpty())
-        error = removeDamagedTable(db, stored.name, &cutLoose);
-    if (error.isEmpty()) {
-        error = execute(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2")
-                                .arg(storage::quote(salvageName), storage::quote(table.sqlName())));
-    }
-    if (error.isEmpty() && qMax(sequence, highest) > 0) {
+
+    // Then the damaged table is removed and the saved one takes its name. Dropping a table
+    // walks its pages and fails on a damaged one; the table and its indexes are then taken out
+    // of the schema instead, which leaves their pages unused until the file is vacuumed.
+    const qint64 highest = salvage.rows().isEmpty() ? 0 : salvage.rows().lastKey();
+    const auto replace = [&](bool cutLoose) {
+        Transaction transaction(db);
+        QString failure = transaction.beginError();
+        if (failure.isEmpty() && !cutLoose)
+            failure = execute(db, QStringLiteral("DROP TABLE %1").arg(storage::quote(stored.name)));
+        if (failure.isEmpty() && cutLoose)
+            failure = execute(db, QStringLiteral("PRAGMA writable_schema = ON"));
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"));
-        query.addBindValue(qMax(sequence, highest));
-        query.addBindValue(table.sqlName());
-        if (!query.exec())
-            error = query.lastError().text();
-    }
-    if (error.isEmpty() && !db.commit())
-        error = db.lastError().text();
-    if (!error.isEmpty()) {
-        db.rollback();
-        return error;
-    }
-    *needsVacuum = *needsVacuum || cutLoose;
-    return {};
+        for (const char *statement :
+             {"DELETE FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE",
+              "DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"}) {
+            if (!cutLoose || !failure.isEmpty())
+                break;
+            query.prepare(QLatin1StringView(statement));
+            query.addBindValue(stored.name);
+            if (!query.exec())
+                failure = query.lastError().text();
+        }
+        if (cutLoose) {
+            const QString reset = execute(db, QStringLiteral("PRAGMA writable_schema = RESET"));
+            if (failure.isEmpty())
+                failure = reset;
+        }
+        if (failure.isEmpty()) {
+            failure =
+                execute(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                                .arg(storage::quote(salvageName), storage::quote(table.sqlName())));
+        }
+        if (failure.isEmpty())
+            failure = keepSequenceAtLeast(db, table.sqlName(), qMax(sequence, highest));
+        return failure.isEmpty() ? transaction.commit() : failure;
+    };
+    if (replace(false).isEmpty())
+        return {};
+    error = replace(true);
+    if (error.isEmpty())
+        *needsVacuum = true;
+    return error;
 }
 
 } // namespace tolvane::operations
