@@ -206,3 +206,26 @@ TEST_F(TableEngineRepair, CorruptedTableIsRepairedOnlyWhenTheAnswerIsTrue)
     EXPECT_EQ(another.lastInsertId().toInt(), 301);
     expectCleanSecondRun();
 }
+
+TEST_F(TableEngineRepair, StopBeforeAChangeLeavesTheTableAsItWasWithAnErrorText)
+{
+    sql(QStringLiteral("ALTER TABLE awards DROP COLUMN Place"));
+    sql(QStringLiteral("DROP INDEX stock__stocknumindex"));
+    const int schemaVersion = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+
+    // Stopped at Verify of an earlier table, both later tables are looked at, not changed.
+    const QList<TableCheckInfo> records = runEngine([](const TableCheckInfo &info) {
+        return !(info.kind == TableCheckInfo::Verify && info.current == 2);
+    });
+    EXPECT_EQ(records.last().kind, TableCheckInfo::Finish);
+    EXPECT_EQ(changes(records), QStringList());
+    EXPECT_TRUE(m_lastError.contains(QStringLiteral("awards.DB differs from its definition")))
+        << m_lastError.toStdString();
+    EXPECT_TRUE(m_lastError.contains(QStringLiteral("stock.DB has indexes that differ")))
+        << m_lastError.toStdString();
+
+    runEngine([](const TableCheckInfo &info) { return info.kind != TableCheckInfo::Modify; });
+    EXPECT_TRUE(m_lastError.contains(QStringLiteral("awards.DB differs from its definition")));
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA schema_version")).toInt(), schemaVersion);
+    EXPECT_TRUE(backups().isEmpty());
+}

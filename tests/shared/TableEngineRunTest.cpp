@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "shared/core/Storage.h"
 
 #include <stdexcept>
 
@@ -154,4 +155,40 @@ TEST_F(TableEngineRun, KeysAreNeverReused)
     ASSERT_TRUE(
         insert.exec(QStringLiteral("INSERT INTO personaldetails (Firstname) VALUES ('Di')")));
     EXPECT_EQ(insert.lastInsertId().toInt(), 4);
+}
+
+TEST_F(TableEngineRun, TableNamesMatchWithoutRegardToCase)
+{
+    runEngine();
+    const TableDefinition &membership = *findTable(u"Membership.DB");
+    QString create = storage::createTableSql(membership);
+    create.replace(QStringLiteral("\"Membership\""), QStringLiteral("\"MEMBERSHIP\""));
+    sql(QStringLiteral("DROP TABLE Membership"));
+    sql(create);
+    sql(QStringLiteral("CREATE INDEX \"membership__idxMemberTypeNo\" ON \"MEMBERSHIP\" "
+                       "(\"MemberTypeNo\")"));
+
+    const QList<TableCheckInfo> records = runEngine();
+    EXPECT_EQ(changes(records), QStringList());
+    EXPECT_EQ(m_lastError.toStdString(), "");
+}
+
+TEST_F(TableEngineRun, AFileThatIsNoDatabaseIsReportedAndLeftAlone)
+{
+    closeDatabase();
+    {
+        QFile file(databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    openConnection();
+    const QList<TableCheckInfo> records = runEngine();
+    EXPECT_EQ(records.last().kind, TableCheckInfo::Finish);
+    EXPECT_EQ(changes(records), QStringList());
+    EXPECT_TRUE(m_lastError.startsWith(QStringLiteral("The database cannot be read")))
+        << m_lastError.toStdString();
+    closeDatabase();
+    QFile file(databaseFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(8192, 'x'));
 }

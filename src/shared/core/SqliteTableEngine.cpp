@@ -87,7 +87,6 @@ QString describe(TableState state)
     case TableState::IndexesDiffer:
         return QStringLiteral("has indexes that differ from its definition");
     case TableState::Unreadable:
-        return QStringLiteral("cannot be read");
     case TableState::Matches:
         break;
     }
@@ -190,9 +189,13 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             return Outcome::Matches;
         }
         const TableCheckInfo::Kind kind = stepFor(state);
-        if (state == TableState::Unreadable || done.contains(kind)) {
-            noteProblem(table.fileName + u' ' + describe(state) +
-                        (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
+        if (state == TableState::Unreadable) {
+            noteProblem(QStringLiteral("The database cannot be read: ") + error);
+            m_settled[position] = true;
+            return Outcome::Left;
+        }
+        if (done.contains(kind)) {
+            noteProblem(table.fileName + u' ' + describe(state));
             m_settled[position] = true;
             return Outcome::Left;
         }
@@ -226,7 +229,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
         case TableCheckInfo::Modify:
             error = takeBackup(db);
             if (error.isEmpty())
-                error = operations::modifyTable(db, table, nullptr);
+                error = operations::modifyTable(db, table);
             break;
         default:
             error = operations::redoIndexes(db, table);
@@ -245,7 +248,7 @@ QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
     if (m_backupTaken)
         return {};
     const QString error = operations::backupDatabase(
-        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")), nullptr);
+        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
     if (!error.isEmpty())
         return QStringLiteral("no backup could be made: ") + error;
     m_backupTaken = true;

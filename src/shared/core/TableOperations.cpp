@@ -140,7 +140,6 @@ struct CopyResult
 {
     QString error;
     qint64 highestKey = 0;
-    qint64 keptAside = 0;
 };
 
 CopyResult copyRows(QSqlDatabase &db, const TableDefinition &table, const QString &source)
@@ -203,7 +202,6 @@ CopyResult copyRows(QSqlDatabase &db, const TableDefinition &table, const QStrin
             result.error = aside.lastError().text();
             return result;
         }
-        ++result.keptAside;
     }
     if (select.lastError().isValid())
         result.error = select.lastError().text();
@@ -289,7 +287,7 @@ QString createTable(QSqlDatabase &db, const TableDefinition &table)
     return error.isEmpty() ? transaction.commit() : error;
 }
 
-QString modifyTable(QSqlDatabase &db, const TableDefinition &table, qint64 *rowsKeptAside)
+QString modifyTable(QSqlDatabase &db, const TableDefinition &table)
 {
     QString error;
     const StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
@@ -323,8 +321,6 @@ QString modifyTable(QSqlDatabase &db, const TableDefinition &table, qint64 *rows
         error = keepSequenceAtLeast(db, table.sqlName(), qMax(sequence, copy.highestKey));
     if (error.isEmpty())
         error = transaction.commit();
-    if (error.isEmpty() && rowsKeptAside)
-        *rowsKeptAside = copy.keptAside;
     return error;
 }
 
@@ -370,7 +366,7 @@ QString vacuumDatabase(QSqlDatabase &db)
     return execute(db, QStringLiteral("VACUUM"));
 }
 
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *backupFile)
+QString backupDatabase(QSqlDatabase &db, const QString &backupFolder)
 {
     if (!QDir().mkpath(backupFolder))
         return QStringLiteral("cannot make the folder %1").arg(backupFolder);
@@ -380,8 +376,6 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *b
     QString path = folder.filePath(stem + QStringLiteral(".db"));
     for (int n = 2; QFile::exists(path); ++n)
         path = folder.filePath(stem + u'-' + QString::number(n) + QStringLiteral(".db"));
-    if (backupFile)
-        *backupFile = path;
 
     QSqlQuery vacuum(db);
     vacuum.prepare(QStringLiteral("VACUUM INTO :file"));

@@ -17,7 +17,7 @@ QString createTable(QSqlDatabase &db, const TableDefinition &table);
 // be stored under the new rules is kept, as it was, in the side table "<table>__kept_<time>"
 // instead of being dropped. Keys are never reused: the key counter stays at least as high as
 // before.
-QString modifyTable(QSqlDatabase &db, const TableDefinition &table, qint64 *rowsKeptAside);
+QString modifyTable(QSqlDatabase &db, const TableDefinition &table);
 
 // Drops the stray and different secondary indexes of the table and creates the missing ones.
 QString redoIndexes(QSqlDatabase &db, const TableDefinition &table);
@@ -31,6 +31,6 @@ QString vacuumDatabase(QSqlDatabase &db);
 
 // Copies the whole database to a new file in backupFolder ("tolvane-<time>.db"): through
 // VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole.
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *backupFile);
+QString backupDatabase(QSqlDatabase &db, const QString &backupFolder);
 
 } // namespace tolvane::operations
