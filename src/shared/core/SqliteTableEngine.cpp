@@ -129,11 +129,11 @@ void SqliteTableEngine::run()
     std::exception_ptr failure;
     qint32 reached = 0;
     bool stopped = false;
+    if (!db.isOpen())
+        noteProblem(QStringLiteral("The database cannot be opened: ") + connection.error());
     try {
         stopped = !report(TableCheckInfo::Start, 0, {},
                           QStringLiteral("Checking %1 tables").arg(m_tables.size()));
-        if (!stopped && !db.isOpen())
-            noteProblem(QStringLiteral("The database cannot be opened: ") + connection.error());
         for (qsizetype position = 0; !stopped && db.isOpen() && position < m_tables.size();
              ++position) {
             reached = qint32(position + 1);
