@@ -8,11 +8,12 @@
 
 namespace tolvane {
 
-QSqlDatabase openDatabase(const QString &dataFolder, QString *error)
+QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QString &connectionName)
 {
-    const QString name = QLatin1StringView(storage::ConnectionName);
+    const QString name =
+        connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
     if (QSqlDatabase::contains(name))
-        closeDatabase();
+        closeDatabase(name);
     QDir().mkpath(dataFolder);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName)));
@@ -40,9 +41,10 @@ QSqlDatabase database()
     return QSqlDatabase::database(QLatin1StringView(storage::ConnectionName), false);
 }
 
-void closeDatabase()
+void closeDatabase(const QString &connectionName)
 {
-    const QString name = QLatin1StringView(storage::ConnectionName);
+    const QString name =
+        connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())

@@ -253,7 +253,10 @@ QStringList createIndexSql(const TableDefinition &table)
         for (int number : index.keyFields) {
             const FieldDefinition &field = table.fields[number - 1];
             QString key = quote(field.name);
-            if (isText(field.type) && !binaryText)
+            // Names sort without regard to case; dates and times are digits, and an index
+            // in their plain order serves an ORDER BY on them.
+            const bool name = field.type == FieldType::Alpha || field.type == FieldType::Memo;
+            if (name && !binaryText)
                 key += QStringLiteral(" COLLATE NOCASE");
             if (index.isDescending())
                 key += QStringLiteral(" DESC");

@@ -53,8 +53,8 @@ namespace tolvane::storage {
 // constraints (required, minimum, maximum, the form of dates and times), with the defaults.
 QString createTableSql(const TableDefinition &table);
 
-// CREATE INDEX of every secondary index, each under "<table>__<index>"; text keys without
-// regard to case except in tables whose language driver is "ascii".
+// CREATE INDEX of every secondary index, each under "<table>__<index>"; Alpha and Memo keys
+// without regard to case except in tables whose language driver is "ascii".
 QStringList createIndexSql(const TableDefinition &table);
 
 } // namespace tolvane::storage
