@@ -210,3 +210,23 @@ TEST_F(ProgramStartTest, CancelLeavingNoErrorTextLetsTheProgramStart)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation terminated by user")});
     ASSERT_NE(start.mainWindow(), nullptr);
 }
+
+TEST_F(ProgramStartTest, AFailedStartUpCheckEndsTheProgramBeforeTheNextWindow)
+{
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    const QList<StartStep> steps = {StartStep::bar(20), dataModule(), StartStep::check([] {
+                                        showError(QStringLiteral("no printers"));
+                                        return false;
+                                    }),
+                                    window("main")};
+
+    EXPECT_FALSE(start.start(steps));
+    EXPECT_NE(start.exitCode(), 0);
+    EXPECT_EQ(made, QStringList{QStringLiteral("data module at 20")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no printers")});
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    EXPECT_FALSE(ScreenAwareMessages::anyVisibleSplash());
+}

@@ -1,6 +1,8 @@
 #include "shared/ui/ProgramStart.h"
 
 #include "platform/core/Messages.h"
+#include "shared/core/Database.h"
+#include "shared/core/SqliteTableEngine.h"
 #include "shared/ui/TFormStatus.h"
 #include "shared/ui/Tfrmsplash.h"
 
@@ -71,6 +73,17 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         return false;
     }
 
+    // The engine leaves the tables as they are now; the program works on them through the one
+    // connection from here on.
+    QString openError;
+    if (!openDatabase(QDir::current().filePath(QStringLiteral("data")), &openError).isValid()) {
+        m_splash->hide();
+        showError(m_identity.checkFailedMessage());
+        delete m_splash.data();
+        m_exitCode = CheckFailedExitCode;
+        return false;
+    }
+
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);
     QCoreApplication::setApplicationName(m_identity.title);
@@ -78,6 +91,11 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     for (const StartStep &step : steps) {
         if (step.barPosition != StartStep::KeepBar && m_splash)
             m_splash->setBarPosition(step.barPosition);
+        if (step.require && !step.require()) {
+            delete m_splash.data();
+            m_exitCode = StartCheckFailedExitCode;
+            return false;
+        }
         if (!step.create)
             continue;
         QObject *object = step.create();
@@ -105,6 +123,12 @@ int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory
     if (!program.start(steps))
         return program.exitCode();
     return program.exec();
+}
+
+int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps)
+{
+    return runDatabaseProgram(
+        identity, [] { return std::make_unique<SqliteTableEngine>(); }, steps);
 }
 
 } // namespace tolvane

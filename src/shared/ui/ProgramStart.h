@@ -15,7 +15,8 @@ namespace tolvane {
 class Tfrmsplash;
 
 // One step of a program's start after the table check: move the splash bar (when a position
-// is given), then create an object (when a maker is given). The first window created is the
+// is given), then create an object (when a maker is given), or run a start-up check that ends
+// the program when it fails (the check shows its own message). The first window created is the
 // program's main window; data modules are plain objects.
 struct StartStep
 {
@@ -23,9 +24,17 @@ struct StartStep
 
     int barPosition = KeepBar;
     std::function<QObject *()> create;
+    std::function<bool()> require;
 
-    static StartStep bar(int position) { return {position, {}}; }
-    static StartStep make(std::function<QObject *()> maker) { return {KeepBar, std::move(maker)}; }
+    static StartStep bar(int position) { return {position, {}, {}}; }
+    static StartStep make(std::function<QObject *()> maker)
+    {
+        return {KeepBar, std::move(maker), {}};
+    }
+    static StartStep check(std::function<bool()> passes)
+    {
+        return {KeepBar, {}, std::move(passes)};
+    }
 };
 
 // The start every database program shares: the splash window, the table check on
@@ -33,18 +42,20 @@ struct StartStep
 // its windows, created one by one while the splash bar moves. The main window's first paint
 // fills the bar and frees the splash window; later paints do nothing. A failed check hides the
 // splash window, shows the program's one message and ends the start before any other window
-// exists. Owns what it created and frees it, last created first.
+// exists. After a passing check the program's connection "Tolvane" is opened on the data
+// folder. Owns what it created and frees it, last created first.
 class ProgramStart
 {
 public:
     static constexpr int CheckFailedExitCode = 1;
+    static constexpr int StartCheckFailedExitCode = 2;
 
     ProgramStart(ProgramIdentity identity, TableEngineFactory makeEngine);
     ~ProgramStart();
     ProgramStart(const ProgramStart &) = delete;
     ProgramStart &operator=(const ProgramStart &) = delete;
 
-    // False when the table check failed; exitCode() is then non-zero.
+    // False when the table check or a start-up check failed; exitCode() is then non-zero.
     bool start(const QList<StartStep> &steps);
     int exitCode() const { return m_exitCode; }
 
@@ -67,5 +78,7 @@ private:
 // A database program's main block: start, then run the event loop; the exit code.
 int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory &makeEngine,
                        const QList<StartStep> &steps);
+// The same with the suite's own table engine.
+int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps);
 
 } // namespace tolvane
