@@ -1,6 +1,6 @@
 #include "platform/core/Clock.h"
 
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/CurrentRow.h"
 
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 #include "platform/ui/FieldBinding.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "platform/core/LabelPrinter.h"
 
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 #include "platform/core/LabelTemplate.h"
 #include "platform/ui/QtLabelPrinter.h"
 #include "support/TempInstallation.h"

@@ -1,6 +1,6 @@
 #include "platform/core/MessageLog.h"
 
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempInstallation.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 #include "platform/core/Formats.h"
 #include "platform/core/ReportLayout.h"
 #include "platform/ui/ReportPainter.h"

@@ -1,6 +1,6 @@
 #include "platform/core/Table.h"
 
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/TransactionScope.h"
 
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 #include "platform/core/Table.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
 #include "shared/core/Database.h"
 #include "shared/core/Storage.h"
@@ -9,6 +9,19 @@
 namespace tolvane::test {
 
 TestDatabase::TestDatabase(const QStringList &tables)
+{
+    create(tables);
+}
+
+TestDatabase::TestDatabase()
+{
+    QStringList all;
+    for (const TableDefinition &table : tableDefinitions())
+        all << table.fileName;
+    create(all);
+}
+
+void TestDatabase::create(const QStringList &tables)
 {
     QString error;
     if (!openDatabase(m_installation.dataPath(), &error).isOpen()) {

@@ -14,6 +14,8 @@ class TestDatabase
 {
 public:
     explicit TestDatabase(const QStringList &tables);
+    // All 37 tables.
+    TestDatabase();
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;
@@ -25,6 +27,8 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
 
 private:
+    void create(const QStringList &tables);
+
     TempInstallation m_installation;
 };
 

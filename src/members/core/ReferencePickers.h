@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/DbResult.h"
+#include "platform/core/PickerEntry.h"
+
+namespace tolvane::members {
+
+// Which groups a group picker lists: all of them, or only martial-art (ClubType 1) or
+// non-martial-art (ClubType 2) groups.
+enum class GroupTypeFilter
+{
+    All = 0,
+    MartialArt = 1,
+    NonMartialArt = 2,
+};
+
+// The entries of the pickers that member records and the reference editors share, each with its
+// row's key, in the order the pickers list them.
+
+// Every group's Clubname with its ClubUnique, in ClubUnique order.
+DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter = GroupTypeFilter::All);
+// Every membership type's MemberTypeDesc with its MembTypeUniq, in MembTypeUniq order. A
+// member stores the 1-based position of the chosen type in this list, not its key.
+DbExpected<PickerEntries> membershipTypePickerEntries();
+// Every instructor's name (Clubinstructor) with its InstructorUnique, in idxClubUnique order.
+DbExpected<PickerEntries> instructorPickerEntries();
+// Every stock item's StockDescription with its Unique, in Stocknumb order.
+DbExpected<PickerEntries> stockPickerEntries();
+
+} // namespace tolvane::members
