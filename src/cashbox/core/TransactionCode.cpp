@@ -1,0 +1,49 @@
+#include "cashbox/core/TransactionCode.h"
+
+#include "platform/core/Table.h"
+
+#include <QRandomGenerator>
+
+namespace tolvane::cashbox {
+
+namespace {
+
+QString drawCode()
+{
+    // One generator for the program's life, seeded once: reseeding from the clock on every
+    // call would hand out the same code twice within one clock tick.
+    static QRandomGenerator generator(QRandomGenerator::system()->generate());
+    QString code;
+    for (int i = 0; i < 12; ++i)
+        code += QChar(u'0' + generator.bounded(9));
+    return code;
+}
+
+DbExpected<bool> inUse(const QString &code)
+{
+    for (const auto &[table, field] :
+         {std::pair{u"accounts", u"RandomCode"}, std::pair{u"till", u"TillRandomCode"}}) {
+        const DbExpected<int> found = Table(table).count(Select().where(field, code));
+        if (!found)
+            return found.error();
+        if (*found > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DbExpected<QString> NewRandomCode()
+{
+    for (;;) {
+        const QString code = drawCode();
+        const DbExpected<bool> used = inUse(code);
+        if (!used)
+            return used.error();
+        if (!*used)
+            return code;
+    }
+}
+
+} // namespace tolvane::cashbox
