@@ -1,0 +1,60 @@
+#pragma once
+
+#include "office/core/OrderedRows.h"
+
+#include <QChar>
+#include <QString>
+
+namespace tolvane::office {
+
+// A group's grade set: its grades in order 1..n (Gradenumber), each with a description, the
+// number of sessions to attend at it and the belt's stock item, and the group's default junior
+// ("J") and senior ("S") grade.
+
+struct GradeEntry
+{
+    QString description;  // Gradedescription
+    QString sessions;     // GradeTot as typed: a whole number
+    qint32 stockItem = 0; // GradeStockCode: the belt item's Unique; 0 when none is chosen
+};
+
+// The grades of a group in their order; group 0 (none chosen) has none.
+Select gradesOfGroup(qint32 group);
+
+// The entries that cannot be stored: a blank description, sessions that are not a whole
+// number, no stock item. With no stock item in the table, no grade can be stored.
+int countInvalidGrade(const GradeEntry &grade);
+
+// Stores a new grade at the end of the group's order. Refused while no group is chosen.
+DbExpected<qint32> addGrade(qint32 group, const GradeEntry &grade);
+DbResult updateGrade(qint32 key, const GradeEntry &grade);
+// Deletes a grade; the grades of its group behind it move up. Members keep the grade numbers
+// they have.
+OrderedDelete deleteGrade(qint32 key);
+// The move list: each of the group's grades' description and key in order.
+DbExpected<PickerEntries> gradeMoveEntries(qint32 group);
+// Stores the order of a move list.
+DbResult reorderGrades(const QList<qint32> &keys);
+
+// What setting a default mark did.
+struct MarkResult
+{
+    enum class Outcome
+    {
+        Set,
+        AlreadyMarked, // the grade already carries "J" or "S"
+        ClearFailed,   // the mark could not be taken from the grade that had it
+        NotFound,      // the grade to mark is gone
+        SetFailed,     // the grade could not be marked
+        Failed,        // the change could not be started or finished
+    };
+
+    Outcome outcome = Outcome::Set;
+    DbError error;
+};
+
+// Moves the mark ('J' or 'S') of the grade's group to this grade: the grade that had it keeps
+// " ". One transaction, so that the group is never left without the mark it had.
+MarkResult setDefaultMark(qint32 gradeKey, QChar mark);
+
+} // namespace tolvane::office
