@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/PickerEntry.h"
+#include "platform/core/TableModel.h"
+
+#include <QList>
+#include <QString>
+
+class QFormLayout;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace tolvane {
+class CurrentRow;
+}
+
+namespace tolvane::office {
+
+// The parts the reference editors of the Utilities page are built from: a list over the
+// table, its browse buttons and navigator, and the entry and move panels below it.
+
+// A page title: bold, centred.
+QLabel *makeTitle(const QString &text, QWidget *parent);
+QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent);
+// A read-only list, whole rows selected, kept on the current row.
+QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current, QWidget *parent);
+// Browsing: the list teal and enabled; entering or moving: silver and disabled.
+void showGridBrowsing(QTableView *grid, bool browsing);
+// First, prior, next and last, named name + "First" and so on.
+QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent);
+// A framed panel with a bold title label above a form; the title label is returned too.
+QFrame *makePanel(const QString &name, QLabel *&title, QFormLayout *&form, QWidget *parent);
+// A move list with Move Up, Move Down, OK and Cancel (names prefix + "MoveUp" and so on).
+QFrame *makeMovePanel(const QString &title, const QString &listName, const QString &prefix,
+                      QListWidget *&list, QWidget *parent);
+// The move list's entries, each keeping its row's key.
+void fillMoveList(QListWidget *list, const PickerEntries &entries);
+QList<qint32> moveListKeys(const QListWidget *list);
+// Swaps the selected entry with its neighbour (step -1 up, +1 down), keeping it selected;
+// false when no entry is selected. The first entry does not move up nor the last down.
+bool moveSelectedEntry(QListWidget *list, int step);
+// Every field of the table as a column titled with its name.
+QList<TableModel::Column> everyField(const Table &table);
+// A line edit as long as the field's Alpha size.
+QLineEdit *makeFieldBox(const QString &name, const Table &table, QStringView field,
+                        QWidget *parent);
+// A box for an amount of money: a sign, digits and up to four decimals.
+QLineEdit *makeAmountBox(const QString &name, QWidget *parent);
+
+} // namespace tolvane::office
