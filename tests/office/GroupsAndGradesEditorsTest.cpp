@@ -1,0 +1,175 @@
+#include "EditorDriver.h"
+#include "office/ui/EditorPickers.h"
+#include "office/ui/TGradesEditor.h"
+#include "office/ui/TGroupsEditor.h"
+#include "platform/core/Messages.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::office;
+
+namespace {
+
+// The two pages as the Utilities page holds them: a changed group refills the grade editor's
+// group picker.
+struct Pages
+{
+    test::TestDatabase db;
+    TGroupsEditor groups;
+    TGradesEditor grades;
+
+    explicit Pages(const QStringList &fixture = {})
+    {
+        for (const QString &statement : fixture)
+            db.exec(statement);
+        groups.refresh();
+        QObject::connect(&groups, &TGroupsEditor::groupsChanged, &grades,
+                         &TGradesEditor::loadGroupPicker);
+        EXPECT_TRUE(grades.loadGroupPicker().ok());
+        EXPECT_TRUE(loadStockPicker(*grades.stockPicker()).ok());
+        groups.show();
+        grades.show();
+    }
+
+    void chooseGroup(int position)
+    {
+        grades.groupPicker()->setCurrentIndex(position);
+        Q_EMIT grades.groupPicker()->activated(position);
+    }
+
+    int listedGrades() const
+    {
+        return test::control<QTableView>(grades, "DBGridGradesEditor")->model()->rowCount();
+    }
+};
+
+const QString instructor = QStringLiteral("INSERT INTO instructor (Clubinstructor) VALUES ('Kim')");
+const QString twoGroups = QStringLiteral(
+    "INSERT INTO groupnames (ClubUnique, ClubType, Clubname) VALUES (1, 1, 'Karate'), "
+    "(2, 2, 'Yoga')");
+const QString yogaGrades =
+    QStringLiteral("INSERT INTO gradenames (\"Unique\", GroupRefno, Gradenumber, "
+                   "Gradedescription, Gradecode) VALUES (21, 2, 1, 'Not Applicable', 'J'), "
+                   "(22, 2, 2, 'Not Applicable', 'S')");
+
+} // namespace
+
+TEST(EditorPickers, TheGradeEditorsGroupPickerFollowsTheOneGroupRule)
+{
+    QComboBox picker;
+    EXPECT_EQ(fillGroupPicker(picker, {}, NoGroups::LeaveEmpty), 0);
+    EXPECT_EQ(picker.count(), 0);
+    EXPECT_EQ(fillGroupPicker(picker, {}, NoGroups::ShowNotAvailable), 0);
+    EXPECT_EQ(picker.currentText(), QStringLiteral("GROUPS N/A"));
+    EXPECT_EQ(fillGroupPicker(picker, {{QStringLiteral("Karate"), 7}}, NoGroups::LeaveEmpty), 7);
+    EXPECT_EQ(picker.currentText(), QStringLiteral("Karate"));
+    EXPECT_FALSE(picker.isEnabled());
+    EXPECT_EQ(fillGroupPicker(picker, {{QStringLiteral("Karate"), 7}, {QStringLiteral("Yoga"), 9}},
+                              NoGroups::LeaveEmpty),
+              0);
+    EXPECT_EQ(picker.currentText(), QStringLiteral("SELECT GROUP"));
+    EXPECT_TRUE(picker.isEnabled());
+}
+
+TEST(TGroupsEditor, WithoutAnInstructorNoGroupCanBeStored)
+{
+    Pages pages;
+    ScopedRecordingMessages messages;
+    test::click(pages.groups, "btnAddGroup");
+    EXPECT_EQ(pages.groups.instructorPicker()->count(), 1);
+    EXPECT_EQ(pages.groups.instructorPicker()->currentText(), QStringLiteral("INSTRUCTOR N/A"));
+    test::click(pages.groups, "btnGRPsave");
+    test::type(pages.groups, "DBEditClubname", QStringLiteral("Karate"));
+    test::control<QComboBox>(pages.groups, "cbEditGroupType")->setCurrentIndex(1);
+    test::click(pages.groups, "btnGRPsave");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"3 entries have invalid data! please correct and try again [TL:L5574]",
+                           "1 entry has invalid data! please correct and try again [TL:L5574]"}));
+    EXPECT_EQ(pages.db.scalar("SELECT COUNT(*) FROM groupnames").toInt(), 0);
+}
+
+TEST(TGroupsEditor, TheFirstGroupSavedIsChosenAtOnceInTheGradesEditor)
+{
+    Pages pages({instructor});
+    ScopedRecordingMessages messages;
+    QSignalSpy changed(&pages.groups, &TGroupsEditor::groupsChanged);
+    EXPECT_FALSE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
+
+    test::click(pages.groups, "btnAddGroup");
+    test::type(pages.groups, "DBEditClubname", QStringLiteral("Karate"));
+    pages.groups.instructorPicker()->setCurrentIndex(1);
+    test::control<QComboBox>(pages.groups, "cbEditGroupType")->setCurrentIndex(1);
+    test::click(pages.groups, "btnGRPsave");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(changed.count(), 1);
+
+    EXPECT_EQ(pages.grades.groupPicker()->currentText(), QStringLiteral("Karate"));
+    EXPECT_FALSE(pages.grades.groupPicker()->isEnabled());
+    EXPECT_EQ(pages.listedGrades(), 2);
+    EXPECT_TRUE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
+}
+
+TEST(TGradesEditor, AGradeIsAddedOnlyToAChosenGroupAndOnlyWithABeltItem)
+{
+    Pages pages({twoGroups, yogaGrades,
+                 "INSERT INTO stock (\"Unique\", Stocknumb, StockDescription) "
+                 "VALUES (7, 1, 'Blue belt')"});
+    ScopedRecordingMessages messages;
+    EXPECT_EQ(pages.grades.groupPicker()->currentText(), QStringLiteral("SELECT GROUP"));
+    EXPECT_EQ(pages.listedGrades(), 0);
+    EXPECT_FALSE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
+
+    pages.chooseGroup(2);
+    EXPECT_EQ(pages.grades.clubnum(), 2);
+    EXPECT_EQ(pages.listedGrades(), 2);
+    test::click(pages.grades, "btnGradeEditorAdd");
+    EXPECT_FALSE(pages.grades.groupPicker()->isEnabled());
+    test::type(pages.grades, "DBEditGradedescription", QStringLiteral("Teacher"));
+    test::type(pages.grades, "DBEditGradeTot", QStringLiteral("10"));
+    test::click(pages.grades, "btnGradeEditorOKSave");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L5804]"});
+    pages.grades.stockPicker()->setCurrentIndex(1);
+    test::click(pages.grades, "btnGradeEditorOKSave");
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(pages.grades.groupPicker()->isEnabled());
+    EXPECT_EQ(pages.db
+                  .scalar("SELECT GroupRefno || Gradenumber || GradeTot || GradeStockCode "
+                          "FROM gradenames WHERE Gradedescription = 'Teacher'")
+                  .toString(),
+              QStringLiteral("23107"));
+}
+
+TEST(TGradesEditor, MovesTwoEqualGradesAndTheJuniorMark)
+{
+    Pages pages({twoGroups, yogaGrades});
+    ScopedRecordingMessages messages({Answer::Yes});
+    pages.chooseGroup(2);
+
+    test::click(pages.grades, "btnGradeEditorMove");
+    auto *list = test::control<QListWidget>(pages.grades, "ListBoxGradeMove");
+    list->setCurrentRow(0);
+    test::click(pages.grades, "btnGradeEditorMoveDown");
+    test::click(pages.grades, "btnGradeEditorMoveDown"); // the last stays last
+    test::click(pages.grades, "btnGradeEditorMoveOK");
+    const auto numbers = [&pages] {
+        return pages.db
+            .scalar("SELECT group_concat(\"Unique\" || ':' || Gradenumber || ':' || Gradecode) "
+                    "FROM (SELECT * FROM gradenames ORDER BY Gradenumber)")
+            .toString();
+    };
+    EXPECT_EQ(numbers(), QStringLiteral("22:1:S,21:2:J"));
+
+    test::control<QTableView>(pages.grades, "DBGridGradesEditor")->selectRow(0);
+    test::click(pages.grades, "btnGradeJuniorDefault");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"Set the default Junior Grade: Are you sure?",
+                           "Unable to set the default: possibly already set! [TL:L6022]"}));
+    EXPECT_EQ(numbers(), QStringLiteral("22:1:S,21:2:J"));
+}
