@@ -1,7 +1,7 @@
 #include "platform/core/CurrentRow.h"
 
-#include "support/TestDatabase.h"
 #include "platform/ui/FieldBinding.h"
+#include "support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -153,4 +153,18 @@ TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)
     current.cancel();
     EXPECT_EQ(surname.text(), QStringLiteral("Smith"));
     EXPECT_TRUE(training.isChecked());
+}
+
+TEST(FieldBinding, TheGridStillShowsTheCurrentRowAfterItIsReadAgain)
+{
+    Members members;
+    CurrentRow current(members.grid);
+    QTableView view;
+    view.setModel(&members.grid);
+    bindView(current, &view);
+    ASSERT_TRUE(current.next());
+
+    ASSERT_TRUE(members.grid.refresh().ok());
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(1, {}));
 }

@@ -83,6 +83,9 @@ void bindView(CurrentRow &row, QAbstractItemView *view)
         *selecting = false;
     };
     QObject::connect(&row, &CurrentRow::rowChanged, view, selectCurrent);
+    // The view clears its selection when the grid is read again, after the row has already
+    // found its place: select it once more.
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, selectCurrent);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
                      [&row, selecting, selectCurrent](const QModelIndex &current) {
                          if (!*selecting && !row.moveTo(current.row()))
