@@ -52,6 +52,7 @@ QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setAlternatingRowColors(true);
     bindView(current, grid);
@@ -140,6 +141,7 @@ void fillMoveList(QListWidget *list, const PickerEntries &entries)
         auto *item = new QListWidgetItem(entry.text, list);
         item->setData(Qt::UserRole, entry.key);
     }
+    list->setCurrentRow(-1); // nothing is chosen until the user picks an entry
 }
 
 QList<qint32> moveListKeys(const QListWidget *list)
