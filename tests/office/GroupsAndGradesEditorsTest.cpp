@@ -115,6 +115,22 @@ TEST(TGroupsEditor, TheFirstGroupSavedIsChosenAtOnceInTheGradesEditor)
     EXPECT_TRUE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
 }
 
+TEST(TGroupsEditor, AGroupWhoseInstructorIsGoneAsksForAnother)
+{
+    Pages pages({instructor, "INSERT INTO groupnames (ClubType, Clubname, Clubinstructor) "
+                             "VALUES (1, 'Karate', 99)"});
+    ScopedRecordingMessages messages;
+    test::click(pages.groups, "btnEditGroup");
+    EXPECT_EQ(pages.groups.instructorPicker()->currentText(), QStringLiteral("SELECT INSTRUCTOR"));
+    EXPECT_EQ(test::control<QComboBox>(pages.groups, "cbEditGroupType")->currentIndex(), 1);
+    test::click(pages.groups, "btnGRPupdate");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L5513]"});
+    pages.groups.instructorPicker()->setCurrentIndex(1);
+    test::click(pages.groups, "btnGRPupdate");
+    EXPECT_EQ(pages.db.scalar("SELECT Clubinstructor FROM groupnames").toInt(), 1);
+}
+
 TEST(TGradesEditor, AGradeIsAddedOnlyToAChosenGroupAndOnlyWithABeltItem)
 {
     Pages pages({twoGroups, yogaGrades,
