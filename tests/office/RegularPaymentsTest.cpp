@@ -107,6 +107,7 @@ TEST(TPaymentsEditor, AddsAWeeklyDebitAndListsEachKindOnItsOwnTab)
 
     test::click(editor, "btnPaymentEditorAdd");
     auto *creditOrDebit = test::control<QComboBox>(editor, "ComboBoxPaymentEditorCorD");
+    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditPaymentValue")->text(), QStringLiteral("0"));
     EXPECT_EQ(test::control<QComboBox>(editor, "ComboBoxPaymentEditorDOW")->currentText(),
               QStringLiteral("SUNDAY"));
     EXPECT_EQ(creditOrDebit->currentText(), QStringLiteral("CREDIT"));
@@ -125,6 +126,23 @@ TEST(TPaymentsEditor, AddsAWeeklyDebitAndListsEachKindOnItsOwnTab)
     auto *monthly = test::control<QTableView>(editor, "DBGridPayMonth");
     ASSERT_EQ(monthly->model()->rowCount(), 2);
     EXPECT_EQ(monthly->model()->index(0, 3).data().toString(), QStringLiteral("Rates"));
+}
+
+TEST(TPaymentsEditor, AMonthlyPaymentWithoutDescriptionAndATypedOverTypeHasTwoInvalidEntries)
+{
+    test::TestDatabase db;
+    ScopedRecordingMessages messages;
+    TPaymentsEditor editor;
+    editor.show();
+    test::control<QTabWidget>(editor, "PageControl4")->setCurrentIndex(1);
+    test::click(editor, "btnPayMonthAdd");
+    auto *method = test::control<QComboBox>(editor, "cbPayType");
+    method->lineEdit()->selectAll();
+    QTest::keyClicks(method, QStringLiteral("ZZ"));
+    test::click(editor, "btnPayMonthSave");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"2 entries have invalid data! please correct and try again [TL:L7015]"});
+    EXPECT_TRUE(test::control<QWidget>(editor, "PanelPayMonth")->isVisible());
 }
 
 TEST(TPaymentsEditor, MonthlyEditWithAnUnknownMethodAsksForOne)

@@ -137,7 +137,7 @@ void PaymentKindPage::addClick()
 {
     m_editing = 0;
     m_description->clear();
-    m_amount->clear();
+    m_amount->setText(amountText(Money()));
     choose(m_day, 0);
     choose(m_creditOrDebit, 0);
     if (m_method)
