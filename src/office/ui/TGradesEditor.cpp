@@ -155,9 +155,8 @@ DbResult TGradesEditor::loadGroupPicker()
     m_groupPickerFree = m_groupPicker->isEnabled();
     if (m_layout != Layout::Browse)
         m_groupPicker->setEnabled(false);
-    if (!groups)
-        return groups.error();
-    return setClubnum(chosen);
+    const DbResult listed = setClubnum(chosen);
+    return groups ? listed : DbResult(groups.error());
 }
 
 void TGradesEditor::showLayout(Layout layout)
