@@ -95,7 +95,10 @@ TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
                        FakeTableEngine::factory(log, {.reports = healthyRun()}));
     program = &start;
 
-    ASSERT_TRUE(start.start(testProgram()));
+    // A data module made before the first bar step sees the program's first position.
+    QList<StartStep> steps = testProgram();
+    steps.prepend(dataModule());
+    ASSERT_TRUE(start.start(steps));
     EXPECT_EQ(start.exitCode(), 0);
     EXPECT_TRUE(messages.entries().isEmpty());
     EXPECT_EQ(log->options.flag, QVariant(false));
@@ -103,8 +106,9 @@ TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
     EXPECT_EQ(FormStatus(), nullptr);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tolvane Central"));
 
-    EXPECT_EQ(made, (QStringList{QStringLiteral("data module at 20"), QStringLiteral("main at 30"),
-                                 QStringLiteral("report at 30")}));
+    EXPECT_EQ(made,
+              (QStringList{QStringLiteral("data module at 10"), QStringLiteral("data module at 20"),
+                           QStringLiteral("main at 30"), QStringLiteral("report at 30")}));
     ASSERT_NE(start.mainWindow(), nullptr);
     EXPECT_EQ(start.mainWindow()->objectName(), QStringLiteral("main"));
 
