@@ -61,28 +61,23 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     m_splash = new Tfrmsplash(m_identity.nameShown, m_identity.colour);
     m_splash->show();
 
-    const TableCheckResult check =
-        CheckTables(m_makeEngine,
-                    {false, QDir::current().filePath(QStringLiteral("data")), &TableCheckProgress});
-    if (!check.ok()) {
-        // Whatever went wrong, the user is told the same; the details stay with the engine.
+    // Whatever went wrong, the user is told the same; the details stay with the engine.
+    const auto checkFailed = [this] {
         m_splash->hide();
         showError(m_identity.checkFailedMessage());
         delete m_splash.data();
         m_exitCode = CheckFailedExitCode;
         return false;
-    }
+    };
+    const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
+    if (!CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress}).ok())
+        return checkFailed();
 
     // The engine leaves the tables as they are now; the program works on them through the one
     // connection from here on.
     QString openError;
-    if (!openDatabase(QDir::current().filePath(QStringLiteral("data")), &openError).isValid()) {
-        m_splash->hide();
-        showError(m_identity.checkFailedMessage());
-        delete m_splash.data();
-        m_exitCode = CheckFailedExitCode;
-        return false;
-    }
+    if (!openDatabase(dataFolder, &openError).isValid())
+        return checkFailed();
 
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);
