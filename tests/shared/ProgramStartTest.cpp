@@ -7,6 +7,7 @@
 #include "support/TempInstallation.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -150,7 +151,8 @@ TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
             "Table cbextras seems to be corrupted. %1 is now going to try to fix it. CAUTION: "
             "it's strongly advisable to back the table up before procceeding.\n\n"
             "Do you wish to procceed?")
-            .arg(QCoreApplication::applicationName());
+            // The title is set only after the check: the question names the program file.
+            .arg(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     const QString tableError = QStringLiteral("Table sched.DB is missing fields");
     const Case cases[] = {
         {"engine error text",
