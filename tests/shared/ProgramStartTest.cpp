@@ -2,6 +2,8 @@
 
 #include "FakeTableEngine.h"
 #include "platform/core/Messages.h"
+#include "shared/core/Database.h"
+#include "shared/core/SqliteTableEngine.h"
 #include "shared/ui/TFormStatus.h"
 #include "shared/ui/Tfrmsplash.h"
 #include "support/TempInstallation.h"
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -235,4 +238,27 @@ TEST_F(ProgramStartTest, AFailedStartUpCheckEndsTheProgramBeforeTheNextWindow)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no printers")});
     EXPECT_EQ(start.mainWindow(), nullptr);
     EXPECT_FALSE(ScreenAwareMessages::anyVisibleSplash());
+}
+
+TEST_F(ProgramStartTest, TheSuitesOwnEngineMakesTheTablesBeforeTheFirstWindow)
+{
+    ScreenAwareMessages messages;
+    {
+        ProgramStart start(programs::cashbox(),
+                           [] { return std::make_unique<SqliteTableEngine>(); });
+        program = &start;
+        ASSERT_TRUE(start.start(testProgram()));
+        EXPECT_TRUE(messages.entries().isEmpty());
+        EXPECT_EQ(made.first(), QStringLiteral("data module at 20"));
+        // The program works on the tables the check made, through the one connection.
+        QSqlQuery tables(database());
+        ASSERT_TRUE(tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                               "'table' AND name NOT LIKE 'sqlite%'")));
+        ASSERT_TRUE(tables.next());
+        EXPECT_EQ(tables.value(0).toInt(), 37);
+        EXPECT_EQ(QFileInfo(database().databaseName()).canonicalFilePath(),
+                  QFileInfo(installation.filePath(QStringLiteral("data/tolvane.db")))
+                      .canonicalFilePath());
+    }
+    closeDatabase();
 }
