@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -133,6 +134,27 @@ TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
 
     start.mainWindow()->repaint();
     EXPECT_EQ(bar.count(), 1);
+    EXPECT_EQ(start.splash(), nullptr);
+}
+
+TEST_F(ProgramStartTest, AMainWindowCoveredByItsChildrenStillClosesTheSplash)
+{
+    // A page with its own background filling the whole window paints it all: the window's own
+    // background is never painted.
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::tableDesktop(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    ASSERT_TRUE(start.start({StartStep::make([] {
+        auto *window = new QMainWindow;
+        auto *page = new QWidget;
+        page->setAutoFillBackground(true);
+        window->setCentralWidget(page);
+        return window;
+    })}));
+    start.mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start.mainWindow()));
+    QCoreApplication::processEvents();
     EXPECT_EQ(start.splash(), nullptr);
 }
 

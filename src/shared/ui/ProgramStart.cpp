@@ -14,20 +14,24 @@ namespace tolvane {
 
 namespace {
 
-// Frees the splash window on the main window's first paint, with the bar full.
+// Frees the splash window on the main window's first paint, with the bar full. Any widget of
+// the main window counts: a page that fills the window paints all of it, and the window's own
+// background is then never painted.
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(QWidget *mainWindow, Tfrmsplash *splash) : QObject(mainWindow), m_splash(splash)
+    FirstPaint(QWidget *mainWindow, Tfrmsplash *splash)
+        : QObject(mainWindow), m_mainWindow(mainWindow), m_splash(splash)
     {
-        mainWindow->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_mainWindow) {
+            QCoreApplication::instance()->removeEventFilter(this);
             if (m_splash) {
                 m_splash->setBarPosition(100);
                 m_splash->hide();
@@ -39,6 +43,7 @@ protected:
     }
 
 private:
+    QWidget *m_mainWindow;
     QPointer<Tfrmsplash> m_splash;
 };
 
