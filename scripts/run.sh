@@ -22,5 +22,11 @@ for label in prepaid.lwl stockid.lwl; do
         cp "$root/$build_dir/bin/$label" "$root/suite/$label"
     fi
 done
+# A first try on a machine without a printer still starts: "PDF" is no printer queue, so
+# what is printed lands in suite/printouts/.
+if [ -z "${TOLVANE_PRINTERS+set}" ] && [ -z "$(lpstat -e 2>/dev/null || true)" ]; then
+    echo "No printer is installed: printing goes to PDF files in suite/printouts/ (TOLVANE_PRINTERS=PDF)."
+    export TOLVANE_PRINTERS=PDF
+fi
 cd "$root/suite"
 exec "$binary"

@@ -1,5 +1,6 @@
 #include "platform/ui/Printers.h"
 
+#include "platform/ui/ShowReport.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,13 @@ TEST(Printers, TheEnvironmentReplacesTheInstalledList)
                   QStringList({QStringLiteral("Office Laser"), QStringLiteral("DYMO LW 450")}));
         EXPECT_FALSE(noPrintersInstalled());
         EXPECT_EQ(dymoPrinter(), QStringLiteral("DYMO LW 450"));
+        EXPECT_EQ(report::previewPrinters(), installedPrinters()) << "the preview offers them";
     }
     ScopedEnvironment none("TOLVANE_PRINTERS", QByteArray(""));
     EXPECT_TRUE(installedPrinters().isEmpty());
     EXPECT_TRUE(noPrintersInstalled());
     EXPECT_TRUE(dymoPrinter().isEmpty());
+    EXPECT_TRUE(report::previewPrinters().isEmpty());
 }
 
 TEST(Printers, OnlyDymoInCapitalsMakesALabelPrinter)

@@ -2,14 +2,19 @@
 
 #include "FakeTableEngine.h"
 #include "platform/core/Messages.h"
+#include "shared/core/Database.h"
+#include "shared/core/SqliteTableEngine.h"
 #include "shared/ui/TFormStatus.h"
 #include "shared/ui/Tfrmsplash.h"
 #include "support/TempInstallation.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -95,7 +100,10 @@ TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
                        FakeTableEngine::factory(log, {.reports = healthyRun()}));
     program = &start;
 
-    ASSERT_TRUE(start.start(testProgram()));
+    // A data module made before the first bar step sees the program's first position.
+    QList<StartStep> steps = testProgram();
+    steps.prepend(dataModule());
+    ASSERT_TRUE(start.start(steps));
     EXPECT_EQ(start.exitCode(), 0);
     EXPECT_TRUE(messages.entries().isEmpty());
     EXPECT_EQ(log->options.flag, QVariant(false));
@@ -103,8 +111,9 @@ TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
     EXPECT_EQ(FormStatus(), nullptr);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tolvane Central"));
 
-    EXPECT_EQ(made, (QStringList{QStringLiteral("data module at 20"), QStringLiteral("main at 30"),
-                                 QStringLiteral("report at 30")}));
+    EXPECT_EQ(made,
+              (QStringList{QStringLiteral("data module at 10"), QStringLiteral("data module at 20"),
+                           QStringLiteral("main at 30"), QStringLiteral("report at 30")}));
     ASSERT_NE(start.mainWindow(), nullptr);
     EXPECT_EQ(start.mainWindow()->objectName(), QStringLiteral("main"));
 
@@ -128,6 +137,27 @@ TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
     EXPECT_EQ(start.splash(), nullptr);
 }
 
+TEST_F(ProgramStartTest, AMainWindowCoveredByItsChildrenStillClosesTheSplash)
+{
+    // A page with its own background filling the whole window paints it all: the window's own
+    // background is never painted.
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::tableDesktop(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    ASSERT_TRUE(start.start({StartStep::make([] {
+        auto *window = new QMainWindow;
+        auto *page = new QWidget;
+        page->setAutoFillBackground(true);
+        window->setCentralWidget(page);
+        return window;
+    })}));
+    start.mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start.mainWindow()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start.splash(), nullptr);
+}
+
 TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
 {
     struct Case
@@ -146,7 +176,8 @@ TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
             "Table cbextras seems to be corrupted. %1 is now going to try to fix it. CAUTION: "
             "it's strongly advisable to back the table up before procceeding.\n\n"
             "Do you wish to procceed?")
-            .arg(QCoreApplication::applicationName());
+            // The title is set only after the check: the question names the program file.
+            .arg(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     const QString tableError = QStringLiteral("Table sched.DB is missing fields");
     const Case cases[] = {
         {"engine error text",
@@ -229,4 +260,27 @@ TEST_F(ProgramStartTest, AFailedStartUpCheckEndsTheProgramBeforeTheNextWindow)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no printers")});
     EXPECT_EQ(start.mainWindow(), nullptr);
     EXPECT_FALSE(ScreenAwareMessages::anyVisibleSplash());
+}
+
+TEST_F(ProgramStartTest, TheSuitesOwnEngineMakesTheTablesBeforeTheFirstWindow)
+{
+    ScreenAwareMessages messages;
+    {
+        ProgramStart start(programs::cashbox(),
+                           [] { return std::make_unique<SqliteTableEngine>(); });
+        program = &start;
+        ASSERT_TRUE(start.start(testProgram()));
+        EXPECT_TRUE(messages.entries().isEmpty());
+        EXPECT_EQ(made.first(), QStringLiteral("data module at 20"));
+        // The program works on the tables the check made, through the one connection.
+        QSqlQuery tables(database());
+        ASSERT_TRUE(tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                               "'table' AND name NOT LIKE 'sqlite%'")));
+        ASSERT_TRUE(tables.next());
+        EXPECT_EQ(tables.value(0).toInt(), 37);
+        EXPECT_EQ(QFileInfo(database().databaseName()).canonicalFilePath(),
+                  QFileInfo(installation.filePath(QStringLiteral("data/tolvane.db")))
+                      .canonicalFilePath());
+    }
+    closeDatabase();
 }

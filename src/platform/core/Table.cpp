@@ -28,6 +28,17 @@ DbResult run(QSqlQuery &query, const QString &table, const QString &sql, const Q
     return {};
 }
 
+// Runs a statement that ends with the select's conditions; the values given are bound before
+// those of the conditions.
+DbResult runWhere(QSqlQuery &query, const TableDefinition &table, const QString &statement,
+                  const QVariantList &values, const Select &select)
+{
+    const auto where = TableStatements(table).where(select);
+    if (!where)
+        return where.error();
+    return run(query, table.sqlName(), statement + where->sql, values + where->values);
+}
+
 // The checked value compared with a minimum or maximum: text as text, the rest as numbers.
 int compareWithCheck(const QVariant &stored, const CheckValue &limit)
 {
@@ -181,14 +192,10 @@ DbExpected<int> Table::count(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    const TableStatements statements(*m_table);
-    const auto where = statements.where(select);
-    if (!where)
-        return where.error();
     QSqlQuery query(database());
-    const DbResult ran = run(
-        query, name(), QStringLiteral("SELECT COUNT(*) FROM ") + statements.table() + where->sql,
-        where->values);
+    const DbResult ran = runWhere(
+        query, *m_table,
+        QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
         return ran.error();
     query.next();
@@ -303,14 +310,10 @@ DbExpected<int> Table::removeRows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    const TableStatements statements(*m_table);
-    const auto where = statements.where(select);
-    if (!where)
-        return where.error();
     QSqlQuery query(database());
     const DbResult ran =
-        run(query, name(), QStringLiteral("DELETE FROM ") + statements.table() + where->sql,
-            where->values);
+        runWhere(query, *m_table,
+                 QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
         return ran.error();
     return query.numRowsAffected();
@@ -326,19 +329,15 @@ DbExpected<int> Table::add(QStringView field, qint32 amount, const Select &rows,
             DbError::Kind::UnknownField, name(), field.toString(),
             QStringLiteral("The table %1 has no whole-number field %2").arg(name(), field)};
     }
-    const TableStatements statements(*m_table);
-    const auto where = statements.where(rows);
-    if (!where)
-        return where.error();
     const QString column = storage::quote(definition->name);
     QString sum = QStringLiteral("COALESCE(%1, 0) + ?").arg(column);
     if (floor == Floor::Zero)
         sum = QStringLiteral("MAX(%1, 0)").arg(sum);
     QSqlQuery query(database());
-    const DbResult ran = run(
-        query, name(),
-        QStringLiteral("UPDATE %1 SET %2 = %3").arg(statements.table(), column, sum) + where->sql,
-        QVariantList{amount} + where->values);
+    const DbResult ran = runWhere(
+        query, *m_table,
+        QStringLiteral("UPDATE %1 SET %2 = %3").arg(TableStatements(*m_table).table(), column, sum),
+        {amount}, rows);
     if (!ran)
         return ran.error();
     return query.numRowsAffected();

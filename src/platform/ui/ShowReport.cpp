@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberedFiles.h"
 #include "platform/core/ReportLayout.h"
+#include "platform/ui/Printers.h"
 #include "platform/ui/ReportPainter.h"
 #include "platform/ui/ReportPreview.h"
 
@@ -50,6 +51,9 @@ QStringList previewPrinters()
 {
     if (printerList())
         return *printerList();
+    // A check's printer list stands in for the queues here too, so that "PDF" can be chosen.
+    if (qEnvironmentVariableIsSet("TOLVANE_PRINTERS"))
+        return installedPrinters();
     QStringList printers = QPrinterInfo::availablePrinterNames();
     const QString standard = QPrinterInfo::defaultPrinterName();
     if (!standard.isEmpty()) {

@@ -11,7 +11,7 @@ class QWidget;
 namespace tolvane::report {
 
 // The printers the preview offers, the default first; until set, the print queues of this
-// computer.
+// computer, or the list of TOLVANE_PRINTERS when that is set.
 void setPreviewPrinters(const QStringList &printers);
 QStringList previewPrinters();
 

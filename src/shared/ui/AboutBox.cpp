@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "shared/core/ProgConf.h"
+#include "shared/ui/FrameLabel.h"
 #include "shared/ui/SuiteArtwork.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -15,23 +16,7 @@ namespace {
 
 QFont labelFont(int pixelSize, bool italic)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setItalic(italic);
-    return font;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+    return boldFont(QStringLiteral("Liberation Sans"), pixelSize, italic);
 }
 
 } // namespace
@@ -80,8 +65,8 @@ TfrmAboutBox::TfrmAboutBox(const AboutBoxSettings &settings, QWidget *parent)
     artwork->setGeometry(7, 7, 283, 143);
     artwork->setPixmap(paintSuiteArtwork(artwork->size()));
 
-    QLabel *name = makeLabel(this, QStringLiteral("ProgramName"), settings.programName,
-                             labelFont(34, true), settings.nameColour);
+    QLabel *name = addFrameLabel(this, QStringLiteral("ProgramName"), settings.programName,
+                                 labelFont(34, true), settings.nameColour);
     name->setGeometry(7, 154, 283, 44);
     name->setAlignment(Qt::AlignCenter);
     // The lighter program colours (lime, aqua) need an edge to read on a light window.
@@ -91,13 +76,13 @@ TfrmAboutBox::TfrmAboutBox(const AboutBoxSettings &settings, QWidget *parent)
     edge->setColor(QColor(0, 0, 0, 170));
     name->setGraphicsEffect(edge);
 
-    QLabel *web = makeLabel(this, QStringLiteral("Label1"), settings.webAddress,
-                            labelFont(13, true), QColor(0, 128, 128));
+    QLabel *web = addFrameLabel(this, QStringLiteral("Label1"), settings.webAddress,
+                                labelFont(13, true), QColor(0, 128, 128));
     web->setGeometry(7, 198, 283, 20);
     web->setAlignment(Qt::AlignCenter);
 
-    m_version =
-        makeLabel(this, QStringLiteral("Version"), designVersion(), labelFont(13, false), Qt::blue);
+    m_version = addFrameLabel(this, QStringLiteral("Version"), designVersion(),
+                              labelFont(13, false), Qt::blue);
     m_version->setGeometry(10, 229, 190, 20);
     m_version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

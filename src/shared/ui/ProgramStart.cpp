@@ -14,20 +14,24 @@ namespace tolvane {
 
 namespace {
 
-// Frees the splash window on the main window's first paint, with the bar full.
+// Frees the splash window on the main window's first paint, with the bar full. Any widget of
+// the main window counts: a page that fills the window paints all of it, and the window's own
+// background is then never painted.
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(QWidget *mainWindow, Tfrmsplash *splash) : QObject(mainWindow), m_splash(splash)
+    FirstPaint(QWidget *mainWindow, Tfrmsplash *splash)
+        : QObject(mainWindow), m_mainWindow(mainWindow), m_splash(splash)
     {
-        mainWindow->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_mainWindow) {
+            QCoreApplication::instance()->removeEventFilter(this);
             if (m_splash) {
                 m_splash->setBarPosition(100);
                 m_splash->hide();
@@ -39,6 +43,7 @@ protected:
     }
 
 private:
+    QWidget *m_mainWindow;
     QPointer<Tfrmsplash> m_splash;
 };
 
@@ -61,28 +66,23 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     m_splash = new Tfrmsplash(m_identity.nameShown, m_identity.colour);
     m_splash->show();
 
-    const TableCheckResult check =
-        CheckTables(m_makeEngine,
-                    {false, QDir::current().filePath(QStringLiteral("data")), &TableCheckProgress});
-    if (!check.ok()) {
-        // Whatever went wrong, the user is told the same; the details stay with the engine.
+    // Whatever went wrong, the user is told the same; the details stay with the engine.
+    const auto checkFailed = [this] {
         m_splash->hide();
         showError(m_identity.checkFailedMessage());
         delete m_splash.data();
         m_exitCode = CheckFailedExitCode;
         return false;
-    }
+    };
+    const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
+    if (!CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress}).ok())
+        return checkFailed();
 
     // The engine leaves the tables as they are now; the program works on them through the one
     // connection from here on.
     QString openError;
-    if (!openDatabase(QDir::current().filePath(QStringLiteral("data")), &openError).isValid()) {
-        m_splash->hide();
-        showError(m_identity.checkFailedMessage());
-        delete m_splash.data();
-        m_exitCode = CheckFailedExitCode;
-        return false;
-    }
+    if (!openDatabase(dataFolder, &openError).isValid())
+        return checkFailed();
 
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);

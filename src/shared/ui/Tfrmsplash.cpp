@@ -1,6 +1,7 @@
 #include "shared/ui/Tfrmsplash.h"
 
 #include "shared/ui/Artwork.h"
+#include "shared/ui/FrameLabel.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -17,22 +18,14 @@ constexpr int Height = 398;
 
 QFont arialBoldItalic(int pixelSize)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
+    return boldFont(QStringLiteral("Arial"), pixelSize, true);
 }
 
+// A transparent label over the artwork, as large as its text.
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
                  const QColor &colour)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    QLabel *label = addFrameLabel(parent, QLatin1StringView(name), text, font, colour);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->adjustSize();
     return label;
