@@ -26,7 +26,8 @@ struct MemberCodeBooking
     BookingValues values;
     QString tillNew;
     QString tillUpdated;
-    std::optional<Money> owedValue; // the owed fee, for a booking without money
+    // The owed fee's value and code (the chosen category's), for a booking without money.
+    std::optional<std::pair<Money, QString>> owed;
 };
 
 // Updates or adds the member's booking of the day with the code and adds its till line; for
@@ -48,12 +49,12 @@ DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCode
                               booking.values.amount, *code))
         return DeskOutcome::refused(Next::BookingIn,
                                     *updated ? messages.update : messages.insert);
-    if (booking.owedValue) {
+    if (booking.owed) {
         const DbExpected<std::optional<Row>> person = Table(u"personaldetails").get(member);
         const Row &names = person && *person ? **person : **extras;
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed || !writeOwedFee(desk, member, names.text(u"Firstname"), names.text(u"Surname"),
-                                   *booking.owedValue, booking.values.code))
+                                   booking.owed->first, booking.owed->second))
             return DeskOutcome::refused(
                 Next::BookingIn,
                 owed && *owed ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
@@ -182,7 +183,7 @@ DeskOutcome bookNoMoney(const Desk &desk, qint32 member, qint32 feeKey, const QS
         {{QStringLiteral("00"), Money(), true},
          QStringLiteral("Owing Session Fees "),
          QStringLiteral("Owing Fees"),
-         chosen.fee->money(u"FeeValue")},
+         std::pair{chosen.fee->money(u"FeeValue"), chosen.fee->text(u"FeeCode")}},
         {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"),
          QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0893]")});
