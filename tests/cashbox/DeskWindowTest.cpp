@@ -1,0 +1,196 @@
+#include "cashbox/ui/BookingPages.h"
+#include "cashbox/ui/HomePage.h"
+#include "cashbox/ui/TfrmControlPanel.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Messages.h"
+#include "support/ScopedEnvironment.h"
+
+#include "DeskFixtures.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::cashbox;
+
+namespace {
+
+// The desk on Tuesday 5 March 2024 while the computer's clock says Thursday 7 March.
+class DeskWindow : public ::testing::Test
+{
+protected:
+    test::TestDatabase db;
+    clock::ScopedFixed now{QDateTime(QDate(2024, 3, 7), QTime(9, 30))};
+    ScopedRecordingMessages messages;
+    std::unique_ptr<TfrmControlPanel> window;
+
+    void SetUp() override
+    {
+        test::addMember(db, 42, QStringLiteral("Tom"), QStringLiteral("Brown"));
+        const qint32 adult = test::addFee(db, 1, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
+        test::addExtras(db, 42, adult, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
+    }
+
+    void open()
+    {
+        window = std::make_unique<TfrmControlPanel>(QDir::currentPath(), QStringList{QStringLiteral("PDF")},
+                                                    QString());
+        ASSERT_TRUE(window->FormShow());
+        window->homePage()->showDay(QDate(2024, 3, 5));
+    }
+
+    template <typename T> T *find(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(const char *name) const { find<QPushButton>(name)->click(); }
+    QString text(const char *name) const { return find<QLabel>(name)->text(); }
+    QString step() const { return find<QTabWidget>("PageControl2")->currentWidget()->objectName(); }
+    void typeNumber(const QString &typed) const
+    {
+        find<QLineEdit>("cseEdit")->setText(typed);
+        click("btnFIND");
+    }
+};
+
+} // namespace
+
+TEST_F(DeskWindow, HomePageListsTheDaysSessionsAndKeepsTheMonthValid)
+{
+    test::addGroup(db, 3, QStringLiteral("Karate"), 20);
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(10, 0)), QStringLiteral("Yoga"));
+    open();
+    auto *sessions = find<QComboBox>("cbSessions");
+    ASSERT_EQ(sessions->count(), 2);
+    EXPECT_EQ(sessions->itemText(0), QStringLiteral("( 10:00:00 ) Yoga"));
+    EXPECT_EQ(sessions->itemText(1), QStringLiteral("( 18:00:00 ) Karate"));
+    EXPECT_TRUE(find<QCheckBox>("cbselectsession")->isChecked());
+    EXPECT_EQ(window->homePage()->chosenSession()->maximum, 0);
+    sessions->setCurrentIndex(1);
+    EXPECT_EQ(window->homePage()->chosenSession()->maximum, 20);
+
+    window->homePage()->showDay(QDate(2024, 1, 31));
+    EXPECT_FALSE(find<QCheckBox>("cbselectsession")->isEnabled());
+    EXPECT_EQ(sessions->count(), 0);
+    auto *month = find<QComboBox>("cbCashboxMonthSelect");
+    month->setCurrentIndex(1);
+    Q_EMIT month->activated(1);
+    EXPECT_EQ(find<QCalendarWidget>("CashBoxCalendar")->selectedDate(), QDate(2024, 2, 1));
+}
+
+TEST_F(DeskWindow, BookingInAMemberByNumberWithPlacesAndTotals)
+{
+    test::addGroup(db, 3, QStringLiteral("Karate"), 3);
+    const qint32 session = test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    db.exec("INSERT INTO classbooking (ClassBookingID, PersonID, Surname) VALUES (?, 7, 'Booked')", {session});
+    db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, MoneyValue) VALUES "
+            "('2024', '03', '05', -3.0)");
+    open();
+    window->btnCashBookClick();
+    EXPECT_EQ(window->pages()->currentWidget()->objectName(), QStringLiteral("tsCashBoxMain"));
+    EXPECT_EQ(text("lblCBheader1"), QStringLiteral("BOOKING IN ON 05/03/2024"));
+    EXPECT_EQ(text("lblCBheader2"), QStringLiteral("FOR ( 18:00:00 ) Karate"));
+    EXPECT_EQ(text("lblRemaining"), QStringLiteral("[ 2 ] REMAINING"));
+    EXPECT_EQ(text("StockTotal"), QStringLiteral("  -£3.00"));
+    EXPECT_TRUE(find<QPushButton>("btnMinPay")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("btnFromBooking")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("btnPAY")->isEnabled());
+
+    typeNumber(QStringLiteral("42"));
+    EXPECT_EQ(step(), QStringLiteral("tsCB02"));
+    EXPECT_EQ(text("PC"), QStringLiteral("Adult          (    5.00)"));
+    EXPECT_TRUE(find<QLabel>("labelOK")->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QLabel>("labelOWE1")->isVisibleTo(window.get()));
+    click("btnRegisterNow");
+    EXPECT_EQ(step(), QStringLiteral("tsCB01"));
+    EXPECT_EQ(text("lblmembreg"), QStringLiteral("[ 1 ] REGISTERED"));
+    EXPECT_EQ(text("AccountTotal"), QStringLiteral("   £5.00"));
+    EXPECT_EQ(text("tilltotal"), QStringLiteral("   £5.00"));
+    EXPECT_EQ(text("lblRemaining"), QStringLiteral("[ 1 ] REMAINING"));
+    EXPECT_FALSE(find<QPushButton>("btnMinPay")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("btnPAY")->isEnabled());
+    EXPECT_EQ(db.scalar("SELECT CbDay || CbCode FROM cashbook").toString(), QStringLiteral("05AD"));
+
+    // Typed again: refused as already booked. Scanned with one place left: the capacity
+    // question comes first, and No stops there.
+    typeNumber(QStringLiteral("42"));
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("Member Tom Brown has\ralready been registered for today."));
+    messages.clear();
+    typeNumber(QStringLiteral("A00000042"));
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_TRUE(messages.entries().first().question);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("prescribed maximum participants")));
+    EXPECT_EQ(find<QLineEdit>("cseEdit")->text(), QString());
+
+    messages.clear();
+    typeNumber(QStringLiteral("abc"));
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral(
+                                    "A problem was encountered with the member\rnumber specified "
+                                    "in the edit box.  [CB:L6094]")}));
+    messages.clear();
+    typeNumber(QStringLiteral("77"));
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("No member found for the specified number. [CB:L0117]")}));
+}
+
+TEST_F(DeskWindow, LicenceQuestionAndTheOtherStepsReturnWhereTheyShould)
+{
+    test::addMember(db, 43, QStringLiteral("Ann"), QStringLiteral("Cole"), true, QDate(2024, 3, 7));
+    open();
+    window->btnCashBookClick();
+    typeNumber(QStringLiteral("43"));
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("The licence for this person has expired and")));
+    EXPECT_EQ(step(), QStringLiteral("tsCB01"));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM cbextras WHERE PersonalUnique = 43").toInt(), 0)
+        << "No writes nothing";
+
+    messages.clear();
+    click("btnDoGuest");
+    EXPECT_EQ(step(), QStringLiteral("tsCB05"));
+    messages.addAnswers({Answer::Yes});
+    find<QLineEdit>("GuestAmount")->setText(QStringLiteral("-3.50"));
+    find<QLineEdit>("GuestName")->setText(QStringLiteral("Jo Guest"));
+    click("btnRegGuest");
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("Problem encountered with Amount (non-zero or invalid chars!)\r OR "
+                             "Guest Name field is blank. [CB:L0630]"));
+    EXPECT_EQ(step(), QStringLiteral("tsCB05"));
+    messages.addAnswers({Answer::Yes});
+    find<QLineEdit>("GuestAmount")->setText(QStringLiteral("3.50"));
+    click("btnRegGuest");
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Jo Guest: Is this correct?"));
+    EXPECT_EQ(step(), QStringLiteral("tsCB01"));
+    EXPECT_EQ(text("tilltotal"), QStringLiteral("   £3.50"));
+
+    typeNumber(QStringLiteral("42"));
+    click("btnNoMoney");
+    EXPECT_EQ(step(), QStringLiteral("tsCB10"));
+    auto *category = find<QComboBox>("cbNoMoney");
+    category->setCurrentIndex(1);
+    click("btnSaveOwing");
+    EXPECT_EQ(step(), QStringLiteral("tsCB01"));
+    EXPECT_EQ(db.scalar("SELECT CbCode FROM cbowing").toString(), QStringLiteral("AD"));
+    typeNumber(QStringLiteral("42"));
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("Member Tom Brown has\ralready been registered for today."));
+
+    click("btnViewReg");
+    EXPECT_EQ(step(), QStringLiteral("tsCB03"));
+    messages.addAnswers({Answer::Yes, Answer::Yes});
+    click("btnDelete");
+    click("btnDelete");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM cashbook").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM cbowing").toInt(), 0);
+    EXPECT_FALSE(find<QPushButton>("btnViewReg")->isEnabled());
+}
