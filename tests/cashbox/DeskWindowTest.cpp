@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,4 +194,62 @@ TEST_F(DeskWindow, LicenceQuestionAndTheOtherStepsReturnWhereTheyShould)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM cashbook").toInt(), 0);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM cbowing").toInt(), 0);
     EXPECT_FALSE(find<QPushButton>("btnViewReg")->isEnabled());
+}
+
+TEST_F(DeskWindow, TillKeptFromAnEarlierRunReceiptAndPayNow)
+{
+    db.exec("INSERT INTO clubnames (Clubname, CompanyReg, VATreg, Address1, Postcode) VALUES "
+            "('Vorn Centre', 'C123', 'GB99', '1 High St', 'AB1 2CD')");
+    db.exec("INSERT INTO till (TillItemDesc, TillItemNumber, TillItemCost, TillRandomCode) VALUES "
+            "('Karate Suit', 2, 24.5, '111111111111'), ('Session Fees ', 1, 5.0, '222222222222'), "
+            "('Refund', 1, 0, '333333333333')");
+    open();
+    window->btnCashBookClick();
+    EXPECT_EQ(text("tilltotal"), QStringLiteral("  £29.50"));
+    EXPECT_TRUE(find<QPushButton>("btnReceipt")->isEnabled());
+
+    const QString folder = QDir::current().filePath(QStringLiteral("reports"));
+    {
+        const ScopedEnvironment reports("TOLVANE_REPORT_DIR", folder.toUtf8());
+        click("btnReceipt");
+    }
+    QFile dump(folder + QStringLiteral("/001-receipt.txt"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(dump.readAll());
+    for (const char *shown : {"\"SALES RECEIPT\"", "\"Vorn Centre\"", "\"KARATE SUIT\"", "\"24.50\"",
+                              "\"SESSION FEES \"", "\"29.50\"", "\"DATE: 07/03/2024\"",
+                              "\"1 High St,,,,AB1 2CD\""})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(shown))) << shown << page.toStdString();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM till").toInt(), 3) << "the receipt leaves the till";
+
+    click("btnPAY");
+    EXPECT_EQ(db.scalar("SELECT TillDate || ' ' || TotalItems FROM tillarchive").toString(),
+              QStringLiteral("2024-03-07 3"));
+    EXPECT_EQ(text("tilltotal"), QStringLiteral("   £0.00"));
+    EXPECT_FALSE(find<QPushButton>("btnReceipt")->isEnabled());
+    messages.clear();
+    window->bookingPages()->btnReceiptClick();
+    EXPECT_EQ(messages.texts(),
+              QStringList({QStringLiteral("Unable to print receipt - no records found. [CB:L8649]")}));
+}
+
+TEST_F(DeskWindow, DeletingTheLastTillLineReturnsToBookingIn)
+{
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total) VALUES (10, 1, 'Belt', 5)");
+    db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, Stock, Stocknumb, NumofStock, "
+            "MoneyValue, RandomCode) VALUES ('2024', '03', '05', 1, 10, 2, 8.0, '100000000001')");
+    db.exec("INSERT INTO till (TillItemDesc, TillItemNumber, TillItemCost, TillRandomCode) VALUES "
+            "('Belt', 2, 8.0, '100000000001')");
+    open();
+    window->btnCashBookClick();
+    EXPECT_EQ(text("StockTotal"), QStringLiteral("   £8.00"));
+    click("btnviewtill");
+    EXPECT_EQ(step(), QStringLiteral("tsCB12"));
+    messages.addAnswers({Answer::Yes});
+    click("btnDeleteCT");
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("Delete highlighted sales item: Are you sure?")}));
+    EXPECT_EQ(step(), QStringLiteral("tsCB01"));
+    EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 7);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 0);
+    EXPECT_EQ(text("tilltotal"), QStringLiteral("   £0.00"));
 }

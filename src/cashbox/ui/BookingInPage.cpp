@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tolvane::cashbox {
@@ -74,17 +75,27 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
     button("btnAddMember")->setToolTip(QStringLiteral("add a new member to the database"));
     entryLayout->addLayout(deskRow, 1, 0, 1, 3);
 
-    auto *totals = new QGridLayout;
-    totals->addWidget(new QLabel(QStringLiteral("THIS SESSION"), this), 0, 0, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("TODAY"), this), 0, 1, Qt::AlignHCenter);
-    totals->addWidget(m_sessionTotal, 1, 0, Qt::AlignHCenter);
-    totals->addWidget(m_dayTotal, 1, 1, Qt::AlignHCenter);
-    totals->addWidget(m_registered, 2, 0, Qt::AlignHCenter);
-    totals->addWidget(m_remaining, 2, 1, Qt::AlignHCenter);
+    auto *totals = new QHBoxLayout;
+    const QList<std::tuple<QString, QLabel *, QLabel *>> boxes = {
+        {QStringLiteral("THIS SESSION"), m_sessionTotal, m_registered},
+        {QStringLiteral("TODAY"), m_dayTotal, nullptr},
+        {QStringLiteral("PLACES"), m_remaining, nullptr},
+    };
+    for (const auto &[caption, first, second] : boxes) {
+        auto *box = new QGroupBox(caption, this);
+        auto *boxLayout = new QVBoxLayout(box);
+        for (QLabel *shown : {first, second}) {
+            if (!shown)
+                continue;
+            shown->setAlignment(Qt::AlignCenter);
+            boxLayout->addWidget(shown);
+        }
+        totals->addWidget(box);
+    }
 
     auto *till = new QGroupBox(QStringLiteral("TILL"), this);
     auto *tillLayout = new QGridLayout(till);
-    tillLayout->addWidget(m_tillTotal, 0, 0, 1, 2, Qt::AlignHCenter);
+    tillLayout->addWidget(m_tillTotal, 0, 0, 1, 2);
     tillLayout->addWidget(addButton("btnPAY", QStringLiteral("&Pay Now"),
                                     QStringLiteral("archive and reset the till transactions")),
                           1, 0);
@@ -100,8 +111,11 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
     tillLayout->addWidget(addButton("btnPrePurchase", QStringLiteral("Pr&e-Pay Tickets")), 3, 0);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(m_header1, 0, 0, 1, 2, Qt::AlignHCenter);
-    layout->addWidget(m_header2, 1, 0, 1, 2, Qt::AlignHCenter);
+    m_header1->setAlignment(Qt::AlignCenter);
+    m_header2->setAlignment(Qt::AlignCenter);
+    m_tillTotal->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_header1, 0, 0, 1, 2);
+    layout->addWidget(m_header2, 1, 0, 1, 2);
     layout->addLayout(totals, 2, 0, 1, 2);
     layout->addWidget(entry, 3, 0);
     layout->addWidget(till, 3, 1);
