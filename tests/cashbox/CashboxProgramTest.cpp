@@ -36,7 +36,8 @@ TEST(CashboxProgram, WithoutPrintersTheProgramSaysSoAndEnds)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TOLVANE_PRINTERS"), QString());
-    environment.insert(QStringLiteral("TOLVANE_MESSAGE_LOG"), installation.filePath(QStringLiteral("m.log")));
+    environment.insert(QStringLiteral("TOLVANE_MESSAGE_LOG"),
+                       installation.filePath(QStringLiteral("m.log")));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(installation.path());
     program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tillmoor"), {});
@@ -45,8 +46,9 @@ TEST(CashboxProgram, WithoutPrintersTheProgramSaysSoAndEnds)
     EXPECT_NE(program.exitCode(), 0);
     QFile log(installation.filePath(QStringLiteral("m.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(log.readAll()).trimmed(),
-              QStringLiteral("Unable to continue because there are no printers installed [KVD:L0750]"));
+    EXPECT_EQ(
+        QString::fromUtf8(log.readAll()).trimmed(),
+        QStringLiteral("Unable to continue because there are no printers installed [KVD:L0750]"));
 }
 
 TEST(CashboxProgram, WithAPrinterTheProgramStartsOnTheHomePage)
@@ -81,9 +83,16 @@ TEST(CashboxProgram, DymoPrintingNeedsACapitalDymoPrinterAndBothLabelFiles)
     };
     const QList<Case> cases = {
         {{QStringLiteral("Office"), QStringLiteral("DYMO LW")},
-         {QStringLiteral("prepaid.lwl"), QStringLiteral("stockid.lwl")}, true, {}},
-        {{QStringLiteral("dymo lw")}, {QStringLiteral("prepaid.lwl"), QStringLiteral("stockid.lwl")}, false, {}},
-        {{QStringLiteral("DYMO LW")}, {QStringLiteral("prepaid.lwl")}, false,
+         {QStringLiteral("prepaid.lwl"), QStringLiteral("stockid.lwl")},
+         true,
+         {}},
+        {{QStringLiteral("dymo lw")},
+         {QStringLiteral("prepaid.lwl"), QStringLiteral("stockid.lwl")},
+         false,
+         {}},
+        {{QStringLiteral("DYMO LW")},
+         {QStringLiteral("prepaid.lwl")},
+         false,
          {QStringLiteral("Unable to locate STOCK label file. [CB:L00928]")}},
     };
     for (const Case &c : cases) {
@@ -93,8 +102,10 @@ TEST(CashboxProgram, DymoPrintingNeedsACapitalDymoPrinterAndBothLabelFiles)
         ScopedRecordingMessages messages;
         TfrmControlPanel window(folder.path(), c.printers, QString());
         EXPECT_EQ(window.dymoAvailable(), c.available) << c.printers.join(u';').toStdString();
-        EXPECT_EQ(window.findChild<QPushButton *>(QStringLiteral("btnPrePurchase"))->isEnabled(), c.available);
-        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lbldymo"))->isVisibleTo(&window), c.available);
+        EXPECT_EQ(window.findChild<QPushButton *>(QStringLiteral("btnPrePurchase"))->isEnabled(),
+                  c.available);
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lbldymo"))->isVisibleTo(&window),
+                  c.available);
         EXPECT_EQ(messages.texts(), c.messages);
     }
 }
@@ -111,5 +122,6 @@ TEST(CashboxProgram, ATableThatCannotBeOpenedIsNamedByItsPosition)
     TfrmControlPanel window(QString(), {QStringLiteral("PDF")}, QString());
     EXPECT_FALSE(window.FormShow());
     EXPECT_EQ(messages.texts(),
-              QStringList({QStringLiteral("There was a problem opening one or more tables: (table 17) [CB:L1179]")}));
+              QStringList({QStringLiteral(
+                  "There was a problem opening one or more tables: (table 17) [CB:L1179]")}));
 }

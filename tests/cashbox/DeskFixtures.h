@@ -23,8 +23,8 @@ inline void addMember(const TestDatabase &db, qint32 number, const QString &firs
 }
 
 // A fee category; returns its UniQ.
-inline qint32 addFee(const TestDatabase &db, qint32 order, const QString &type,
-                     const QString &code, double value)
+inline qint32 addFee(const TestDatabase &db, qint32 order, const QString &type, const QString &code,
+                     double value)
 {
     db.exec(QStringLiteral("INSERT INTO fees (FeesOrder, TypeofFee, FeeCode, FeeValue) VALUES "
                            "(?, ?, ?, ?)"),

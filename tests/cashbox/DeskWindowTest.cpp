@@ -1,11 +1,10 @@
+#include "DeskFixtures.h"
 #include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/TfrmControlPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "support/ScopedEnvironment.h"
-
-#include "DeskFixtures.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -35,14 +34,15 @@ protected:
     void SetUp() override
     {
         test::addMember(db, 42, QStringLiteral("Tom"), QStringLiteral("Brown"));
-        const qint32 adult = test::addFee(db, 1, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
+        const qint32 adult =
+            test::addFee(db, 1, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
         test::addExtras(db, 42, adult, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
     }
 
     void open()
     {
-        window = std::make_unique<TfrmControlPanel>(QDir::currentPath(), QStringList{QStringLiteral("PDF")},
-                                                    QString());
+        window = std::make_unique<TfrmControlPanel>(QDir::currentPath(),
+                                                    QStringList{QStringLiteral("PDF")}, QString());
         ASSERT_TRUE(window->FormShow());
         window->homePage()->showDay(QDate(2024, 3, 5));
     }
@@ -92,8 +92,10 @@ TEST_F(DeskWindow, HomePageListsTheDaysSessionsAndKeepsTheMonthValid)
 TEST_F(DeskWindow, BookingInAMemberByNumberWithPlacesAndTotals)
 {
     test::addGroup(db, 3, QStringLiteral("Karate"), 3);
-    const qint32 session = test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
-    db.exec("INSERT INTO classbooking (ClassBookingID, PersonID, Surname) VALUES (?, 7, 'Booked')", {session});
+    const qint32 session =
+        test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    db.exec("INSERT INTO classbooking (ClassBookingID, PersonID, Surname) VALUES (?, 7, 'Booked')",
+            {session});
     db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, MoneyValue) VALUES "
             "('2024', '03', '05', -3.0)");
     open();
@@ -131,7 +133,8 @@ TEST_F(DeskWindow, BookingInAMemberByNumberWithPlacesAndTotals)
     typeNumber(QStringLiteral("A00000042"));
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_TRUE(messages.entries().first().question);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("prescribed maximum participants")));
+    EXPECT_TRUE(
+        messages.texts().first().contains(QStringLiteral("prescribed maximum participants")));
     EXPECT_EQ(find<QLineEdit>("cseEdit")->text(), QString());
 
     messages.clear();
@@ -141,7 +144,9 @@ TEST_F(DeskWindow, BookingInAMemberByNumberWithPlacesAndTotals)
                                     "in the edit box.  [CB:L6094]")}));
     messages.clear();
     typeNumber(QStringLiteral("77"));
-    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("No member found for the specified number. [CB:L0117]")}));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList({QStringLiteral("No member found for the specified number. [CB:L0117]")}));
 }
 
 TEST_F(DeskWindow, LicenceQuestionAndTheOtherStepsReturnWhereTheyShould)
@@ -151,7 +156,8 @@ TEST_F(DeskWindow, LicenceQuestionAndTheOtherStepsReturnWhereTheyShould)
     window->btnCashBookClick();
     typeNumber(QStringLiteral("43"));
     ASSERT_EQ(messages.entries().size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("The licence for this person has expired and")));
+    EXPECT_TRUE(messages.texts().first().contains(
+        QStringLiteral("The licence for this person has expired and")));
     EXPECT_EQ(step(), QStringLiteral("tsCB01"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM cbextras WHERE PersonalUnique = 43").toInt(), 0)
         << "No writes nothing";
@@ -216,9 +222,9 @@ TEST_F(DeskWindow, TillKeptFromAnEarlierRunReceiptAndPayNow)
     QFile dump(folder + QStringLiteral("/001-receipt.txt"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(dump.readAll());
-    for (const char *shown : {"\"SALES RECEIPT\"", "\"Vorn Centre\"", "\"KARATE SUIT\"", "\"24.50\"",
-                              "\"SESSION FEES \"", "\"29.50\"", "\"DATE: 07/03/2024\"",
-                              "\"1 High St,,,,AB1 2CD\""})
+    for (const char *shown :
+         {"\"SALES RECEIPT\"", "\"Vorn Centre\"", "\"KARATE SUIT\"", "\"24.50\"",
+          "\"SESSION FEES \"", "\"29.50\"", "\"DATE: 07/03/2024\"", "\"1 High St,,,,AB1 2CD\""})
         EXPECT_TRUE(page.contains(QString::fromLatin1(shown))) << shown << page.toStdString();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM till").toInt(), 3) << "the receipt leaves the till";
 
@@ -229,14 +235,17 @@ TEST_F(DeskWindow, TillKeptFromAnEarlierRunReceiptAndPayNow)
     EXPECT_FALSE(find<QPushButton>("btnReceipt")->isEnabled());
     messages.clear();
     window->bookingPages()->btnReceiptClick();
-    EXPECT_EQ(messages.texts(),
-              QStringList({QStringLiteral("Unable to print receipt - no records found. [CB:L8649]")}));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList({QStringLiteral("Unable to print receipt - no records found. [CB:L8649]")}));
 }
 
 TEST_F(DeskWindow, DeletingTheLastTillLineReturnsToBookingIn)
 {
-    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total) VALUES (10, 1, 'Belt', 5)");
-    db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, Stock, Stocknumb, NumofStock, "
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total) VALUES (10, 1, "
+            "'Belt', 5)");
+    db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, Stock, Stocknumb, "
+            "NumofStock, "
             "MoneyValue, RandomCode) VALUES ('2024', '03', '05', 1, 10, 2, 8.0, '100000000001')");
     db.exec("INSERT INTO till (TillItemDesc, TillItemNumber, TillItemCost, TillRandomCode) VALUES "
             "('Belt', 2, 8.0, '100000000001')");
@@ -247,7 +256,8 @@ TEST_F(DeskWindow, DeletingTheLastTillLineReturnsToBookingIn)
     EXPECT_EQ(step(), QStringLiteral("tsCB12"));
     messages.addAnswers({Answer::Yes});
     click("btnDeleteCT");
-    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("Delete highlighted sales item: Are you sure?")}));
+    EXPECT_EQ(messages.texts(),
+              QStringList({QStringLiteral("Delete highlighted sales item: Are you sure?")}));
     EXPECT_EQ(step(), QStringLiteral("tsCB01"));
     EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 7);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 0);

@@ -1,7 +1,6 @@
+#include "DeskFixtures.h"
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/DeskTotals.h"
-
-#include "DeskFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,8 @@ TEST(HomePage, DeskShowsTheDaysRowsOfItsGroupAndTheirTotals)
             "('2024', '03', '05', 7, 'Other', 9.0), ('2024', '03', '06', 0, 'Late', 9.0)");
     db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, MoneyValue) VALUES "
             "('2024', '03', '05', 10.0), ('2024', '03', '05', -12.25), ('2024', '04', '05', 1.0)");
-    db.exec("INSERT INTO classbooking (ClassBookingID, Surname) VALUES (4, 'A'), (4, 'B'), (5, 'C')");
+    db.exec(
+        "INSERT INTO classbooking (ClassBookingID, Surname) VALUES (4, 'A'), (4, 'B'), (5, 'C')");
 
     const DbExpected<QList<Row>> bookings = deskBookings(Desk{QDate(2024, 3, 5), 0});
     ASSERT_TRUE(bookings);

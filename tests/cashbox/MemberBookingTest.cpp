@@ -1,10 +1,9 @@
 #include "cashbox/core/MemberBooking.h"
 
+#include "DeskFixtures.h"
 #include "cashbox/core/BookingWrites.h"
 #include "cashbox/core/DeskEntry.h"
 #include "platform/core/Clock.h"
-
-#include "DeskFixtures.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -22,7 +21,10 @@ protected:
     clock::ScopedFixed now{QDateTime(QDate(2024, 3, 7), QTime(9, 30))};
     const Desk desk{QDate(2024, 3, 5), 7};
 
-    void SetUp() override { test::addMember(db, 42, QStringLiteral("Tom"), QStringLiteral("Brown")); }
+    void SetUp() override
+    {
+        test::addMember(db, 42, QStringLiteral("Tom"), QStringLiteral("Brown"));
+    }
 
     int count(const char *sql) const { return db.scalar(QString::fromLatin1(sql)).toInt(); }
 };
@@ -46,18 +48,24 @@ TEST_F(MemberBooking, RegisterBooksTheOwnCategoryForTheDesksDay)
     EXPECT_DOUBLE_EQ(booking.value(2).toDouble(), 5.0);
     EXPECT_EQ(booking.value(3).toInt(), 0);
     EXPECT_EQ(booking.value(4).toInt(), 7);
-    EXPECT_EQ(booking.value(5).toString() + booking.value(6).toString() + booking.value(7).toString(),
+    EXPECT_EQ(booking.value(5).toString() + booking.value(6).toString() +
+                  booking.value(7).toString(),
               QStringLiteral("20240305"));
-    EXPECT_EQ(booking.value(8).toString() + u' ' + booking.value(9).toString(), QStringLiteral("Tom Brown"));
+    EXPECT_EQ(booking.value(8).toString() + u' ' + booking.value(9).toString(),
+              QStringLiteral("Tom Brown"));
     EXPECT_FALSE(booking.next());
 
-    QSqlQuery line = db.exec("SELECT TillItemDesc, TillItemNumber, TillItemCost, TillRandomCode FROM till");
+    QSqlQuery line =
+        db.exec("SELECT TillItemDesc, TillItemNumber, TillItemCost, TillRandomCode FROM till");
     ASSERT_TRUE(line.next());
     EXPECT_EQ(line.value(0).toString(), QStringLiteral("Session Fees "));
     EXPECT_EQ(line.value(1).toInt(), 1);
     EXPECT_DOUBLE_EQ(line.value(2).toDouble(), 5.0);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-8]{12}$")).match(line.value(3).toString()).hasMatch());
-    EXPECT_EQ(db.scalar("SELECT LastTrainDate FROM cbextras").toString(), QStringLiteral("2024-03-07"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-8]{12}$"))
+                    .match(line.value(3).toString())
+                    .hasMatch());
+    EXPECT_EQ(db.scalar("SELECT LastTrainDate FROM cbextras").toString(),
+              QStringLiteral("2024-03-07"));
     EXPECT_EQ(count("SELECT count(*) FROM accounts"), 0) << "a session fee has no account row";
     EXPECT_EQ(count("SELECT count(*) FROM cbowing"), 0);
 
@@ -83,7 +91,8 @@ TEST_F(MemberBooking, FirstVisitCreatesExtrasAndCannotRegisterWithoutACategory)
 
     const DeskOutcome outcome = registerMember(desk, 42, false);
     EXPECT_EQ(outcome.message,
-              QStringLiteral("Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
+              QStringLiteral(
+                  "Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
     EXPECT_EQ(count("SELECT count(*) FROM cashbook") + count("SELECT count(*) FROM till"), 0);
 }
 
@@ -113,7 +122,8 @@ TEST_F(MemberBooking, PrepaidBookingsTakeThePrepaidPriceAndLeaveTheCount)
                                               "pre-paid sessions. [CB:L06298]"));
     EXPECT_EQ(refused.next, DeskOutcome::Next::MemberDetails);
     EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 0);
-    EXPECT_EQ(db.scalar("SELECT LastTrainDate FROM cbextras").toString(), QStringLiteral("2024-03-07"));
+    EXPECT_EQ(db.scalar("SELECT LastTrainDate FROM cbextras").toString(),
+              QStringLiteral("2024-03-07"));
 
     db.exec("UPDATE cbextras SET NumLessons = 3");
     EXPECT_EQ(registerMember(desk, 42, true).message, QString());
@@ -124,11 +134,14 @@ TEST_F(MemberBooking, PrepaidBookingsTakeThePrepaidPriceAndLeaveTheCount)
 
     // A member whose own category is prepaid books "PX" without a scan.
     test::addMember(db, 43, QStringLiteral("Ann"), QStringLiteral("Cole"));
-    const qint32 prepaid = test::addFee(db, 2, QStringLiteral("Prepaid"), QStringLiteral("PX"), 0.0);
+    const qint32 prepaid =
+        test::addFee(db, 2, QStringLiteral("Prepaid"), QStringLiteral("PX"), 0.0);
     test::addExtras(db, 43, prepaid, QStringLiteral("Prepaid"), QStringLiteral("PX"), 0.0, 2, 3.5);
     EXPECT_EQ(registerMember(desk, 43, false).message, QString());
-    EXPECT_EQ(db.scalar("SELECT CbCode FROM cashbook WHERE CbPerson = 43").toString(), QStringLiteral("PX"));
-    EXPECT_DOUBLE_EQ(db.scalar("SELECT CbMoneyValue FROM cashbook WHERE CbPerson = 43").toDouble(), 3.5);
+    EXPECT_EQ(db.scalar("SELECT CbCode FROM cashbook WHERE CbPerson = 43").toString(),
+              QStringLiteral("PX"));
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT CbMoneyValue FROM cashbook WHERE CbPerson = 43").toDouble(),
+                     3.5);
     EXPECT_EQ(feeText(**memberExtras(43), false), QStringLiteral("Prepaid"));
     EXPECT_EQ(feeText(**memberExtras(43), true), QStringLiteral("Pre-Paid"));
 }
@@ -173,7 +186,8 @@ TEST(DeskEntry, KindsCapacityNumbersAndLicences)
     test::TestDatabase db;
     const QDateTime morning(QDate(2024, 3, 5), QTime(0, 0, 1));
     test::addMember(db, 1, QStringLiteral("A"), QStringLiteral("Today"), true, QDate(2024, 3, 5));
-    test::addMember(db, 2, QStringLiteral("B"), QStringLiteral("Tomorrow"), true, QDate(2024, 3, 6));
+    test::addMember(db, 2, QStringLiteral("B"), QStringLiteral("Tomorrow"), true,
+                    QDate(2024, 3, 6));
     test::addMember(db, 3, QStringLiteral("C"), QStringLiteral("None"), true, QDate());
     test::addMember(db, 4, QStringLiteral("D"), QStringLiteral("Resting"), false);
     EXPECT_EQ(licenceState(**findMemberInTraining(1), morning), LicenceState::Expired);

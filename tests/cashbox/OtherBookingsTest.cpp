@@ -1,9 +1,8 @@
 #include "cashbox/core/OtherBookings.h"
 
+#include "DeskFixtures.h"
 #include "cashbox/core/DeskPickers.h"
 #include "platform/core/Table.h"
-
-#include "DeskFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +33,7 @@ protected:
     int written() const
     {
         return count("SELECT (SELECT count(*) FROM cashbook) + (SELECT count(*) FROM till) + "
-                      "(SELECT count(*) FROM cbowing)");
+                     "(SELECT count(*) FROM cbowing)");
     }
 };
 
@@ -56,8 +55,10 @@ TEST_F(OtherBookings, FeePickersListCategoriesInOrderWithTheirKeys)
 
 TEST_F(OtherBookings, GuestAndUnlistedAmounts)
 {
-    EXPECT_EQ(bookGuest(desk, QStringLiteral("Jo Guest"), Money::fromDouble(3.5)).message, QString());
-    QSqlQuery guest = db.exec("SELECT CbPerson, CbCode, CbMoneyValue, CbFirstname, CbSurname FROM cashbook");
+    EXPECT_EQ(bookGuest(desk, QStringLiteral("Jo Guest"), Money::fromDouble(3.5)).message,
+              QString());
+    QSqlQuery guest =
+        db.exec("SELECT CbPerson, CbCode, CbMoneyValue, CbFirstname, CbSurname FROM cashbook");
     ASSERT_TRUE(guest.next());
     EXPECT_EQ(guest.value(0).toInt(), 0);
     EXPECT_EQ(guest.value(1).toString(), QStringLiteral("G"));
@@ -67,19 +68,24 @@ TEST_F(OtherBookings, GuestAndUnlistedAmounts)
     EXPECT_DOUBLE_EQ(db.scalar("SELECT TillItemCost FROM till").toDouble(), 3.5);
 
     EXPECT_EQ(bookUnlisted(desk, 42, QStringLiteral(" 7.25 ")).message, QString());
-    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook WHERE CbPerson = 42").toString(),
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook WHERE CbPerson = 42")
+                  .toString(),
               QStringLiteral("UN 7.25"));
 
     const int before = written();
-    const QString guestProblem = QStringLiteral(
-        "Problem encountered with Amount (non-zero or invalid chars!)\r OR Guest Name field is blank. [CB:L0630]");
+    const QString guestProblem =
+        QStringLiteral("Problem encountered with Amount (non-zero or invalid chars!)\r OR Guest "
+                       "Name field is blank. [CB:L0630]");
     for (const char *amount : {"-1.00", "abc", "", "£3"})
-        EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QString::fromLatin1(amount)), guestProblem) << amount;
+        EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QString::fromLatin1(amount)),
+                  guestProblem)
+            << amount;
     EXPECT_EQ(guestEntryProblem(QStringLiteral(" "), QStringLiteral("3.00")), guestProblem);
     EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QStringLiteral("    0.00")), QString());
     const DeskOutcome negative = bookUnlisted(desk, 42, QStringLiteral("-2.50"));
-    EXPECT_EQ(negative.message,
-              QStringLiteral("Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+    EXPECT_EQ(
+        negative.message,
+        QStringLiteral("Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
     EXPECT_EQ(negative.next, DeskOutcome::Next::SameStep);
     EXPECT_EQ(written(), before);
 }
@@ -93,7 +99,8 @@ TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
     EXPECT_DOUBLE_EQ(booking.value(1).toDouble(), 0.0);
     EXPECT_EQ(booking.value(2).toInt(), 1);
     const qint32 bookingKey = booking.value(3).toInt();
-    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue || ' ' || CbSurname FROM cbowing").toString(),
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue || ' ' || CbSurname FROM cbowing")
+                  .toString(),
               QStringLiteral("AD 5.0 Brown"));
     EXPECT_EQ(db.scalar("SELECT TillItemDesc || TillItemCost FROM till").toString(),
               QStringLiteral("Owing Session Fees 0.0"));
@@ -134,9 +141,11 @@ TEST_F(OtherBookings, ReservedCategoriesAndPermanentChange)
     EXPECT_EQ(written(), 0) << "a permanent change books nothing";
 
     const qint32 guestKey = test::addFee(db, 5, QStringLiteral("Guest"), QStringLiteral("G"), 1.0);
-    EXPECT_EQ(changeFeeCategory(42, guestKey).message,
-              QStringLiteral("Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
-    EXPECT_EQ(changeFeeCategory(42, 0).message, QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
+    EXPECT_EQ(
+        changeFeeCategory(42, guestKey).message,
+        QStringLiteral("Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
+    EXPECT_EQ(changeFeeCategory(42, 0).message,
+              QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
 }
 
 TEST_F(OtherBookings, SearchFindsTheFirstSurnameAndTakesTheTextAsItStands)

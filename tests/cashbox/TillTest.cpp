@@ -48,9 +48,12 @@ TEST(Till, PayNowArchivesTheTillByTheComputersClockAndEmptiesIt)
     const clock::ScopedFixed now(QDateTime(QDate(2024, 3, 6), QTime(14, 25, 7)));
     db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, MoneyValue, RandomCode) "
             "VALUES ('2024', '03', '05', 12.0, '123412341234')");
-    ASSERT_TRUE(AddTillItem(QStringLiteral("Session Fees "), 1, pounds(5), QStringLiteral("111111111111")));
-    ASSERT_TRUE(AddTillItem(QStringLiteral("Karate Suit"), 2, pounds(24.5), QStringLiteral("123412341234")));
-    ASSERT_TRUE(AddTillItem(QStringLiteral("Owing Fees"), 1, Money(), QStringLiteral("222222222222")));
+    ASSERT_TRUE(
+        AddTillItem(QStringLiteral("Session Fees "), 1, pounds(5), QStringLiteral("111111111111")));
+    ASSERT_TRUE(AddTillItem(QStringLiteral("Karate Suit"), 2, pounds(24.5),
+                            QStringLiteral("123412341234")));
+    ASSERT_TRUE(
+        AddTillItem(QStringLiteral("Owing Fees"), 1, Money(), QStringLiteral("222222222222")));
 
     const DbExpected<qint32> archived = payTill();
     ASSERT_TRUE(archived);
@@ -66,8 +69,8 @@ TEST(Till, PayNowArchivesTheTillByTheComputersClockAndEmptiesIt)
     EXPECT_EQ(row.value(3).toInt(), 3);
     const QString expected =
         QStringLiteral("SESSION FEES") + QString(33, u' ') + u'1' + QString(13, u' ') +
-        QStringLiteral("   £5.00\r\r\n") + QStringLiteral("KARATE SUIT") + QString(34, u' ') + u'2' +
-        QString(13, u' ') + QStringLiteral("  £24.50\r\r\n") + QStringLiteral("OWING FEES") +
+        QStringLiteral("   £5.00\r\r\n") + QStringLiteral("KARATE SUIT") + QString(34, u' ') +
+        u'2' + QString(13, u' ') + QStringLiteral("  £24.50\r\r\n") + QStringLiteral("OWING FEES") +
         QString(35, u' ') + u'1' + QString(13, u' ') + QStringLiteral("   £0.00\r\r\n");
     EXPECT_EQ(row.value(4).toString().toUtf8(), expected.toUtf8());
 
@@ -88,18 +91,23 @@ TEST(Till, DeletingALineTakesItsAccountRowAndGivesCountedStockBack)
             "('2024', '03', '05', 'Belt', 1, 10, 2, 8.0, '100000000001'), "
             "('2023', '12', '31', 'Badge', 1, 11, 3, 3.0, '100000000002'), "
             "('2024', '03', '05', 'Other', 0, 0, 0, 1.0, '100000000009')");
-    const qint32 belt = *AddTillItem(QStringLiteral("Belt"), 2, pounds(8), QStringLiteral("100000000001"));
-    const qint32 badge = *AddTillItem(QStringLiteral("Badge"), 3, pounds(3), QStringLiteral("100000000002"));
-    const qint32 fee = *AddTillItem(QStringLiteral("Session Fees "), 1, pounds(5), QStringLiteral("100000000003"));
+    const qint32 belt =
+        *AddTillItem(QStringLiteral("Belt"), 2, pounds(8), QStringLiteral("100000000001"));
+    const qint32 badge =
+        *AddTillItem(QStringLiteral("Badge"), 3, pounds(3), QStringLiteral("100000000002"));
+    const qint32 fee =
+        *AddTillItem(QStringLiteral("Session Fees "), 1, pounds(5), QStringLiteral("100000000003"));
     const qint32 blank = *AddTillItem(QStringLiteral("Old line"), 1, pounds(1), QString());
 
     EXPECT_EQ(deleteTillLine(belt), QString());
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 10").toInt(), 7);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000001'").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000001'").toInt(),
+              0);
 
     EXPECT_EQ(deleteTillLine(badge), QString()) << "an account row of another day is found too";
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 11").toInt(), 999);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000002'").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000002'").toInt(),
+              0);
 
     EXPECT_EQ(deleteTillLine(fee), QString()) << "a session fee has no account row of its own";
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 1);
@@ -112,10 +120,12 @@ TEST(Till, DeletingALineTakesItsAccountRowAndGivesCountedStockBack)
 TEST(Till, AFailedWriteLeavesTheTillAndItsSalesAsTheyWere)
 {
     test::TestDatabase db;
-    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total) VALUES (10, 1, 'Belt', 5)");
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total) VALUES (10, 1, "
+            "'Belt', 5)");
     db.exec("INSERT INTO accounts (AccountYear, Stock, Stocknumb, NumofStock, RandomCode) VALUES "
             "('2024', 1, 10, 2, '100000000001')");
-    const qint32 belt = *AddTillItem(QStringLiteral("Belt"), 2, pounds(8), QStringLiteral("100000000001"));
+    const qint32 belt =
+        *AddTillItem(QStringLiteral("Belt"), 2, pounds(8), QStringLiteral("100000000001"));
     db.exec("CREATE TRIGGER refuse_account_delete BEFORE DELETE ON accounts BEGIN "
             "SELECT RAISE(ABORT, 'refused'); END");
     db.exec("CREATE TRIGGER refuse_till_delete BEFORE DELETE ON till BEGIN "
@@ -125,7 +135,8 @@ TEST(Till, AFailedWriteLeavesTheTillAndItsSalesAsTheyWere)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tillarchive").toInt(), 0);
 
     db.exec("DROP TRIGGER refuse_till_delete");
-    EXPECT_EQ(deleteTillLine(belt), QStringLiteral("Error while deleting account record. [CB:L8934]"));
+    EXPECT_EQ(deleteTillLine(belt),
+              QStringLiteral("Error while deleting account record. [CB:L8934]"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM till").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 5);
 }

@@ -8,8 +8,8 @@ namespace {
 
 Select dayKey(QStringView table, const Desk &desk, qint32 member)
 {
-    Select select = Select(u"idxCashBookPYMD")
-                        .key({member, desk.yearText(), desk.monthText(), desk.dayText()});
+    Select select =
+        Select(u"idxCashBookPYMD").key({member, desk.yearText(), desk.monthText(), desk.dayText()});
     if (table == u"cashbook")
         select.where(u"CbClubnumber", desk.group);
     return select;

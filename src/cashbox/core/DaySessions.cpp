@@ -12,9 +12,10 @@ QString DaySession::entry() const
 
 DbExpected<QList<DaySession>> daySessions(const QDate &day)
 {
-    const DbExpected<QList<Row>> rows = Table(u"sched").rows(
-        Select(u"idxSchedStart")
-            .between(u"Start", QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59, 999))));
+    const DbExpected<QList<Row>> rows =
+        Table(u"sched").rows(Select(u"idxSchedStart")
+                                 .between(u"Start", QDateTime(day, QTime(0, 0)),
+                                          QDateTime(day, QTime(23, 59, 59, 999))));
     if (!rows)
         return rows.error();
     const Table groups(u"groupnames");

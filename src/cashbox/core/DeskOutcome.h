@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/core/Messages.h"
-
 #include <QString>
 
 namespace tolvane::cashbox {
 
-// What a desk action leads to: the step the desk shows next and the message to show first
-// (none when empty).
+// What a desk action leads to: the step the desk shows next and the error to show first (none
+// when empty).
 struct DeskOutcome
 {
     enum class Next
@@ -19,14 +17,9 @@ struct DeskOutcome
 
     Next next = Next::BookingIn;
     QString message;
-    MessageKind kind = MessageKind::Error;
 
     static DeskOutcome done() { return {}; }
-    static DeskOutcome refused(Next next, QString message,
-                               MessageKind kind = MessageKind::Error)
-    {
-        return {next, std::move(message), kind};
-    }
+    static DeskOutcome refused(Next next, QString message) { return {next, std::move(message)}; }
 };
 
 } // namespace tolvane::cashbox

@@ -8,8 +8,7 @@ namespace tolvane::cashbox {
 
 namespace {
 
-bool isDay(const Row &row, QStringView year, QStringView month, QStringView day,
-           const QDate &date)
+bool isDay(const Row &row, QStringView year, QStringView month, QStringView day, const QDate &date)
 {
     return row.text(year).trimmed().toInt() == date.year() &&
            row.text(month).trimmed().toInt() == date.month() &&

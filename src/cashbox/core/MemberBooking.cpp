@@ -18,8 +18,7 @@ DeskOutcome toBookingIn(const QString &message)
 }
 
 // The booking, its till line and an owed fee for "00", in one transaction.
-DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &code,
-                            Money amount)
+DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &code, Money amount)
 {
     TransactionScope transaction;
     if (!transaction)
@@ -36,30 +35,29 @@ DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &
     if (!updated) {
         const DbExpected<std::optional<Row>> existing =
             memberBookingOfDay(desk, row.integer(u"PersonalUnique"));
-        return toBookingIn(existing && *existing
-                               ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                               : QStringLiteral(
-                                     "Unable to INSERT new record in Cashbook table [CB:L0127]"));
+        return toBookingIn(
+            existing && *existing
+                ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
+                : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
     }
     const DbExpected<QString> randomCode = NewRandomCode();
-    if (!randomCode ||
-        !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *randomCode))
-        return toBookingIn(*updated
-                               ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                               : QStringLiteral(
-                                     "Unable to INSERT new record in Cashbook table [CB:L0127]"));
+    if (!randomCode || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *randomCode))
+        return toBookingIn(
+            *updated ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
+                     : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
     if (code == u"00") {
         const qint32 member = row.integer(u"PersonalUnique");
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed || !writeOwedFee(desk, member, row.text(u"Firstname"), row.text(u"Surname"),
                                    row.money(u"FeeValue"), code))
-            return toBookingIn(owed && *owed
-                                   ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
-                                   : QStringLiteral(
-                                         "Unable to INSERT new record in Owing table [CB:L0394]"));
+            return toBookingIn(
+                owed && *owed
+                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
+                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L0394]"));
     }
     if (!transaction.commit())
-        return toBookingIn(QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
+        return toBookingIn(
+            QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
     return DeskOutcome::done();
 }
 
@@ -74,7 +72,8 @@ DbExpected<std::optional<Row>> findMemberInTraining(qint32 number)
 QString alreadyRegisteredWarning(const Row &member)
 {
     return QStringLiteral("Member ") + member.text(u"Firstname").trimmed() + u' ' +
-           member.text(u"Surname").trimmed() + QStringLiteral(" has\ralready been registered for today.");
+           member.text(u"Surname").trimmed() +
+           QStringLiteral(" has\ralready been registered for today.");
 }
 
 DbExpected<Row> openMemberExtras(const Row &member, qint32 deskGroup)
@@ -137,8 +136,9 @@ DeskOutcome registerMember(const Desk &desk, qint32 member, bool prepaidScan)
         return toBookingIn(noCategory);
     QString code = (*fee)->text(u"FeeCode").trimmed();
     if (code == u"G" || code == u"UN")
-        return toBookingIn(QStringLiteral("A problem was encountered with the Register Code.\rG "
-                                          "or UN was specified in Speed Entry section. [CB:L0089]"));
+        return toBookingIn(
+            QStringLiteral("A problem was encountered with the Register Code.\rG "
+                           "or UN was specified in Speed Entry section. [CB:L0089]"));
 
     QString lastTrainMessage;
     extras.set(u"LastTrainDate", clock::today());

@@ -47,8 +47,7 @@ DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCode
     const DbExpected<QString> code = NewRandomCode();
     if (!code || !AddTillItem(*updated ? booking.tillUpdated : booking.tillNew, 1,
                               booking.values.amount, *code))
-        return DeskOutcome::refused(Next::BookingIn,
-                                    *updated ? messages.update : messages.insert);
+        return DeskOutcome::refused(Next::BookingIn, *updated ? messages.update : messages.insert);
     if (booking.owed) {
         const DbExpected<std::optional<Row>> person = Table(u"personaldetails").get(member);
         const Row &names = person && *person ? **person : **extras;
@@ -57,8 +56,9 @@ DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCode
                                    booking.owed->first, booking.owed->second))
             return DeskOutcome::refused(
                 Next::BookingIn,
-                owed && *owed ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
-                              : QStringLiteral("Unable to INSERT new record in Owing table [CB:L4313]"));
+                owed && *owed
+                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
+                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L4313]"));
     }
     if (!transaction.commit())
         return DeskOutcome::refused(Next::BookingIn, messages.insert);
@@ -114,16 +114,17 @@ DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
     if (!transaction)
         return DeskOutcome::refused(Next::BookingIn, failed);
     const DbExpected<qint32> booked =
-        Table(u"cashbook").insert({{u"CbYear", desk.yearText()},
-                                   {u"CbMonth", desk.monthText()},
-                                   {u"CbDay", desk.dayText()},
-                                   {u"CbClubnumber", desk.group},
-                                   {u"CbPerson", 0},
-                                   {u"CbSurname", name},
-                                   {u"CbFirstname", QStringLiteral("** GUEST STUDENT **")},
-                                   {u"CbMoneyValue", QVariant::fromValue(amount)},
-                                   {u"CbCode", QStringLiteral("G")},
-                                   {u"CbOwesMoney", false}});
+        Table(u"cashbook")
+            .insert({{u"CbYear", desk.yearText()},
+                     {u"CbMonth", desk.monthText()},
+                     {u"CbDay", desk.dayText()},
+                     {u"CbClubnumber", desk.group},
+                     {u"CbPerson", 0},
+                     {u"CbSurname", name},
+                     {u"CbFirstname", QStringLiteral("** GUEST STUDENT **")},
+                     {u"CbMoneyValue", QVariant::fromValue(amount)},
+                     {u"CbCode", QStringLiteral("G")},
+                     {u"CbOwesMoney", false}});
     const DbExpected<QString> code = NewRandomCode();
     if (!booked || !code || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *code) ||
         !transaction.commit())
@@ -137,7 +138,8 @@ DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAm
     if (!amount)
         return DeskOutcome::refused(
             Next::SameStep,
-            QStringLiteral("Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+            QStringLiteral(
+                "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
     return bookMemberWithCode(
         desk, member,
         {{QStringLiteral("UN"), *amount, false},
@@ -149,8 +151,7 @@ DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAm
          QStringLiteral("Unable to set keys for Cashbook table [CB:L6983]")});
 }
 
-DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey,
-                          const QString &chosenText)
+DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
 {
     const ChosenCategory chosen = chooseCategory(
         feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0570]"),
@@ -197,12 +198,13 @@ DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey)
                                     QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
     const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
     if (!fee || !*fee)
-        return DeskOutcome::refused(back, QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
+        return DeskOutcome::refused(back,
+                                    QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
     const QString code = (*fee)->text(u"FeeCode").trimmed();
     if (code == u"UN" || code == u"G" || code == u"00")
         return DeskOutcome::refused(
-            back,
-            QStringLiteral("Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
+            back, QStringLiteral(
+                      "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
     const QString failed = QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]");
     const DbExpected<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
@@ -214,7 +216,7 @@ DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey)
     row.set(u"FeeValue", (*fee)->money(u"FeeValue"));
     if (!Table(u"cbextras").post(row))
         return DeskOutcome::refused(back, failed);
-    return {back, {}, MessageKind::Error};
+    return {back, {}};
 }
 
 QString deleteBookingQuestion(const Row &booking)

@@ -66,13 +66,12 @@ DbExpected<qint32> payTill()
     if (lines->isEmpty())
         return 0;
     const QDateTime now = clock::now();
-    const DbExpected<qint32> archived =
-        Table(u"tillarchive")
-            .insert({{u"TillPersonalUnique", 0},
-                     {u"TillDate", now.date()},
-                     {u"TillTime", now.time()},
-                     {u"TotalItems", qint32(lines->size())},
-                     {u"ItemData", archivedTillText(*lines)}});
+    const DbExpected<qint32> archived = Table(u"tillarchive")
+                                            .insert({{u"TillPersonalUnique", 0},
+                                                     {u"TillDate", now.date()},
+                                                     {u"TillTime", now.time()},
+                                                     {u"TotalItems", qint32(lines->size())},
+                                                     {u"ItemData", archivedTillText(*lines)}});
     if (!archived)
         return archived.error();
     if (const DbExpected<int> emptied = Table(u"till").removeRows(Select()); !emptied)
@@ -101,11 +100,11 @@ QString deleteTillLine(qint32 tillUnique)
         return QStringLiteral("Error while deleting account record. [CB:L8934]");
     if (*sale) {
         if ((*sale)->logical(u"Stock")) {
-            const DbExpected<int> given =
-                Table(u"stock").add(u"Total", (*sale)->integer(u"NumofStock"),
-                                    Select()
-                                        .where(u"Unique", (*sale)->integer(u"Stocknumb"))
-                                        .where(u"Total", Select::Compare::NotEqual, UncountedTotal));
+            const DbExpected<int> given = Table(u"stock").add(
+                u"Total", (*sale)->integer(u"NumofStock"),
+                Select()
+                    .where(u"Unique", (*sale)->integer(u"Stocknumb"))
+                    .where(u"Total", Select::Compare::NotEqual, UncountedTotal));
             if (!given)
                 return QStringLiteral(
                     "Error while updating stock record after deleting Till record. [CB:L9011]");

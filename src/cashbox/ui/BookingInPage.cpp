@@ -4,10 +4,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tolvane::cashbox {
@@ -99,9 +99,9 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
     tillLayout->addWidget(addButton("btnPAY", QStringLiteral("&Pay Now"),
                                     QStringLiteral("archive and reset the till transactions")),
                           1, 0);
-    tillLayout->addWidget(addButton("btnReceipt", QStringLiteral("&Receipt"),
-                                    QStringLiteral("print a receipt")),
-                          1, 1);
+    tillLayout->addWidget(
+        addButton("btnReceipt", QStringLiteral("&Receipt"), QStringLiteral("print a receipt")), 1,
+        1);
     tillLayout->addWidget(addButton("btnviewtill", QStringLiteral("View &Till"),
                                     QStringLiteral("view the outstanding till transactions")),
                           2, 0);
@@ -119,7 +119,8 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(totals, 2, 0, 1, 2);
     layout->addWidget(entry, 3, 0);
     layout->addWidget(till, 3, 1);
-    layout->addWidget(addButton("btnClose", QStringLiteral("Finis&h Session")), 4, 1, Qt::AlignRight);
+    layout->addWidget(addButton("btnClose", QStringLiteral("Finis&h Session")), 4, 1,
+                      Qt::AlignRight);
     layout->setRowStretch(5, 1);
 
     for (const char *name : {"btnPAY", "btnReceipt", "btnviewtill"})

@@ -61,25 +61,36 @@ void BookingPages::buildSteps()
                                        {{"btnBookSelect", QStringLiteral("SELECT"), {}},
                                         {"btnBookBack", QStringLiteral("BACK"), {}}},
                                        m_steps);
-    m_guest = new AmountStepPage({"tsCB05", "GUEST", "GuestAmount", "GuestName", "btnRegGuest",
-                                  "btnGuestCancel"},
-                                 m_steps);
+    m_guest = new AmountStepPage(
+        {"tsCB05", "GUEST", "GuestAmount", "GuestName", "btnRegGuest", "btnGuestCancel"}, m_steps);
     m_unlisted = new AmountStepPage({"tsCB06", "UNLISTED AMOUNT", "UnlistedAmount", nullptr,
                                      "btnUnlistedRegister", "btnUnlistedCancel"},
                                     m_steps);
-    m_permanent = new CategoryStepPage(
-        {"tsCB07", "cseSelCat", "btnUpdateCode", QStringLiteral("&Update Code"),
-         "btnUpdateCodeCancel", QStringLiteral("&Cancel Update"),
-         {QStringLiteral("PERMANENT CHANGE OF FEE CATEGORY"),
-          QStringLiteral("(this action does not register the person)")}},
-        m_steps);
-    m_temporary = new CategoryStepPage(
-        {"tsCB08", "cbDifferentCode", "btnDifferentReg", QStringLiteral("&Register"),
-         "btnDifferentCancel", QStringLiteral("&Forget It"),
-         {QStringLiteral("TEMPORARY CODE CHANGE (this session only)")}},
-        m_steps);
+    m_permanent =
+        new CategoryStepPage({"tsCB07",
+                              "cseSelCat",
+                              "btnUpdateCode",
+                              QStringLiteral("&Update Code"),
+                              "btnUpdateCodeCancel",
+                              QStringLiteral("&Cancel Update"),
+                              {QStringLiteral("PERMANENT CHANGE OF FEE CATEGORY"),
+                               QStringLiteral("(this action does not register the person)")}},
+                             m_steps);
+    m_temporary =
+        new CategoryStepPage({"tsCB08",
+                              "cbDifferentCode",
+                              "btnDifferentReg",
+                              QStringLiteral("&Register"),
+                              "btnDifferentCancel",
+                              QStringLiteral("&Forget It"),
+                              {QStringLiteral("TEMPORARY CODE CHANGE (this session only)")}},
+                             m_steps);
     m_noMoney = new CategoryStepPage(
-        {"tsCB10", "cbNoMoney", "btnSaveOwing", QStringLiteral("&Register"), "btnOwingCancel",
+        {"tsCB10",
+         "cbNoMoney",
+         "btnSaveOwing",
+         QStringLiteral("&Register"),
+         "btnOwingCancel",
          QStringLiteral("&Forget It"),
          {QStringLiteral("Code 00: Owing Fees"),
           QStringLiteral("OWED SESSIONS: The item code selected denotes an"),
@@ -98,7 +109,8 @@ void BookingPages::buildSteps()
          {QStringLiteral("TillItemNumber"), QStringLiteral("How Many")},
          {QStringLiteral("TillItemCost"), QStringLiteral("Total Cost")}},
         {{"BitBtn1", QStringLiteral("BACK"), {}},
-         {"btnDeleteCT", QStringLiteral("&Delete"), QStringLiteral("delete item from Till in last resort!")}},
+         {"btnDeleteCT", QStringLiteral("&Delete"),
+          QStringLiteral("delete item from Till in last resort!")}},
         m_steps);
 
     const QList<std::pair<QWidget *, QString>> steps = {
@@ -279,7 +291,7 @@ void BookingPages::showMemberDetails()
 void BookingPages::follow(const DeskOutcome &outcome)
 {
     if (!outcome.message.isEmpty())
-        messages().show(outcome.kind, outcome.message);
+        showError(outcome.message);
     switch (outcome.next) {
     case DeskOutcome::Next::BookingIn:
         ReturnToBookingPage();
@@ -319,8 +331,9 @@ void BookingPages::btnFINDClick()
         return;
     }
     if (asksCapacityQuestion(entry, m_session.has_value(), m_remaining) &&
-        !askYesNo(confirmation(QStringLiteral("Continuing to register this person will exceed the"),
-                               QStringLiteral("prescribed maximum participants for this class.")))) {
+        !askYesNo(
+            confirmation(QStringLiteral("Continuing to register this person will exceed the"),
+                         QStringLiteral("prescribed maximum participants for this class.")))) {
         box->clear();
         m_bookingIn->focusNumberBox();
         return;
@@ -355,9 +368,11 @@ void BookingPages::pickMember(qint32 number)
     const LicenceState licence = licenceState(**member, clock::now());
     const QString ending = QStringLiteral("subsequently they will not be fully insured.");
     if ((licence == LicenceState::None &&
-         !askYesNo(confirmation(QStringLiteral("This person does not have a valid licence and"), ending))) ||
+         !askYesNo(confirmation(QStringLiteral("This person does not have a valid licence and"),
+                                ending))) ||
         (licence == LicenceState::Expired &&
-         !askYesNo(confirmation(QStringLiteral("The licence for this person has expired and"), ending)))) {
+         !askYesNo(confirmation(QStringLiteral("The licence for this person has expired and"),
+                                ending)))) {
         box->clear();
         m_bookingIn->focusNumberBox();
         return;
@@ -448,8 +463,9 @@ void BookingPages::btnSaveOwingClick()
 {
     if (!m_member)
         return;
-    const DeskOutcome outcome = bookNoMoney(m_desk, m_member->key(), pickerKey(*m_noMoney->picker()),
-                                            m_noMoney->picker()->currentText());
+    const DeskOutcome outcome =
+        bookNoMoney(m_desk, m_member->key(), pickerKey(*m_noMoney->picker()),
+                    m_noMoney->picker()->currentText());
     const DbExpected<bool> owes = owesFees(m_member->key());
     m_details->showOwedFees(owes && *owes);
     follow(outcome);
@@ -465,7 +481,8 @@ void BookingPages::btnUpdateCodeClick()
 {
     if (!m_member)
         return;
-    const DeskOutcome outcome = changeFeeCategory(m_member->key(), pickerKey(*m_permanent->picker()));
+    const DeskOutcome outcome =
+        changeFeeCategory(m_member->key(), pickerKey(*m_permanent->picker()));
     if (outcome.message.isEmpty()) {
         const DbExpected<Row> extras = openMemberExtras(*m_member, m_desk.group);
         if (extras)

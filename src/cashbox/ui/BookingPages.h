@@ -31,9 +31,7 @@ class BookingPages : public QWidget
 public:
     explicit BookingPages(QWidget *parent = nullptr);
 
-    QTabWidget *steps() const { return m_steps; }
     BookingInPage *bookingIn() const { return m_bookingIn; }
-    MemberDetailsPage *memberDetails() const { return m_details; }
 
     // Fills the fee pickers of the steps (first showing of the main window).
     void fillFeePickers();

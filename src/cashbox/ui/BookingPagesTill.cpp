@@ -1,7 +1,6 @@
-#include "cashbox/ui/BookingPages.h"
-
 #include "cashbox/core/Till.h"
 #include "cashbox/ui/BookingInPage.h"
+#include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/ListStepPage.h"
 #include "cashbox/ui/ReceiptReport.h"
 #include "platform/core/Clock.h"

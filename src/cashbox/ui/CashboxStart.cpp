@@ -40,7 +40,8 @@ QList<StartStep> cashboxStartSteps()
         StartStep::bar(65),
         StartStep::bar(70),
         StartStep::make([window, folder, webAddress] {
-            auto *about = new TfrmAboutBox(aboutBoxSettings(AboutProgram::Cashbox, folder, webAddress));
+            auto *about =
+                new TfrmAboutBox(aboutBoxSettings(AboutProgram::Cashbox, folder, webAddress));
             if (*window)
                 (*window)->setAboutBox(about);
             return about;

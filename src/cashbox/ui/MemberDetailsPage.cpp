@@ -35,16 +35,21 @@ MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
                    QStringLiteral("font-size: 16pt; font-weight: bold; color: navy;"));
     m_number = label(this, "membnumber", QString(), QStringLiteral("font-size: 12pt;"));
     m_age = label(this, "membage", QString(), QStringLiteral("font-size: 12pt;"));
-    m_fee = label(this, "PC", QString(),
-                  QStringLiteral("font-family: 'Liberation Mono'; font-size: 12pt; font-weight: bold;"));
-    m_remain = label(this, "NumRemain", QString(), QStringLiteral("font-size: 12pt; font-weight: bold;"));
-    m_licenceOk = label(this, "labelOK", QStringLiteral("LICENCE IN DATE"), alert + QStringLiteral("green;"));
-    m_licenceExpired =
-        label(this, "labelEXPIRED", QStringLiteral("LICENCE EXPIRED"), alert + QStringLiteral("red;"));
-    m_licenceNone = label(this, "LabelNONE", QStringLiteral("NO LICENCE"), alert + QStringLiteral("red;"));
-    m_owes = label(this, "LabelOWE", QStringLiteral("SESSION FEES OUTSTANDING"), alert + QStringLiteral("red;"));
-    m_owesNothing =
-        label(this, "labelOWE1", QStringLiteral("NO FEES OUTSTANDING"), alert + QStringLiteral("green;"));
+    m_fee = label(
+        this, "PC", QString(),
+        QStringLiteral("font-family: 'Liberation Mono'; font-size: 12pt; font-weight: bold;"));
+    m_remain =
+        label(this, "NumRemain", QString(), QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    m_licenceOk =
+        label(this, "labelOK", QStringLiteral("LICENCE IN DATE"), alert + QStringLiteral("green;"));
+    m_licenceExpired = label(this, "labelEXPIRED", QStringLiteral("LICENCE EXPIRED"),
+                             alert + QStringLiteral("red;"));
+    m_licenceNone =
+        label(this, "LabelNONE", QStringLiteral("NO LICENCE"), alert + QStringLiteral("red;"));
+    m_owes = label(this, "LabelOWE", QStringLiteral("SESSION FEES OUTSTANDING"),
+                   alert + QStringLiteral("red;"));
+    m_owesNothing = label(this, "labelOWE1", QStringLiteral("NO FEES OUTSTANDING"),
+                          alert + QStringLiteral("green;"));
 
     auto *details = new QGridLayout;
     details->addWidget(m_name, 0, 0, 1, 2);
@@ -105,12 +110,13 @@ void MemberDetailsPage::showMember(const Row &member, const Row &extras, const Q
     m_name->setText(member.text(u"Firstname") + u' ' + member.text(u"Surname"));
     m_number->setText(QString::number(member.key()));
     m_age->setText(member.text(u"AgeStatus") == u"J" ? QStringLiteral("Junior")
-                                                       : QStringLiteral("Senior"));
+                                                     : QStringLiteral("Senior"));
     m_fee->setText(feeText);
     m_remain->setText(QString::number(extras.integer(u"NumLessons")));
     QPixmap photo;
     if (photo.loadFromData(member.bytes(u"Image")))
-        m_photo->setPixmap(photo.scaled(m_photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_photo->setPixmap(
+            photo.scaled(m_photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         m_photo->setText(QStringLiteral("NO PHOTO"));
     m_licenceOk->setVisible(licence == LicenceState::InDate);

@@ -37,9 +37,11 @@ ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines, const
     report.title = Band(62);
     report.title.text({0, 0, width, 8}, centre.text(u"Clubname"), FontSpec::arial(14).boldened(),
                       Qt::AlignCenter);
-    report.title.text({0, 9, width, 5}, QStringLiteral("COMPANY NUMBER: ") + centre.text(u"CompanyReg"),
+    report.title.text({0, 9, width, 5},
+                      QStringLiteral("COMPANY NUMBER: ") + centre.text(u"CompanyReg"),
                       FontSpec::arial(9), Qt::AlignCenter);
-    report.title.text({0, 15, width, 5}, centreAddress(centre), FontSpec::arial(9), Qt::AlignCenter);
+    report.title.text({0, 15, width, 5}, centreAddress(centre), FontSpec::arial(9),
+                      Qt::AlignCenter);
     report.title.text({0, 24, width, 14}, QStringLiteral("SALES RECEIPT"),
                       FontSpec::arial(30).boldened(), Qt::AlignCenter);
     report.title.text({0, 44, width / 2, 6}, QStringLiteral("DATE: ") + formatDate(printed),
@@ -50,7 +52,8 @@ ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines, const
 
     report.columnHeader = Band(8);
     const FontSpec heading = FontSpec::arial(10).boldened();
-    report.columnHeader.text({1, 0, DescriptionWidth - 2, 7}, QStringLiteral("PRODUCT DESCRIPTION"), heading);
+    report.columnHeader.text({1, 0, DescriptionWidth - 2, 7}, QStringLiteral("PRODUCT DESCRIPTION"),
+                             heading);
     report.columnHeader.text({DescriptionWidth, 0, CountWidth, 7}, QStringLiteral("ITEMS SOLD"),
                              heading, Qt::AlignCenter);
     report.columnHeader.text({DescriptionWidth + CountWidth, 0, amountWidth - 1, 7},
@@ -61,14 +64,17 @@ ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines, const
     const auto line = [lines, current] { return lines.at(*current); };
     report.setRecords(int(lines.size()), [current](int index) { *current = index; });
     report.detail = Band(7);
-    report.detail.text({1, 0, DescriptionWidth - 2, 7},
-                       [line] { return line().text(u"TillItemDesc").toUpper(); }, FontSpec::arial(10));
-    report.detail.text({DescriptionWidth, 0, CountWidth, 7},
-                       [line] { return QString::number(line().integer(u"TillItemNumber")); },
-                       FontSpec::arial(10), Qt::AlignCenter);
-    report.detail.text({DescriptionWidth + CountWidth, 0, amountWidth - 1, 7},
-                       [line] { return formatAmount(line().money(u"TillItemCost")); },
-                       FontSpec::arial(10), Qt::AlignRight | Qt::AlignVCenter);
+    report.detail.text(
+        {1, 0, DescriptionWidth - 2, 7}, [line] { return line().text(u"TillItemDesc").toUpper(); },
+        FontSpec::arial(10));
+    report.detail.text(
+        {DescriptionWidth, 0, CountWidth, 7},
+        [line] { return QString::number(line().integer(u"TillItemNumber")); }, FontSpec::arial(10),
+        Qt::AlignCenter);
+    report.detail.text(
+        {DescriptionWidth + CountWidth, 0, amountWidth - 1, 7},
+        [line] { return formatAmount(line().money(u"TillItemCost")); }, FontSpec::arial(10),
+        Qt::AlignRight | Qt::AlignVCenter);
     report.detail.rule({DescriptionWidth, 0}, {DescriptionWidth, 7});
     report.detail.rule({DescriptionWidth + CountWidth, 0}, {DescriptionWidth + CountWidth, 7});
 
@@ -77,20 +83,24 @@ ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines, const
     report.summary.alignToBottom = true;
     report.summary.frame({0, 0, width, 44});
     report.summary.text({4, 2, 40, 7}, QStringLiteral("Total:"), FontSpec::arial(12).boldened());
-    report.summary.text({width - 60, 2, 56, 7}, [&total] { return formatAmount(total.value); },
-                        FontSpec::arial(12).boldened(), Qt::AlignRight | Qt::AlignVCenter);
-    report.summary.pageNumber({4, 10, 40, 5},
-                              [](int page, int) { return QStringLiteral("Page: ") + QString::number(page); },
-                              FontSpec::arial(9));
-    report.summary.text({0, 17, width, 5},
-                        QStringLiteral("All goods remain the property of VORN until paid for in full"),
-                        FontSpec::arial(9), Qt::AlignCenter);
+    report.summary.text(
+        {width - 60, 2, 56, 7}, [&total] { return formatAmount(total.value); },
+        FontSpec::arial(12).boldened(), Qt::AlignRight | Qt::AlignVCenter);
+    report.summary.pageNumber(
+        {4, 10, 40, 5},
+        [](int page, int) { return QStringLiteral("Page: ") + QString::number(page); },
+        FontSpec::arial(9));
+    report.summary.text(
+        {0, 17, width, 5},
+        QStringLiteral("All goods remain the property of VORN until paid for in full"),
+        FontSpec::arial(9), Qt::AlignCenter);
     report.summary.text({0, 24, width, 8}, QStringLiteral("PAID WITH THANKS, VIA:"),
                         FontSpec::arial(14).boldened(), Qt::AlignCenter);
-    report.summary.text({0, 34, width, 6},
-                        QStringLiteral("[     ]  CASH                [     ]  CHEQUE                "
-                                       "[     ]  CREDIT/DEBIT CARD             [     ] OTHER"),
-                        FontSpec::arial(8), Qt::AlignCenter);
+    report.summary.text(
+        {0, 34, width, 6},
+        QStringLiteral("[     ]  CASH                [     ]  CHEQUE                "
+                       "[     ]  CREDIT/DEBIT CARD             [     ] OTHER"),
+        FontSpec::arial(8), Qt::AlignCenter);
     return report;
 }
 

@@ -44,11 +44,6 @@ void RowGrid::setRows(const QList<Row> &rows)
         selectRow(0);
 }
 
-int RowGrid::rowCount() const
-{
-    return int(m_rows.size());
-}
-
 const Row *RowGrid::selectedRow() const
 {
     const QModelIndexList chosen = selectionModel()->selectedRows();

@@ -26,7 +26,6 @@ public:
     RowGrid(QList<Column> columns, QWidget *parent = nullptr);
 
     void setRows(const QList<Row> &rows);
-    int rowCount() const;
     // The key of the selected line; 0 when none is selected.
     qint32 selectedKey() const;
     const Row *selectedRow() const;

@@ -96,13 +96,18 @@ void TfrmControlPanel::buildPages()
     setCentralWidget(m_pages);
     showPage(m_home);
 
-    connect(m_home->enterButton(), &QPushButton::clicked, this, &TfrmControlPanel::btnCashBookClick);
+    connect(m_home->enterButton(), &QPushButton::clicked, this,
+            &TfrmControlPanel::btnCashBookClick);
     connect(m_home->endOfDayButton(), &QPushButton::clicked, this,
             &TfrmControlPanel::showEndOfDayPage);
-    connect(m_booking, &BookingPages::finishSessionRequested, this, &TfrmControlPanel::showFinishPage);
-    connect(m_booking, &BookingPages::minimumPaymentRequested, this, &TfrmControlPanel::payMinimumFee);
-    connect(m_booking, &BookingPages::feesOwingRequested, this, &TfrmControlPanel::showFeesOwingPage);
-    connect(m_booking, &BookingPages::addMemberRequested, this, &TfrmControlPanel::showMemberRecords);
+    connect(m_booking, &BookingPages::finishSessionRequested, this,
+            &TfrmControlPanel::showFinishPage);
+    connect(m_booking, &BookingPages::minimumPaymentRequested, this,
+            &TfrmControlPanel::payMinimumFee);
+    connect(m_booking, &BookingPages::feesOwingRequested, this,
+            &TfrmControlPanel::showFeesOwingPage);
+    connect(m_booking, &BookingPages::addMemberRequested, this,
+            &TfrmControlPanel::showMemberRecords);
     connect(m_booking, &BookingPages::stockSaleRequested, this, &TfrmControlPanel::showStockPage);
     connect(m_booking, &BookingPages::stockBarcodeScanned, this,
             &TfrmControlPanel::startStockSaleFromBarcode);
@@ -132,8 +137,9 @@ void TfrmControlPanel::checkDymo(const QStringList &printers)
 bool TfrmControlPanel::FormShow()
 {
     if (const int failed = firstTableThatFailsToOpen(cashboxTables()); failed > 0) {
-        showError(QStringLiteral("There was a problem opening one or more tables: (table %1) [CB:L1179]")
-                      .arg(failed));
+        showError(
+            QStringLiteral("There was a problem opening one or more tables: (table %1) [CB:L1179]")
+                .arg(failed));
         return false;
     }
     const DbExpected<PickerEntries> categories = stockCategoryEntries();
@@ -156,7 +162,8 @@ void TfrmControlPanel::btnCashBookClick()
 {
     const DbExpected<int> members = Table(u"personaldetails").count();
     if (members && *members == 0) {
-        showWarning(QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
+        showWarning(
+            QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
         return;
     }
     if (!m_home->hasMonth()) {

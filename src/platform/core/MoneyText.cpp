@@ -16,8 +16,7 @@ std::optional<Money> parseMoney(const QString &text)
         return std::nullopt;
     if (whole.size() > 14)
         return std::nullopt;
-    const qint64 units =
-        whole.toLongLong() * 10000 + decimals.leftJustified(4, u'0').toLongLong();
+    const qint64 units = whole.toLongLong() * 10000 + decimals.leftJustified(4, u'0').toLongLong();
     return Money::fromUnits(match.captured(1) == u"-" ? -units : units);
 }
 
