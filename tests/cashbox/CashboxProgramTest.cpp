@@ -125,3 +125,16 @@ TEST(CashboxProgram, ATableThatCannotBeOpenedIsNamedByItsPosition)
               QStringList({QStringLiteral(
                   "There was a problem opening one or more tables: (table 17) [CB:L1179]")}));
 }
+
+TEST(CashboxProgram, TheDeskNeedsMembers)
+{
+    test::TestDatabase db;
+    ScopedRecordingMessages messages;
+    TfrmControlPanel window(QString(), {QStringLiteral("PDF")}, QString());
+    ASSERT_TRUE(window.FormShow());
+    window.findChild<QPushButton *>(QStringLiteral("btnCashBook"))->click();
+    EXPECT_EQ(messages.texts(),
+              QStringList({QStringLiteral(
+                  "Unable to continue because there are no personal details [CB:L3084]")}));
+    EXPECT_EQ(window.pages()->currentWidget()->objectName(), QStringLiteral("tsCashBox"));
+}

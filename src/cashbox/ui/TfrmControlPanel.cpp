@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +36,8 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Cashbox"));
     resize(900, 680);
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
     buildMenu();
     buildPages();
     checkDymo(printers);
