@@ -263,3 +263,38 @@ TEST_F(DeskWindow, DeletingTheLastTillLineReturnsToBookingIn)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 0);
     EXPECT_EQ(text("tilltotal"), QStringLiteral("   £0.00"));
 }
+
+TEST_F(DeskWindow, MembersPickedFromTheClassBookingsOrBySurname)
+{
+    test::addMember(db, 50, QStringLiteral("Ian"), QStringLiteral("MacKay"));
+    test::addMember(db, 51, QStringLiteral("Al"), QStringLiteral("Macdonald"));
+    test::addGroup(db, 3, QStringLiteral("Karate"), 20);
+    const qint32 session =
+        test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    db.exec("INSERT INTO classbooking (ClassBookingID, PersonID, Firstname, Surname) VALUES "
+            "(?, 42, 'Tom', 'Brown')",
+            {session});
+    open();
+    window->btnCashBookClick();
+    click("btnFromBooking");
+    EXPECT_EQ(step(), QStringLiteral("tsCB04"));
+    click("btnBookSelect");
+    EXPECT_EQ(step(), QStringLiteral("tsCB02"));
+    EXPECT_EQ(text("membnumber"), QStringLiteral("42"));
+    click("btnCodeUpdateCancel");
+    EXPECT_EQ(step(), QStringLiteral("tsCB01"));
+
+    click("btnSearchNow");
+    EXPECT_EQ(step(), QStringLiteral("tsCB11"));
+    find<QLineEdit>("edtSearch")->setText(QStringLiteral("mac"));
+    click("btnSearchCB");
+    click("btnSearchSelect");
+    EXPECT_EQ(step(), QStringLiteral("tsCB02"));
+    EXPECT_EQ(text("membnumber"), QStringLiteral("51"));
+    EXPECT_EQ(text("PC"), QStringLiteral("NOT DEFINED YET          (    0.00)"));
+    click("btnRegisterNow");
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral(
+                  "Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM cashbook").toInt(), 0);
+}

@@ -125,6 +125,13 @@ TEST_F(MemberBooking, PrepaidBookingsTakeThePrepaidPriceAndLeaveTheCount)
     EXPECT_EQ(db.scalar("SELECT LastTrainDate FROM cbextras").toString(),
               QStringLiteral("2024-03-07"));
 
+    // Register again without the scan: the member's own category.
+    EXPECT_EQ(registerMember(desk, 42, false).message, QString());
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook").toString(),
+              QStringLiteral("AD 5.0"));
+    db.exec("DELETE FROM cashbook");
+    db.exec("DELETE FROM till");
+
     db.exec("UPDATE cbextras SET NumLessons = 3");
     EXPECT_EQ(registerMember(desk, 42, true).message, QString());
     EXPECT_EQ(db.scalar("SELECT CbCode FROM cashbook").toString(), QStringLiteral("PX"));
