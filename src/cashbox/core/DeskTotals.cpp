@@ -31,14 +31,18 @@ DbExpected<QList<Row>> rowsOfDay(const Table &table, const Select &select, QStri
 
 DbExpected<QList<Row>> deskBookings(const Desk &desk)
 {
-    return rowsOfDay(Table(u"cashbook"), Select(u"idxCBSF").where(u"CbClubnumber", desk.group),
-                     u"CbYear", u"CbMonth", u"CbDay", desk.day);
+    return rowsOfDay(
+        Table(u"cashbook"),
+        Select(u"idxCBSF").where(u"CbClubnumber", desk.group).where(u"CbYear", desk.yearText()),
+        u"CbYear", u"CbMonth", u"CbDay", desk.day);
 }
 
 DbExpected<QList<Row>> dayAccounts(const QDate &day)
 {
-    return rowsOfDay(Table(u"accounts"), Select(u"idxYMD"), u"AccountYear", u"AccountMonth",
-                     u"AccountDay", day);
+    // The year's rows only: the accounts keep every year, and the year is always written whole.
+    return rowsOfDay(Table(u"accounts"),
+                     Select(u"idxYMD").key({day.toString(QStringLiteral("yyyy"))}), u"AccountYear",
+                     u"AccountMonth", u"AccountDay", day);
 }
 
 DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId)

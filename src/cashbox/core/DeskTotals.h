@@ -8,11 +8,11 @@
 
 namespace tolvane::cashbox {
 
-// The desk's bookings: the cashbook.DB rows of the desk group whose CbYear, CbMonth and CbDay,
-// read as whole numbers, are the desk's day; by surname and first name.
+// The desk's bookings: the cashbook.DB rows of the desk group and the desk's year whose CbMonth
+// and CbDay, read as whole numbers, are the desk's month and day; by surname and first name.
 DbExpected<QList<Row>> deskBookings(const Desk &desk);
-// The accounts.DB rows of the day (AccountYear, AccountMonth, AccountDay read as whole
-// numbers), in year, month and day order.
+// The accounts.DB rows of the day (AccountMonth and AccountDay read as whole numbers), in
+// year, month and day order.
 DbExpected<QList<Row>> dayAccounts(const QDate &day);
 // The class bookings of one scheduled session (ClassBookingID = the session's Id).
 DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId);
