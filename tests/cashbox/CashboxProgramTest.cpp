@@ -7,6 +7,7 @@
 #include "support/TempInstallation.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -137,4 +138,17 @@ TEST(CashboxProgram, TheDeskNeedsMembers)
               QStringList({QStringLiteral(
                   "Unable to continue because there are no personal details [CB:L3084]")}));
     EXPECT_EQ(window.pages()->currentWidget()->objectName(), QStringLiteral("tsCashBox"));
+}
+
+TEST(CashboxProgram, ClosingAsksFirst)
+{
+    test::TestDatabase db;
+    ScopedRecordingMessages messages({Answer::No, Answer::Yes});
+    TfrmControlPanel window(QString(), {QStringLiteral("PDF")}, QString());
+    window.show();
+    window.findChild<QAction *>(QStringLiteral("Exit1"))->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("Close TL Cashbox?"),
+                                             QStringLiteral("Close TL Cashbox?")}));
 }
