@@ -1,6 +1,9 @@
 #include "platform/core/MoneyText.h"
 
+#include <QList>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace tolvane;
 
@@ -25,7 +28,8 @@ TEST(MoneyText, TypedAmounts)
     for (const auto &[typed, units] : cases) {
         const std::optional<Money> parsed = parseMoney(QString::fromUtf8(typed));
         EXPECT_EQ(parsed.has_value(), units.has_value()) << typed;
-        if (parsed && units)
+        if (parsed && units) {
             EXPECT_EQ(parsed->units(), *units) << typed;
+        }
     }
 }
