@@ -2,6 +2,7 @@
 
 #include "shared/core/TableCheck.h"
 #include "shared/ui/ProgramIdentity.h"
+#include "shared/ui/Tfrmsplash.h"
 
 #include <QList>
 #include <QObject>
@@ -11,8 +12,6 @@
 class QWidget;
 
 namespace tolvane {
-
-class Tfrmsplash;
 
 // One step of a program's start after the table check: move the splash bar (when a position
 // is given), then create an object (when a maker is given), or run a start-up check that ends

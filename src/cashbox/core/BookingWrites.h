@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cashbox/core/Desk.h"
+#include "platform/core/Row.h"
+#include "shared/core/Money.h"
+
+#include <optional>
+
+namespace tolvane::cashbox {
+
+// The rows a booking at the desk writes, shared by every way of booking a member.
+
+// The member's cbextras.DB row, when he has one.
+DbExpected<std::optional<Row>> memberExtras(qint32 member);
+// The member's booking of the desk's day and group, when there is one.
+DbExpected<std::optional<Row>> memberBookingOfDay(const Desk &desk, qint32 member);
+// The member's owed fee of the desk's day, when there is one.
+DbExpected<std::optional<Row>> owedFeeOfDay(const Desk &desk, qint32 member);
+
+struct BookingValues
+{
+    QString code;
+    Money amount;
+    bool owes = false;
+};
+
+// Changes the member's booking of the desk's day to these values, or adds a booking with the
+// names of his extras row. True when an existing booking was changed.
+DbExpected<bool> writeMemberBooking(const Desk &desk, const Row &extras,
+                                    const BookingValues &values);
+
+// Sets the member's owed fee of the desk's day to this value and code, or adds one with the
+// given names.
+DbResult writeOwedFee(const Desk &desk, qint32 member, const QString &firstname,
+                      const QString &surname, Money value, const QString &code);
+
+} // namespace tolvane::cashbox

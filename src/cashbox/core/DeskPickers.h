@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/DbResult.h"
+#include "platform/core/PickerEntry.h"
+
+#include <QString>
+
+namespace tolvane::cashbox {
+
+// The entries of the cashbox's pickers, each with its row's key.
+
+// Every fee category's TypeofFee with its UniQ, in FeesOrder order: the booking pickers find
+// the chosen category by this key, never by its position.
+DbExpected<PickerEntries> feeCategoryEntries();
+// The same, only the categories whose FeeValue is above 0 (prepaid purchases).
+DbExpected<PickerEntries> prepaidFeeEntries();
+// Every group's Clubname with its ClubUnique, in name order.
+DbExpected<PickerEntries> groupEntriesByName();
+// Every stock category with its CatUnique, in the table's order.
+DbExpected<PickerEntries> stockCategoryEntries();
+
+// The codes the desk keeps for itself: "00" owed, "G" guest, "UN" unlisted, "PX" prepaid.
+bool isReservedFeeCode(const QString &code);
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,265 @@
+#include "cashbox/core/OtherBookings.h"
+
+#include "cashbox/core/BookingWrites.h"
+#include "cashbox/core/DeskPickers.h"
+#include "cashbox/core/Till.h"
+#include "cashbox/core/TransactionCode.h"
+#include "platform/core/MoneyText.h"
+#include "platform/core/Table.h"
+
+namespace tolvane::cashbox {
+
+namespace {
+
+using Next = DeskOutcome::Next;
+
+// The messages of one way of booking a member with another code.
+struct CodeMessages
+{
+    QString update;
+    QString insert;
+    QString keys;
+};
+
+struct MemberCodeBooking
+{
+    BookingValues values;
+    QString tillNew;
+    QString tillUpdated;
+    // The owed fee's value and code (the chosen category's), for a booking without money.
+    std::optional<std::pair<Money, QString>> owed;
+};
+
+// Updates or adds the member's booking of the day with the code and adds its till line; for
+// a booking without money also the owed fee. One transaction.
+DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBooking &booking,
+                               const CodeMessages &messages)
+{
+    const DbExpected<std::optional<Row>> extras = memberExtras(member);
+    if (!extras || !*extras)
+        return DeskOutcome::refused(Next::BookingIn, messages.keys);
+    TransactionScope transaction;
+    if (!transaction)
+        return DeskOutcome::refused(Next::BookingIn, messages.keys);
+    const DbExpected<bool> updated = writeMemberBooking(desk, **extras, booking.values);
+    if (!updated)
+        return DeskOutcome::refused(Next::BookingIn, messages.insert);
+    const DbExpected<QString> code = NewRandomCode();
+    if (!code || !AddTillItem(*updated ? booking.tillUpdated : booking.tillNew, 1,
+                              booking.values.amount, *code))
+        return DeskOutcome::refused(Next::BookingIn, *updated ? messages.update : messages.insert);
+    if (booking.owed) {
+        const DbExpected<std::optional<Row>> person = Table(u"personaldetails").get(member);
+        const Row &names = person && *person ? **person : **extras;
+        const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
+        if (!owed || !writeOwedFee(desk, member, names.text(u"Firstname"), names.text(u"Surname"),
+                                   booking.owed->first, booking.owed->second))
+            return DeskOutcome::refused(
+                Next::BookingIn,
+                owed && *owed
+                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
+                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L4313]"));
+    }
+    if (!transaction.commit())
+        return DeskOutcome::refused(Next::BookingIn, messages.insert);
+    return DeskOutcome::done();
+}
+
+// The category chosen in a booking picker, or the step's refusal.
+struct ChosenCategory
+{
+    std::optional<Row> fee;
+    DeskOutcome refusal;
+};
+
+ChosenCategory chooseCategory(qint32 feeKey, const QString &chosenText, const QString &noneChosen,
+                              const QString &notFoundTag, const QString &reserved)
+{
+    const Next stay = Next::SameStep;
+    if (feeKey <= 0)
+        return {std::nullopt, DeskOutcome::refused(stay, noneChosen)};
+    const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
+    if (!fee || !*fee)
+        return {std::nullopt,
+                DeskOutcome::refused(stay, QStringLiteral("Unable to locate FEES code ") +
+                                               chosenText + u' ' + notFoundTag)};
+    if (isReservedFeeCode((*fee)->text(u"FeeCode")))
+        return {std::nullopt, DeskOutcome::refused(stay, reserved)};
+    return {**fee, DeskOutcome::done()};
+}
+
+} // namespace
+
+std::optional<Money> bookingAmount(const QString &typed)
+{
+    const std::optional<Money> amount = parseMoney(typed);
+    if (!amount || amount->isNegative())
+        return std::nullopt;
+    return amount;
+}
+
+QString guestEntryProblem(const QString &name, const QString &typedAmount)
+{
+    if (name.trimmed().isEmpty() || !bookingAmount(typedAmount))
+        return QStringLiteral("Problem encountered with Amount (non-zero or invalid chars!)\r OR "
+                              "Guest Name field is blank. [CB:L0630]");
+    return {};
+}
+
+DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
+{
+    const QString failed =
+        QStringLiteral("Unable to INSERT ** GUEST ** Record in Cashbook table [CB:L0650]");
+    TransactionScope transaction;
+    if (!transaction)
+        return DeskOutcome::refused(Next::BookingIn, failed);
+    const DbExpected<qint32> booked =
+        Table(u"cashbook")
+            .insert({{u"CbYear", desk.yearText()},
+                     {u"CbMonth", desk.monthText()},
+                     {u"CbDay", desk.dayText()},
+                     {u"CbClubnumber", desk.group},
+                     {u"CbPerson", 0},
+                     {u"CbSurname", name},
+                     {u"CbFirstname", QStringLiteral("** GUEST STUDENT **")},
+                     {u"CbMoneyValue", QVariant::fromValue(amount)},
+                     {u"CbCode", QStringLiteral("G")},
+                     {u"CbOwesMoney", false}});
+    const DbExpected<QString> code = NewRandomCode();
+    if (!booked || !code || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *code) ||
+        !transaction.commit())
+        return DeskOutcome::refused(Next::BookingIn, failed);
+    return DeskOutcome::done();
+}
+
+DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAmount)
+{
+    const std::optional<Money> amount = bookingAmount(typedAmount);
+    if (!amount)
+        return DeskOutcome::refused(
+            Next::SameStep,
+            QStringLiteral(
+                "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+    return bookMemberWithCode(
+        desk, member,
+        {{QStringLiteral("UN"), *amount, false},
+         QStringLiteral("Session Fees "),
+         QStringLiteral("Session Fees "),
+         std::nullopt},
+        {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L6942]"),
+         QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L6961]"),
+         QStringLiteral("Unable to set keys for Cashbook table [CB:L6983]")});
+}
+
+DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
+{
+    const ChosenCategory chosen = chooseCategory(
+        feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0570]"),
+        QStringLiteral("[CB:L0567]"),
+        QStringLiteral("Invalid code selected. (UN,G,00,PX - not allowed) [CB:L0477]"));
+    if (!chosen.fee)
+        return chosen.refusal;
+    const Money value = chosen.fee->money(u"FeeValue");
+    return bookMemberWithCode(
+        desk, member,
+        {{chosen.fee->text(u"FeeCode"), value, false},
+         QStringLiteral("Session Fees "),
+         QStringLiteral("Session Fees "),
+         std::nullopt},
+        {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0519]"),
+         QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
+         QStringLiteral("Unable to set keys for Cashbook table [CB:L0560]")});
+}
+
+DeskOutcome bookNoMoney(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
+{
+    const ChosenCategory chosen = chooseCategory(
+        feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0903]"),
+        QStringLiteral("[CB:L0899]"),
+        QStringLiteral("Invalid code  selected. (UN,G,00,PX - not allowed) [CB:L0787]"));
+    if (!chosen.fee)
+        return chosen.refusal;
+    return bookMemberWithCode(
+        desk, member,
+        {{QStringLiteral("00"), Money(), true},
+         QStringLiteral("Owing Session Fees "),
+         QStringLiteral("Owing Fees"),
+         std::pair{chosen.fee->money(u"FeeValue"), chosen.fee->text(u"FeeCode")}},
+        {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"),
+         QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
+         QStringLiteral("Unable to set keys for Cashbook table [CB:L0893]")});
+}
+
+DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey)
+{
+    const Next back = Next::MemberDetails;
+    if (feeKey <= 0)
+        return DeskOutcome::refused(back,
+                                    QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
+    const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
+    if (!fee || !*fee)
+        return DeskOutcome::refused(back,
+                                    QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
+    const QString code = (*fee)->text(u"FeeCode").trimmed();
+    if (code == u"UN" || code == u"G" || code == u"00")
+        return DeskOutcome::refused(
+            back, QStringLiteral(
+                      "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
+    const QString failed = QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]");
+    const DbExpected<std::optional<Row>> extras = memberExtras(member);
+    if (!extras || !*extras)
+        return DeskOutcome::refused(back, failed);
+    Row row = **extras;
+    row.set(u"Uniq", (*fee)->key());
+    row.set(u"FeeDesc", (*fee)->text(u"TypeofFee"));
+    row.set(u"FeeCode", (*fee)->text(u"FeeCode"));
+    row.set(u"FeeValue", (*fee)->money(u"FeeValue"));
+    if (!Table(u"cbextras").post(row))
+        return DeskOutcome::refused(back, failed);
+    return {back, {}};
+}
+
+QString deleteBookingQuestion(const Row &booking)
+{
+    return QStringLiteral("Delete registered member ") + booking.text(u"CbFirstname").trimmed() +
+           u' ' + booking.text(u"CbSurname").trimmed() + QStringLiteral(": Are you sure?");
+}
+
+QString deleteBooking(const Desk &desk, qint32 bookingKey)
+{
+    const QString failed = QStringLiteral("Unable to delete registered member details. [CB:L3670]");
+    const Table cashbook(u"cashbook");
+    const DbExpected<std::optional<Row>> booking = cashbook.get(bookingKey);
+    if (!booking || !*booking)
+        return failed;
+    TransactionScope transaction;
+    if (!transaction || !cashbook.remove(bookingKey))
+        return failed;
+    const qint32 member = (*booking)->integer(u"CbPerson");
+    if (member > 0) {
+        const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
+        if (!owed || (*owed && !Table(u"cbowing").remove((*owed)->key())))
+            return QStringLiteral("Unable to delete owing fees details. [CB:L4425]");
+    }
+    if (!transaction.commit())
+        return failed;
+    return {};
+}
+
+DbExpected<QList<Row>> membersInTraining()
+{
+    return Table(u"personaldetails")
+        .rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
+}
+
+int findSurname(const QList<Row> &members, const QString &text)
+{
+    const QString wanted = text.trimmed();
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (members[i].text(u"Surname").startsWith(wanted, Qt::CaseInsensitive))
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,63 @@
+#include "cashbox/ui/AmountStepPage.h"
+
+#include "cashbox/ui/RowGrid.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tolvane::cashbox {
+
+AmountStepPage::AmountStepPage(const Names &names, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(names.page));
+    auto *title = new QLabel(QString::fromLatin1(names.title), this);
+    title->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: navy;"));
+    m_amount = new QLineEdit(this);
+    m_amount->setObjectName(QString::fromLatin1(names.amount));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Amount (£):"), m_amount);
+    if (names.name) {
+        m_name = new QLineEdit(this);
+        m_name->setObjectName(QString::fromLatin1(names.name));
+        m_name->setMaxLength(25);
+        form->addRow(QStringLiteral("Guest name:"), m_name);
+    }
+    m_register = deskButton(this, names.registerButton, QStringLiteral("&Register"));
+    m_register->setDefault(true);
+    m_cancel = deskButton(this, names.cancelButton, QStringLiteral("&Forget It"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(form);
+    layout->addWidget(m_register);
+    layout->addWidget(m_cancel);
+    layout->addStretch();
+}
+
+QString AmountStepPage::amount() const
+{
+    return m_amount->text();
+}
+
+QString AmountStepPage::name() const
+{
+    return m_name ? m_name->text() : QString();
+}
+
+void AmountStepPage::reset()
+{
+    m_amount->setText(QString::asprintf("%8.2f", 0.0));
+    if (m_name)
+        m_name->clear();
+    m_amount->setFocus();
+}
+
+void AmountStepPage::focusName()
+{
+    if (m_name)
+        m_name->setFocus();
+}
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,180 @@
+#include "cashbox/ui/BookingInPage.h"
+
+#include "platform/core/Formats.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tolvane::cashbox {
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QString &style)
+{
+    auto *created = new QLabel(text, parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setStyleSheet(style);
+    return created;
+}
+
+} // namespace
+
+void showMoneyTotal(QLabel *label, Money total)
+{
+    label->setText(formatCurrency(total));
+    label->setStyleSheet(total.isNegative()
+                             ? QStringLiteral("color: red; font-size: 16pt; font-weight: bold;")
+                             : QStringLiteral("color: teal; font-size: 16pt; font-weight: bold;"));
+}
+
+BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsCB01"));
+    const QString header = QStringLiteral("font-size: 14pt; font-weight: bold; color: navy;");
+    m_header1 = label(this, "lblCBheader1", QString(), header);
+    m_header2 = label(this, "lblCBheader2", QString(), header);
+    m_remaining = label(this, "lblRemaining", QString(),
+                        QStringLiteral("font-size: 12pt; font-weight: bold; color: maroon;"));
+    m_registered = label(this, "lblmembreg", QString(),
+                         QStringLiteral("font-size: 12pt; font-weight: bold; color: navy;"));
+    m_sessionTotal = label(this, "AccountTotal", QString(), QString());
+    m_sessionTotal->setToolTip(QStringLiteral("this session total"));
+    m_dayTotal = label(this, "StockTotal", QString(), QString());
+    m_dayTotal->setToolTip(QStringLiteral("total amount today"));
+    m_tillTotal = label(this, "tilltotal", formatCurrency(Money()), QString());
+    showMoneyTotal(m_tillTotal, Money());
+
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("cseEdit"));
+    m_number->setStyleSheet(QStringLiteral("font-size: 16pt;"));
+    m_number->setMinimumWidth(200);
+
+    auto *entry = new QGroupBox(this);
+    auto *entryLayout = new QGridLayout(entry);
+    entryLayout->addWidget(new QLabel(QStringLiteral("Barcode scan or\ntype number"), entry), 0, 0);
+    entryLayout->addWidget(m_number, 0, 1);
+    entryLayout->addWidget(addButton("btnFIND", QStringLiteral("&Find")), 0, 2);
+    button("btnFIND")->setDefault(true);
+    const QList<std::pair<const char *, QString>> deskButtons = {
+        {"btnDoGuest", QStringLiteral("&Guest")},
+        {"btnAddMember", QStringLiteral("&Add Member")},
+        {"btnSearchNow", QStringLiteral("&Search")},
+        {"btnFromBooking", QStringLiteral("From &Bookings")},
+        {"btnViewReg", QStringLiteral("&View")},
+        {"btnMinPay", QStringLiteral("&Min Payment")},
+    };
+    auto *deskRow = new QGridLayout;
+    for (qsizetype i = 0; i < deskButtons.size(); ++i)
+        deskRow->addWidget(addButton(deskButtons[i].first, deskButtons[i].second), int(i / 3),
+                           int(i % 3));
+    button("btnAddMember")->setToolTip(QStringLiteral("add a new member to the database"));
+    entryLayout->addLayout(deskRow, 1, 0, 1, 3);
+
+    auto *totals = new QHBoxLayout;
+    const QList<std::tuple<QString, QLabel *, QLabel *>> boxes = {
+        {QStringLiteral("THIS SESSION"), m_sessionTotal, m_registered},
+        {QStringLiteral("TODAY"), m_dayTotal, nullptr},
+        {QStringLiteral("PLACES"), m_remaining, nullptr},
+    };
+    for (const auto &[caption, first, second] : boxes) {
+        auto *box = new QGroupBox(caption, this);
+        auto *boxLayout = new QVBoxLayout(box);
+        for (QLabel *shown : {first, second}) {
+            if (!shown)
+                continue;
+            shown->setAlignment(Qt::AlignCenter);
+            boxLayout->addWidget(shown);
+        }
+        totals->addWidget(box);
+    }
+
+    auto *till = new QGroupBox(QStringLiteral("TILL"), this);
+    auto *tillLayout = new QGridLayout(till);
+    tillLayout->addWidget(m_tillTotal, 0, 0, 1, 2);
+    tillLayout->addWidget(addButton("btnPAY", QStringLiteral("&Pay Now"),
+                                    QStringLiteral("archive and reset the till transactions")),
+                          1, 0);
+    tillLayout->addWidget(
+        addButton("btnReceipt", QStringLiteral("&Receipt"), QStringLiteral("print a receipt")), 1,
+        1);
+    tillLayout->addWidget(addButton("btnviewtill", QStringLiteral("View &Till"),
+                                    QStringLiteral("view the outstanding till transactions")),
+                          2, 0);
+    tillLayout->addWidget(addButton("btnSellStock", QStringLiteral("Sell S&tock"),
+                                    QStringLiteral("sell stock items")),
+                          2, 1);
+    tillLayout->addWidget(addButton("btnPrePurchase", QStringLiteral("Pr&e-Pay Tickets")), 3, 0);
+
+    auto *layout = new QGridLayout(this);
+    m_header1->setAlignment(Qt::AlignCenter);
+    m_header2->setAlignment(Qt::AlignCenter);
+    m_tillTotal->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_header1, 0, 0, 1, 2);
+    layout->addWidget(m_header2, 1, 0, 1, 2);
+    layout->addLayout(totals, 2, 0, 1, 2);
+    layout->addWidget(entry, 3, 0);
+    layout->addWidget(till, 3, 1);
+    layout->addWidget(addButton("btnClose", QStringLiteral("Finis&h Session")), 4, 1,
+                      Qt::AlignRight);
+    layout->setRowStretch(5, 1);
+
+    for (const char *name : {"btnPAY", "btnReceipt", "btnviewtill"})
+        button(name)->setEnabled(false);
+}
+
+QPushButton *BookingInPage::addButton(const char *name, const QString &caption, const QString &hint)
+{
+    auto *created = new QPushButton(caption, this);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setToolTip(hint);
+    created->setAutoDefault(false);
+    return created;
+}
+
+QPushButton *BookingInPage::button(const char *name) const
+{
+    return findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void BookingInPage::setHeaders(const QString &day, const QString &sessionEntry)
+{
+    m_header1->setText(QStringLiteral("BOOKING IN ON ") + day);
+    m_header2->setText(QStringLiteral("FOR ") + sessionEntry);
+    m_header2->setVisible(!sessionEntry.isEmpty());
+    m_remaining->setVisible(!sessionEntry.isEmpty());
+}
+
+void BookingInPage::setRemaining(int places)
+{
+    m_remaining->setText(QStringLiteral("[ %1 ] REMAINING").arg(places));
+}
+
+void BookingInPage::setRegistered(int count, Money total)
+{
+    m_registered->setText(QStringLiteral("[ %1 ] REGISTERED").arg(count));
+    showMoneyTotal(m_sessionTotal, total);
+}
+
+void BookingInPage::setDayTotal(Money total)
+{
+    showMoneyTotal(m_dayTotal, total);
+}
+
+void BookingInPage::setTillTotal(Money total, bool hasLines)
+{
+    showMoneyTotal(m_tillTotal, total);
+    for (const char *name : {"btnPAY", "btnReceipt", "btnviewtill"})
+        button(name)->setEnabled(hasLines);
+}
+
+void BookingInPage::focusNumberBox()
+{
+    m_number->setFocus();
+}
+
+} // namespace tolvane::cashbox

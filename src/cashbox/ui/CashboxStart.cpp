@@ -1,0 +1,55 @@
+#include "cashbox/ui/CashboxStart.h"
+
+#include "cashbox/ui/TfrmControlPanel.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/Printers.h"
+#include "shared/ui/AboutBox.h"
+
+#include <QDir>
+#include <QPointer>
+#include <memory>
+
+namespace tolvane::cashbox {
+
+QList<StartStep> cashboxStartSteps()
+{
+    auto window = std::make_shared<QPointer<TfrmControlPanel>>();
+    const QString folder = QDir::currentPath();
+    // The maker's web address is a setting of the installation.
+    const QString webAddress = qEnvironmentVariable("TOLVANE_WEB_ADDRESS");
+    return {
+        StartStep::check([] {
+            if (!noPrintersInstalled())
+                return true;
+            showError(QStringLiteral(
+                "Unable to continue because there are no printers installed [KVD:L0750]"));
+            return false;
+        }),
+        StartStep::bar(10),
+        StartStep::make([window, folder, webAddress] {
+            *window = new TfrmControlPanel(folder, installedPrinters(), webAddress);
+            return window->data();
+        }),
+        StartStep::bar(20),
+        StartStep::bar(25),
+        StartStep::bar(30),
+        StartStep::bar(35),
+        StartStep::bar(40),
+        StartStep::bar(50),
+        StartStep::bar(55),
+        StartStep::bar(65),
+        StartStep::bar(70),
+        StartStep::make([window, folder, webAddress] {
+            auto *about =
+                new TfrmAboutBox(aboutBoxSettings(AboutProgram::Cashbox, folder, webAddress));
+            if (*window)
+                (*window)->setAboutBox(about);
+            return about;
+        }),
+        StartStep::bar(80),
+        StartStep::bar(90),
+        StartStep::check([window] { return *window && (*window)->FormShow(); }),
+    };
+}
+
+} // namespace tolvane::cashbox

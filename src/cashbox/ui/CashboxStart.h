@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shared/ui/ProgramStart.h"
+
+namespace tolvane::cashbox {
+
+// The cashbox's start after the table check, in order: no printer ends the program at once,
+// then the main window and the other windows while the splash bar moves, then the main
+// window's first showing, which ends the program when a table cannot be opened.
+QList<StartStep> cashboxStartSteps();
+
+} // namespace tolvane::cashbox

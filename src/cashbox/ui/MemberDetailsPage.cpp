@@ -1,0 +1,139 @@
+#include "cashbox/ui/MemberDetailsPage.h"
+
+#include "platform/core/Row.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tolvane::cashbox {
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QString &style = {})
+{
+    auto *created = new QLabel(text, parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setStyleSheet(style);
+    return created;
+}
+
+const QString alert = QStringLiteral("font-weight: bold; color: white; padding: 4px; background: ");
+
+} // namespace
+
+MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsCB02"));
+    m_photo = label(this, "membphoto", QString(), QStringLiteral("border: 1px solid gray;"));
+    m_photo->setFixedSize(120, 150);
+    m_photo->setAlignment(Qt::AlignCenter);
+    m_name = label(this, "membname", QString(),
+                   QStringLiteral("font-size: 16pt; font-weight: bold; color: navy;"));
+    m_number = label(this, "membnumber", QString(), QStringLiteral("font-size: 12pt;"));
+    m_age = label(this, "membage", QString(), QStringLiteral("font-size: 12pt;"));
+    m_fee = label(
+        this, "PC", QString(),
+        QStringLiteral("font-family: 'Liberation Mono'; font-size: 12pt; font-weight: bold;"));
+    m_remain =
+        label(this, "NumRemain", QString(), QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    m_licenceOk =
+        label(this, "labelOK", QStringLiteral("LICENCE IN DATE"), alert + QStringLiteral("green;"));
+    m_licenceExpired = label(this, "labelEXPIRED", QStringLiteral("LICENCE EXPIRED"),
+                             alert + QStringLiteral("red;"));
+    m_licenceNone =
+        label(this, "LabelNONE", QStringLiteral("NO LICENCE"), alert + QStringLiteral("red;"));
+    m_owes = label(this, "LabelOWE", QStringLiteral("SESSION FEES OUTSTANDING"),
+                   alert + QStringLiteral("red;"));
+    m_owesNothing = label(this, "labelOWE1", QStringLiteral("NO FEES OUTSTANDING"),
+                          alert + QStringLiteral("green;"));
+
+    auto *details = new QGridLayout;
+    details->addWidget(m_name, 0, 0, 1, 2);
+    details->addWidget(new QLabel(QStringLiteral("Member number:"), this), 1, 0);
+    details->addWidget(m_number, 1, 1);
+    details->addWidget(new QLabel(QStringLiteral("Age status:"), this), 2, 0);
+    details->addWidget(m_age, 2, 1);
+    details->addWidget(new QLabel(QStringLiteral("Fee category:"), this), 3, 0);
+    details->addWidget(m_fee, 3, 1);
+    details->addWidget(new QLabel(QStringLiteral("Pre-paid sessions left:"), this), 4, 0);
+    details->addWidget(m_remain, 4, 1);
+    details->setColumnStretch(1, 1);
+
+    auto *alerts = new QHBoxLayout;
+    for (QLabel *shown : {m_licenceOk, m_licenceExpired, m_licenceNone, m_owes, m_owesNothing})
+        alerts->addWidget(shown);
+    alerts->addWidget(addButton("btnEditOwe", QStringLiteral("Fees &Owing")));
+    alerts->addStretch();
+
+    auto *member = new QGroupBox(QStringLiteral("MEMBER DETAILS"), this);
+    auto *memberLayout = new QGridLayout(member);
+    memberLayout->addWidget(m_photo, 0, 0);
+    memberLayout->addLayout(details, 0, 1);
+    memberLayout->addLayout(alerts, 1, 0, 1, 2);
+
+    auto *actions = new QGridLayout;
+    actions->addWidget(addButton("btnRegisterNow", QStringLiteral("&Register")), 0, 0);
+    actions->addWidget(addButton("btnCodeUpdateCancel", QStringLiteral("&Forget It")), 0, 1);
+    actions->addWidget(addButton("btnCodeChange", QStringLiteral("&Change Fee")), 1, 0);
+    actions->addWidget(addButton("btnWrongCode", QStringLiteral("&Temporary Fee")), 1, 1);
+    actions->addWidget(addButton("btnNoMoney", QStringLiteral("&No Money")), 2, 0);
+    actions->addWidget(addButton("btnUnlisted", QStringLiteral("&Unlisted")), 2, 1);
+    button("btnRegisterNow")->setDefault(true);
+    button("btnRegisterNow")->setMinimumHeight(48);
+    button("btnRegisterNow")->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(member);
+    layout->addLayout(actions);
+    layout->addStretch();
+}
+
+QPushButton *MemberDetailsPage::addButton(const char *name, const QString &caption)
+{
+    auto *created = new QPushButton(caption, this);
+    created->setObjectName(QString::fromLatin1(name));
+    return created;
+}
+
+QPushButton *MemberDetailsPage::button(const char *name) const
+{
+    return findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void MemberDetailsPage::showMember(const Row &member, const Row &extras, const QString &feeText,
+                                   LicenceState licence)
+{
+    m_name->setText(member.text(u"Firstname") + u' ' + member.text(u"Surname"));
+    m_number->setText(QString::number(member.key()));
+    m_age->setText(member.text(u"AgeStatus") == u"J" ? QStringLiteral("Junior")
+                                                     : QStringLiteral("Senior"));
+    m_fee->setText(feeText);
+    m_remain->setText(QString::number(extras.integer(u"NumLessons")));
+    QPixmap photo;
+    if (photo.loadFromData(member.bytes(u"Image")))
+        m_photo->setPixmap(
+            photo.scaled(m_photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        m_photo->setText(QStringLiteral("NO PHOTO"));
+    m_licenceOk->setVisible(licence == LicenceState::InDate);
+    m_licenceExpired->setVisible(licence == LicenceState::Expired);
+    m_licenceNone->setVisible(licence == LicenceState::None);
+}
+
+void MemberDetailsPage::showOwedFees(bool owes)
+{
+    m_owes->setVisible(owes);
+    m_owesNothing->setVisible(!owes);
+    button("btnEditOwe")->setEnabled(owes);
+}
+
+void MemberDetailsPage::clearFeeText()
+{
+    m_fee->clear();
+}
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cashbox/core/DeskEntry.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tolvane {
+class Row;
+}
+
+namespace tolvane::cashbox {
+
+// The MEMBER DETAILS step: the member being booked with his fee category, prepaid sessions,
+// licence and owed fees, and the ways of booking him.
+class MemberDetailsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MemberDetailsPage(QWidget *parent = nullptr);
+
+    QPushButton *button(const char *name) const;
+
+    void showMember(const Row &member, const Row &extras, const QString &feeText,
+                    LicenceState licence);
+    // "SESSION FEES OUTSTANDING" with its button, or "NO FEES OUTSTANDING".
+    void showOwedFees(bool owes);
+    void clearFeeText();
+
+private:
+    QPushButton *addButton(const char *name, const QString &caption);
+
+    QLabel *m_photo = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_number = nullptr;
+    QLabel *m_age = nullptr;
+    QLabel *m_fee = nullptr;
+    QLabel *m_remain = nullptr;
+    QLabel *m_licenceOk = nullptr;
+    QLabel *m_licenceExpired = nullptr;
+    QLabel *m_licenceNone = nullptr;
+    QLabel *m_owes = nullptr;
+    QLabel *m_owesNothing = nullptr;
+};
+
+} // namespace tolvane::cashbox

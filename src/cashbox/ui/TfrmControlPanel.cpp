@@ -1,0 +1,233 @@
+#include "cashbox/ui/TfrmControlPanel.h"
+
+#include "cashbox/core/CashboxTables.h"
+#include "cashbox/core/Desk.h"
+#include "cashbox/core/DeskPickers.h"
+#include "cashbox/core/DymoCheck.h"
+#include "cashbox/ui/BookingInPage.h"
+#include "cashbox/ui/BookingPages.h"
+#include "cashbox/ui/HomePage.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Messages.h"
+#include "platform/core/OpenTables.h"
+#include "platform/core/Table.h"
+#include "platform/ui/Picker.h"
+#include "platform/ui/Printers.h"
+#include "platform/ui/WebAddressOpener.h"
+#include "shared/ui/AboutBox.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tolvane::cashbox {
+
+TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
+                                   const QString &webAddress, QWidget *parent)
+    : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress)
+{
+    setObjectName(QStringLiteral("TfrmControlPanel"));
+    setWindowTitle(QStringLiteral("Tolvane Cashbox"));
+    resize(900, 680);
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    buildMenu();
+    buildPages();
+    checkDymo(printers);
+}
+
+void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
+{
+    m_about = about;
+}
+
+void TfrmControlPanel::buildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *setup = file->addAction(QStringLiteral("Printer &Setup"));
+    setup->setObjectName(QStringLiteral("PrinterSetup1"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
+    web->setObjectName(QStringLiteral("VelmarWebsite"));
+    help->addSeparator();
+    QAction *about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("About1"));
+    connect(setup, &QAction::triggered, this, &TfrmControlPanel::PrinterSetup1Click);
+    connect(exit, &QAction::triggered, this, &TfrmControlPanel::Exit1Click);
+    connect(web, &QAction::triggered, this, &TfrmControlPanel::VelmarWebsiteClick);
+    connect(about, &QAction::triggered, this, &TfrmControlPanel::About1Click);
+}
+
+QWidget *TfrmControlPanel::emptyPage(const char *name, const QString &caption)
+{
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(QString::fromLatin1(name));
+    m_pages->addTab(page, caption);
+    return page;
+}
+
+void TfrmControlPanel::buildPages()
+{
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControlMain"));
+    m_pages->setTabPosition(QTabWidget::West);
+    m_home = new HomePage(m_pages);
+    m_booking = new BookingPages(m_pages);
+    m_pages->addTab(m_home, QStringLiteral("HOME PAGE"));
+    emptyPage("tsMember", QStringLiteral("Personal Details"));
+    QWidget *stock = emptyPage("tsStock", QStringLiteral("Sell Stock"));
+    m_stockCategories = new QComboBox(stock);
+    m_stockCategories->setObjectName(QStringLiteral("cbStockCode"));
+    new QVBoxLayout(stock);
+    stock->layout()->addWidget(m_stockCategories);
+    emptyPage("tsfinish", QStringLiteral("Finish"));
+    emptyPage("tsOwing", QStringLiteral("Fees Owing"));
+    m_pages->addTab(m_booking, QStringLiteral("Booking In"));
+    emptyPage("tsEndofDay", QStringLiteral("End of Day"));
+    emptyPage("tsEndOfDay2", QStringLiteral("Reconcile Cash"));
+    emptyPage("tsStock2", QStringLiteral("Out of Stock or Non Stock Sale"));
+    setCentralWidget(m_pages);
+    showPage(m_home);
+
+    connect(m_home->enterButton(), &QPushButton::clicked, this,
+            &TfrmControlPanel::btnCashBookClick);
+    connect(m_home->endOfDayButton(), &QPushButton::clicked, this,
+            &TfrmControlPanel::showEndOfDayPage);
+    connect(m_booking, &BookingPages::finishSessionRequested, this,
+            &TfrmControlPanel::showFinishPage);
+    connect(m_booking, &BookingPages::minimumPaymentRequested, this,
+            &TfrmControlPanel::payMinimumFee);
+    connect(m_booking, &BookingPages::feesOwingRequested, this,
+            &TfrmControlPanel::showFeesOwingPage);
+    connect(m_booking, &BookingPages::addMemberRequested, this,
+            &TfrmControlPanel::showMemberRecords);
+    connect(m_booking, &BookingPages::stockSaleRequested, this, &TfrmControlPanel::showStockPage);
+    connect(m_booking, &BookingPages::stockBarcodeScanned, this,
+            &TfrmControlPanel::startStockSaleFromBarcode);
+}
+
+void TfrmControlPanel::showPage(QWidget *page)
+{
+    const int shown = m_pages->indexOf(page);
+    for (int index = 0; index < m_pages->count(); ++index)
+        m_pages->setTabVisible(index, index == shown);
+    m_pages->setCurrentIndex(shown);
+}
+
+void TfrmControlPanel::checkDymo(const QStringList &printers)
+{
+    m_dymo = !dymoPrinter(printers).isEmpty();
+    if (m_dymo) {
+        const QStringList problems = missingLabelFiles(m_defaultDirectory);
+        for (const QString &problem : problems)
+            showError(problem);
+        m_dymo = problems.isEmpty();
+    }
+    m_booking->bookingIn()->button("btnPrePurchase")->setEnabled(m_dymo);
+    m_home->showDymoAvailable(m_dymo);
+}
+
+bool TfrmControlPanel::FormShow()
+{
+    if (const int failed = firstTableThatFailsToOpen(cashboxTables()); failed > 0) {
+        showError(
+            QStringLiteral("There was a problem opening one or more tables: (table %1) [CB:L1179]")
+                .arg(failed));
+        return false;
+    }
+    const DbExpected<PickerEntries> categories = stockCategoryEntries();
+    {
+        const QSignalBlocker blocker(m_stockCategories);
+        m_stockCategories->clear();
+        m_stockCategories->addItem(QStringLiteral("ALL CATEGORIES"), 0);
+        for (const PickerEntry &entry : categories ? *categories : PickerEntries())
+            m_stockCategories->addItem(entry.text, entry.key);
+        m_stockCategories->setCurrentIndex(0);
+        m_stockCategories->setEnabled(categories && !categories->isEmpty());
+    }
+    m_booking->fillFeePickers();
+    showPage(m_home);
+    m_home->showDay(clock::today());
+    return true;
+}
+
+void TfrmControlPanel::btnCashBookClick()
+{
+    const DbExpected<int> members = Table(u"personaldetails").count();
+    if (members && *members == 0) {
+        showWarning(
+            QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
+        return;
+    }
+    if (!m_home->hasMonth()) {
+        showError(QStringLiteral("No month selected.. Unable to continue [CB:L3088]"));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const DbExpected<qint32> group = deskGroup();
+    if (!members || !Table(u"cbextras").check() || !group) {
+        QGuiApplication::restoreOverrideCursor();
+        showWarning(QStringLiteral("Cannot OPEN TableSpeed [CB:L3889]"));
+        return;
+    }
+    showPage(m_booking);
+    m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TfrmControlPanel::closeEvent(QCloseEvent *event)
+{
+    if (askYesNo(QStringLiteral("Close TL Cashbox?")))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmControlPanel::Exit1Click()
+{
+    close();
+}
+
+void TfrmControlPanel::About1Click()
+{
+    if (m_about)
+        m_about->show();
+}
+
+void TfrmControlPanel::PrinterSetup1Click()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TfrmControlPanel::VelmarWebsiteClick()
+{
+    openWebAddress(m_webAddress);
+}
+
+void TfrmControlPanel::showFinishPage() {}
+
+void TfrmControlPanel::payMinimumFee() {}
+
+void TfrmControlPanel::showFeesOwingPage() {}
+
+void TfrmControlPanel::showEndOfDayPage() {}
+
+void TfrmControlPanel::showStockPage() {}
+
+void TfrmControlPanel::startStockSaleFromBarcode(const QString &) {}
+
+void TfrmControlPanel::showMemberRecords() {}
+
+} // namespace tolvane::cashbox

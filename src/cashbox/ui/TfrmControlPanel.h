@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+class QComboBox;
+class QTabWidget;
+
+namespace tolvane {
+class TfrmAboutBox;
+}
+
+namespace tolvane::cashbox {
+
+class BookingPages;
+class HomePage;
+
+// The cashbox's main window: every task of the front desk is a page, one shown at a time. It
+// builds the pages, keeps what they share, and routes between them.
+class TfrmControlPanel : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The folder the program started in (the label files are there), the installed printers
+    // (at least one: the program does not start without) and the maker's web address.
+    TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
+                     const QString &webAddress, QWidget *parent = nullptr);
+
+    // DYMO label printing is available: a DYMO printer and both label files.
+    bool dymoAvailable() const { return m_dymo; }
+    void setAboutBox(TfrmAboutBox *about);
+
+    // The first showing: opens the tables in order and fills the pickers. False, after its
+    // message, when a table cannot be opened; the program then ends.
+    bool FormShow();
+
+    HomePage *homePage() const { return m_home; }
+    BookingPages *bookingPages() const { return m_booking; }
+    QTabWidget *pages() const { return m_pages; }
+
+    void btnCashBookClick();
+    void Exit1Click();
+    void About1Click();
+    void PrinterSetup1Click();
+    void VelmarWebsiteClick();
+
+    // Where the pages of closing a session, fees owing, the end of day, the stock sale, the
+    // prepaid tickets and the member records come in. Each only leads there.
+    void showFinishPage();
+    void payMinimumFee();
+    void showFeesOwingPage();
+    void showEndOfDayPage();
+    void showStockPage();
+    void startStockSaleFromBarcode(const QString &barcode);
+    void showMemberRecords();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenu();
+    void buildPages();
+    void showPage(QWidget *page);
+    void checkDymo(const QStringList &printers);
+    QWidget *emptyPage(const char *name, const QString &caption);
+
+    QString m_defaultDirectory;
+    QString m_webAddress;
+    bool m_dymo = false;
+    QPointer<TfrmAboutBox> m_about;
+    QTabWidget *m_pages = nullptr;
+    HomePage *m_home = nullptr;
+    BookingPages *m_booking = nullptr;
+    QComboBox *m_stockCategories = nullptr;
+};
+
+} // namespace tolvane::cashbox

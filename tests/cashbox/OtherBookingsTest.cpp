@@ -1,0 +1,170 @@
+#include "cashbox/core/OtherBookings.h"
+
+#include "DeskFixtures.h"
+#include "cashbox/core/DeskPickers.h"
+#include "platform/core/Table.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::cashbox;
+
+namespace {
+
+class OtherBookings : public ::testing::Test
+{
+protected:
+    test::TestDatabase db;
+    const Desk desk{QDate(2024, 3, 5), 0};
+    qint32 adult = 0;
+    qint32 prepaid = 0;
+
+    void SetUp() override
+    {
+        test::addMember(db, 42, QStringLiteral("Tom"), QStringLiteral("Brown"));
+        // FeesOrder with a gap: the pickers' entries must not stand for positions.
+        adult = test::addFee(db, 1, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
+        prepaid = test::addFee(db, 4, QStringLiteral("Prepaid"), QStringLiteral("PX"), 4.0);
+        test::addFee(db, 3, QStringLiteral("Junior"), QStringLiteral("JU"), 3.0);
+        test::addExtras(db, 42, adult, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
+    }
+
+    int count(const char *sql) const { return db.scalar(QString::fromLatin1(sql)).toInt(); }
+    int written() const
+    {
+        return count("SELECT (SELECT count(*) FROM cashbook) + (SELECT count(*) FROM till) + "
+                     "(SELECT count(*) FROM cbowing)");
+    }
+};
+
+} // namespace
+
+TEST_F(OtherBookings, FeePickersListCategoriesInOrderWithTheirKeys)
+{
+    const PickerEntries entries = *feeCategoryEntries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[1].text, QStringLiteral("Junior"));
+    EXPECT_EQ(entries[2].key, prepaid);
+
+    EXPECT_EQ(bookTemporary(desk, 42, entries[1].key, entries[1].text).message, QString());
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook").toString(),
+              QStringLiteral("JU 3.0"));
+    EXPECT_EQ(db.scalar("SELECT FeeCode FROM cbextras").toString(), QStringLiteral("AD"))
+        << "a temporary fee saves nothing to the member";
+}
+
+TEST_F(OtherBookings, GuestAndUnlistedAmounts)
+{
+    EXPECT_EQ(bookGuest(desk, QStringLiteral("Jo Guest"), Money::fromDouble(3.5)).message,
+              QString());
+    QSqlQuery guest =
+        db.exec("SELECT CbPerson, CbCode, CbMoneyValue, CbFirstname, CbSurname FROM cashbook");
+    ASSERT_TRUE(guest.next());
+    EXPECT_EQ(guest.value(0).toInt(), 0);
+    EXPECT_EQ(guest.value(1).toString(), QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(guest.value(2).toDouble(), 3.5);
+    EXPECT_EQ(guest.value(3).toString(), QStringLiteral("** GUEST STUDENT **"));
+    EXPECT_EQ(guest.value(4).toString(), QStringLiteral("Jo Guest"));
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT TillItemCost FROM till").toDouble(), 3.5);
+
+    EXPECT_EQ(bookUnlisted(desk, 42, QStringLiteral(" 7.25 ")).message, QString());
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook WHERE CbPerson = 42")
+                  .toString(),
+              QStringLiteral("UN 7.25"));
+
+    const int before = written();
+    const QString guestProblem =
+        QStringLiteral("Problem encountered with Amount (non-zero or invalid chars!)\r OR Guest "
+                       "Name field is blank. [CB:L0630]");
+    for (const char *amount : {"-1.00", "abc", "", "£3"})
+        EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QString::fromLatin1(amount)),
+                  guestProblem)
+            << amount;
+    EXPECT_EQ(guestEntryProblem(QStringLiteral(" "), QStringLiteral("3.00")), guestProblem);
+    EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QStringLiteral("    0.00")), QString());
+    const DeskOutcome negative = bookUnlisted(desk, 42, QStringLiteral("-2.50"));
+    EXPECT_EQ(
+        negative.message,
+        QStringLiteral("Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+    EXPECT_EQ(negative.next, DeskOutcome::Next::SameStep);
+    EXPECT_EQ(written(), before);
+}
+
+TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
+{
+    EXPECT_EQ(bookNoMoney(desk, 42, adult, QStringLiteral("Adult")).message, QString());
+    QSqlQuery booking = db.exec("SELECT CbCode, CbMoneyValue, CbOwesMoney, CbUnique FROM cashbook");
+    ASSERT_TRUE(booking.next());
+    EXPECT_EQ(booking.value(0).toString(), QStringLiteral("00"));
+    EXPECT_DOUBLE_EQ(booking.value(1).toDouble(), 0.0);
+    EXPECT_EQ(booking.value(2).toInt(), 1);
+    const qint32 bookingKey = booking.value(3).toInt();
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue || ' ' || CbSurname FROM cbowing")
+                  .toString(),
+              QStringLiteral("AD 5.0 Brown"));
+    EXPECT_EQ(db.scalar("SELECT TillItemDesc || TillItemCost FROM till").toString(),
+              QStringLiteral("Owing Session Fees 0.0"));
+
+    EXPECT_EQ(bookNoMoney(desk, 42, adult, QStringLiteral("Adult")).message, QString());
+    EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM cbowing"), 1);
+    EXPECT_EQ(db.scalar("SELECT TillItemDesc FROM till ORDER BY TillUnique DESC").toString(),
+              QStringLiteral("Owing Fees"));
+
+    db.exec("INSERT INTO cbowing (CbYear, CbMonth, CbDay, CbPerson, CbCode, CbMoneyValue) VALUES "
+            "('2024', '02', '27', 42, 'AD', 5.0)");
+    EXPECT_EQ(deleteBookingQuestion(**Table(u"cashbook").get(bookingKey)),
+              QStringLiteral("Delete registered member Tom Brown: Are you sure?"));
+    EXPECT_EQ(deleteBooking(desk, bookingKey), QString());
+    EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 0);
+    EXPECT_EQ(db.scalar("SELECT CbDay FROM cbowing").toString(), QStringLiteral("27"));
+    EXPECT_EQ(count("SELECT count(*) FROM till"), 2) << "the till keeps the booking's lines";
+}
+
+TEST_F(OtherBookings, ReservedCategoriesAndPermanentChange)
+{
+    EXPECT_EQ(bookTemporary(desk, 42, prepaid, QStringLiteral("Prepaid")).message,
+              QStringLiteral("Invalid code selected. (UN,G,00,PX - not allowed) [CB:L0477]"));
+    EXPECT_EQ(bookNoMoney(desk, 42, prepaid, QStringLiteral("Prepaid")).message,
+              QStringLiteral("Invalid code  selected. (UN,G,00,PX - not allowed) [CB:L0787]"));
+    EXPECT_EQ(bookTemporary(desk, 42, 0, QStringLiteral("SELECT CATEGORY")).message,
+              QStringLiteral("Invalid or no code selected. [CB:L0570]"));
+    EXPECT_EQ(bookNoMoney(desk, 42, 99, QStringLiteral("Gone")).message,
+              QStringLiteral("Unable to locate FEES code Gone [CB:L0899]"));
+    EXPECT_EQ(written(), 0);
+
+    const DeskOutcome changed = changeFeeCategory(42, prepaid);
+    EXPECT_EQ(changed.message, QString());
+    EXPECT_EQ(changed.next, DeskOutcome::Next::MemberDetails);
+    EXPECT_EQ(db.scalar("SELECT Uniq || FeeDesc || FeeCode || FeeValue FROM cbextras").toString(),
+              QString::number(prepaid) + QStringLiteral("PrepaidPX4.0"));
+    EXPECT_EQ(written(), 0) << "a permanent change books nothing";
+
+    const qint32 guestKey = test::addFee(db, 5, QStringLiteral("Guest"), QStringLiteral("G"), 1.0);
+    EXPECT_EQ(
+        changeFeeCategory(42, guestKey).message,
+        QStringLiteral("Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
+    EXPECT_EQ(changeFeeCategory(42, 0).message,
+              QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
+}
+
+TEST_F(OtherBookings, SearchFindsTheFirstSurnameAndTakesTheTextAsItStands)
+{
+    test::addMember(db, 50, QStringLiteral("Ian"), QStringLiteral("MacKay"));
+    test::addMember(db, 51, QStringLiteral("Al"), QStringLiteral("Macdonald"));
+    test::addMember(db, 52, QStringLiteral("Pat"), QStringLiteral("O'Neill"));
+    test::addMember(db, 53, QStringLiteral("Sam"), QStringLiteral("Mace"), false);
+    const QList<Row> members = *membersInTraining();
+    ASSERT_EQ(members.size(), 4);
+
+    const auto found = [&](const char *text) {
+        const int position = findSurname(members, QString::fromLatin1(text));
+        return position < 0 ? QString() : members[position].text(u"Surname");
+    };
+    EXPECT_EQ(found("mac"), QStringLiteral("Macdonald"));
+    EXPECT_EQ(found("MACK"), QStringLiteral("MacKay"));
+    EXPECT_EQ(found("o'n"), QStringLiteral("O'Neill"));
+    EXPECT_EQ(found("%"), QString());
+    EXPECT_EQ(found("' OR 1=1 --"), QString());
+    EXPECT_EQ(count("SELECT count(*) FROM personaldetails"), 5);
+}
