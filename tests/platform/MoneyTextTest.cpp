@@ -1,5 +1,6 @@
 #include "platform/core/MoneyText.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -16,7 +17,8 @@ TEST(MoneyText, AmountsAndRefusedTexts)
     for (const auto &[text, units] : cases) {
         const std::optional<Money> parsed = parseMoney(text);
         ASSERT_EQ(parsed.has_value(), units.has_value()) << text.toStdString();
-        if (units)
+        if (units) {
             EXPECT_EQ(parsed->units(), *units) << text.toStdString();
+        }
     }
 }
