@@ -28,8 +28,8 @@ void CloseFixture::centre(int percent, const QString &minimum)
             {minimum, percent < 0 ? QVariant() : QVariant(percent)});
 }
 
-cashbox::ChosenSession CloseFixture::session(qint32 id, const QString &caption,
-                                             const QString &instructor)
+cashbox::DaySession CloseFixture::session(qint32 id, const QString &caption,
+                                          const QString &instructor)
 {
     db.exec("INSERT INTO sched (Id, Start, Finish, Caption) VALUES (?, '2024-03-12 18:00:00.000', "
             "'2024-03-12 19:00:00.000', ?)",
@@ -39,7 +39,7 @@ cashbox::ChosenSession CloseFixture::session(qint32 id, const QString &caption,
         db.exec("INSERT INTO events (ScheduleID, InstructorID) VALUES (?, ?)",
                 {id, db.scalar("SELECT max(InstructorUnique) FROM instructor")});
     }
-    return {id, caption, QTime(18, 0)};
+    return {id, QDateTime(QDate(2024, 3, 12), QTime(18, 0)), caption, 0};
 }
 
 void CloseFixture::booking(const cashbox::Desk &desk, qint32 member, const QString &firstname,

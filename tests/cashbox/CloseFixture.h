@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashbox/core/ChosenSession.h"
+#include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "support/TestDatabase.h"
 
@@ -21,8 +21,7 @@ public:
     // The centre's row; a rate of -1 leaves Percentpayment empty.
     void centre(int percent, const QString &minimum);
     // A session with its instructor (no events.DB row when the name is empty).
-    cashbox::ChosenSession session(qint32 id, const QString &caption,
-                                   const QString &instructor = {});
+    cashbox::DaySession session(qint32 id, const QString &caption, const QString &instructor = {});
     void booking(const cashbox::Desk &desk, qint32 member, const QString &firstname,
                  const QString &surname, double amount, const QString &code, bool owes = false);
     void guest(const cashbox::Desk &desk, const QString &name, double amount);

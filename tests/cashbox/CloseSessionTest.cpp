@@ -30,7 +30,7 @@ TEST(CloseSession, ClassBookingsOfThoseWhoCameAreMarkedAndTheOthersAdded)
 {
     test::CloseFixture fixture;
     const Desk desk{QDate(2024, 3, 12), 0};
-    const ChosenSession session = fixture.session(5, "Karate");
+    const DaySession session = fixture.session(5, "Karate");
     fixture.member(1, "Ann", "Archer", 3);
     fixture.member(2, "Bob", "Baker", 3);
     fixture.classBooking(5, 1, "Ann", "Archer");
@@ -61,7 +61,7 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
     test::CloseFixture fixture;
     const Desk desk{QDate(2024, 3, 12), 3};
     fixture.group(7, "Karate");
-    const ChosenSession session = fixture.session(5, "Karate");
+    const DaySession session = fixture.session(5, "Karate");
     fixture.member(1, "Ann", "Archer", 10);
     fixture.member(2, "Bob", "Baker", 5);
     fixture.member(3, "Cat", "Cole", 0);
@@ -159,7 +159,7 @@ TEST(CloseSession, DayCodeGroupAndFeesTextFollowTheSession)
         test::CloseFixture fixture;
         fixture.group(7, "Karate");
         fixture.group(12, "Yoga");
-        std::optional<ChosenSession> session;
+        std::optional<DaySession> session;
         if (c.caption)
             session = fixture.session(5, *c.caption);
         const Desk desk{c.day, 0};
@@ -192,7 +192,7 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
     const Desk desk{QDate(2024, 3, 12), 0};
     fixture.group(7, "Karate");
     fixture.centre(50, "0");
-    const ChosenSession session = fixture.session(5, "Karate", "Ann Lee");
+    const DaySession session = fixture.session(5, "Karate", "Ann Lee");
     fixture.member(1, "Ann", "Archer", 6);
     fixture.member(3, "Cat", "Cole", 6);
     fixture.member(4, "Dan", "Dale", 6);

@@ -60,7 +60,7 @@ TEST(ClassList, OnlyTheDesksDayAndGroupWithThePaymentActuallyMade)
     test::CloseFixture fixture;
     fixture.centre(40, "0");
     const Desk desk{QDate(2024, 3, 12), 3};
-    const ChosenSession session = fixture.session(5, "Karate", "Ann Lee");
+    const DaySession session = fixture.session(5, "Karate", "Ann Lee");
     fixture.booking(desk, 2, "Bob", "baker", 5.00, "AD");
     fixture.booking(desk, 1, "Ann", "Archer", 5.00, "AD");
     fixture.guest(desk, "Gail Green", 3.00);

@@ -116,7 +116,7 @@ TEST(InstructorPay, ShareOrMinimumWrittenByTheClose)
         SCOPED_TRACE(c.name);
         test::CloseFixture fixture;
         fixture.centre(c.percent, c.minimum);
-        const ChosenSession session = fixture.session(5, "Karate", c.instructor);
+        const DaySession session = fixture.session(5, "Karate", c.instructor);
         for (int i = 0; i < c.takings.size(); ++i)
             fixture.guest(desk, QStringLiteral("Guest %1").arg(i), c.takings[i]);
 
@@ -139,7 +139,7 @@ TEST(InstructorPay, MinimumPaymentIsRefusedAtZeroAndWrittenOtherwise)
 {
     test::CloseFixture fixture;
     fixture.centre(50, "0");
-    const ChosenSession session = fixture.session(5, "Karate", "Ann Lee");
+    const DaySession session = fixture.session(5, "Karate", "Ann Lee");
     const DeskExpected<MinimumPaymentForm> refused = minimumPaymentForm(session);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.message().text, "Instructor minimum payment cannot be zero");

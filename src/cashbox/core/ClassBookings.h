@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashbox/core/DeskOutcome.h"
+#include "cashbox/core/DeskExpected.h"
 #include "platform/core/Row.h"
 
 #include <QList>

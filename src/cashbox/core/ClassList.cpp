@@ -1,11 +1,11 @@
 #include "cashbox/core/ClassList.h"
 
-#include "cashbox/core/DeskBookings.h"
+#include "cashbox/core/DeskTotals.h"
 #include "platform/core/Formats.h"
 
 namespace tolvane::cashbox {
 
-DbExpected<ClassList> classList(const Desk &desk, const std::optional<ChosenSession> &session,
+DbExpected<ClassList> classList(const Desk &desk, const std::optional<DaySession> &session,
                                 const std::optional<InstructorPay> &pay)
 {
     const DbExpected<QList<Row>> bookings = deskBookings(desk);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cashbox/core/CentreDetails.h"
-#include "cashbox/core/ChosenSession.h"
+#include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/InstructorPay.h"
 #include "platform/core/DbResult.h"
@@ -41,7 +41,7 @@ struct ClassList
     std::optional<ClassListPayment> payment;
 };
 
-DbExpected<ClassList> classList(const Desk &desk, const std::optional<ChosenSession> &session,
+DbExpected<ClassList> classList(const Desk &desk, const std::optional<DaySession> &session,
                                 const std::optional<InstructorPay> &pay);
 
 // "CLASS SCHEDULE LISTING FOR dd/mm/yyyy", the date line of both of the session's forms.

@@ -2,7 +2,7 @@
 
 #include "cashbox/core/ClassBookings.h"
 #include "cashbox/core/DeskAccounts.h"
-#include "cashbox/core/DeskBookings.h"
+#include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/Register.h"
 #include "platform/core/Table.h"
 
@@ -112,8 +112,7 @@ std::optional<DeskMessage> transfer(const Desk &desk, const Row &booking,
 
 } // namespace
 
-DeskExpected<ClosedSession> closeSession(const Desk &desk,
-                                         const std::optional<ChosenSession> &session,
+DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<DaySession> &session,
                                          const std::optional<InstructorPay> &pay)
 {
     TransactionScope transaction;
@@ -140,15 +139,17 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk,
             return *message;
     }
     closed.bookings = int(bookings->size());
-    closed.fees = bookingTotal(*bookings);
+    closed.fees = sumOf(*bookings, u"CbMoneyValue");
 
     const QString fees = session ? QStringLiteral("Fees for: ") + session->caption.trimmed()
                                  : QStringLiteral("Fees taken from unspecified class");
     if (!addDeskAccountRow(desk, fees, TransType::Credit, closed.fees))
         return failed("Unable to insert ACCOUNTS Record. [CB:L3874]");
-    const DbExpected<int> deleted = Table(u"cashbook").removeRows(deskBookingSelect(desk));
-    if (!deleted || *deleted != closed.bookings)
-        return failed("1 Error(s) detected while deleting cashbook records. [CB:L3927]");
+    const Table cashbook(u"cashbook");
+    for (const Row &booking : *bookings) {
+        if (!cashbook.remove(booking.key()))
+            return failed("1 Error(s) detected while deleting cashbook records. [CB:L3927]");
+    }
     if (!transaction.commit())
         return failed("Unable to update cashbook records. [CB:L3932]");
     return closed;

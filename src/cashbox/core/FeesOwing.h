@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskOutcome.h"
+#include "cashbox/core/DeskExpected.h"
 #include "platform/core/Select.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "cashbox/core/CentreDetails.h"
 #include "cashbox/core/DeskAccounts.h"
-#include "cashbox/core/DeskBookings.h"
+#include "cashbox/core/DeskTotals.h"
 
 #include <QStringList>
 
@@ -42,7 +42,7 @@ QString rateZeroWarning()
         .join(u'\r');
 }
 
-DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const ChosenSession &session)
+DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session)
 {
     const DbExpected<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
@@ -55,7 +55,7 @@ DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const ChosenSes
         return instructor.error();
 
     InstructorPay pay;
-    pay.takings = bookingTotal(*bookings);
+    pay.takings = sumOf(*bookings, u"CbMoneyValue");
     pay.rateUnreadable = !centre->percentPayment.has_value();
     const qint32 rate = centre->percentPayment.value_or(0);
     pay.rateZero = rate == 0;
@@ -71,7 +71,7 @@ DbResult addInstructorFee(const Desk &desk, const InstructorPay &pay)
     return addDeskAccountRow(desk, pay.transaction(), TransType::Debit, -pay.amount).result();
 }
 
-DeskExpected<MinimumPaymentForm> minimumPaymentForm(const ChosenSession &session)
+DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
 {
     const DbExpected<CentreDetails> centre = centreDetails();
     const DbExpected<QString> instructor =

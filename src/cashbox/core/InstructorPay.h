@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cashbox/core/CentreDetails.h"
-#include "cashbox/core/ChosenSession.h"
+#include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskOutcome.h"
+#include "cashbox/core/DeskExpected.h"
 #include "platform/core/DbResult.h"
 #include "shared/core/Money.h"
 
@@ -32,7 +32,7 @@ struct InstructorPay
 QString rateUnreadableMessage();
 QString rateZeroWarning();
 
-DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const ChosenSession &session);
+DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session);
 
 // Writes the InstructorFeeEntry (a debit of the amount) on the desk's day; part of the close.
 DbResult addInstructorFee(const Desk &desk, const InstructorPay &pay);
@@ -48,7 +48,7 @@ struct MinimumPaymentForm
 
 // The form's data; refused with "Instructor minimum payment cannot be zero" when the centre's
 // minimum is 0 or no amount.
-DeskExpected<MinimumPaymentForm> minimumPaymentForm(const ChosenSession &session);
+DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session);
 // Writes the MinimumPaymentEntry once the form has been shown.
 DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form);
 

@@ -6,7 +6,7 @@
 
 namespace tolvane::cashbox {
 
-RegisterGroup registerGroup(const std::optional<ChosenSession> &session)
+RegisterGroup registerGroup(const std::optional<DaySession> &session)
 {
     if (!session)
         return {};

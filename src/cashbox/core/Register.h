@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashbox/core/ChosenSession.h"
+#include "cashbox/core/DaySessions.h"
 #include "platform/core/DbResult.h"
 #include "platform/core/Row.h"
 
@@ -18,7 +18,7 @@ struct RegisterGroup
     QString dayCode = QStringLiteral("XX");
     qint32 group = 0;
 };
-RegisterGroup registerGroup(const std::optional<ChosenSession> &session);
+RegisterGroup registerGroup(const std::optional<DaySession> &session);
 
 // The name of the register's cell for a day of the month: "RegDetails_1" to "RegDetails_31".
 QString registerDayField(int day);

@@ -7,10 +7,9 @@
 
 namespace tolvane {
 
-// A money amount typed or stored as text: an optional sign, digits and an optional decimal
-// point with more digits ("10", "7.5", "-3.25", ".50"), blanks around it ignored, rounded to
-// four decimals. nullopt for any other text, an empty one included. The system locale is
-// never asked.
+// A money amount typed into a box: blanks around it, an optional sign, digits with at most one
+// decimal point and at most four decimals ("3.50", " -2", ".5"). nullopt for anything else
+// (letters, a currency sign, thousands separators, an empty text). Never reads the locale.
 std::optional<Money> parseMoney(const QString &text);
 
 } // namespace tolvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cashbox/core/Desk.h"
+#include "platform/core/Row.h"
+#include "shared/core/Money.h"
+
+#include <QList>
+
+namespace tolvane::cashbox {
+
+// The desk's bookings: the cashbook.DB rows of the desk group whose CbYear, CbMonth and CbDay,
+// read as whole numbers, are the desk's day; by surname and first name.
+DbExpected<QList<Row>> deskBookings(const Desk &desk);
+// The accounts.DB rows of the day (AccountYear, AccountMonth, AccountDay read as whole
+// numbers), in year, month and day order.
+DbExpected<QList<Row>> dayAccounts(const QDate &day);
+// The class bookings of one scheduled session (ClassBookingID = the session's Id).
+DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId);
+
+// The sum of a money field over rows, exact to the ten-thousandth.
+Money sumOf(const QList<Row> &rows, QStringView field);
+
+// The places left in a session: its group's maximum less its class bookings and the desk's
+// bookings, never below 0. A member booked into the class and then at the desk counts twice.
+int placesRemaining(int maximum, int classBookings, int deskBookings);
+
+} // namespace tolvane::cashbox
