@@ -73,6 +73,11 @@ QString owedTodayMessage()
                           "todays date. [CB:L5679]");
 }
 
+QString nothingToDeleteMessage()
+{
+    return QStringLiteral("No {fees owing} records to delete. [CB:L5340]");
+}
+
 DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
 {
     const Table owing(u"cbowing");
@@ -119,7 +124,7 @@ DeskExpected<int> deleteOwedFee(qint32 owedKey)
     const DbExpected<std::optional<Row>> found =
         transaction ? owing.get(owedKey) : DbExpected<std::optional<Row>>(transaction.error());
     if (!found || !*found)
-        return failed("No {fees owing} records to delete. [CB:L5340]");
+        return DeskMessage::error(nothingToDeleteMessage());
     if (!owing.remove(owedKey))
         return failed("Unable to DELETE {fees owing} Record. [CB:L5360]");
     const DeskExpected<int> remaining = remainingOf((*found)->integer(u"CbPerson"));

@@ -13,6 +13,8 @@ Select owedFeesOf(qint32 member);
 
 // The refusal of a payment on the owed day itself.
 QString owedTodayMessage();
+// "No {fees owing} records to delete. [CB:L5340]"
+QString nothingToDeleteMessage();
 
 // Pays an owed fee on the desk's day, which must differ from the owed day: the register's
 // cell of the owed day takes the fee's code, the accounts an OwedFeesEntry, the till a line
