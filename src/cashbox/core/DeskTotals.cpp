@@ -47,6 +47,15 @@ DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId)
     return Table(u"classbooking").rows(Select(u"idxClassBookID").key({sessionId}));
 }
 
+DbExpected<bool> stockInHand()
+{
+    const DbExpected<int> items =
+        Table(u"stock").count(Select().where(u"Total", Select::Compare::NotEqual, 0));
+    if (!items)
+        return items.error();
+    return *items > 0;
+}
+
 Money sumOf(const QList<Row> &rows, QStringView field)
 {
     Money total;

@@ -17,6 +17,9 @@ DbExpected<QList<Row>> dayAccounts(const QDate &day);
 // The class bookings of one scheduled session (ClassBookingID = the session's Id).
 DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId);
 
+// Whether any stock item has a count other than 0 (a scanned stock label can be sold).
+DbExpected<bool> stockInHand();
+
 // The sum of a money field over rows, exact to the ten-thousandth.
 Money sumOf(const QList<Row> &rows, QStringView field);
 
