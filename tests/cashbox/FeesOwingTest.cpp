@@ -90,12 +90,18 @@ TEST(FeesOwing, PayingOnAnotherDayMarksTheRegisterAccountsAndTillAndRemovesTheDe
 TEST(FeesOwing, OnTheOwedDayItselfNothingIsWritten)
 {
     test::CloseFixture fixture;
-    const qint32 key = fixture.owed(1, owedDay, 7, 5.00, "AD");
+    fixture.owed(1, owedDay, 7, 5.00, "AD");
+    // The same day typed without its leading zero in the table desktop.
+    fixture.owed(1, owedDay, 7, 5.00, "AD");
+    fixture.db.exec("UPDATE cbowing SET CbDay = '5', CbMonth = '3' WHERE CbUnique = 2");
     const QStringList before = fixture.dump();
-    const DeskExpected<int> refused = payOwedFee({owedDay, 0}, key);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.message().text, "Unable to perform this action because the\rowing date is "
-                                      "the same as todays date. [CB:L5679]");
+    for (const qint32 key : {1, 2}) {
+        const DeskExpected<int> refused = payOwedFee({owedDay, 0}, key);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.message().text,
+                  "Unable to perform this action because the\rowing date is "
+                  "the same as todays date. [CB:L5679]");
+    }
     EXPECT_EQ(fixture.dump(), before);
 }
 

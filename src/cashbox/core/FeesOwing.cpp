@@ -90,13 +90,14 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
     if (!*found)
         return failed("There are no {fees owing} records. [CB:L5333]");
     const Row &owed = **found;
-    if (owed.text(u"CbDay") == desk.dayText() && owed.text(u"CbMonth") == desk.monthText() &&
-        owed.text(u"CbYear") == desk.yearText())
-        return DeskMessage::error(owedTodayMessage());
     bool dayRead = false;
-    const int day = owed.text(u"CbDay").toInt(&dayRead);
+    const int day = owed.text(u"CbDay").trimmed().toInt(&dayRead);
     if (!dayRead || day < 1 || day > 31)
         return problemUpdating();
+    // The day texts compared as numbers, so that "5" typed in the table desktop is the 5th.
+    if (day == desk.day.day() && owed.text(u"CbMonth").trimmed().toInt() == desk.day.month() &&
+        owed.text(u"CbYear").trimmed().toInt() == desk.day.year())
+        return DeskMessage::error(owedTodayMessage());
 
     if (auto message = markRegister(owed, day))
         return *message;

@@ -55,11 +55,11 @@ DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySessio
         return instructor.error();
 
     InstructorPay pay;
-    pay.takings = sumOf(*bookings, u"CbMoneyValue");
+    const Money takings = sumOf(*bookings, u"CbMoneyValue");
     pay.rateUnreadable = !centre->percentPayment.has_value();
     const qint32 rate = centre->percentPayment.value_or(0);
     pay.rateZero = rate == 0;
-    const Money share = pay.rateZero ? pay.takings : pay.takings.percent(rate);
+    const Money share = pay.rateZero ? takings : takings.percent(rate);
     pay.instructor = *instructor;
     pay.minimumPaid = centre->minimumPayment > share;
     pay.amount = pay.minimumPaid ? centre->minimumPayment : share;

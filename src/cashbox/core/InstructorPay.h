@@ -17,7 +17,6 @@ namespace tolvane::cashbox {
 // writes it.
 struct InstructorPay
 {
-    Money takings;
     bool rateUnreadable = false; // the centre's rate could not be read and counts as 0
     bool rateZero = false;       // the whole takings are the share
     Money amount;                // paid to the instructor
