@@ -45,10 +45,11 @@ std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booki
     if (!found)
         return failed("Unable to update cashbook records. [CB:L3932]");
     if (!*found) {
-        const DbExpected<qint32> added =
-            addRegisterRow({member, booking.text(u"CbSurname"), booking.text(u"CbFirstname"),
-                            booking.text(u"CbYear"), booking.text(u"CbMonth"), group.group,
-                            owed ? 0 : 1, desk.day.day(), group.dayCode});
+        // Dated with the desk's texts, as it was looked for, so a month keeps one row even for
+        // a booking whose texts were typed without leading zeros.
+        const DbExpected<qint32> added = addRegisterRow(
+            {member, booking.text(u"CbSurname"), booking.text(u"CbFirstname"), desk.yearText(),
+             desk.monthText(), group.group, owed ? 0 : 1, desk.day.day(), group.dayCode});
         if (!added)
             return failed("Unable to INSERT new record in Register table [CB:L3859]");
         return std::nullopt;
