@@ -135,6 +135,25 @@ TEST(ReportLayout, GroupsTitlePageNumbersAndSums)
     }
 }
 
+TEST(ReportLayout, RepeatedGroupHeaderOpensEveryPageItsGroupRunsOnto)
+{
+    AccountsForm form;
+    form.rows += accountRows().mid(0, 30); // a second run of credits, over two pages
+    form.report.setRecords(int(form.rows.size()), [&form](int i) { form.current = i; });
+    form.report.groups[0].repeatHeader = true;
+    const ReportPages pages = layoutReport(form.report);
+    ASSERT_EQ(pages.pages.size(), 3);
+    // Page 1: C opens; page 2: C's footer under a repeated header, D, the next C opens; page 3:
+    // that C goes on under a repeated header.
+    QStringList opening;
+    for (const ReportPage &page : pages.pages)
+        opening << page.items.at(page.items.first().text.startsWith("Page") ? 1 : 0).text;
+    EXPECT_EQ(opening, QStringList({"ACCOUNTS FOR MARCH", "DAY", "DAY"}));
+    QList<int> headerPages;
+    EXPECT_EQ(itemsStartingWith(pages, "DAY", &headerPages).size(), 5);
+    EXPECT_EQ(headerPages, QList<int>({0, 1, 1, 1, 2}));
+}
+
 TEST(ReportLayout, LabelColumnsFillDownwards)
 {
     // A two-column label sheet: 8 labels of 33.6 mm down each column, 16 a page.

@@ -139,6 +139,8 @@ struct Group
     Band header;
     Band footer;
     bool newPage = false; // each group after the first starts a new page
+    // The header is placed again at the top of every further page the group runs onto.
+    bool repeatHeader = false;
 };
 
 // A sum over the detail records, started again at each header of its group (or over the

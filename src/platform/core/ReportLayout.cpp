@@ -92,8 +92,10 @@ public:
                 newPage();
             for (qsizetype level = changed; level < levels; ++level) {
                 resetTotals(int(level));
+                m_openGroups = level;
                 flow(m_report.groups[level].header);
             }
+            m_openGroups = levels;
             for (const auto &total : m_report.totals()) {
                 if (total->amount)
                     total->value += total->amount();
@@ -128,8 +130,11 @@ private:
 
     void placeFooters(qsizetype downToLevel)
     {
-        for (qsizetype level = m_report.groups.size() - 1; level >= downToLevel; --level)
+        for (qsizetype level = m_report.groups.size() - 1; level >= downToLevel; --level) {
+            m_openGroups = level + 1;
             flow(m_report.groups[level].footer);
+        }
+        m_openGroups = downToLevel;
     }
 
     double left() const { return m_report.page.marginsMm.left(); }
@@ -201,6 +206,7 @@ private:
                 m_columnHasFlow = false;
             } else {
                 newPage();
+                repeatHeaders();
             }
         }
         const double x = left() + m_column * (m_report.columnWidth() + m_report.columnSpacingMm);
@@ -209,6 +215,21 @@ private:
         m_lowestFlow = std::max(m_lowestFlow, m_columnY);
         m_pageHasFlow = true;
         m_columnHasFlow = true;
+    }
+
+    // The headers of the groups still open that ask to be repeated, at the top of a page
+    // their group runs onto.
+    void repeatHeaders()
+    {
+        for (qsizetype level = 0; level < m_openGroups; ++level) {
+            const Band &header = m_report.groups[level].header;
+            if (!m_report.groups[level].repeatHeader || header.isEmpty())
+                continue;
+            const PreparedBand prepared = prepare(header);
+            put(prepared, left(), m_columnY);
+            m_columnY += prepared.height;
+            m_lowestFlow = std::max(m_lowestFlow, m_columnY);
+        }
     }
 
     void placeSummary()
@@ -241,6 +262,7 @@ private:
     const ReportDefinition &m_report;
     ReportPages m_pages;
     QList<PageNumber> m_pageNumbers;
+    qsizetype m_openGroups = 0; // groups whose header is placed and whose footer is not
     int m_column = 0;
     double m_columnTop = 0;
     double m_columnY = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/DbResult.h"
+#include "shared/core/Money.h"
+
+#include <QString>
+#include <optional>
+
+namespace tolvane::cashbox {
+
+// The centre's details row of clubnames.DB (its first row), as the desk's forms and the
+// instructor's pay read it.
+struct CentreDetails
+{
+    QString name;
+    QString addressLine; // Address1, Address2, Address3, County, Postcode joined with ","
+    QString vatRegistration;
+    QString companyNumber;
+    std::optional<qint32> percentPayment; // Percentpayment; none when it cannot be read
+    Money minimumPayment;                 // Minimumpayment read as money; 0 when it is no amount
+};
+
+// The details; all empty (and the rate unreadable) when the centre has no row.
+DbExpected<CentreDetails> centreDetails();
+
+// The Clubinstructor of the session's instructor: the instructor.DB row that the session's
+// events.DB row names. Empty when the session, its booking data or the instructor cannot be
+// found.
+DbExpected<QString> sessionInstructor(qint32 sessionId);
+
+} // namespace tolvane::cashbox

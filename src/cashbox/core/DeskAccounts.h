@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cashbox/core/Desk.h"
+#include "platform/core/DbResult.h"
+#include "shared/core/Money.h"
+
+#include <QString>
+
+namespace tolvane::cashbox {
+
+enum class TransType
+{
+    Credit, // "C"
+    Debit,  // "D"
+};
+
+// Adds an accounts.DB row of the desk's day that is no stock sale and no invoice, with a fresh
+// transaction code; returns the code, so that a till line can carry it. A debit's value is
+// passed negative, as the accounts keep it.
+DbExpected<QString> addDeskAccountRow(const Desk &desk, const QString &transaction, TransType type,
+                                      Money value);
+
+} // namespace tolvane::cashbox

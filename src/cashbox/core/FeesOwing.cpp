@@ -1,0 +1,137 @@
+#include "cashbox/core/FeesOwing.h"
+
+#include "cashbox/core/DeskAccounts.h"
+#include "cashbox/core/Register.h"
+#include "cashbox/core/Till.h"
+#include "platform/core/Formats.h"
+#include "platform/core/Table.h"
+
+namespace tolvane::cashbox {
+
+namespace {
+
+DeskMessage failed(const char *text)
+{
+    return DeskMessage::error(QString::fromLatin1(text));
+}
+
+DeskMessage problemUpdating()
+{
+    return failed("There was a problem updating table(s) [CB:L5759]");
+}
+
+QString owedDate(const Row &owed)
+{
+    return owed.text(u"CbDay") + u'/' + owed.text(u"CbMonth") + u'/' + owed.text(u"CbYear");
+}
+
+// The owed day's register cell: on the member's row of that month, or on a new row that
+// starts the month's count at 1 under the owed booking's group.
+std::optional<DeskMessage> markRegister(const Row &owed, int day)
+{
+    const qint32 member = owed.integer(u"CbPerson");
+    const QString code = owed.text(u"CbCode");
+    const DbExpected<std::optional<Row>> found =
+        findRegisterRow(member, owed.text(u"CbYear"), owed.text(u"CbMonth"));
+    if (!found)
+        return problemUpdating();
+    if (*found) {
+        Row row = **found;
+        row.set(registerDayField(day), code);
+        if (!Table(u"register").post(row))
+            return failed("Unable to UPDATE record in Register table [CB:L5664]");
+        return std::nullopt;
+    }
+    const DbExpected<qint32> added = addRegisterRow(
+        {member, owed.text(u"CbSurname"), owed.text(u"CbFirstname"), owed.text(u"CbYear"),
+         owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day, code});
+    if (!added)
+        return failed("Unable to INSERT new record in Register table [CB:L5716]");
+    return std::nullopt;
+}
+
+DeskExpected<int> remainingOf(qint32 member)
+{
+    const DbExpected<int> remaining = Table(u"cbowing").count(owedFeesOf(member));
+    if (!remaining)
+        return problemUpdating();
+    return *remaining;
+}
+
+} // namespace
+
+Select owedFeesOf(qint32 member)
+{
+    Select select;
+    select.where(u"CbPerson", member);
+    return select;
+}
+
+QString owedTodayMessage()
+{
+    return QStringLiteral("Unable to perform this action because the\rowing date is the same as "
+                          "todays date. [CB:L5679]");
+}
+
+QString nothingToDeleteMessage()
+{
+    return QStringLiteral("No {fees owing} records to delete. [CB:L5340]");
+}
+
+DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
+{
+    const Table owing(u"cbowing");
+    TransactionScope transaction;
+    if (!transaction)
+        return problemUpdating();
+    const DbExpected<std::optional<Row>> found = owing.get(owedKey);
+    if (!found)
+        return problemUpdating();
+    if (!*found)
+        return failed("There are no {fees owing} records. [CB:L5333]");
+    const Row &owed = **found;
+    bool dayRead = false;
+    const int day = owed.text(u"CbDay").trimmed().toInt(&dayRead);
+    if (!dayRead || day < 1 || day > 31)
+        return problemUpdating();
+    // The day texts compared as numbers, so that "5" typed in the table desktop is the 5th.
+    if (day == desk.day.day() && owed.text(u"CbMonth").trimmed().toInt() == desk.day.month() &&
+        owed.text(u"CbYear").trimmed().toInt() == desk.day.year())
+        return DeskMessage::error(owedTodayMessage());
+
+    if (auto message = markRegister(owed, day))
+        return *message;
+    const Money amount = owed.money(u"CbMoneyValue");
+    const DbExpected<QString> code =
+        addDeskAccountRow(desk,
+                          QStringLiteral("Owing Fees taken on ") + formatDate(desk.day) +
+                              QStringLiteral(" for ") + owedDate(owed),
+                          TransType::Credit, amount);
+    if (!code ||
+        !AddTillItem(QStringLiteral("Fees Owing from ") + owedDate(owed), 1, amount, *code))
+        return failed("Unable to insert ACCOUNTS Record. [CB:L5679]");
+    if (!owing.remove(owedKey))
+        return failed("There was a problem deleting {fees owing} record. [CB:L5359]");
+    const DeskExpected<int> remaining = remainingOf(owed.integer(u"CbPerson"));
+    if (!remaining || !transaction.commit())
+        return problemUpdating();
+    return remaining;
+}
+
+DeskExpected<int> deleteOwedFee(qint32 owedKey)
+{
+    const Table owing(u"cbowing");
+    TransactionScope transaction;
+    const DbExpected<std::optional<Row>> found =
+        transaction ? owing.get(owedKey) : DbExpected<std::optional<Row>>(transaction.error());
+    if (!found || !*found)
+        return DeskMessage::error(nothingToDeleteMessage());
+    if (!owing.remove(owedKey))
+        return failed("Unable to DELETE {fees owing} Record. [CB:L5360]");
+    const DeskExpected<int> remaining = remainingOf((*found)->integer(u"CbPerson"));
+    if (!remaining || !transaction.commit())
+        return failed("Unable to DELETE {fees owing} Record. [CB:L5360]");
+    return remaining;
+}
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,98 @@
+#include "cashbox/core/InstructorPay.h"
+
+#include "cashbox/core/CentreDetails.h"
+#include "cashbox/core/DeskAccounts.h"
+#include "cashbox/core/DeskTotals.h"
+
+#include <QStringList>
+
+namespace tolvane::cashbox {
+
+namespace {
+
+QString minimumText(const QString &instructor)
+{
+    return instructor.isEmpty() ? QStringLiteral("Minimum Payment paid to instructor")
+                                : QStringLiteral("Minimum Payment to: ") + instructor;
+}
+
+} // namespace
+
+QString InstructorPay::transaction() const
+{
+    if (minimumPaid)
+        return minimumText(instructor);
+    return instructor.isEmpty() ? QStringLiteral("Fees paid to instructor")
+                                : QStringLiteral("Fees paid to: ") + instructor;
+}
+
+QString rateUnreadableMessage()
+{
+    return QStringLiteral("Error with instructor percentage rate conversion [CB:L5947]");
+}
+
+QString rateZeroWarning()
+{
+    return QStringList({QStringLiteral("Instructor percentage rate cannot be zero!"), QString(),
+                        QStringLiteral("Go to ZE Ziravud and amend the percentage"),
+                        QStringLiteral("rate for the instructor payments. You will"),
+                        QStringLiteral("also need to MANUALLY amend the record in "),
+                        QStringLiteral("the accounts database for this instructor"),
+                        QStringLiteral("and class to reflect the correct amount paid.")})
+        .join(u'\r');
+}
+
+DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session)
+{
+    const DbExpected<QList<Row>> bookings = deskBookings(desk);
+    if (!bookings)
+        return bookings.error();
+    const DbExpected<CentreDetails> centre = centreDetails();
+    if (!centre)
+        return centre.error();
+    const DbExpected<QString> instructor = sessionInstructor(session.id);
+    if (!instructor)
+        return instructor.error();
+
+    InstructorPay pay;
+    const Money takings = sumOf(*bookings, u"CbMoneyValue");
+    pay.rateUnreadable = !centre->percentPayment.has_value();
+    const qint32 rate = centre->percentPayment.value_or(0);
+    pay.rateZero = rate == 0;
+    const Money share = pay.rateZero ? takings : takings.percent(rate);
+    pay.instructor = *instructor;
+    pay.minimumPaid = centre->minimumPayment > share;
+    pay.amount = pay.minimumPaid ? centre->minimumPayment : share;
+    return pay;
+}
+
+DbResult addInstructorFee(const Desk &desk, const InstructorPay &pay)
+{
+    return addDeskAccountRow(desk, pay.transaction(), TransType::Debit, -pay.amount).result();
+}
+
+DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
+{
+    const DbExpected<CentreDetails> centre = centreDetails();
+    const DbExpected<QString> instructor =
+        centre ? sessionInstructor(session.id) : DbExpected<QString>(centre.error());
+    if (!instructor)
+        return DeskMessage::error(
+            QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
+    if (centre->minimumPayment.isZero())
+        return DeskMessage::error(QStringLiteral("Instructor minimum payment cannot be zero"));
+    return MinimumPaymentForm{*centre, session.entry().trimmed(), *instructor,
+                              centre->minimumPayment};
+}
+
+DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form)
+{
+    const DbExpected<QString> code =
+        addDeskAccountRow(desk, minimumText(form.instructor), TransType::Debit, -form.minimum);
+    if (!code)
+        return DeskMessage::error(
+            QStringLiteral("Unable to add minimum payment record. [CB:L9219]"));
+    return *code;
+}
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,65 @@
+#include "cashbox/ui/EndOfDayPage.h"
+
+#include "cashbox/core/DailyAccounts.h"
+#include "cashbox/ui/DailyAccountsReport.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/ShowReport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tolvane::cashbox {
+
+EndOfDayPage::EndOfDayPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsEndofDay"));
+    auto *title = new QLabel(QStringLiteral("  END OF DAY ROUTINES  "));
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    title->setFont(font);
+    auto *print = new QPushButton(QStringLiteral("PRINT DAILY ACCOUNT"));
+    print->setObjectName(QStringLiteral("btnPrintDaily"));
+    auto *reconcile = new QPushButton(QStringLiteral("RECONCILE CASH"));
+    reconcile->setObjectName(QStringLiteral("btnReconcile"));
+    reconcile->setEnabled(false);
+    auto *back = new QPushButton(QStringLiteral("BACK"));
+    back->setObjectName(QStringLiteral("btnDailyBack"));
+    connect(print, &QPushButton::clicked, this, &EndOfDayPage::btnPrintDailyClick);
+    connect(back, &QPushButton::clicked, this, &EndOfDayPage::btnDailyBackClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addSpacing(24);
+    for (QPushButton *button : {print, reconcile, back})
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addStretch();
+}
+
+void EndOfDayPage::btnPrintDailyClick()
+{
+    if (!m_day.isValid()) {
+        showError(QStringLiteral("No month selected.. Unable to continue [CB:L8058]"));
+        Q_EMIT back();
+        return;
+    }
+    const DbExpected<DailyAccounts> accounts = dailyAccounts(m_day);
+    if (!accounts) {
+        showError(accounts.error().text);
+    } else if (accounts->isEmpty()) {
+        showError(noDailyAccountsMessage(m_day));
+    } else {
+        QString error;
+        if (!report::showReport(dailyAccountsReport(*accounts), this, &error))
+            showError(error);
+    }
+    Q_EMIT back();
+}
+
+void EndOfDayPage::btnDailyBackClick()
+{
+    Q_EMIT back();
+}
+
+} // namespace tolvane::cashbox

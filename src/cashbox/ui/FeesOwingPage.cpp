@@ -1,0 +1,164 @@
+#include "cashbox/ui/FeesOwingPage.h"
+
+#include "cashbox/core/FeesOwing.h"
+#include "platform/core/TableModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tolvane::cashbox {
+
+namespace {
+
+QPushButton *button(const QString &text, const char *name)
+{
+    auto *pushButton = new QPushButton(text);
+    pushButton->setObjectName(QString::fromLatin1(name));
+    return pushButton;
+}
+
+} // namespace
+
+FeesOwingPage::FeesOwingPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsOwing"));
+    auto *title = new QLabel(QStringLiteral("TRAINING FEES OWING"));
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    title->setFont(font);
+    m_firstname = new QLabel;
+    m_firstname->setObjectName(QStringLiteral("lblOwingFirstname"));
+    m_surname = new QLabel;
+    m_surname->setObjectName(QStringLiteral("lblOwingSurname"));
+
+    m_fees = new TableModel(Table(u"cbowing"),
+                            {{QStringLiteral("CbDay"), QStringLiteral("Day")},
+                             {QStringLiteral("CbMonth"), QStringLiteral("Month")},
+                             {QStringLiteral("CbYear"), QStringLiteral("Year")},
+                             {QStringLiteral("CbCode"), QStringLiteral("Code")},
+                             {QStringLiteral("CbMoneyValue"), QStringLiteral("Fees")}},
+                            this);
+    m_grid = new QTableView;
+    m_grid->setObjectName(QStringLiteral("gridOwing"));
+    m_grid->setModel(m_fees);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+
+    auto *first = button(QStringLiteral("|<"), "btnOwingFirst");
+    auto *prior = button(QStringLiteral("<"), "btnOwingPrior");
+    auto *next = button(QStringLiteral(">"), "btnOwingNext");
+    auto *last = button(QStringLiteral(">|"), "btnOwingLast");
+    connect(first, &QPushButton::clicked, this, [this] { moveTo(0); });
+    connect(prior, &QPushButton::clicked, this,
+            [this] { moveTo(m_grid->currentIndex().row() - 1); });
+    connect(next, &QPushButton::clicked, this,
+            [this] { moveTo(m_grid->currentIndex().row() + 1); });
+    connect(last, &QPushButton::clicked, this, [this] { moveTo(m_fees->rowCount() - 1); });
+
+    auto *pay = button(QStringLiteral("PAY NOW"), "btnOwiingPay");
+    auto *remove = button(QStringLiteral("DELETE"), "btnOwingDelete");
+    auto *close = button(QStringLiteral("BACK"), "btnOwingClose");
+    connect(pay, &QPushButton::clicked, this, &FeesOwingPage::btnOwiingPayClick);
+    connect(remove, &QPushButton::clicked, this, &FeesOwingPage::btnOwingDeleteClick);
+    connect(close, &QPushButton::clicked, this, &FeesOwingPage::btnOwingCloseClick);
+
+    auto *names = new QHBoxLayout;
+    names->addWidget(m_firstname);
+    names->addWidget(m_surname);
+    names->addStretch();
+    auto *navigator = new QHBoxLayout;
+    for (QPushButton *move : {first, prior, next, last})
+        navigator->addWidget(move);
+    navigator->addStretch();
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(pay);
+    actions->addWidget(remove);
+    actions->addStretch();
+    actions->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addLayout(names);
+    layout->addWidget(m_grid);
+    layout->addLayout(navigator);
+    layout->addLayout(actions);
+}
+
+void FeesOwingPage::showMember(const Desk &desk, qint32 member, const QString &firstname,
+                               const QString &surname)
+{
+    m_desk = desk;
+    m_member = member;
+    m_firstname->setText(firstname);
+    m_surname->setText(surname);
+    refresh();
+}
+
+qint32 FeesOwingPage::selectedFee() const
+{
+    const int row = m_grid->currentIndex().row();
+    return row >= 0 && row < m_fees->rowCount() ? m_fees->row(row).key() : 0;
+}
+
+void FeesOwingPage::refresh()
+{
+    if (const DbResult read = m_fees->setSelect(owedFeesOf(m_member)); !read)
+        showError(read.error().text);
+    moveTo(0);
+}
+
+void FeesOwingPage::moveTo(int row)
+{
+    if (row >= 0 && row < m_fees->rowCount())
+        m_grid->selectRow(row);
+}
+
+void FeesOwingPage::afterChange(int remaining)
+{
+    if (remaining == 0) {
+        Q_EMIT back(false);
+        return;
+    }
+    refresh();
+}
+
+void FeesOwingPage::btnOwiingPayClick()
+{
+    const DeskExpected<int> paid = payOwedFee(m_desk, selectedFee());
+    if (!paid) {
+        showDeskMessage(paid.message());
+        return;
+    }
+    Q_EMIT feePaid();
+    afterChange(*paid);
+}
+
+void FeesOwingPage::btnOwingDeleteClick()
+{
+    const qint32 fee = selectedFee();
+    if (fee == 0) {
+        showError(nothingToDeleteMessage());
+        return;
+    }
+    if (!askYesNo(QStringLiteral("Are you sure you wish to remove the {fees owing} record?")))
+        return;
+    const DeskExpected<int> deleted = deleteOwedFee(fee);
+    if (!deleted) {
+        showDeskMessage(deleted.message());
+        return;
+    }
+    afterChange(*deleted);
+}
+
+void FeesOwingPage::btnOwingCloseClick()
+{
+    Q_EMIT back(m_fees->rowCount() > 0);
+}
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,124 @@
+#include "cashbox/ui/FinishPage.h"
+
+#include "cashbox/core/ClassList.h"
+#include "cashbox/core/CloseSession.h"
+#include "cashbox/ui/ClassListReport.h"
+#include "cashbox/ui/TfrmFinishCB.h"
+#include "platform/ui/ShowReport.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tolvane::cashbox {
+
+namespace {
+
+// Works out the instructor's pay and shows what is wrong with the centre's rate; none when it
+// cannot be worked out, and the close goes on without it.
+std::optional<InstructorPay> instructorPay(const Desk &desk, const DaySession &session)
+{
+    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    if (!pay) {
+        showError(
+            QStringLiteral("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]"));
+        return std::nullopt;
+    }
+    if (pay->rateUnreadable)
+        showError(rateUnreadableMessage());
+    if (pay->rateZero)
+        showWarning(rateZeroWarning());
+    return *pay;
+}
+
+void printClassList(QWidget *parent, const Desk &desk, const std::optional<DaySession> &session,
+                    const std::optional<InstructorPay> &pay)
+{
+    const DbExpected<ClassList> list = classList(desk, session, pay);
+    if (!list || list->lines.isEmpty()) {
+        showError(QStringLiteral("Unable to print class details - no records. [CB:L5434]"));
+        return;
+    }
+    QString error;
+    if (!report::showReport(classListReport(*list), parent, &error))
+        showError(error);
+}
+
+} // namespace
+
+FinishPage::FinishPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsfinish"));
+    auto *title = new QLabel(QStringLiteral("  FINISH WITH CASHBOX  "));
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    title->setFont(font);
+    m_transfer =
+        new QRadioButton(QStringLiteral("Transfer the data and print out class attendance list"));
+    m_transfer->setObjectName(QStringLiteral("rb1"));
+    m_transfer->setChecked(true);
+    m_keep = new QRadioButton(QStringLiteral("Do NOT transfer data"));
+    m_keep->setObjectName(QStringLiteral("rb2"));
+    auto *go = new QPushButton(QStringLiteral("&CONTINUE"));
+    go->setObjectName(QStringLiteral("btnFinishCashbox"));
+    go->setDefault(true);
+    connect(go, &QPushButton::clicked, this, &FinishPage::btnFinishCashboxClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addSpacing(24);
+    layout->addWidget(m_transfer);
+    layout->addWidget(m_keep);
+    layout->addSpacing(24);
+    layout->addWidget(go, 0, Qt::AlignLeft);
+    layout->addStretch();
+}
+
+void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &session)
+{
+    m_desk = desk;
+    m_session = session;
+}
+
+void FinishPage::btnFinishCashboxClick()
+{
+    if (m_keep->isChecked()) {
+        Q_EMIT finished();
+        return;
+    }
+    bool close = false;
+    bool pay = false;
+    {
+        TfrmFinishCB dialog(m_session.has_value(), this);
+        dialog.exec();
+        close = dialog.closeCashbox();
+        pay = dialog.payInstructor();
+    }
+    if (close)
+        closeTheSession(pay);
+    Q_EMIT finished();
+}
+
+void FinishPage::closeTheSession(bool payInstructor)
+{
+    std::optional<InstructorPay> pay;
+    if (m_session && payInstructor)
+        pay = instructorPay(m_desk, *m_session);
+    // The list is printed before the close, so it may show a close that then fails.
+    printClassList(this, m_desk, m_session, pay);
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const DeskExpected<ClosedSession> closed = closeSession(m_desk, m_session, pay);
+    QGuiApplication::restoreOverrideCursor();
+    if (!closed) {
+        showDeskMessage(closed.message());
+        return;
+    }
+    for (const QString &notice : closed->notices)
+        showError(notice);
+}
+
+} // namespace tolvane::cashbox

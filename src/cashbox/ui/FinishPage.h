@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cashbox/core/DaySessions.h"
+#include "cashbox/core/Desk.h"
+
+#include <QWidget>
+#include <optional>
+
+class QRadioButton;
+
+namespace tolvane::cashbox {
+
+// The Finish page ("  FINISH WITH CASHBOX  "): leave the desk's bookings for a later close, or
+// close the session: the instructor's pay worked out (with its warnings), the class list
+// printed with it, and then the one transaction of the close, with no dialog open while it
+// runs.
+class FinishPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinishPage(QWidget *parent = nullptr);
+
+    // The desk and the session chosen on the home page; set each time the page is shown.
+    void setDesk(const Desk &desk, const std::optional<DaySession> &session);
+
+public Q_SLOTS:
+    void btnFinishCashboxClick();
+
+Q_SIGNALS:
+    // The stay at the desk is over, whether the session was closed or not: back to the home
+    // page.
+    void finished();
+
+private:
+    void closeTheSession(bool payInstructor);
+
+    Desk m_desk;
+    std::optional<DaySession> m_session;
+    QRadioButton *m_transfer = nullptr;
+    QRadioButton *m_keep = nullptr;
+};
+
+} // namespace tolvane::cashbox

@@ -1,0 +1,30 @@
+#include "cashbox/ui/MinimumPayment.h"
+
+#include "cashbox/core/InstructorPay.h"
+#include "cashbox/ui/ClassListReport.h"
+#include "platform/ui/ShowReport.h"
+
+namespace tolvane::cashbox {
+
+MinimumPaymentResult makeMinimumPayment(QWidget *parent, const Desk &desk,
+                                        const DaySession &session)
+{
+    if (!askYesNo(QStringLiteral("Generate a minimum payment\rform for this class and\r"
+                                 "instructor: Are you sure?")))
+        return MinimumPaymentResult::Cancelled;
+    const DeskExpected<MinimumPaymentForm> form = minimumPaymentForm(session);
+    if (!form) {
+        showDeskMessage(form.message());
+        return MinimumPaymentResult::Refused;
+    }
+    if (!report::showReport(minimumPaymentReport(desk, *form), parent)) {
+        showError(QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
+        return MinimumPaymentResult::Refused;
+    }
+    const DeskExpected<QString> paid = addMinimumPayment(desk, *form);
+    if (!paid)
+        showDeskMessage(paid.message());
+    return MinimumPaymentResult::Made;
+}
+
+} // namespace tolvane::cashbox
