@@ -15,7 +15,12 @@ MemberEditorSettings MemberEditorSettings::memberOffice()
 {
     MemberEditorSettings settings;
     settings.closeCaption = QStringLiteral("Cl&ose");
+    settings.membershipTypesEmptyText = QStringLiteral("MEMBERSHIP TYPE N/A");
     MemberEditorTexts &t = settings.texts;
+    t.groupPickersFailed =
+        QStringLiteral("Unable to load combo boxes with group names. [TL:L1894]");
+    t.membershipTypePickersFailed =
+        QStringLiteral("Unable to load combo box with Membership type details. [TL:L1818]");
     t.groupTypeNotChosen = QStringLiteral("You must select a Group Type / Group. [TL:L10644]");
     t.groupNotChosen =
         QStringLiteral("GROUP/MEMBER TYPE must be selected from the list box(es). [TL:L10264]");
@@ -95,6 +100,10 @@ MemberEditorSettings MemberEditorSettings::memberOffice()
     t.groupSaveNotChosen = QStringLiteral("Group or Group Type has not been selected. [TL:L6750]");
     t.groupUpdateNotChosen =
         QStringLiteral("Group or Group Type has not been selected. [TL:L6726]");
+    t.groupSaveFailed =
+        QStringLiteral("Unable to Insert the GROUP details in the Personal Table [TL:L2720]");
+    t.groupUpdateFailed =
+        QStringLiteral("Unable to update the GROUP details in the Personal Table [TL:L5037]");
     t.groupDeleteNone = QStringLiteral("No GROUP has been assigned to this person!");
     t.groupDeleteQuestion =
         QStringLiteral("Are you sure you wish to remove the GROUP details for this person?");
@@ -121,6 +130,7 @@ MemberEditorSettings MemberEditorSettings::cashbox()
     settings.licenceOnInsert = true;
     settings.remembersPostcodes = true;
     settings.closeCaption = QStringLiteral("&Back");
+    settings.membershipTypesEmptyText = QStringLiteral("MEMBERSHIP TYPES N/A");
     MemberEditorTexts &t = settings.texts;
     t.groupTypeNotChosen = QStringLiteral("You must select a Group Type / Group. [CB:L7326]");
     t.groupNotChosen = QStringLiteral("A GROUP must be selected. [CB:L6626]");

@@ -10,6 +10,8 @@ namespace tolvane::members {
 struct MemberEditorTexts
 {
     // Member records.
+    QString groupPickersFailed;
+    QString membershipTypePickersFailed;
     QString groupTypeNotChosen;
     QString groupNotChosen;
     QString membershipTypeNotChosen;
@@ -85,6 +87,8 @@ struct MemberEditorTexts
     QString groupPageTypeNotChosen;
     QString groupSaveNotChosen;
     QString groupUpdateNotChosen;
+    QString groupSaveFailed;
+    QString groupUpdateFailed;
     QString groupDeleteNone;
     QString groupDeleteQuestion;
     QString typeAlreadyAssigned;
@@ -114,6 +118,8 @@ struct MemberEditorSettings
     // Typed post codes are remembered (field code 5).
     bool remembersPostcodes = false;
     QString closeCaption;
+    // The membership-type pickers' only entry when there is no type.
+    QString membershipTypesEmptyText;
 
     static MemberEditorSettings memberOffice();
     static MemberEditorSettings cashbox();

@@ -26,6 +26,10 @@ void makeLicenceCurrent(Row &member, const Row &licence)
 DbExpected<bool> makeGradeCurrent(Row &member, const Row &grading)
 {
     const qint32 number = grading.integer(u"Gradenumber");
+    member.set(u"Gradedescription", grading.text(u"Gradedescription"));
+    member.set(u"GradePassdate", grading.value(u"Gradepassdate"));
+    member.set(u"Gradenumber", number);
+    member.set(u"GradeTot", 0);
     const DbExpected<std::optional<Row>> grade =
         Table(u"gradenames")
             .first(Select()
@@ -33,10 +37,8 @@ DbExpected<bool> makeGradeCurrent(Row &member, const Row &grading)
                        .where(u"Gradenumber", number));
     if (!grade)
         return grade.error();
-    member.set(u"Gradedescription", grading.text(u"Gradedescription"));
-    member.set(u"GradePassdate", grading.value(u"Gradepassdate"));
-    member.set(u"Gradenumber", number);
-    member.set(u"GradeTot", *grade ? (*grade)->integer(u"GradeTot") : 0);
+    if (*grade)
+        member.set(u"GradeTot", (*grade)->integer(u"GradeTot"));
     return grade->has_value();
 }
 

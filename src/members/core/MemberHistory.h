@@ -15,7 +15,8 @@ DbExpected<PickerEntries> gradePickerEntries(qint32 group);
 void makeLicenceCurrent(Row &member, const Row &licence);
 
 // Makes a grading row the member's current grade, with the session count of that grade of the
-// member's group, or 0 when the group has no such grade. Returns whether the grade was found.
+// member's group, or 0 when the group has no such grade (or it cannot be read). Returns whether
+// the grade was found.
 DbExpected<bool> makeGradeCurrent(Row &member, const Row &grading);
 
 // Adds one session to the member's count (by = 1) or takes one off (by = -1, never below 0),
