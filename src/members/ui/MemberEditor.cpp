@@ -102,6 +102,8 @@ void MemberEditor::buildHeader()
     auto *prior = button(QStringLiteral("<"), "NavPrior", this, QStringLiteral("prior member"));
     auto *next = button(QStringLiteral(">"), "NavNext", this, QStringLiteral("next member"));
     auto *last = button(QStringLiteral(">|"), "NavLast", this, QStringLiteral("last member"));
+    for (QPushButton *navigator : {first, prior, next, last})
+        navigator->setFixedWidth(36);
     auto *edit = button(QStringLiteral("&Edit"), "btnEditRec", this);
     auto *insert = button(QStringLiteral("&Insert"), "btnInsert", this);
     auto *copy = button(QStringLiteral("&Copy"), "btnCopy", this);

@@ -114,7 +114,7 @@ MemberPersonalPage::MemberPersonalPage(CurrentRow &member, const MemberEditorSet
     right->addRow(ageStatus);
     auto *pictureColumn = new QVBoxLayout;
     pictureColumn->addWidget(m_picture, 0, Qt::AlignHCenter);
-    pictureColumn->addWidget(updatePicture);
+    pictureColumn->addWidget(updatePicture, 0, Qt::AlignHCenter);
     pictureColumn->addStretch();
     right->addRow(pictureColumn);
     auto *layout = new QHBoxLayout(this);
