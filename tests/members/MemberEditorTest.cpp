@@ -313,3 +313,52 @@ TEST(MemberEditor, OneGroupIsPreselectedInEveryGroupPicker)
     EXPECT_EQ(f.editor->membershipTypePickers().first()->currentText(),
               QStringLiteral("MEMBERSHIP TYPE N/A"));
 }
+
+TEST(MemberEditor, GroupPageStoresTheChosenGroupsOwnType)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.open();
+    f.click("btnEditRec");
+    f.click("btnClubAdd");
+    f.choose("cbSelectGrpType", 0); // MARTIAL ART lists only Karate
+    auto *groups = f.editor->findChild<QComboBox *>(QStringLiteral("ComboBoxClubDetails"));
+    EXPECT_EQ(groups->currentText(), QStringLiteral("Karate"));
+    f.choose("cbSelectGrpType", 1); // NON MARTIAL ART lists only Yoga
+    EXPECT_EQ(groups->currentText(), QStringLiteral("Yoga"));
+    // The type picker is set back to martial art; the group keeps its own type.
+    f.editor->findChild<QComboBox *>(QStringLiteral("cbSelectGrpType"))->setCurrentIndex(0);
+    f.click("btnClubOKAdd");
+    f.click("btnAddMembType");
+    f.choose("cbSelectType", 3);
+    f.click("btnTypeSaveOK");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(
+        f.stored(ann, "Clubname || ClubType || ' ' || MemberTypeNo || MemberTypeDesc").toString(),
+        QStringLiteral("Yoga2 3Student"));
+    EXPECT_EQ(f.messages.texts(), QStringList{QStringLiteral("Do you want to save the changes?")});
+}
+
+TEST(MemberEditor, QuickLicenceEditMakesALicenceCurrentAtOnce)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.db.exec(QStringLiteral("INSERT INTO oldlicences (LicenceReference, LicencenumberOld, "
+                             "LicenceexpiryOld) VALUES (?, 'Q-1', '2024-06-15')"),
+              {ann});
+    f.open();
+    f.click("btnQuickEdit");
+    auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetLicence"));
+    EXPECT_FALSE(pages->isTabVisible(1));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnQuickCurrent");
+    EXPECT_EQ(f.stored(ann, "Licencenumber || ' ' || Licenceexpiry").toString(),
+              QStringLiteral("Q-1 2024-06-15"));
+    f.click("btnQuickCancel");
+    EXPECT_TRUE(pages->isTabVisible(1));
+    // Expiring today: already out of date.
+    EXPECT_TRUE(f.editor->findChild<QLabel *>(QStringLiteral("lblAlertOUTofdate"))
+                    ->isVisibleTo(f.editor.get()));
+}

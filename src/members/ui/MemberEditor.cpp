@@ -191,7 +191,7 @@ void MemberEditor::buildPages()
                 [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
     connect(m_groupType, &GroupTypePage::panelOpened, m_editControls,
             [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
-    connect(m_groupType, &GroupTypePage::groupFilterChanged, this, &MemberEditor::loadPickers);
+    connect(m_groupType, &GroupTypePage::groupFilterChanged, this, &MemberEditor::loadGroupPickers);
     connect(m_licences, &LicencePage::quickEditChanged, this, &MemberEditor::setQuickEdit);
     connect(m_summary, &MemberSummaryPage::trainingToggleRequested, this,
             &MemberEditor::btnToggleStatusClick);
@@ -200,7 +200,7 @@ void MemberEditor::buildPages()
     connect(m_insert, &InsertPanel::continueRequested, this, &MemberEditor::btnInsertYesClick);
     connect(m_insert, &InsertPanel::cancelRequested, this, &MemberEditor::btnInsertNoClick);
     connect(m_insert, &InsertPanel::groupTypeChosen, this,
-            [this](int type) { loadPickers(GroupTypeFilter(type)); });
+            [this](int type) { loadGroupPickers(GroupTypeFilter(type)); });
     connect(m_copy, &CopyPanel::okRequested, this, &MemberEditor::btnMemberCopyOKClick);
     connect(m_copy, &CopyPanel::cancelRequested, this, &MemberEditor::btnMemberCopyCancelClick);
 }
@@ -215,19 +215,24 @@ QList<QComboBox *> MemberEditor::membershipTypePickers() const
     return {m_insert->membershipTypePicker(), m_groupType->membershipTypePicker()};
 }
 
-void MemberEditor::loadPickers(GroupTypeFilter filter)
+void MemberEditor::loadPickers()
 {
-    const DbExpected<PickerEntries> groups = groupPickerEntries(filter);
-    if (groups)
-        fillGroupPickers(groupPickers(), *groups);
-    else
-        showError(m_settings.texts.groupPickersFailed);
+    loadGroupPickers();
     const DbExpected<PickerEntries> types = membershipTypePickerEntries();
     if (types)
         fillMembershipTypePickers(membershipTypePickers(), *types,
                                   m_settings.membershipTypesEmptyText);
     else
         showError(m_settings.texts.membershipTypePickersFailed);
+}
+
+void MemberEditor::loadGroupPickers(GroupTypeFilter filter)
+{
+    const DbExpected<PickerEntries> groups = groupPickerEntries(filter);
+    if (groups)
+        fillGroupPickers(groupPickers(), *groups);
+    else
+        showError(m_settings.texts.groupPickersFailed);
 }
 
 DbResult MemberEditor::loadLists()

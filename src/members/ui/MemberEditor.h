@@ -50,8 +50,10 @@ public:
     // cbSelectMT and cbSelectType (membership types).
     QList<QComboBox *> groupPickers() const;
     QList<QComboBox *> membershipTypePickers() const;
-    // Fills the pickers from the tables (groups of the given type only); a failure is shown.
-    void loadPickers(GroupTypeFilter filter = GroupTypeFilter::All);
+    // Fills the pickers from the tables; a failure is shown.
+    void loadPickers();
+    // Fills the group pickers with the groups of one type (all of them by default).
+    void loadGroupPickers(GroupTypeFilter filter = GroupTypeFilter::All);
     // Loads the counties and the remembered towns and award descriptions (at the desk also
     // the post codes) into their boxes; a failure is returned.
     DbResult loadLists();
