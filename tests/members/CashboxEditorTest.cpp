@@ -29,6 +29,9 @@ TEST(CashboxEditor, RunsInsideAnotherProgramsWindowWithTheDesksSettings)
     };
 
     EXPECT_EQ(editor->findChild<QPushButton *>(QStringLiteral("btnDelete")), nullptr);
+    auto *groupType = editor->findChild<QComboBox *>(QStringLiteral("cbSelectGRPtype"));
+    ASSERT_NE(groupType, nullptr);
+    EXPECT_EQ(groupType->itemText(1), QStringLiteral("NON MARTAL ART"));
     QSignalSpy closed(editor, &members::MemberEditor::closeRequested);
     QSignalSpy printed(editor, &members::MemberEditor::cardPrintRequested);
     click("btnMemberClose");

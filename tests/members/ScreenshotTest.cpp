@@ -9,9 +9,9 @@
 using namespace tolvane;
 using namespace tolvane::test;
 
-// Paints the summary and personal pages of a real-looking member; with
+// Paints the summary, personal and grade pages of a real-looking member; with
 // TOLVANE_SCREENSHOT_DIR set the pictures are kept there for a person to look at.
-TEST(MemberEditorScreens, SummaryAndPersonalPagesPaint)
+TEST(MemberEditorScreens, SummaryPersonalAndGradePagesPaint)
 {
     EditorFixture f;
     QImage portrait(100, 100, QImage::Format_RGB32);
@@ -39,6 +39,9 @@ TEST(MemberEditorScreens, SummaryAndPersonalPagesPaint)
             "'BJA-204518', '2025-03-31', 1, ?, 'Karate', 'Yellow', '2024-02-10', 2, 30, 1, 2, "
             "'Family')"),
         {file.readAll(), f.karate});
+    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
+                             "Gradedescription, Gradepassdate) VALUES (1, 1, 'White', "
+                             "'2021-09-04'), (1, 2, 'Yellow', '2024-02-10')"));
     f.open();
     f.editor->resize(1000, 560);
     auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
@@ -46,11 +49,15 @@ TEST(MemberEditorScreens, SummaryAndPersonalPagesPaint)
     f.click("btnEditRec");
     ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPersonal"));
     const QPixmap personal = f.editor->grab();
+    pages->setCurrentWidget(f.editor->findChild<QWidget *>(QStringLiteral("TabSheetGrade")));
+    const QPixmap grade = f.editor->grab();
     EXPECT_FALSE(summary.isNull());
     EXPECT_FALSE(personal.isNull());
+    EXPECT_FALSE(grade.isNull());
     const QByteArray folder = qgetenv("TOLVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         summary.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-summary.png"));
         personal.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-personal.png"));
+        grade.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-grade.png"));
     }
 }

@@ -16,6 +16,9 @@ MemberEditorSettings MemberEditorSettings::memberOffice()
     MemberEditorSettings settings;
     settings.closeCaption = QStringLiteral("Cl&ose");
     settings.membershipTypesEmptyText = QStringLiteral("MEMBERSHIP TYPE N/A");
+    settings.groupPageTypePickerName = QStringLiteral("cbSelectGrpType");
+    settings.groupPageTypeItems = {QStringLiteral("MARTIAL ART"),
+                                   QStringLiteral("NON MARTIAL ART")};
     MemberEditorTexts &t = settings.texts;
     t.groupPickersFailed =
         QStringLiteral("Unable to load combo boxes with group names. [TL:L1894]");
@@ -131,6 +134,9 @@ MemberEditorSettings MemberEditorSettings::cashbox()
     settings.remembersPostcodes = true;
     settings.closeCaption = QStringLiteral("&Back");
     settings.membershipTypesEmptyText = QStringLiteral("MEMBERSHIP TYPES N/A");
+    settings.groupPageTypePickerName = QStringLiteral("cbSelectGRPtype");
+    settings.groupPageTypeItems = {QStringLiteral("MARTIAL ART"), QStringLiteral("NON MARTAL ART")};
+    settings.groupAddTypeIndex = 0;
     MemberEditorTexts &t = settings.texts;
     t.groupTypeNotChosen = QStringLiteral("You must select a Group Type / Group. [CB:L7326]");
     t.groupNotChosen = QStringLiteral("A GROUP must be selected. [CB:L6626]");

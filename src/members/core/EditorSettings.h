@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tolvane::members {
 
@@ -118,6 +119,11 @@ struct MemberEditorSettings
     // Typed post codes are remembered (field code 5).
     bool remembersPostcodes = false;
     QString closeCaption;
+    // The group page's type picker: its control name and its two entries.
+    QString groupPageTypePickerName;
+    QStringList groupPageTypeItems;
+    // The group page's ADD starts at this entry of its type picker (0 martial art).
+    int groupAddTypeIndex = 1;
     // The membership-type pickers' only entry when there is no type.
     QString membershipTypesEmptyText;
 

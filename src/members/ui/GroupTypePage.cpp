@@ -54,15 +54,15 @@ GroupTypePage::GroupTypePage(CurrentRow &member, const MemberEditorSettings &set
                              QWidget *parent)
     : QWidget(parent), m_member(member), m_settings(settings),
       m_groupName(named<QLabel>("DBText3", this)), m_typeName(named<QLabel>("DBText23", this)),
-      m_group(named<QComboBox>("ComboBoxClubDetails", this)),
-      m_groupType(named<QComboBox>("cbSelectGrpType", this)),
+      m_group(named<QComboBox>("ComboBoxClubDetails", this)), m_groupType(new QComboBox(this)),
       m_type(named<QComboBox>("cbSelectType", this)),
       m_groupSave(button(QStringLiteral("&Save"), "btnClubOKAdd", this)),
       m_groupUpdate(button(QStringLiteral("&Update"), "btnClubOKUpdate", this)),
       m_typeSave(button(QStringLiteral("&Save"), "btnTypeSaveOK", this)),
       m_typeUpdate(button(QStringLiteral("&Update"), "btnTypeSaveUpdate", this))
 {
-    m_groupType->addItems({QStringLiteral("MARTIAL ART"), QStringLiteral("NON MARTIAL ART")});
+    m_groupType->setObjectName(settings.groupPageTypePickerName);
+    m_groupType->addItems(settings.groupPageTypeItems);
     auto *groupAdd = button(QStringLiteral("ADD"), "btnClubAdd", this);
     auto *groupEdit = button(QStringLiteral("EDIT"), "btnClubEdit", this);
     auto *groupDelete = button(QStringLiteral("DELETE"), "btnClubDelete", this);
@@ -151,7 +151,7 @@ void GroupTypePage::btnClubAddClick()
         return;
     }
     const QSignalBlocker blocker(m_groupType);
-    m_groupType->setCurrentIndex(1);
+    m_groupType->setCurrentIndex(m_settings.groupAddTypeIndex);
     openPanel(m_groupPanel, m_groupSave, m_groupUpdate, true);
 }
 

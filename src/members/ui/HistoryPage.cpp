@@ -26,6 +26,7 @@ HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &setting
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->verticalHeader()->hide();
     m_controlLayout->setContentsMargins(0, 0, 0, 0);

@@ -189,6 +189,10 @@ void MemberEditor::buildPages()
     for (HistoryPage *page : std::initializer_list<HistoryPage *>{m_licences, m_grades, m_awards})
         connect(page, &HistoryPage::panelOpened, m_editControls,
                 [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
+    // The licence panel also holds the search back while it is open (in the quick licence edit
+    // the search is otherwise available).
+    connect(m_licences, &HistoryPage::panelOpened, m_search,
+            [this](bool open) { m_search->setEnabled(!isEditing() && !open); });
     connect(m_groupType, &GroupTypePage::panelOpened, m_editControls,
             [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
     connect(m_groupType, &GroupTypePage::groupFilterChanged, this, &MemberEditor::loadGroupPickers);
