@@ -362,3 +362,53 @@ TEST(MemberEditor, QuickLicenceEditMakesALicenceCurrentAtOnce)
     EXPECT_TRUE(f.editor->findChild<QLabel *>(QStringLiteral("lblAlertOUTofdate"))
                     ->isVisibleTo(f.editor.get()));
 }
+
+TEST(MemberEditor, HistoryButtonsWithoutRowsSayWhatIsMissing)
+{
+    EditorFixture f;
+    addMember(f.db);
+    f.open();
+    f.click("btnEditRec");
+    const std::pair<const char *, const char *> cases[] = {
+        {"btnLicenceEdit", "There are no Licence Records to EDIT. [TL:L4432]"},
+        {"btnLicenceDelete", "There are no Licence Records to DELETE. [TL:L4410]"},
+        {"btnLicenceCurrent", "There are no Licence Records available. [TL:L4459]"},
+        {"btnGradeAdd", "Cannot continue - No Grade details found. [TL:L6164]"},
+        {"btnGradeEdit", "There are no Grading Records to EDIT. [TL:L2239]"},
+        {"btnGradeDelete", "There are no Grading Records to DELETE. [TL:L2217]"},
+        {"btnGradeCurrent", "There are no Grading Records available. [TL:L4756]"},
+        {"btnAwardEdit", "There are no Awards to EDIT. [TL:L2797]"},
+        {"btnAwardDelete", "There are no Awards Records to DELETE. [TL:L2808]"},
+        {"btnClubEdit", "Unable to EDIT - no GROUP has been assigned to this person [TL:L4982]"},
+        {"btnClubDelete", "No GROUP has been assigned to this person!"},
+        {"btnEditMembType",
+         "Unable to EDIT - no MEMBERSHIP TYPE has been assigned to this person [TL:L10380]"},
+        {"btnDelMembType", "No MEMBERSHIP TYPE has been assigned to this person!"},
+    };
+    for (const auto &[name, text] : cases) {
+        f.messages.clear();
+        f.click(name);
+        EXPECT_EQ(f.messages.texts(), QStringList{QLatin1String(text)}) << name;
+    }
+}
+
+TEST(MemberEditor, DatesNeverGoThroughTheSystemsDateFormat)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        EditorFixture f;
+        const qint32 ann = addMember(f.db);
+        f.open();
+        f.click("btnEditRec");
+        auto *born = f.editor->findChild<QDateEdit *>(QStringLiteral("dobdate"));
+        born->setDate(QDate(2001, 2, 3));
+        EXPECT_EQ(born->text(), QStringLiteral("03/02/2001"));
+        f.messages.addAnswers({Answer::Yes});
+        f.click("btnSave");
+        EXPECT_EQ(f.stored(ann, "DOB").toString(), QStringLiteral("2001-02-03"));
+        EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("SummaryDOB"))->text(),
+                  QStringLiteral("03/02/2001"));
+    }
+    QLocale::setDefault(before);
+}
