@@ -36,13 +36,14 @@ qint32 addMembershipType(const TestDatabase &db, qint32 key, const QString &desc
     return key;
 }
 
-qint32 addMember(const TestDatabase &db, const MemberSpec &spec)
+qint32 addMember(const TestDatabase &db, const MemberValues &values)
 {
     db.exec(QStringLiteral("INSERT INTO personaldetails (Firstname, Surname, DOB, Postcode, "
                            "Clubnumber, Gradenumber, GradeTot, Licenceexpiry, Joindate) "
                            "VALUES (?, ?, ?, 'AB1 2CD', ?, ?, ?, ?, '2020-01-01')"),
-            {spec.firstname, spec.surname, spec.born, spec.group, spec.gradeNumber, spec.sessions,
-             spec.licenceExpiry.isValid() ? QVariant(spec.licenceExpiry) : QVariant()});
+            {values.firstname, values.surname, values.born, values.group, values.gradeNumber,
+             values.sessions,
+             values.licenceExpiry.isValid() ? QVariant(values.licenceExpiry) : QVariant()});
     return lastKey(db);
 }
 

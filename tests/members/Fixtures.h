@@ -12,7 +12,7 @@ qint32 addGroup(const TestDatabase &db, const QString &name, qint32 type);
 qint32 addGrade(const TestDatabase &db, qint32 group, qint32 number, const QString &description,
                 qint32 sessions, const QString &mark = {});
 qint32 addMembershipType(const TestDatabase &db, qint32 key, const QString &description);
-struct MemberSpec
+struct MemberValues
 {
     QString firstname = QStringLiteral("Ann");
     QString surname = QStringLiteral("Smith");
@@ -22,6 +22,6 @@ struct MemberSpec
     qint32 sessions = 0;
     QDate licenceExpiry;
 };
-qint32 addMember(const TestDatabase &db, const MemberSpec &spec = {});
+qint32 addMember(const TestDatabase &db, const MemberValues &values = {});
 
 } // namespace tolvane::test

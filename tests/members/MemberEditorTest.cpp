@@ -111,9 +111,9 @@ TEST(MemberEditor, InsertPanelRefusesMissingChoicesAndAGroupWithoutGrades)
 TEST(MemberEditor, EveryUpdateRecomputesTheAgeStatus)
 {
     EditorFixture f;
-    MemberSpec spec;
-    spec.born = QDate(2008, 6, 15); // 16 today
-    const qint32 ann = addMember(f.db, spec);
+    MemberValues values;
+    values.born = QDate(2008, 6, 15); // 16 today
+    const qint32 ann = addMember(f.db, values);
     f.db.exec(QStringLiteral("UPDATE personaldetails SET AgeStatus = 'J'"));
     f.open();
     f.click("btnEditRec");
@@ -126,11 +126,11 @@ TEST(MemberEditor, EveryUpdateRecomputesTheAgeStatus)
 TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
 {
     EditorFixture f;
-    MemberSpec spec;
-    spec.group = f.karate;
-    spec.gradeNumber = 1;
-    spec.sessions = 1;
-    const qint32 ann = addMember(f.db, spec);
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    values.sessions = 1;
+    const qint32 ann = addMember(f.db, values);
     f.open();
     f.click("btnEditRec");
     f.type("DBEditSurname", QStringLiteral("Jones"));
@@ -182,11 +182,11 @@ TEST(MemberEditor, LicenceAddedProposesAYearOnAndCurrentReachesTheMemberOnUpdate
 TEST(MemberEditor, GradingsAndAwards)
 {
     EditorFixture f;
-    MemberSpec spec;
-    spec.group = f.karate;
-    spec.gradeNumber = 1;
-    spec.sessions = 7;
-    const qint32 ann = addMember(f.db, spec);
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    values.sessions = 7;
+    const qint32 ann = addMember(f.db, values);
     f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
                              "Gradedescription, Gradepassdate) VALUES (?, 9, 'Black', "
                              "'2024-01-01')"),
@@ -241,9 +241,9 @@ TEST(MemberEditor, SearchMovesToTheNearestMember)
 {
     EditorFixture f;
     for (const char *surname : {"Adams", "Smith", "Smithers", "Taylor"}) {
-        MemberSpec spec;
-        spec.surname = QLatin1String(surname);
-        addMember(f.db, spec);
+        MemberValues values;
+        values.surname = QLatin1String(surname);
+        addMember(f.db, values);
     }
     f.open();
     f.editor->searchFor(QStringLiteral("smi"), QString());

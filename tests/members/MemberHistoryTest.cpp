@@ -13,11 +13,11 @@ TEST(MemberHistory, MakingAGradeCurrentTakesItsSessionCount)
     test::TestDatabase db;
     const qint32 karate = test::addGroup(db, QStringLiteral("Karate"), 1);
     test::addGrade(db, karate, 2, QStringLiteral("Red Tag"), 12);
-    test::MemberSpec spec;
-    spec.group = karate;
-    spec.gradeNumber = 1;
-    spec.sessions = 5;
-    const qint32 ann = test::addMember(db, spec);
+    test::MemberValues values;
+    values.group = karate;
+    values.gradeNumber = 1;
+    values.sessions = 5;
+    const qint32 ann = test::addMember(db, values);
     Row member = *Table(u"personaldetails").get(ann).value();
 
     Row grading = Table(u"oldgrades").newRow();
@@ -39,10 +39,10 @@ TEST(MemberHistory, MakingAGradeCurrentTakesItsSessionCount)
 TEST(MemberHistory, SessionCountMovesByOneAndNeverBelowZero)
 {
     test::TestDatabase db;
-    test::MemberSpec spec;
-    spec.gradeNumber = 1;
-    spec.sessions = 1;
-    const qint32 ann = test::addMember(db, spec);
+    test::MemberValues values;
+    values.gradeNumber = 1;
+    values.sessions = 1;
+    const qint32 ann = test::addMember(db, values);
     EXPECT_EQ(*adjustSessionCount(ann, 1), 2);
     EXPECT_EQ(*adjustSessionCount(ann, -1), 1);
     EXPECT_EQ(*adjustSessionCount(ann, -1), 0);
