@@ -218,9 +218,7 @@ void GradePage::btnGradeCurrentClick()
     const DbExpected<bool> found = makeGradeCurrent(member, *grading);
     if (!found || !*found)
         showError(m_settings.texts.gradeNotFound);
-    for (const QStringView field :
-         {u"Gradedescription", u"GradePassdate", u"Gradenumber", u"GradeTot"})
-        m_member.setValue(field, member.value(field));
+    applyChanges(m_member, member);
 }
 
 void GradePage::btnAdjustSessionUPClick()

@@ -179,9 +179,9 @@ void GroupTypePage::btnClubDeleteClick()
     }
     if (!askYesNo(m_settings.texts.groupDeleteQuestion))
         return;
-    m_member.setValue(u"Clubnumber", 0);
-    m_member.setValue(u"Clubname", QString());
-    m_member.setValue(u"ClubType", 0);
+    Row member = m_member.row();
+    clearGroup(member);
+    applyChanges(m_member, member);
 }
 
 void GroupTypePage::cbSelectGrpTypeChange()
@@ -206,8 +206,7 @@ void GroupTypePage::takeGroup(const QString &notChosenText, const QString &faile
         showError(failedText);
         return;
     }
-    for (const QStringView field : {u"Clubnumber", u"Clubname", u"ClubType"})
-        m_member.setValue(field, member.value(field));
+    applyChanges(m_member, member);
     closePanels();
 }
 
@@ -263,8 +262,9 @@ void GroupTypePage::btnDelMembTypeClick()
     }
     if (!askYesNo(m_settings.texts.typeDeleteQuestion))
         return;
-    m_member.setValue(u"MemberTypeNo", 0);
-    m_member.setValue(u"MemberTypeDesc", QString());
+    Row member = m_member.row();
+    clearMembershipType(member);
+    applyChanges(m_member, member);
 }
 
 // A member keeps the type's position in the list, not its key.
@@ -274,8 +274,9 @@ void GroupTypePage::takeMembershipType()
         showError(m_settings.texts.typeNotChosen);
         return;
     }
-    m_member.setValue(u"MemberTypeNo", m_type->currentIndex());
-    m_member.setValue(u"MemberTypeDesc", m_type->currentText());
+    Row member = m_member.row();
+    assignMembershipType(member, m_type->currentIndex(), m_type->currentText());
+    applyChanges(m_member, member);
     closePanels();
 }
 

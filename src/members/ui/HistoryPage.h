@@ -29,7 +29,6 @@ public:
                 const QList<TableModel::Column> &columns, const QString &order,
                 const QString &memberField, QWidget *parent = nullptr);
 
-    TableModel &grid() { return m_grid; }
     bool isPanelOpen() const { return m_row.has_value(); }
     // The editing arrangement: control row shown, grid white.
     virtual void setEditing(bool editing);

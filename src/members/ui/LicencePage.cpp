@@ -184,8 +184,7 @@ bool LicencePage::makeHighlightedCurrent(const QString &noneText)
         return false;
     Row member = m_member.row();
     makeLicenceCurrent(member, *licence);
-    m_member.setValue(u"Licencenumber", member.value(u"Licencenumber"));
-    m_member.setValue(u"Licenceexpiry", member.value(u"Licenceexpiry"));
+    applyChanges(m_member, member);
     return true;
 }
 

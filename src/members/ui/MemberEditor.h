@@ -42,7 +42,6 @@ public:
     explicit MemberEditor(MemberEditorSettings settings, QWidget *parent = nullptr);
     ~MemberEditor() override;
 
-    const MemberEditorSettings &settings() const { return m_settings; }
     CurrentRow &member() { return m_member; }
     bool isEditing() const { return m_mode != Mode::Browsing; }
 
