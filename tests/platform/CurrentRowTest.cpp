@@ -96,6 +96,25 @@ TEST(CurrentRow, KeepsEditsUntilPostedOrCancelled)
     EXPECT_EQ(current.position(), 0);
 }
 
+TEST(CurrentRow, TakesAStoredValueWithoutCountingItAsAChange)
+{
+    Members members;
+    CurrentRow current(members.grid);
+    current.setValue(u"Surname", "Adamson");
+    members.db.exec(
+        QStringLiteral("UPDATE personaldetails SET GradeTot = 7 WHERE Surname = 'Adams'"));
+    ASSERT_TRUE(members.grid.refresh().ok());
+    current.takeStoredValue(u"GradeTot", 7);
+    EXPECT_EQ(current.value(u"GradeTot").toInt(), 7);
+    EXPECT_FALSE(current.row().isChanged(u"GradeTot"));
+    EXPECT_TRUE(current.row().isChanged(u"Surname"));
+
+    // Cancelling the other change keeps the stored count.
+    current.cancel();
+    EXPECT_EQ(current.value(u"GradeTot").toInt(), 7);
+    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Adams"));
+}
+
 TEST(CurrentRow, DetailGridFollowsTheMaster)
 {
     Members members;

@@ -48,6 +48,16 @@ void CurrentRow::setValue(QStringView field, const QVariant &value)
         Q_EMIT valueChanged(m_row.table()->field(field)->name);
 }
 
+void CurrentRow::takeStoredValue(QStringView field, const QVariant &value)
+{
+    const TableDefinition *table = m_row.table();
+    const int number = table ? table->fieldNumber(field) : 0;
+    if (!hasRow() || number == 0)
+        return;
+    m_row.load(number - 1, value);
+    Q_EMIT valueChanged(table->fields.at(number - 1).name);
+}
+
 bool CurrentRow::moveTo(int position)
 {
     if (position < 0 || position >= m_model.rowCount())

@@ -30,6 +30,11 @@ public:
     void setValue(QStringView field, const QVariant &value);
     bool isModified() const { return m_inserting || m_row.isChanged(); }
     bool isInserting() const { return m_inserting; }
+    // Takes a value that another statement has just stored (a counter changed in the table)
+    // into the buffer without counting it as a change, so that neither a later post nor a
+    // cancel of the other changes writes or brings back the old value. Read the grid again
+    // first, so that a cancel shows the stored row.
+    void takeStoredValue(QStringView field, const QVariant &value);
 
     // Navigation; false when refused (changes pending) or when there is no such row.
     bool first();

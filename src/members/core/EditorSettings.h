@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tolvane::members {
+
+// The texts of the member record editor that differ between the programs that carry it
+// (each message with its program's source tag). A "...Tag" member is the tag that ends a
+// count message of invalid entries.
+struct MemberEditorTexts
+{
+    // Member records.
+    QString groupPickersFailed;
+    QString membershipTypePickersFailed;
+    QString groupTypeNotChosen;
+    QString groupNotChosen;
+    QString membershipTypeNotChosen;
+    QString licenceNumberMissing;
+    QString noGrades;
+    QString saveNewQuestion;
+    QString defaultGradeFailed;
+    QString newInvalidTag;
+    QString newSaveFailed;
+    QString firstHistoryFailed;
+    QString noRecordsToEdit;
+    QString updateQuestion;
+    QString updateInvalidTag;
+    QString updateFailed;
+    QString noRecordsToDelete;
+    QString deleteFailed;
+    QString noRecordsToSearch;
+    QString trainingFailed;
+    QString cardTagFailed;
+    QString townRememberFailed;    // rows of the code existed
+    QString townRememberFailedNew; // none yet
+    QString postcodeRememberFailed;
+    QString postcodeRememberFailedNew;
+    // Copying a member.
+    QString noRecordsToCopy;
+    QString copyLicenceMissing;
+    QString saveCopyQuestion;
+    QString copyDefaultGradeFailed;
+    QString copyGroupFailed;
+    QString copyInvalidTag;
+    QString copySaveFailed;
+    QString copyFirstHistoryFailed;
+    // Licences.
+    QString licenceEditNone;
+    QString licenceDeleteNone;
+    QString licenceDeleteFailed;
+    QString licenceSaveInvalidTag;
+    QString licenceSaveFailed;
+    QString licenceUpdateInvalidTag;
+    QString licenceUpdateFailed;
+    QString licenceCurrentNone;
+    QString licenceQuickCurrentNone;
+    QString licenceQuickCurrentFailed;
+    // Gradings.
+    QString gradeAddNoGrades;
+    QString gradeAddPickerFailed;
+    QString gradeEditNone;
+    QString gradeEditNoGrades;
+    QString gradeEditPickerFailed;
+    QString gradeDeleteNone;
+    QString gradeDeleteFailed;
+    QString gradeCurrentNone;
+    QString gradeNotFound;
+    QString gradeSaveInvalidTag;
+    QString gradeSaveFailed;
+    QString gradeUpdateInvalidTag;
+    QString gradeUpdateFailed;
+    QString sessionUpFailed;
+    QString sessionDownFailed;
+    // Awards.
+    QString awardEditNone;
+    QString awardDeleteNone;
+    QString awardDeleteFailed;
+    QString awardSaveInvalidTag;
+    QString awardSaveFailed;
+    QString awardUpdateInvalidTag;
+    QString awardUpdateFailed;
+    QString awardRememberFailed;
+    QString awardRememberFailedNew;
+    // Primary group and membership type.
+    QString groupAlreadyAssigned;
+    QString groupEditNone;
+    QString groupPageTypeNotChosen;
+    QString groupSaveNotChosen;
+    QString groupUpdateNotChosen;
+    QString groupSaveFailed;
+    QString groupUpdateFailed;
+    QString groupDeleteNone;
+    QString groupDeleteQuestion;
+    QString typeAlreadyAssigned;
+    QString typeNoneDefined;
+    QString typeEditNone;
+    QString typeEditNoneDefined;
+    QString typeNotChosen;
+    QString typeDeleteNone;
+    QString typeDeleteQuestion;
+};
+
+// How one program uses the member record editor.
+struct MemberEditorSettings
+{
+    MemberEditorTexts texts;
+    // The header has "&Delete".
+    bool canDelete = true;
+    // PhotoTag stored for a new or copied member (a card is due).
+    bool cardTagForNewMembers = true;
+    // A new picture sets PhotoTag.
+    bool pictureSetsCardTag = true;
+    // The summary page's card button prints the card ("Print Card") instead of flipping the tag.
+    bool cardButtonPrints = false;
+    // A new or copied member gets a sports licence typed on the insert or copy panel, which
+    // becomes the current licence and the first licence row.
+    bool licenceOnInsert = false;
+    // Typed post codes are remembered (field code 5).
+    bool remembersPostcodes = false;
+    QString closeCaption;
+    // The group page's type picker: its control name and its two entries.
+    QString groupPageTypePickerName;
+    QStringList groupPageTypeItems;
+    // The group page's ADD starts at this entry of its type picker (0 martial art).
+    int groupAddTypeIndex = 1;
+    // The membership-type pickers' only entry when there is no type.
+    QString membershipTypesEmptyText;
+
+    static MemberEditorSettings memberOffice();
+    static MemberEditorSettings cashbox();
+};
+
+} // namespace tolvane::members

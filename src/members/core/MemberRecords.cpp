@@ -1,0 +1,152 @@
+#include "members/core/MemberRecords.h"
+
+#include "members/core/AgeStatus.h"
+#include "members/core/TypedText.h"
+
+namespace tolvane::members {
+
+namespace {
+
+const Table &members()
+{
+    static const Table table(u"personaldetails");
+    return table;
+}
+
+} // namespace
+
+Row newMemberRow(QDate today)
+{
+    Row row = members().newRow();
+    row.set(u"Joindate", today);
+    row.set(u"DOB", defaultDateOfBirth());
+    return row;
+}
+
+QList<MemberField> checkMember(Row &member, QDate today)
+{
+    QList<MemberField> invalid;
+    if (trimmed(member.text(u"Firstname")).isEmpty())
+        invalid << MemberField::Firstname;
+    if (trimmed(member.text(u"Surname")).isEmpty())
+        invalid << MemberField::Surname;
+    if (trimmed(member.text(u"Postcode")).isEmpty())
+        invalid << MemberField::Postcode;
+    const QDate born = member.date(u"DOB");
+    if (born.isValid())
+        member.set(u"AgeStatus", ageStatus(born, today));
+    else
+        invalid << MemberField::DateOfBirth;
+    if (!member.date(u"Joindate").isValid())
+        invalid << MemberField::JoinDate;
+    return invalid;
+}
+
+DbExpected<std::optional<Row>> defaultGrade(qint32 group, const QString &ageStatus)
+{
+    return Table(u"gradenames")
+        .first(Select()
+                   .orderBy({QStringLiteral("Gradenumber")})
+                   .where(u"GroupRefno", group)
+                   .where(u"Gradecode", defaultGradeMark(ageStatus)));
+}
+
+void setCurrentGrade(Row &member, const std::optional<Row> &grade, QDate passDate)
+{
+    member.set(u"Gradenumber", grade ? grade->integer(u"Gradenumber") : 0);
+    member.set(u"GradeTot", grade ? grade->integer(u"GradeTot") : 0);
+    member.set(u"Gradedescription", grade ? grade->text(u"Gradedescription") : QString());
+    member.set(u"GradePassdate", grade ? QVariant(passDate) : QVariant());
+}
+
+DbResult assignGroup(Row &member, qint32 group)
+{
+    const Table groups(u"groupnames");
+    const DbExpected<std::optional<Row>> found = groups.get(group);
+    if (!found)
+        return found.error();
+    if (!*found)
+        return DbError{DbError::Kind::NotFound, groups.name(), {}, {}};
+    member.set(u"Clubnumber", group);
+    member.set(u"Clubname", (*found)->text(u"Clubname"));
+    member.set(u"ClubType", (*found)->integer(u"ClubType"));
+    return {};
+}
+
+void clearGroup(Row &member)
+{
+    member.set(u"Clubnumber", 0);
+    member.set(u"Clubname", QString());
+    member.set(u"ClubType", 0);
+}
+
+void assignMembershipType(Row &member, int position, const QString &description)
+{
+    member.set(u"MemberTypeNo", position);
+    member.set(u"MemberTypeDesc", description);
+}
+
+void clearMembershipType(Row &member)
+{
+    assignMembershipType(member, 0, QString());
+}
+
+DbExpected<std::optional<Row>> onlyGroup()
+{
+    const DbExpected<QList<Row>> groups = Table(u"groupnames").rows();
+    if (!groups)
+        return groups.error();
+    if (groups->size() != 1)
+        return std::optional<Row>();
+    return std::optional<Row>(groups->first());
+}
+
+DbExpected<qint32> insertMember(Row &member, const std::optional<FirstLicence> &licence)
+{
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.error();
+    const DbExpected<qint32> key = members().post(member);
+    if (!key)
+        return key.error();
+    if (member.integer(u"Gradenumber") != 0) {
+        const DbExpected<qint32> grading =
+            Table(u"oldgrades")
+                .insert({{u"Gradepersonunique", *key},
+                         {u"Gradedescription", member.text(u"Gradedescription")},
+                         {u"Gradenumber", member.integer(u"Gradenumber")},
+                         {u"Gradepassdate", member.date(u"GradePassdate")}});
+        if (!grading)
+            return grading.error();
+        if (licence) {
+            const DbExpected<qint32> first = Table(u"oldlicences")
+                                                 .insert({{u"LicenceReference", *key},
+                                                          {u"LicencenumberOld", licence->number},
+                                                          {u"LicenceexpiryOld", licence->expiry}});
+            if (!first)
+                return first.error();
+        }
+    }
+    if (const DbResult committed = transaction.commit(); !committed)
+        return committed.error();
+    return *key;
+}
+
+DbResult toggleMemberFlag(qint32 member, QStringView field)
+{
+    const DbExpected<std::optional<Row>> found = members().get(member);
+    if (!found)
+        return found.error();
+    if (!*found)
+        return DbError{DbError::Kind::NotFound, members().name(), {}, {}};
+    Row row = **found;
+    row.set(field, !row.logical(field));
+    return members().post(row).result();
+}
+
+DbResult deleteMember(qint32 member)
+{
+    return members().remove(member);
+}
+
+} // namespace tolvane::members

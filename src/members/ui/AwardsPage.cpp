@@ -1,0 +1,159 @@
+#include "members/ui/AwardsPage.h"
+
+#include "members/core/InvalidEntriesMessage.h"
+#include "members/core/MemberHistory.h"
+#include "members/ui/FormParts.h"
+#include "members/ui/RememberedTextLists.h"
+#include "platform/core/Clock.h"
+#include "platform/core/CurrentRow.h"
+#include "platform/core/Messages.h"
+#include "shared/ui/CompletingComboBox.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tolvane::members {
+
+AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
+    : HistoryPage(member, settings, Table(u"awards"),
+                  {{QStringLiteral("AwardDate"), QStringLiteral("Date")},
+                   {QStringLiteral("Description"), QStringLiteral("Description")},
+                   {QStringLiteral("Score"), QStringLiteral("Score")},
+                   {QStringLiteral("Place"), QStringLiteral("Place")}},
+                  QStringLiteral("idx_awardUnique_date"), QStringLiteral("AwardUnique"), parent),
+      m_date(named<QDateEdit>("awarddate", m_panel)),
+      m_description(named<TCompletingComboBox>("DBEditAwardDescription", m_panel)),
+      m_score(named<QLineEdit>("DBEditAwardScore", m_panel)),
+      m_venue(named<QLineEdit>("DBEditAwardVenue", m_panel)),
+      m_save(button(QStringLiteral("&Save"), "btnAwardOKAdd", m_panel)),
+      m_update(button(QStringLiteral("&Update"), "btnAwardOKUpdate", m_panel))
+{
+    m_view->setObjectName(QStringLiteral("DBGridAwards"));
+    m_view->setToolTip(QStringLiteral("history of awards"));
+    m_panel->setObjectName(QStringLiteral("PanelAwardsBottom"));
+    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date->setCalendarPopup(true);
+    m_description->setAutoComplete(false);
+    m_description->lineEdit()->setMaxLength(50);
+    m_score->setMaxLength(10);
+    m_venue->setMaxLength(20);
+
+    auto *add = button(QStringLiteral("ADD"), "btnAwardAdd", m_controls);
+    auto *edit = button(QStringLiteral("EDIT"), "btnAwardEdit", m_controls);
+    auto *remove = button(QStringLiteral("DELETE"), "btnAwardDelete", m_controls);
+    for (QPushButton *control : {add, edit, remove})
+        m_controlLayout->addWidget(control);
+    m_controlLayout->addStretch();
+
+    auto *cancel = button(QStringLiteral("&Cancel"), "btnAwardOKCancel", m_panel);
+    auto *panelForm = new QFormLayout;
+    panelForm->addRow(QStringLiteral("Date:"), m_date);
+    panelForm->addRow(QStringLiteral("Description:"), m_description);
+    panelForm->addRow(QStringLiteral("Score:"), m_score);
+    panelForm->addRow(QStringLiteral("Venue / Location:"), m_venue);
+    auto *panelButtons = new QHBoxLayout;
+    panelButtons->addStretch();
+    for (QPushButton *control : {m_save, m_update, cancel})
+        panelButtons->addWidget(control);
+    auto *panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->addLayout(panelForm);
+    panelLayout->addLayout(panelButtons);
+
+    connect(add, &QPushButton::clicked, this, &AwardsPage::btnAwardAddClick);
+    connect(edit, &QPushButton::clicked, this, &AwardsPage::btnAwardEditClick);
+    connect(remove, &QPushButton::clicked, this, &AwardsPage::btnAwardDeleteClick);
+    connect(m_description->lineEdit(), &QLineEdit::editingFinished, this,
+            &AwardsPage::DBEditAwardDescriptionExit);
+    connect(m_save, &QPushButton::clicked, this, &AwardsPage::btnAwardOKAddClick);
+    connect(m_update, &QPushButton::clicked, this, &AwardsPage::btnAwardOKUpdateClick);
+    connect(cancel, &QPushButton::clicked, this, &AwardsPage::btnAwardOKCancelClick);
+}
+
+void AwardsPage::btnAwardAddClick()
+{
+    Row row = m_grid.table().newRow();
+    row.set(u"AwardUnique", memberKey());
+    m_date->setDate(clock::today());
+    m_description->setEditText(QString());
+    m_score->clear();
+    m_venue->clear();
+    m_save->show();
+    m_update->hide();
+    openPanel(row, QStringLiteral("ADDING AWARDS RECORD"));
+    m_description->setFocus();
+}
+
+void AwardsPage::btnAwardEditClick()
+{
+    const std::optional<Row> row = highlighted();
+    if (!row) {
+        showError(m_settings.texts.awardEditNone);
+        return;
+    }
+    m_description->setEditText(row->text(u"Description"));
+    m_date->setDate(row->date(u"AwardDate"));
+    m_score->setText(row->text(u"Score"));
+    m_venue->setText(row->text(u"Place"));
+    m_save->hide();
+    m_update->show();
+    openPanel(*row, QStringLiteral("EDITING AWARDS RECORD"));
+    m_description->setFocus();
+}
+
+void AwardsPage::btnAwardDeleteClick()
+{
+    if (!highlighted()) {
+        showError(m_settings.texts.awardDeleteNone);
+        return;
+    }
+    deleteHighlighted(QStringLiteral("Are you sure you want to delete the highlighted record?"),
+                      m_settings.texts.awardDeleteFailed);
+}
+
+void AwardsPage::DBEditAwardDescriptionExit()
+{
+    if (!m_row)
+        return;
+    rememberTyped(*m_description, RememberedField::AwardDescription,
+                  m_settings.texts.awardRememberFailed, m_settings.texts.awardRememberFailedNew);
+    m_row->set(u"Description", m_description->currentText());
+}
+
+bool AwardsPage::takePanelEntries(const QString &invalidTag)
+{
+    const int invalid = invalidAwardEntries(m_description->currentText(), m_score->text(),
+                                            m_venue->text(), m_date->date());
+    if (invalid > 0) {
+        showError(invalidEntriesMessage(invalid, invalidTag));
+        return false;
+    }
+    m_row->set(u"Description", m_description->currentText());
+    m_row->set(u"AwardDate", m_date->date());
+    m_row->set(u"Score", m_score->text());
+    m_row->set(u"Place", m_venue->text());
+    return true;
+}
+
+void AwardsPage::btnAwardOKAddClick()
+{
+    if (takePanelEntries(m_settings.texts.awardSaveInvalidTag))
+        postPanel(m_settings.texts.awardSaveFailed);
+}
+
+void AwardsPage::btnAwardOKUpdateClick()
+{
+    if (takePanelEntries(m_settings.texts.awardUpdateInvalidTag))
+        postPanel(m_settings.texts.awardUpdateFailed);
+}
+
+void AwardsPage::btnAwardOKCancelClick()
+{
+    closePanel();
+}
+
+} // namespace tolvane::members

@@ -1,0 +1,33 @@
+#include "members/ui/FormParts.h"
+
+#include "platform/core/CurrentRow.h"
+
+#include <QPalette>
+
+namespace tolvane::members {
+
+void applyChanges(CurrentRow &record, const Row &changed)
+{
+    const TableDefinition *table = changed.table();
+    for (int i = 0; table && i < table->fields.size(); ++i) {
+        if (changed.isChangedAt(i))
+            record.setValue(table->fields.at(i).name, changed.at(i));
+    }
+}
+
+void markEntry(QWidget *control, bool bad)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, bad ? QColor(Qt::yellow) : QColor(Qt::white));
+    control->setPalette(palette);
+    control->setProperty("invalidEntry", bad);
+}
+
+void setGridColour(QWidget *grid, const char *colour)
+{
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, QColor(QLatin1String(colour)));
+    grid->setPalette(palette);
+}
+
+} // namespace tolvane::members

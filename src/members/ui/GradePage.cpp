@@ -1,0 +1,249 @@
+#include "members/ui/GradePage.h"
+
+#include "members/core/InvalidEntriesMessage.h"
+#include "members/core/MemberHistory.h"
+#include "members/ui/FormParts.h"
+#include "platform/core/Clock.h"
+#include "platform/core/CurrentRow.h"
+#include "platform/core/Formats.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/Picker.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tolvane::members {
+
+GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
+    : HistoryPage(member, settings, Table(u"oldgrades"),
+                  {{QStringLiteral("Gradedescription"), QStringLiteral("Grade Description")},
+                   {QStringLiteral("Gradepassdate"), QStringLiteral("Pass Date")}},
+                  QStringLiteral("idxgradenumber_person"), QStringLiteral("Gradepersonunique"),
+                  parent),
+      m_description(named<QLabel>("CurrentGradeDescription", this)),
+      m_passDate(named<QLabel>("CurrentGradePass", this)),
+      m_sessions(named<QLabel>("DBEdit2", this)),
+      m_grade(named<QComboBox>("ComboBoxGrade", m_panel)),
+      m_passEdit(named<QDateEdit>("gradedate", m_panel)),
+      m_up(button(QStringLiteral("Adjust Session +1"), "btnAdjustSessionUP", this)),
+      m_down(button(QStringLiteral("Adjust Session -1"), "btnAdjustSessionDOWN", this)),
+      m_save(button(QStringLiteral("&Save"), "btnGradeOKAdd", m_panel)),
+      m_update(button(QStringLiteral("&Update"), "btnGradeOKUpdate", m_panel))
+{
+    m_view->setObjectName(QStringLiteral("DBGridGradeHistory"));
+    m_view->setToolTip(QStringLiteral("grade history list"));
+    m_panel->setObjectName(QStringLiteral("PanelGradeBottom"));
+    m_grade->setToolTip(QStringLiteral("select a grade"));
+    m_passEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_passEdit->setCalendarPopup(true);
+
+    auto *add = button(QStringLiteral("ADD"), "btnGradeAdd", m_controls,
+                       QStringLiteral("add new grade to history file"));
+    auto *edit = button(QStringLiteral("EDIT"), "btnGradeEdit", m_controls);
+    auto *remove = button(QStringLiteral("DELETE"), "btnGradeDelete", m_controls);
+    auto *current = button(QStringLiteral("CURRENT"), "btnGradeCurrent", m_controls,
+                           QStringLiteral("make current grade the default"));
+    for (QPushButton *control : {add, edit, remove, current})
+        m_controlLayout->addWidget(control);
+    m_controlLayout->addStretch();
+
+    auto *cancel = button(QStringLiteral("&Cancel"), "btnGradeCancel", m_panel);
+    auto *panelForm = new QFormLayout;
+    panelForm->addRow(QStringLiteral("Grade:"), m_grade);
+    panelForm->addRow(QStringLiteral("Pass Date:"), m_passEdit);
+    auto *panelButtons = new QHBoxLayout;
+    panelButtons->addStretch();
+    for (QPushButton *control : {m_save, m_update, cancel})
+        panelButtons->addWidget(control);
+    auto *panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->addLayout(panelForm);
+    panelLayout->addLayout(panelButtons);
+
+    auto *currentBox = new QGroupBox(QStringLiteral("CURRENT GRADE  DETAILS"), this);
+    auto *currentForm = new QFormLayout;
+    currentForm->addRow(QStringLiteral("Grade:"), m_description);
+    currentForm->addRow(QStringLiteral("Pass Date:"), m_passDate);
+    currentForm->addRow(QStringLiteral("Sessions:"), m_sessions);
+    auto *adjust = new QVBoxLayout;
+    adjust->addWidget(m_up);
+    adjust->addWidget(m_down);
+    auto *currentLayout = new QHBoxLayout(currentBox);
+    currentLayout->addLayout(currentForm, 1);
+    currentLayout->addLayout(adjust);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, currentBox);
+
+    connect(add, &QPushButton::clicked, this, &GradePage::btnGradeAddClick);
+    connect(edit, &QPushButton::clicked, this, &GradePage::btnGradeEditClick);
+    connect(remove, &QPushButton::clicked, this, &GradePage::btnGradeDeleteClick);
+    connect(current, &QPushButton::clicked, this, &GradePage::btnGradeCurrentClick);
+    connect(m_up, &QPushButton::clicked, this, &GradePage::btnAdjustSessionUPClick);
+    connect(m_down, &QPushButton::clicked, this, &GradePage::btnAdjustSessionDOWNClick);
+    connect(m_save, &QPushButton::clicked, this, &GradePage::btnGradeOKAddClick);
+    connect(m_update, &QPushButton::clicked, this, &GradePage::btnGradeOKUpdateClick);
+    connect(cancel, &QPushButton::clicked, this, &GradePage::btnGradeCancelClick);
+    connect(&m_member, &CurrentRow::rowChanged, this, &GradePage::showCurrent);
+    connect(&m_member, &CurrentRow::valueChanged, this, &GradePage::showCurrent);
+    connect(this, &HistoryPage::panelOpened, this, &GradePage::showCurrent);
+    showCurrent();
+}
+
+void GradePage::showCurrent()
+{
+    const Row &member = m_member.row();
+    m_description->setText(member.text(u"Gradedescription"));
+    m_passDate->setText(formatDate(member.date(u"GradePassdate")));
+    m_sessions->setText(QString::number(member.integer(u"GradeTot")));
+    // The count moves only for a member with a grade, and not while a grading is open.
+    const bool adjustable = m_member.hasRow() && !m_member.isInserting() &&
+                            member.integer(u"Gradenumber") != 0 && !isPanelOpen();
+    m_up->setEnabled(adjustable);
+    m_down->setEnabled(adjustable);
+}
+
+bool GradePage::loadGradePicker(const QString &failedText, const QString &noGradesText)
+{
+    const DbExpected<PickerEntries> grades =
+        gradePickerEntries(m_member.row().integer(u"Clubnumber"));
+    if (!grades) {
+        showError(failedText);
+        return false;
+    }
+    if (grades->isEmpty()) {
+        showError(noGradesText);
+        return false;
+    }
+    fillPicker(*m_grade, QStringLiteral("SELECT GRADE"), QString(), *grades);
+    return true;
+}
+
+void GradePage::btnGradeAddClick()
+{
+    if (!loadGradePicker(m_settings.texts.gradeAddPickerFailed, m_settings.texts.gradeAddNoGrades))
+        return;
+    const bool onlyOne = m_grade->count() == 2;
+    m_grade->setCurrentIndex(onlyOne ? 1 : 0);
+    m_grade->setEnabled(!onlyOne);
+    Row row = m_grid.table().newRow();
+    row.set(u"Gradepersonunique", memberKey());
+    m_passEdit->setDate(clock::today());
+    m_save->show();
+    m_update->hide();
+    openPanel(row, QStringLiteral("ADDING GRADING RECORD"));
+    if (onlyOne)
+        m_save->setFocus();
+    else
+        m_grade->setFocus();
+}
+
+void GradePage::btnGradeEditClick()
+{
+    const std::optional<Row> row = highlighted();
+    if (!row) {
+        showError(m_settings.texts.gradeEditNone);
+        return;
+    }
+    if (!loadGradePicker(m_settings.texts.gradeEditPickerFailed,
+                         m_settings.texts.gradeEditNoGrades))
+        return;
+    if (!selectPickerKey(*m_grade, row->integer(u"Gradenumber")))
+        m_grade->setCurrentIndex(0);
+    m_grade->setEnabled(true);
+    m_passEdit->setDate(row->date(u"Gradepassdate"));
+    m_save->hide();
+    m_update->show();
+    openPanel(*row, QStringLiteral("EDITING GRADING RECORD"));
+    m_grade->setFocus();
+}
+
+void GradePage::btnGradeDeleteClick()
+{
+    const std::optional<Row> row = highlighted();
+    if (!row) {
+        showError(m_settings.texts.gradeDeleteNone);
+        return;
+    }
+    deleteHighlighted(QStringLiteral("Delete grade: ") + row->text(u"Gradedescription") +
+                          QStringLiteral(" ?"),
+                      m_settings.texts.gradeDeleteFailed);
+}
+
+bool GradePage::takePanelEntries(const QString &invalidTag)
+{
+    const qint32 grade = pickerKey(*m_grade);
+    const int invalid = invalidGradingEntries(grade, m_passEdit->date());
+    if (invalid > 0) {
+        showError(invalidEntriesMessage(invalid, invalidTag));
+        return false;
+    }
+    m_row->set(u"Gradedescription", m_grade->currentText());
+    m_row->set(u"Gradenumber", grade);
+    m_row->set(u"Gradepassdate", m_passEdit->date());
+    return true;
+}
+
+void GradePage::btnGradeOKAddClick()
+{
+    if (takePanelEntries(m_settings.texts.gradeSaveInvalidTag))
+        postPanel(m_settings.texts.gradeSaveFailed);
+}
+
+void GradePage::btnGradeOKUpdateClick()
+{
+    if (takePanelEntries(m_settings.texts.gradeUpdateInvalidTag))
+        postPanel(m_settings.texts.gradeUpdateFailed);
+}
+
+void GradePage::btnGradeCancelClick()
+{
+    closePanel();
+}
+
+void GradePage::btnGradeCurrentClick()
+{
+    const std::optional<Row> grading = highlighted();
+    if (!grading) {
+        showError(m_settings.texts.gradeCurrentNone);
+        return;
+    }
+    if (!askYesNo(
+            QStringLiteral("Make the highlighted Grading Record the Current for this person?")))
+        return;
+    Row member = m_member.row();
+    const DbExpected<bool> found = makeGradeCurrent(member, *grading);
+    if (!found || !*found)
+        showError(m_settings.texts.gradeNotFound);
+    applyChanges(m_member, member);
+}
+
+void GradePage::btnAdjustSessionUPClick()
+{
+    adjustSessions(1, m_settings.texts.sessionUpFailed);
+}
+
+void GradePage::btnAdjustSessionDOWNClick()
+{
+    if (m_member.row().integer(u"GradeTot") <= 0)
+        return;
+    adjustSessions(-1, m_settings.texts.sessionDownFailed);
+}
+
+// The count is changed in the table at once, by one statement, and taken into the open record
+// as stored, so that the member's other pending edits stay pending.
+void GradePage::adjustSessions(qint32 by, const QString &failedText)
+{
+    const DbExpected<qint32> count = adjustSessionCount(memberKey(), by);
+    if (!count) {
+        showError(failedText);
+        return;
+    }
+    m_member.model().refresh();
+    m_member.takeStoredValue(u"GradeTot", *count);
+}
+
+} // namespace tolvane::members

@@ -1,0 +1,104 @@
+#include "members/ui/HistoryPage.h"
+
+#include "members/ui/FormParts.h"
+#include "platform/core/CurrentRow.h"
+#include "platform/core/Messages.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tolvane::members {
+
+HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, Table table,
+                         const QList<TableModel::Column> &columns, const QString &order,
+                         const QString &memberField, QWidget *parent)
+    : QWidget(parent), m_member(member), m_settings(settings),
+      m_grid(std::move(table), columns, this), m_view(new QTableView(this)),
+      m_controls(new QWidget(this)), m_controlLayout(new QHBoxLayout(m_controls)),
+      m_panel(new QGroupBox(this))
+{
+    m_grid.setSelect(Select(order));
+    m_grid.followMaster(member, QStringLiteral("PersonalUnique"), memberField);
+    m_view->setModel(&m_grid);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->verticalHeader()->hide();
+    m_controlLayout->setContentsMargins(0, 0, 0, 0);
+    m_panel->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_controls);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_panel);
+    connect(&m_grid, &QAbstractItemModel::modelReset, m_view, [this] {
+        if (m_grid.rowCount() > 0)
+            m_view->selectRow(0);
+    });
+    setEditing(false);
+}
+
+void HistoryPage::setEditing(bool editing)
+{
+    m_editing = editing;
+    m_controls->setVisible(editing);
+    setGridColour(m_view, editing ? "white" : "silver");
+}
+
+std::optional<Row> HistoryPage::highlighted() const
+{
+    if (m_grid.rowCount() == 0)
+        return std::nullopt;
+    const int line = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
+    return m_grid.row(line);
+}
+
+qint32 HistoryPage::memberKey() const
+{
+    return m_member.row().key();
+}
+
+void HistoryPage::openPanel(const Row &row, const QString &caption)
+{
+    m_row = row;
+    m_panel->setTitle(caption);
+    m_panel->show();
+    m_controls->hide();
+    m_view->setEnabled(false);
+    setGridColour(m_view, "lightgrey");
+    Q_EMIT panelOpened(true);
+}
+
+void HistoryPage::closePanel()
+{
+    m_row.reset();
+    m_panel->hide();
+    m_controls->setVisible(m_editing);
+    m_view->setEnabled(true);
+    setGridColour(m_view, "white");
+    Q_EMIT panelOpened(false);
+}
+
+void HistoryPage::postPanel(const QString &failedText)
+{
+    if (const DbExpected<qint32> posted = m_grid.table().post(*m_row); !posted)
+        showError(failedText);
+    closePanel();
+    m_grid.refresh();
+}
+
+void HistoryPage::deleteHighlighted(const QString &question, const QString &failedText)
+{
+    const std::optional<Row> row = highlighted();
+    if (!row || !askYesNo(question))
+        return;
+    if (const DbResult removed = m_grid.table().remove(row->key()); !removed)
+        showError(failedText);
+    m_grid.refresh();
+}
+
+} // namespace tolvane::members

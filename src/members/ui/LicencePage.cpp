@@ -1,0 +1,228 @@
+#include "members/ui/LicencePage.h"
+
+#include "members/core/InvalidEntriesMessage.h"
+#include "members/core/LicenceAlert.h"
+#include "members/core/MemberHistory.h"
+#include "members/ui/FormParts.h"
+#include "platform/core/Clock.h"
+#include "platform/core/CurrentRow.h"
+#include "platform/core/Formats.h"
+#include "platform/core/Messages.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tolvane::members {
+
+LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
+    : HistoryPage(member, settings, Table(u"oldlicences"),
+                  {{QStringLiteral("LicencenumberOld"), QStringLiteral("Number")},
+                   {QStringLiteral("LicenceexpiryOld"), QStringLiteral("Expiry")}},
+                  QStringLiteral("idxreference_date"), QStringLiteral("LicenceReference"), parent),
+      m_number(named<QLabel>("LicenceNumberT1", this)),
+      m_expiry(named<QLabel>("LicenceDateT1", this)),
+      m_numberEdit(named<QLineEdit>("DBEditLicenceNumb", m_panel)),
+      m_expiryEdit(named<QDateEdit>("licencedate", m_panel)),
+      m_current(button(QStringLiteral("CURRENT"), "btnLicenceCurrent", m_controls)),
+      m_quickEdit(button(QStringLiteral("QUICK-EDIT"), "btnQuickEdit", this)),
+      m_quickCancel(button(QStringLiteral("CANCEL QUICK-EDIT"), "btnQuickCancel", this)),
+      m_quickCurrent(button(QStringLiteral("CURRENT"), "btnQuickCurrent", m_controls,
+                            QStringLiteral("set current licence"))),
+      m_save(button(QStringLiteral("&Save"), "btnLicenceOKAdd", m_panel)),
+      m_update(button(QStringLiteral("&Update"), "btnLicenceOKUpdate", m_panel))
+{
+    m_view->setObjectName(QStringLiteral("DBGridLicenceHistory"));
+    m_view->setToolTip(QStringLiteral("list of previous licences"));
+    m_panel->setObjectName(QStringLiteral("PanelLicenceBottom"));
+    m_numberEdit->setMaxLength(15);
+    m_expiryEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_expiryEdit->setCalendarPopup(true);
+
+    auto *add = button(QStringLiteral("ADD"), "btnLicenceAdd", m_controls);
+    auto *edit = button(QStringLiteral("EDIT"), "btnLicenceEdit", m_controls);
+    auto *remove = button(QStringLiteral("DELETE"), "btnLicenceDelete", m_controls);
+    for (QPushButton *control : {add, edit, remove, m_current, m_quickCurrent})
+        m_controlLayout->addWidget(control);
+    m_controlLayout->addStretch();
+    m_quickCurrent->hide();
+    m_quickCancel->setEnabled(false);
+
+    auto *cancel = button(QStringLiteral("&Cancel"), "btnLicenceCancel", m_panel);
+    auto *panelForm = new QFormLayout;
+    panelForm->addRow(QStringLiteral("Licence  Number:"), m_numberEdit);
+    panelForm->addRow(QStringLiteral("Licence Expiry:"), m_expiryEdit);
+    auto *panelButtons = new QHBoxLayout;
+    panelButtons->addStretch();
+    for (QPushButton *control : {m_save, m_update, cancel})
+        panelButtons->addWidget(control);
+    auto *panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->addLayout(panelForm);
+    panelLayout->addLayout(panelButtons);
+
+    auto *current = new QGroupBox(QStringLiteral("CURRENT LICENCE DETAILS"), this);
+    auto *currentForm = new QFormLayout(current);
+    currentForm->addRow(QStringLiteral("Licence Number:"), m_number);
+    currentForm->addRow(QStringLiteral("Licence Expiry:"), m_expiry);
+    auto *quick = new QHBoxLayout;
+    quick->addWidget(m_quickEdit);
+    quick->addWidget(m_quickCancel);
+    quick->addStretch();
+    auto *top = static_cast<QVBoxLayout *>(layout());
+    top->insertWidget(0, current);
+    top->insertLayout(1, quick);
+
+    connect(add, &QPushButton::clicked, this, &LicencePage::btnLicenceAddClick);
+    connect(edit, &QPushButton::clicked, this, &LicencePage::btnLicenceEditClick);
+    connect(remove, &QPushButton::clicked, this, &LicencePage::btnLicenceDeleteClick);
+    connect(m_current, &QPushButton::clicked, this, &LicencePage::btnLicenceCurrentClick);
+    connect(m_quickEdit, &QPushButton::clicked, this, &LicencePage::btnQuickEditClick);
+    connect(m_quickCancel, &QPushButton::clicked, this, &LicencePage::btnQuickCancelClick);
+    connect(m_quickCurrent, &QPushButton::clicked, this, &LicencePage::btnQuickCurrentClick);
+    connect(m_save, &QPushButton::clicked, this, &LicencePage::btnLicenceOKAddClick);
+    connect(m_update, &QPushButton::clicked, this, &LicencePage::btnLicenceOKUpdateClick);
+    connect(cancel, &QPushButton::clicked, this, &LicencePage::btnLicenceCancelClick);
+    connect(&m_member, &CurrentRow::rowChanged, this, &LicencePage::showCurrent);
+    connect(&m_member, &CurrentRow::valueChanged, this, &LicencePage::showCurrent);
+    showCurrent();
+}
+
+void LicencePage::showCurrent()
+{
+    m_number->setText(m_member.row().text(u"Licencenumber"));
+    m_expiry->setText(formatDate(m_member.row().date(u"Licenceexpiry")));
+}
+
+void LicencePage::setEditing(bool editing)
+{
+    HistoryPage::setEditing(editing || m_quick);
+    m_quickEdit->setEnabled(!editing && !m_quick);
+}
+
+void LicencePage::btnLicenceAddClick()
+{
+    Row row = m_grid.table().newRow();
+    row.set(u"LicenceReference", memberKey());
+    m_numberEdit->clear();
+    m_expiryEdit->setDate(proposedLicenceExpiry(clock::today()));
+    m_save->show();
+    m_update->hide();
+    openPanel(row, QStringLiteral("ADDING LICENCE RECORD"));
+    m_numberEdit->setFocus();
+}
+
+void LicencePage::btnLicenceEditClick()
+{
+    const std::optional<Row> row = highlighted();
+    if (!row) {
+        showError(m_settings.texts.licenceEditNone);
+        return;
+    }
+    m_numberEdit->setText(row->text(u"LicencenumberOld"));
+    m_expiryEdit->setDate(row->date(u"LicenceexpiryOld"));
+    m_save->hide();
+    m_update->show();
+    openPanel(*row, QStringLiteral("EDITING LICENCE RECORD"));
+    m_numberEdit->setFocus();
+}
+
+void LicencePage::btnLicenceDeleteClick()
+{
+    const std::optional<Row> row = highlighted();
+    if (!row) {
+        showError(m_settings.texts.licenceDeleteNone);
+        return;
+    }
+    deleteHighlighted(QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
+                          QStringLiteral(" ?"),
+                      m_settings.texts.licenceDeleteFailed);
+}
+
+bool LicencePage::takePanelEntries(const QString &invalidTag)
+{
+    const int invalid = invalidLicenceEntries(m_numberEdit->text(), m_expiryEdit->date());
+    if (invalid > 0) {
+        showError(invalidEntriesMessage(invalid, invalidTag));
+        return false;
+    }
+    m_row->set(u"LicencenumberOld", m_numberEdit->text());
+    m_row->set(u"LicenceexpiryOld", m_expiryEdit->date());
+    return true;
+}
+
+void LicencePage::btnLicenceOKAddClick()
+{
+    if (takePanelEntries(m_settings.texts.licenceSaveInvalidTag))
+        postPanel(m_settings.texts.licenceSaveFailed);
+}
+
+void LicencePage::btnLicenceOKUpdateClick()
+{
+    if (takePanelEntries(m_settings.texts.licenceUpdateInvalidTag))
+        postPanel(m_settings.texts.licenceUpdateFailed);
+}
+
+void LicencePage::btnLicenceCancelClick()
+{
+    closePanel();
+}
+
+bool LicencePage::makeHighlightedCurrent(const QString &noneText)
+{
+    const std::optional<Row> licence = highlighted();
+    if (!licence) {
+        showError(noneText);
+        return false;
+    }
+    if (!askYesNo(
+            QStringLiteral("Make the highlighted Licence Record the Current for this person?")))
+        return false;
+    Row member = m_member.row();
+    makeLicenceCurrent(member, *licence);
+    applyChanges(m_member, member);
+    return true;
+}
+
+void LicencePage::btnLicenceCurrentClick()
+{
+    makeHighlightedCurrent(m_settings.texts.licenceCurrentNone);
+}
+
+void LicencePage::btnQuickCurrentClick()
+{
+    if (!makeHighlightedCurrent(m_settings.texts.licenceQuickCurrentNone))
+        return;
+    if (const DbResult posted = m_member.post(); !posted) {
+        showError(m_settings.texts.licenceQuickCurrentFailed);
+        m_member.cancel();
+    }
+}
+
+void LicencePage::btnQuickEditClick()
+{
+    m_quick = true;
+    m_quickEdit->setEnabled(false);
+    m_quickCancel->setEnabled(true);
+    m_current->hide();
+    m_quickCurrent->show();
+    HistoryPage::setEditing(true);
+    Q_EMIT quickEditChanged(true);
+}
+
+void LicencePage::btnQuickCancelClick()
+{
+    m_quick = false;
+    m_quickEdit->setEnabled(true);
+    m_quickCancel->setEnabled(false);
+    m_current->show();
+    m_quickCurrent->hide();
+    HistoryPage::setEditing(false);
+    Q_EMIT quickEditChanged(false);
+}
+
+} // namespace tolvane::members

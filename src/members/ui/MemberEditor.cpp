@@ -1,0 +1,426 @@
+#include "members/ui/MemberEditor.h"
+
+#include "members/core/TypedText.h"
+#include "members/ui/AwardsPage.h"
+#include "members/ui/CopyPanel.h"
+#include "members/ui/FormParts.h"
+#include "members/ui/GradePage.h"
+#include "members/ui/GroupTypePage.h"
+#include "members/ui/InsertPanel.h"
+#include "members/ui/LicencePage.h"
+#include "members/ui/MemberPersonalPage.h"
+#include "members/ui/MemberPickers.h"
+#include "members/ui/MemberSummaryPage.h"
+#include "members/ui/RememberedTextLists.h"
+#include "members/ui/TfrmSearch.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/FieldBinding.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tolvane::members {
+
+namespace {
+
+enum Tab
+{
+    TabPersonal,
+    TabSummary,
+    TabLicence,
+    TabGrade,
+    TabAwards,
+    TabExtra,
+    TabComments,
+    TabHealth,
+};
+
+QWidget *buttonRow(const char *name, QWidget *parent, const QList<QPushButton *> &buttons)
+{
+    auto *row = named<QWidget>(name, parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *control : buttons) {
+        control->setParent(row);
+        layout->addWidget(control);
+    }
+    return row;
+}
+
+QWidget *memoPage(QPlainTextEdit *memo)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    for (const char *line :
+         {"WARNING: PLEASE REMEMBER THAT ANY INFORMATION YOU ENTER HERE MUST BE TRUTHFUL BECAUSE "
+          "THE NAMED  PERSON HAS THE LEGAL",
+          "RIGHT TO VIEW THE INFORMATION UNDER THE DATA PROTECTION ACT."}) {
+        auto *warning = new QLabel(QLatin1String(line), page);
+        warning->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
+        layout->addWidget(warning);
+    }
+    layout->addWidget(memo, 1);
+    return page;
+}
+
+} // namespace
+
+MemberEditor::MemberEditor(MemberEditorSettings settings, QWidget *parent)
+    : QWidget(parent), m_settings(std::move(settings)),
+      m_members(Table(u"personaldetails"),
+                {{QStringLiteral("Surname"), {}}, {QStringLiteral("Firstname"), {}}}),
+      m_member(m_members)
+{
+    setObjectName(QStringLiteral("MemberEditor"));
+    m_members.setSelect(Select(u"surnamefirstname"));
+    m_member.first();
+    buildHeader();
+    buildPages();
+    connect(&m_member, &CurrentRow::rowChanged, this, &MemberEditor::showName);
+    connect(&m_member, &CurrentRow::valueChanged, this, &MemberEditor::showName);
+    leaveEditing();
+    showName();
+}
+
+MemberEditor::~MemberEditor() = default;
+
+void MemberEditor::buildHeader()
+{
+    m_name = named<QLabel>("lblMemberName", this);
+    QFont bold = m_name->font();
+    bold.setPointSize(bold.pointSize() + 4);
+    bold.setBold(true);
+    m_name->setFont(bold);
+    m_search = button(QStringLiteral("&Search"), "btnSearch", this);
+    auto *first = button(QStringLiteral("|<"), "NavFirst", this, QStringLiteral("first member"));
+    auto *prior = button(QStringLiteral("<"), "NavPrior", this, QStringLiteral("prior member"));
+    auto *next = button(QStringLiteral(">"), "NavNext", this, QStringLiteral("next member"));
+    auto *last = button(QStringLiteral(">|"), "NavLast", this, QStringLiteral("last member"));
+    for (QPushButton *navigator : {first, prior, next, last})
+        navigator->setFixedWidth(36);
+    auto *edit = button(QStringLiteral("&Edit"), "btnEditRec", this);
+    auto *insert = button(QStringLiteral("&Insert"), "btnInsert", this);
+    auto *copy = button(QStringLiteral("&Copy"), "btnCopy", this);
+    auto *close = button(m_settings.closeCaption,
+                         m_settings.canDelete ? "btnMemberEditDisable" : "btnMemberClose", this,
+                         m_settings.canDelete ? QString() : QStringLiteral("close this section"));
+    QList<QPushButton *> browse = {first, prior, next, last, edit, insert, copy, close};
+    if (m_settings.canDelete) {
+        auto *remove = button(QStringLiteral("&Delete"), "btnDelete", this);
+        connect(remove, &QPushButton::clicked, this, &MemberEditor::btnDeleteClick);
+        browse << remove;
+    }
+    m_saveNew = button(QStringLiteral("&Save"), "btnSaveNew", this);
+    m_saveCopy = button(QStringLiteral("&Save"), "btnSaveCopy", this);
+    m_update = button(QStringLiteral("&Update"), "btnSave", this);
+    auto *cancel = button(QStringLiteral("Cancel"), "btnSaveCancel", this);
+    m_browseControls = buttonRow("PanelMemberControls", this, browse);
+    m_editControls = buttonRow("PanelMemberEdit", this, {m_saveNew, m_saveCopy, m_update, cancel});
+    m_pendingNote = new QLabel(QStringLiteral("Info is not updated until record is saved"), this);
+    m_pendingNote->setStyleSheet(QStringLiteral("color: darkred"));
+
+    auto *header = named<QWidget>("Panel2", this);
+    auto *layout = new QHBoxLayout(header);
+    layout->addWidget(m_name, 1);
+    layout->addWidget(m_pendingNote);
+    layout->addWidget(buttonRow("PanelMemberSearch", header, {m_search}));
+    layout->addWidget(m_browseControls);
+    layout->addWidget(m_editControls);
+
+    connect(m_search, &QPushButton::clicked, this, &MemberEditor::btnSearchClick);
+    connect(first, &QPushButton::clicked, &m_member, &CurrentRow::first);
+    connect(prior, &QPushButton::clicked, &m_member, &CurrentRow::prior);
+    connect(next, &QPushButton::clicked, &m_member, &CurrentRow::next);
+    connect(last, &QPushButton::clicked, &m_member, &CurrentRow::last);
+    connect(edit, &QPushButton::clicked, this, &MemberEditor::btnEditRecClick);
+    connect(insert, &QPushButton::clicked, this, &MemberEditor::btnInsertClick);
+    connect(copy, &QPushButton::clicked, this, &MemberEditor::btnCopyClick);
+    connect(close, &QPushButton::clicked, this, &MemberEditor::btnMemberEditDisableClick);
+    connect(m_saveNew, &QPushButton::clicked, this, &MemberEditor::btnSaveNewClick);
+    connect(m_saveCopy, &QPushButton::clicked, this, &MemberEditor::btnSaveCopyClick);
+    connect(m_update, &QPushButton::clicked, this, &MemberEditor::btnSaveClick);
+    connect(cancel, &QPushButton::clicked, this, &MemberEditor::btnSaveCancelClick);
+}
+
+void MemberEditor::buildPages()
+{
+    m_pages = named<QTabWidget>("PageControl1", this);
+    m_summary = new MemberSummaryPage(m_member, m_settings);
+    m_personal = new MemberPersonalPage(m_member, m_settings);
+    m_licences = new LicencePage(m_member, m_settings);
+    m_grades = new GradePage(m_member, m_settings);
+    m_awards = new AwardsPage(m_member, m_settings);
+    m_groupType = new GroupTypePage(m_member, m_settings);
+    auto *comments = named<QPlainTextEdit>("DBMemoComments", this);
+    auto *health = named<QPlainTextEdit>("DBMemoHealth", this);
+    bindField(m_member, comments, QStringLiteral("Comments"));
+    bindField(m_member, health, QStringLiteral("Health"));
+    m_memos = {comments, health};
+    const QList<std::tuple<QWidget *, const char *, QString>> pages = {
+        {m_personal, "TabSheetPersonal", QStringLiteral("Edit Personal")},
+        {m_summary, "TabSheetPersonalSummary", QStringLiteral("Personal Summary")},
+        {m_licences, "TabSheetLicence", QStringLiteral("Licence")},
+        {m_grades, "TabSheetGrade", QStringLiteral("Grade")},
+        {m_awards, "TabSheetAwards", QStringLiteral("Awards")},
+        {m_groupType, "TabSheetExtra", QStringLiteral("Primary Group and Membership Type")},
+        {memoPage(comments), "TabSheetComments", QStringLiteral("Comments")},
+        {memoPage(health), "TabSheetHealth", QStringLiteral("Health")},
+    };
+    for (const auto &[page, name, caption] : pages) {
+        page->setObjectName(QLatin1String(name));
+        m_pages->addTab(page, caption);
+    }
+    m_insert = new InsertPanel(m_settings);
+    m_copy = new CopyPanel(m_settings);
+    m_stack = named<QStackedWidget>("MemberPages", this);
+    m_stack->addWidget(m_pages);
+    m_stack->addWidget(m_insert);
+    m_stack->addWidget(m_copy);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(findChild<QWidget *>(QStringLiteral("Panel2")));
+    layout->addWidget(m_stack, 1);
+
+    for (HistoryPage *page : std::initializer_list<HistoryPage *>{m_licences, m_grades, m_awards})
+        connect(page, &HistoryPage::panelOpened, m_editControls,
+                [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
+    // The licence panel also holds the search back while it is open (in the quick licence edit
+    // the search is otherwise available).
+    connect(m_licences, &HistoryPage::panelOpened, m_search,
+            [this](bool open) { m_search->setEnabled(!isEditing() && !open); });
+    connect(m_groupType, &GroupTypePage::panelOpened, m_editControls,
+            [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
+    connect(m_groupType, &GroupTypePage::groupFilterChanged, this, &MemberEditor::loadGroupPickers);
+    connect(m_licences, &LicencePage::quickEditChanged, this, &MemberEditor::setQuickEdit);
+    connect(m_summary, &MemberSummaryPage::trainingToggleRequested, this,
+            &MemberEditor::btnToggleStatusClick);
+    connect(m_summary, &MemberSummaryPage::cardRequested, this,
+            &MemberEditor::btntogglephototagClick);
+    connect(m_insert, &InsertPanel::continueRequested, this, &MemberEditor::btnInsertYesClick);
+    connect(m_insert, &InsertPanel::cancelRequested, this, &MemberEditor::btnInsertNoClick);
+    connect(m_insert, &InsertPanel::groupTypeChosen, this,
+            [this](int type) { loadGroupPickers(GroupTypeFilter(type)); });
+    connect(m_copy, &CopyPanel::okRequested, this, &MemberEditor::btnMemberCopyOKClick);
+    connect(m_copy, &CopyPanel::cancelRequested, this, &MemberEditor::btnMemberCopyCancelClick);
+}
+
+QList<QComboBox *> MemberEditor::groupPickers() const
+{
+    return {m_insert->groupPicker(), m_groupType->groupPicker()};
+}
+
+QList<QComboBox *> MemberEditor::membershipTypePickers() const
+{
+    return {m_insert->membershipTypePicker(), m_groupType->membershipTypePicker()};
+}
+
+void MemberEditor::loadPickers()
+{
+    loadGroupPickers();
+    const DbExpected<PickerEntries> types = membershipTypePickerEntries();
+    if (types)
+        fillMembershipTypePickers(membershipTypePickers(), *types,
+                                  m_settings.membershipTypesEmptyText);
+    else
+        showError(m_settings.texts.membershipTypePickersFailed);
+}
+
+void MemberEditor::loadGroupPickers(GroupTypeFilter filter)
+{
+    const DbExpected<PickerEntries> groups = groupPickerEntries(filter);
+    if (groups)
+        fillGroupPickers(groupPickers(), *groups);
+    else
+        showError(m_settings.texts.groupPickersFailed);
+}
+
+DbResult MemberEditor::loadLists()
+{
+    if (const DbResult counties = m_personal->loadCounties(); !counties)
+        return counties;
+    if (const DbResult towns = loadRememberedTexts(*townBox(), RememberedField::Town); !towns)
+        return towns;
+    if (m_settings.remembersPostcodes) {
+        if (const DbResult codes = loadRememberedTexts(*postcodeBox(), RememberedField::Postcode);
+            !codes)
+            return codes;
+    }
+    return loadRememberedTexts(*awardDescriptionBox(), RememberedField::AwardDescription);
+}
+
+TCompletingComboBox *MemberEditor::townBox() const
+{
+    return m_personal->townBox();
+}
+
+TCompletingComboBox *MemberEditor::postcodeBox() const
+{
+    return m_personal->postcodeBox();
+}
+
+TCompletingComboBox *MemberEditor::awardDescriptionBox() const
+{
+    return m_awards->descriptionBox();
+}
+
+void MemberEditor::showName()
+{
+    const Row &row = m_member.row();
+    m_name->setText(m_member.hasRow() ? row.text(u"Firstname") + u' ' + row.text(u"Surname")
+                                      : QString());
+}
+
+void MemberEditor::refreshMembers()
+{
+    if (const DbResult read = m_members.refresh(); !read)
+        showError(read.error().text);
+}
+
+// The browsing and editing arrangements are switched as a whole.
+void MemberEditor::arrange(bool editing)
+{
+    m_browseControls->setVisible(!editing);
+    m_editControls->setVisible(editing);
+    m_search->setEnabled(!editing);
+    m_pendingNote->setVisible(editing);
+    m_licences->setEditing(editing);
+    m_grades->setEditing(editing);
+    m_awards->setEditing(editing);
+    m_groupType->setEditing(editing);
+    for (QPlainTextEdit *memo : m_memos) {
+        memo->setReadOnly(!editing);
+        setGridColour(memo, editing ? "white" : "silver");
+    }
+    m_pages->setTabVisible(TabPersonal, editing);
+    m_pages->setTabVisible(TabSummary, !editing);
+    // A member not yet saved can have no history.
+    const bool unsaved = m_mode == Mode::NewMember || m_mode == Mode::CopiedMember;
+    for (const int tab : {TabLicence, TabGrade, TabAwards})
+        m_pages->setTabVisible(tab, !unsaved);
+    m_pages->setCurrentIndex(editing ? TabPersonal : TabSummary);
+}
+
+void MemberEditor::showOverlay(QWidget *overlay)
+{
+    m_stack->setCurrentWidget(overlay);
+}
+
+void MemberEditor::leaveEditing()
+{
+    m_mode = Mode::Browsing;
+    m_saveCopy->hide();
+    m_saveNew->setEnabled(false);
+    m_update->setEnabled(false);
+    m_personal->markInvalid({});
+    showOverlay(m_pages);
+    arrange(false);
+}
+
+void MemberEditor::setQuickEdit(bool on)
+{
+    for (int tab = 0; tab < m_pages->count(); ++tab) {
+        if (tab != TabLicence && tab != TabPersonal)
+            m_pages->setTabVisible(tab, !on);
+    }
+    m_browseControls->setVisible(!on);
+    m_pages->setCurrentIndex(on ? TabLicence : TabSummary);
+}
+
+void MemberEditor::btnMemberEnableEditClick()
+{
+    refreshMembers();
+    leaveEditing();
+    m_member.first();
+    m_summary->showLicenceAlert();
+}
+
+void MemberEditor::btnMemberEditDisableClick()
+{
+    Q_EMIT closeRequested();
+}
+
+void MemberEditor::btnSearchClick()
+{
+    if (!hasMembers()) {
+        showError(m_settings.texts.noRecordsToSearch);
+        return;
+    }
+    m_search->setEnabled(false);
+    m_browseControls->hide();
+    TfrmSearch search(this);
+    if (search.exec() == QDialog::Accepted)
+        searchFor(search.surname(), search.firstName());
+    m_browseControls->setVisible(!m_licences->isQuickEditing());
+    m_search->setEnabled(true);
+}
+
+void MemberEditor::searchFor(const QString &surname, const QString &firstName)
+{
+    const DbExpected<std::optional<Row>> found =
+        m_members.table().findNearest(u"surnamefirstname", {surname, firstName});
+    if (!found) {
+        showError(found.error().text);
+        return;
+    }
+    if (*found)
+        m_member.moveToKey((*found)->key());
+}
+
+void MemberEditor::btnEditRecClick()
+{
+    if (!hasMembers()) {
+        showError(m_settings.texts.noRecordsToEdit);
+        return;
+    }
+    m_mode = Mode::Editing;
+    m_saveNew->setEnabled(false);
+    m_saveCopy->hide();
+    m_update->setEnabled(true);
+    arrange(true);
+    m_personal->loadBoxes();
+    m_personal->focusFirstName();
+}
+
+void MemberEditor::btnToggleStatusClick()
+{
+    if (!hasMembers())
+        return;
+    if (const DbResult toggled = toggleMemberFlag(memberKey(), u"Trainingstatus"); !toggled)
+        showError(m_settings.texts.trainingFailed);
+    refreshMembers();
+}
+
+void MemberEditor::btntogglephototagClick()
+{
+    if (!hasMembers())
+        return;
+    if (m_settings.cardButtonPrints) {
+        Q_EMIT cardPrintRequested(memberKey());
+        return;
+    }
+    if (const DbResult toggled = toggleMemberFlag(memberKey(), u"PhotoTag"); !toggled)
+        showError(m_settings.texts.cardTagFailed);
+    refreshMembers();
+}
+
+void MemberEditor::btnDeleteClick()
+{
+    if (!hasMembers()) {
+        showError(m_settings.texts.noRecordsToDelete);
+        return;
+    }
+    const Row &row = m_member.row();
+    if (!askYesNo(QStringLiteral("Are you sure you wish to DELETE the record\nfor: ") +
+                  trimmed(row.text(u"Firstname")) + u' ' + trimmed(row.text(u"Surname")) + u'?'))
+        return;
+    if (const DbResult deleted = deleteMember(memberKey()); !deleted)
+        showError(m_settings.texts.deleteFailed);
+    refreshMembers();
+}
+
+} // namespace tolvane::members

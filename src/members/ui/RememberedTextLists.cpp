@@ -1,0 +1,39 @@
+#include "members/ui/RememberedTextLists.h"
+
+#include "members/core/TypedText.h"
+#include "platform/core/Messages.h"
+#include "shared/ui/CompletingComboBox.h"
+
+#include <QSignalBlocker>
+
+namespace tolvane::members {
+
+DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field)
+{
+    const DbExpected<QStringList> texts = rememberedTexts(field);
+    if (!texts)
+        return texts.error();
+    const QSignalBlocker blocker(box);
+    const QString typed = box.currentText();
+    box.addItems(*texts);
+    box.setEditText(typed);
+    return {};
+}
+
+void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,
+                   const QString &failedNewText)
+{
+    const QString text = box.currentText();
+    const Remembering remembering = rememberText(field, text);
+    if (!remembering.result) {
+        showError(remembering.rowsExisted ? failedText : failedNewText);
+        return;
+    }
+    if (remembering.stored && !trimmed(text).isEmpty()) {
+        const QSignalBlocker blocker(box);
+        box.addItem(text);
+        box.setEditText(text);
+    }
+}
+
+} // namespace tolvane::members

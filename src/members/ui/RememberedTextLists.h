@@ -1,0 +1,19 @@
+#pragma once
+
+#include "members/core/RememberedTexts.h"
+
+namespace tolvane {
+class TCompletingComboBox;
+}
+
+namespace tolvane::members {
+
+// Puts a field's remembered texts into the box's list, in table order.
+DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
+
+// Remembers the box's text for the field; a new text that is not blank joins the box's list.
+// A failure is shown with failedText when the field had texts, failedNewText when not.
+void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,
+                   const QString &failedNewText);
+
+} // namespace tolvane::members

@@ -1,0 +1,414 @@
+#include "EditorFixture.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+qint32 lastMember(const EditorFixture &f)
+{
+    return f.db.scalar(QStringLiteral("SELECT MAX(PersonalUnique) FROM personaldetails")).toInt();
+}
+
+} // namespace
+
+TEST(MemberEditor, InsertsANewMemberWithItsGroupTypeAndFirstGrading)
+{
+    EditorFixture f;
+    f.db.exec(QStringLiteral("UPDATE groupnames SET ClubType = 2 WHERE Clubname = 'Karate'"));
+    f.open();
+    f.click("btnInsert");
+    f.choose("choosegroup", 1); // Karate, whose own type is 2; the type picker shows MARTIAL ART
+    f.choose("cbSelectMT", 2);  // the second of the types keyed 3, 5, 9
+    f.click("btnInsertYes");
+    ASSERT_TRUE(f.editor->isEditing());
+    auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    EXPECT_FALSE(pages->isTabVisible(2)); // no history for an unsaved member
+    f.type("DBEditFirstname", QStringLiteral("mary ann"));
+    f.type("DBEditSurname", QStringLiteral("smith-JONES"));
+    f.type("DBEditPostcode", QStringLiteral("ab1 2cd"));
+    f.type("DBEditEmail", QStringLiteral("Mary.Ann@Example.COM"));
+    f.type("DBEditAddress3", QStringLiteral("leeds"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveNew");
+
+    EXPECT_EQ(f.messages.texts(), QStringList{QStringLiteral("Do you want to save New Record?")});
+    ASSERT_EQ(f.count("personaldetails"), 1);
+    const qint32 mary = lastMember(f);
+    EXPECT_EQ(f.stored(mary, "Firstname || '|' || Surname || '|' || Postcode || '|' || Email || "
+                             "'|' || Address3")
+                  .toString(),
+              QStringLiteral("Mary Ann|Smith-Jones|AB1 2CD|mary.ann@example.com|Leeds"));
+    EXPECT_EQ(f.stored(mary, "MemberTypeNo").toInt(), 2);
+    EXPECT_EQ(f.stored(mary, "MemberTypeDesc").toString(), QStringLiteral("Family"));
+    EXPECT_EQ(f.stored(mary, "ClubType").toInt(), 2);
+    EXPECT_EQ(f.stored(mary, "DOB").toString(), QStringLiteral("1985-01-01"));
+    EXPECT_EQ(f.stored(mary, "AgeStatus").toString(), QStringLiteral("S"));
+    EXPECT_EQ(f.stored(mary, "Gradenumber || '/' || GradeTot || '/' || PhotoTag").toString(),
+              QStringLiteral("2/30/1"));
+    EXPECT_EQ(f.count("oldgrades"), 1);
+    EXPECT_EQ(f.db.scalar(QStringLiteral("SELECT AutoText FROM autocomplete WHERE "
+                                         "AutoFieldNumber = 3"))
+                  .toString(),
+              QStringLiteral("Leeds"));
+    EXPECT_FALSE(f.editor->isEditing());
+    EXPECT_EQ(f.editor->member().row().key(), mary);
+    EXPECT_TRUE(pages->isTabVisible(2));
+}
+
+TEST(MemberEditor, TwoInvalidFieldsGiveOneCountMessageAndWriteNothing)
+{
+    EditorFixture f;
+    f.open();
+    f.click("btnInsert");
+    f.choose("choosegroup", 1);
+    f.choose("cbSelectMT", 1);
+    f.click("btnInsertYes");
+    f.type("DBEditSurname", QStringLiteral("Smith"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveNew");
+    EXPECT_EQ(f.messages.texts().last(),
+              QStringLiteral("2 entries have invalid data! please correct and try again "
+                             "[TL:L1445]"));
+    EXPECT_TRUE(f.isYellow("DBEditFirstname"));
+    EXPECT_TRUE(f.isYellow("DBEditPostcode"));
+    EXPECT_FALSE(f.isYellow("DBEditSurname"));
+    EXPECT_EQ(f.count("personaldetails") + f.count("oldgrades"), 0);
+    EXPECT_TRUE(f.editor->isEditing()); // open for correction
+
+    f.type("DBEditFirstname", QStringLiteral("Ann"));
+    f.type("DBEditPostcode", QStringLiteral("LS1"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveNew");
+    EXPECT_EQ(f.count("personaldetails"), 1);
+    EXPECT_FALSE(f.isYellow("DBEditFirstname"));
+}
+
+TEST(MemberEditor, InsertPanelRefusesMissingChoicesAndAGroupWithoutGrades)
+{
+    EditorFixture f;
+    f.open();
+    f.click("btnInsert");
+    f.click("btnInsertYes");
+    f.choose("choosegroup", 2); // Yoga has no grades
+    f.choose("cbSelectMT", 1);
+    f.click("btnInsertYes");
+    EXPECT_EQ(f.messages.texts(),
+              (QStringList{QStringLiteral("GROUP/MEMBER TYPE must be selected from the list "
+                                          "box(es). [TL:L10264]"),
+                           QStringLiteral("There are no records in the GRADES database. "
+                                          "[TL:L10181]")}));
+    EXPECT_FALSE(f.editor->isEditing());
+    EXPECT_EQ(f.count("personaldetails"), 0);
+}
+
+TEST(MemberEditor, EveryUpdateRecomputesTheAgeStatus)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.born = QDate(2008, 6, 15); // 16 today
+    const qint32 ann = addMember(f.db, values);
+    f.db.exec(QStringLiteral("UPDATE personaldetails SET AgeStatus = 'J'"));
+    f.open();
+    f.click("btnEditRec");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.messages.texts(), QStringList{QStringLiteral("Do you want to save the changes?")});
+    EXPECT_EQ(f.stored(ann, "AgeStatus").toString(), QStringLiteral("S"));
+}
+
+TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    values.sessions = 1;
+    const qint32 ann = addMember(f.db, values);
+    f.open();
+    f.click("btnEditRec");
+    f.type("DBEditSurname", QStringLiteral("Jones"));
+    f.click("btnAdjustSessionUP");
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 2);
+    EXPECT_EQ(f.stored(ann, "Surname").toString(), QStringLiteral("Smith"));
+    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
+              QStringLiteral("2"));
+    f.click("btnSaveCancel");
+    EXPECT_EQ(f.editor->member().row().integer(u"GradeTot"), 2);
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 2);
+
+    f.click("btnEditRec");
+    for (int i = 0; i < 3; ++i)
+        f.click("btnAdjustSessionDOWN");
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 0);
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 0);
+    EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+}
+
+TEST(MemberEditor, LicenceAddedProposesAYearOnAndCurrentReachesTheMemberOnUpdate)
+{
+    EditorFixture f(members::MemberEditorSettings::memberOffice(),
+                    QDateTime(QDate(2024, 2, 29), QTime(9, 0)));
+    const qint32 ann = addMember(f.db);
+    f.open();
+    auto *noLicence = f.editor->findChild<QLabel *>(QStringLiteral("lblAlertNOdate"));
+    auto *inDate = f.editor->findChild<QLabel *>(QStringLiteral("lblAlertINdate"));
+    EXPECT_TRUE(noLicence->isVisibleTo(f.editor.get()));
+    f.click("btnEditRec");
+    f.click("btnLicenceAdd");
+    EXPECT_EQ(f.editor->findChild<QDateEdit *>(QStringLiteral("licencedate"))->date(),
+              QDate(2025, 2, 28));
+    f.type("DBEditLicenceNumb", QStringLiteral("BJA-1"));
+    f.click("btnLicenceOKAdd");
+    EXPECT_EQ(f.count("oldlicences"), 1);
+    EXPECT_TRUE(f.stored(ann, "Licencenumber").isNull()); // adding is not making current
+    f.messages.addAnswers({Answer::Yes, Answer::Yes});
+    f.click("btnLicenceCurrent");
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "Licencenumber || ' ' || Licenceexpiry").toString(),
+              QStringLiteral("BJA-1 2025-02-28"));
+    EXPECT_TRUE(inDate->isVisibleTo(f.editor.get()));
+    EXPECT_FALSE(noLicence->isVisibleTo(f.editor.get()));
+}
+
+TEST(MemberEditor, GradingsAndAwards)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    values.sessions = 7;
+    const qint32 ann = addMember(f.db, values);
+    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
+                             "Gradedescription, Gradepassdate) VALUES (?, 9, 'Black', "
+                             "'2024-01-01')"),
+              {ann});
+    f.open();
+    f.click("btnEditRec");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnGradeCurrent");
+    EXPECT_EQ(f.messages.texts().last(),
+              QStringLiteral("Unable to locate (find) grade details. [TL:L5939]"));
+    EXPECT_EQ(f.editor->member().row().integer(u"GradeTot"), 0);
+    EXPECT_EQ(f.editor->member().row().integer(u"Gradenumber"), 9);
+
+    f.click("btnAwardAdd");
+    f.click("btnAwardOKAdd");
+    EXPECT_EQ(f.messages.texts().last(),
+              QStringLiteral("3 entries have invalid data! please correct and try again "
+                             "[TL:L5305]"));
+    EXPECT_EQ(f.count("awards"), 0);
+    f.type("DBEditAwardDescription", QStringLiteral("Gold medal"));
+    f.type("DBEditAwardScore", QStringLiteral("9.5"));
+    f.type("DBEditAwardVenue", QStringLiteral("Leeds"));
+    f.click("btnAwardOKAdd");
+    f.click("btnAwardAdd");
+    f.type("DBEditAwardDescription", QStringLiteral("Gold medal"));
+    f.click("btnAwardOKCancel");
+    EXPECT_EQ(f.count("awards"), 1);
+    EXPECT_EQ(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM autocomplete WHERE "
+                                         "AutoFieldNumber = 6 AND AutoText = 'Gold medal'"))
+                  .toInt(),
+              1);
+}
+
+TEST(MemberEditor, DeleteAsksAndKeepsTheHistory)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique) VALUES (?)"), {ann});
+    f.open();
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnDelete");
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{QStringLiteral("Are you sure you wish to DELETE the record\nfor: Ann "
+                                         "Smith?")});
+    EXPECT_EQ(f.count("personaldetails"), 0);
+    EXPECT_EQ(f.count("oldgrades"), 1);
+    f.click("btnDelete");
+    EXPECT_EQ(f.messages.texts().last(), QStringLiteral("No member details to delete [TL:L1782]"));
+}
+
+TEST(MemberEditor, SearchMovesToTheNearestMember)
+{
+    EditorFixture f;
+    for (const char *surname : {"Adams", "Smith", "Smithers", "Taylor"}) {
+        MemberValues values;
+        values.surname = QLatin1String(surname);
+        addMember(f.db, values);
+    }
+    f.open();
+    f.editor->searchFor(QStringLiteral("smi"), QString());
+    EXPECT_EQ(f.editor->member().row().text(u"Surname"), QStringLiteral("Smith"));
+    f.editor->searchFor(QStringLiteral("Zz"), QString());
+    EXPECT_EQ(f.editor->member().row().text(u"Surname"), QStringLiteral("Taylor"));
+}
+
+TEST(MemberEditor, TrainingAndCardTagAreStoredAtOnce)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.open();
+    f.click("btnToggleStatus");
+    f.click("btntogglephototag");
+    EXPECT_EQ(f.stored(ann, "Trainingstatus || PhotoTag").toString(), QStringLiteral("01"));
+    EXPECT_FALSE(f.editor->member().row().logical(u"Trainingstatus"));
+}
+
+TEST(MemberEditor, CopyIntoAOneGroupCentreTakesTheGroupAndItsDefaultGrade)
+{
+    EditorFixture f;
+    f.db.exec(QStringLiteral("DELETE FROM groupnames WHERE Clubname = 'Yoga'"));
+    f.db.exec(QStringLiteral("UPDATE groupnames SET ClubType = 2"));
+    addMember(f.db);
+    f.open();
+    f.click("btnCopy");
+    f.click("btnUncheckAll");
+    f.click("btnMemberCopyOK");
+    ASSERT_TRUE(f.editor->isEditing());
+    EXPECT_EQ(f.editor->member().row().integer(u"Clubnumber"), 0);
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveCopy");
+    EXPECT_EQ(f.messages.texts().last(),
+              QStringLiteral("3 entries have invalid data! please correct and try again "
+                             "[TL:L1930]"));
+    f.type("DBEditFirstname", QStringLiteral("Bob"));
+    f.type("DBEditSurname", QStringLiteral("Smith"));
+    f.type("DBEditPostcode", QStringLiteral("LS1"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveCopy");
+    const qint32 bob = lastMember(f);
+    EXPECT_EQ(f.stored(bob, "Firstname || Clubnumber || ClubType || Clubname || Gradenumber || "
+                            "'/' || GradeTot")
+                  .toString(),
+              QStringLiteral("Bob") + QString::number(f.karate) + QStringLiteral("2Karate2/30"));
+    EXPECT_EQ(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM oldgrades WHERE "
+                                         "Gradepersonunique = ?"),
+                          {bob})
+                  .toInt(),
+              1);
+}
+
+TEST(MemberEditor, OneGroupIsPreselectedInEveryGroupPicker)
+{
+    EditorFixture f;
+    f.db.exec(QStringLiteral("DELETE FROM groupnames WHERE Clubname = 'Yoga'"));
+    f.open();
+    for (QComboBox *picker : f.editor->groupPickers()) {
+        EXPECT_EQ(picker->currentText(), QStringLiteral("Karate"));
+        EXPECT_FALSE(picker->isEnabled());
+    }
+    f.db.exec(QStringLiteral("DELETE FROM groupnames"));
+    f.db.exec(QStringLiteral("DELETE FROM Membership"));
+    f.editor->loadPickers();
+    EXPECT_EQ(f.editor->groupPickers().first()->currentText(), QStringLiteral("GROUPS N/A"));
+    EXPECT_EQ(f.editor->membershipTypePickers().first()->currentText(),
+              QStringLiteral("MEMBERSHIP TYPE N/A"));
+}
+
+TEST(MemberEditor, GroupPageStoresTheChosenGroupsOwnType)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.open();
+    f.click("btnEditRec");
+    f.click("btnClubAdd");
+    f.choose("cbSelectGrpType", 0); // MARTIAL ART lists only Karate
+    auto *groups = f.editor->findChild<QComboBox *>(QStringLiteral("ComboBoxClubDetails"));
+    EXPECT_EQ(groups->currentText(), QStringLiteral("Karate"));
+    f.choose("cbSelectGrpType", 1); // NON MARTIAL ART lists only Yoga
+    EXPECT_EQ(groups->currentText(), QStringLiteral("Yoga"));
+    // The type picker is set back to martial art; the group keeps its own type.
+    f.editor->findChild<QComboBox *>(QStringLiteral("cbSelectGrpType"))->setCurrentIndex(0);
+    f.click("btnClubOKAdd");
+    f.click("btnAddMembType");
+    f.choose("cbSelectType", 3);
+    f.click("btnTypeSaveOK");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(
+        f.stored(ann, "Clubname || ClubType || ' ' || MemberTypeNo || MemberTypeDesc").toString(),
+        QStringLiteral("Yoga2 3Student"));
+    EXPECT_EQ(f.messages.texts(), QStringList{QStringLiteral("Do you want to save the changes?")});
+}
+
+TEST(MemberEditor, QuickLicenceEditMakesALicenceCurrentAtOnce)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.db.exec(QStringLiteral("INSERT INTO oldlicences (LicenceReference, LicencenumberOld, "
+                             "LicenceexpiryOld) VALUES (?, 'Q-1', '2024-06-15')"),
+              {ann});
+    f.open();
+    f.click("btnQuickEdit");
+    auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetLicence"));
+    EXPECT_FALSE(pages->isTabVisible(1));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnQuickCurrent");
+    EXPECT_EQ(f.stored(ann, "Licencenumber || ' ' || Licenceexpiry").toString(),
+              QStringLiteral("Q-1 2024-06-15"));
+    f.click("btnQuickCancel");
+    EXPECT_TRUE(pages->isTabVisible(1));
+    // Expiring today: already out of date.
+    EXPECT_TRUE(f.editor->findChild<QLabel *>(QStringLiteral("lblAlertOUTofdate"))
+                    ->isVisibleTo(f.editor.get()));
+}
+
+TEST(MemberEditor, HistoryButtonsWithoutRowsSayWhatIsMissing)
+{
+    EditorFixture f;
+    addMember(f.db);
+    f.open();
+    f.click("btnEditRec");
+    const std::pair<const char *, const char *> cases[] = {
+        {"btnLicenceEdit", "There are no Licence Records to EDIT. [TL:L4432]"},
+        {"btnLicenceDelete", "There are no Licence Records to DELETE. [TL:L4410]"},
+        {"btnLicenceCurrent", "There are no Licence Records available. [TL:L4459]"},
+        {"btnGradeAdd", "Cannot continue - No Grade details found. [TL:L6164]"},
+        {"btnGradeEdit", "There are no Grading Records to EDIT. [TL:L2239]"},
+        {"btnGradeDelete", "There are no Grading Records to DELETE. [TL:L2217]"},
+        {"btnGradeCurrent", "There are no Grading Records available. [TL:L4756]"},
+        {"btnAwardEdit", "There are no Awards to EDIT. [TL:L2797]"},
+        {"btnAwardDelete", "There are no Awards Records to DELETE. [TL:L2808]"},
+        {"btnClubEdit", "Unable to EDIT - no GROUP has been assigned to this person [TL:L4982]"},
+        {"btnClubDelete", "No GROUP has been assigned to this person!"},
+        {"btnEditMembType",
+         "Unable to EDIT - no MEMBERSHIP TYPE has been assigned to this person [TL:L10380]"},
+        {"btnDelMembType", "No MEMBERSHIP TYPE has been assigned to this person!"},
+    };
+    for (const auto &[name, text] : cases) {
+        f.messages.clear();
+        f.click(name);
+        EXPECT_EQ(f.messages.texts(), QStringList{QLatin1String(text)}) << name;
+    }
+}
+
+TEST(MemberEditor, DatesNeverGoThroughTheSystemsDateFormat)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        EditorFixture f;
+        const qint32 ann = addMember(f.db);
+        f.open();
+        f.click("btnEditRec");
+        auto *born = f.editor->findChild<QDateEdit *>(QStringLiteral("dobdate"));
+        born->setDate(QDate(2001, 2, 3));
+        EXPECT_EQ(born->text(), QStringLiteral("03/02/2001"));
+        f.messages.addAnswers({Answer::Yes});
+        f.click("btnSave");
+        EXPECT_EQ(f.stored(ann, "DOB").toString(), QStringLiteral("2001-02-03"));
+        EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("SummaryDOB"))->text(),
+                  QStringLiteral("03/02/2001"));
+    }
+    QLocale::setDefault(before);
+}
