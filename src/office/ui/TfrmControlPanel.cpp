@@ -46,7 +46,7 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Central"));
-    resize(1024, 720);
+    resize(1280, 760);
     buildPages();
     buildMenus();
 
