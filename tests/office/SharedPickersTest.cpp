@@ -70,7 +70,8 @@ TEST_F(SharedPickersTest, GroupPickersWithNoneOneAndTwoGroups)
         EXPECT_EQ(gradeGroup.isEnabled(), entry.enabled);
         EXPECT_EQ(pickerKey(clubDetails), entry.clubnum);
         EXPECT_EQ(window->clubnum(), entry.clubnum);
-        EXPECT_EQ(chosen.size(), entry.clubnum == 0 ? 0 : 1);
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen.first().first().toInt(), entry.clubnum);
     }
     EXPECT_TRUE(messages.entries().isEmpty());
 }

@@ -241,8 +241,6 @@ void TfrmControlPanel::LoadStockPicker()
 
 void TfrmControlPanel::setClubnum(qint32 group)
 {
-    if (group == m_clubnum)
-        return;
     m_clubnum = group;
     Q_EMIT clubnumChanged(group);
 }

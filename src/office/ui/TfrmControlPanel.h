@@ -82,6 +82,8 @@ public Q_SLOTS:
     void About1Click();
 
 Q_SIGNALS:
+    // The chosen group was set, also when it stayed the same (the group pickers were filled
+    // again): whatever lists the group's grades reads them again.
     void clubnumChanged(qint32 group);
 
 protected:
