@@ -56,8 +56,6 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
     showHomePage();
 }
 
-TfrmControlPanel::~TfrmControlPanel() = default;
-
 void TfrmControlPanel::buildPages()
 {
     m_pages = new QTabWidget(this);

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
 class QTabWidget;
 
 namespace tolvane {
@@ -35,7 +34,6 @@ public:
     static constexpr int TablesNotOpenedExitCode = 3;
 
     explicit TfrmControlPanel(QWidget *parent = nullptr);
-    ~TfrmControlPanel() override;
 
     // The About box the program created for this window.
     void setAboutBox(TfrmAboutBox *aboutBox);
