@@ -180,3 +180,44 @@ TEST_F(ReferenceEditors, NewInstructorsNeedANameAndGetTodayAsExpiry)
     EXPECT_EQ(messages.texts(), (QStringList{"Delete Ann Lee ?", "Delete Ann Lee ?"}));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM instructor").toInt(), 0);
 }
+
+TEST_F(ReferenceEditors, AWriteTheDatabaseRefusesIsReportedAndTheEditorBrowsesAgain)
+{
+    db.exec("INSERT INTO clubnames (Clubname) VALUES ('Tolvane Centre')");
+    for (const char *table : {"clubnames", "Membership", "instructor"}) {
+        for (const char *event : {"INSERT", "UPDATE"})
+            db.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN "
+                                   "SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(QLatin1StringView(table), QLatin1StringView(event)));
+    }
+    auto window = showWindow();
+    const struct
+    {
+        const char *open;
+        const char *name;
+        const char *store;
+        const char *panel;
+        const char *message;
+    } cases[] = {
+        {"btnClubEditorEdit", "DBEditClubname", "btnClubEditorOKUpdate", "PanelClubEditor",
+         "Unable to UPDATE record in the Clubs Table [TL:L5544]"},
+        {"btnMembTypeEditADD", "DBEditMemberTypeDesc", "btnMTEsave", "PanelMembTypeEditor",
+         "Unable to INSERT new record in the Member Type table [TL:L10444]"},
+        {"btnAddInstructor", "DBEditInstructorName", "btnInstructorSave", "PanelInstructorEditor",
+         "Unable to save Instructor Record. [TL:L10880]"},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.store);
+        messages.clear();
+        click(*window, entry.open);
+        type(*window, entry.name, QStringLiteral("Changed"));
+        click(*window, entry.store);
+        EXPECT_EQ(messages.texts(), QStringList{QLatin1StringView(entry.message)});
+        EXPECT_TRUE(child<QWidget>(*window, entry.panel)->isHidden());
+        // What was typed is dropped with the refused write.
+        EXPECT_EQ(child<QLineEdit>(*window, entry.name)->text(),
+                  QLatin1StringView(entry.shownAfter));
+    }
+    EXPECT_EQ(db.scalar("SELECT Clubname FROM clubnames").toString(),
+              QStringLiteral("Tolvane Centre"));
+}
