@@ -198,13 +198,14 @@ TEST_F(ReferenceEditors, AWriteTheDatabaseRefusesIsReportedAndTheEditorBrowsesAg
         const char *store;
         const char *panel;
         const char *message;
+        const char *shownAfter;
     } cases[] = {
         {"btnClubEditorEdit", "DBEditClubname", "btnClubEditorOKUpdate", "PanelClubEditor",
-         "Unable to UPDATE record in the Clubs Table [TL:L5544]"},
+         "Unable to UPDATE record in the Clubs Table [TL:L5544]", "Tolvane Centre"},
         {"btnMembTypeEditADD", "DBEditMemberTypeDesc", "btnMTEsave", "PanelMembTypeEditor",
-         "Unable to INSERT new record in the Member Type table [TL:L10444]"},
+         "Unable to INSERT new record in the Member Type table [TL:L10444]", ""},
         {"btnAddInstructor", "DBEditInstructorName", "btnInstructorSave", "PanelInstructorEditor",
-         "Unable to save Instructor Record. [TL:L10880]"},
+         "Unable to save Instructor Record. [TL:L10880]", ""},
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.store);
