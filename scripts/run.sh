@@ -22,11 +22,18 @@ for label in prepaid.lwl stockid.lwl; do
         cp "$root/$build_dir/bin/$label" "$root/suite/$label"
     fi
 done
-# A first try on a machine without a printer still starts: "PDF" is no printer queue, so
-# what is printed lands in suite/printouts/.
-if [ -z "${TOLVANE_PRINTERS+set}" ] && [ -z "$(lpstat -e 2>/dev/null || true)" ]; then
-    echo "No printer is installed: printing goes to PDF files in suite/printouts/ (TOLVANE_PRINTERS=PDF)."
-    export TOLVANE_PRINTERS=PDF
+# The centre's details row is the installation's to add, since no program adds it: once, when
+# the database has none (the member office edits it on its Utilities page).
+"$root/$build_dir/bin/seedcentre" "$root/suite" "Tolvane Centre" ||
+    echo "The centre's details row was not added; the program starts all the same."
+
+# The programs refuse to start without a printer; on a machine with none, printouts go to PDF
+# files under suite/printouts/ instead.
+if [ -z "${TOLVANE_PRINTERS+set}" ]; then
+    if ! command -v lpstat >/dev/null 2>&1 || [ -z "$(lpstat -e 2>/dev/null)" ]; then
+        echo "No printer is installed: using TOLVANE_PRINTERS=PDF, printouts go to suite/printouts/."
+        export TOLVANE_PRINTERS=PDF
+    fi
 fi
 cd "$root/suite"
 exec "$binary"

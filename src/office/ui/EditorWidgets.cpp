@@ -43,7 +43,7 @@ QPushButton *makeButton(const QString &name, const QString &text, QWidget *paren
     return button;
 }
 
-QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current, QWidget *parent)
+QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
@@ -55,8 +55,14 @@ QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setAlternatingRowColors(true);
-    bindView(current, grid);
     showGridBrowsing(grid, true);
+    return grid;
+}
+
+QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current, QWidget *parent)
+{
+    QTableView *grid = makeGrid(name, static_cast<QAbstractItemModel &>(model), parent);
+    bindView(current, grid);
     return grid;
 }
 

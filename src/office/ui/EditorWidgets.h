@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractItemModel;
 class QFormLayout;
 class QFrame;
 class QLabel;
@@ -27,7 +28,9 @@ namespace tolvane::office {
 // A page title: bold, centred.
 QLabel *makeTitle(const QString &text, QWidget *parent);
 QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent);
-// A read-only list, whole rows selected, kept on the current row.
+// A read-only list of whole rows over the model.
+QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *parent);
+// The same over a table, kept on the current row.
 QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current, QWidget *parent);
 // Browsing: the list teal and enabled; entering or moving: silver and disabled.
 void showGridBrowsing(QTableView *grid, bool browsing);

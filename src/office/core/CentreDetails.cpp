@@ -1,0 +1,36 @@
+#include "office/core/CentreDetails.h"
+
+#include "platform/core/Table.h"
+#include "platform/core/Trim.h"
+
+namespace tolvane::office {
+
+Select centreDetailsOrder()
+{
+    return Select(u"idxClubUnique");
+}
+
+int invalidCentreDetails(const Row &centre)
+{
+    return trimText(centre.text(u"Clubname")).isEmpty() ? 1 : 0;
+}
+
+QString postCodeText(const QString &typed)
+{
+    return typed.toUpper();
+}
+
+DbExpected<bool> seedCentreDetails(const QString &centreName)
+{
+    const Table clubs(u"clubnames");
+    const DbExpected<int> rows = clubs.count();
+    if (!rows)
+        return rows.error();
+    if (*rows > 0)
+        return false;
+    if (const DbExpected<qint32> added = clubs.insert({{u"Clubname", centreName}}); !added)
+        return added.error();
+    return true;
+}
+
+} // namespace tolvane::office

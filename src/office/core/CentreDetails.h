@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/DbResult.h"
+#include "platform/core/Row.h"
+#include "platform/core/Select.h"
+
+#include <QString>
+
+namespace tolvane::office {
+
+// The centre's own details: the row of clubnames that the installation seeds. The member office
+// edits it and never adds or deletes one.
+
+// The rows of clubnames as the centre details editor lists them.
+Select centreDetailsOrder();
+
+// How many of the centre's entries are invalid: the centre's name is the one required field.
+int invalidCentreDetails(const Row &centre);
+
+// A post code as the centre details keep it: in capitals.
+QString postCodeText(const QString &typed);
+
+// Adds the centre's details row with this name when clubnames holds no row, as an installation
+// does once; false when a row was already there.
+DbExpected<bool> seedCentreDetails(const QString &centreName);
+
+} // namespace tolvane::office

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/DbResult.h"
+#include "platform/core/Row.h"
+#include "platform/core/Select.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tolvane::office {
+
+// The instructors of the instructor table, whom the groups editor assigns to groups.
+
+Select instructorsOrder();
+
+// How many of an instructor's entries are invalid: the name is required.
+int invalidInstructor(const Row &instructor);
+
+// The dates the two expiry boxes show: the stored dates, or today for one that is empty. Only
+// storing the entry writes them, so that an edit that is cancelled leaves an empty date empty.
+struct InstructorExpiries
+{
+    QDate ppl;
+    QDate insurance;
+};
+InstructorExpiries expiriesToShow(const Row &instructor, QDate today);
+
+// The question asked before an instructor is deleted: "Delete Ann Lee ?".
+QString deleteInstructorQuestion(const Row &instructor);
+
+DbResult deleteInstructor(qint32 key);
+
+} // namespace tolvane::office

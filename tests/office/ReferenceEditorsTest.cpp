@@ -1,0 +1,224 @@
+#include "OfficeFixture.h"
+#include "platform/core/Clock.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+class ReferenceEditors : public OfficeFixture
+{
+protected:
+    // Types text into a bound box as a user does, and leaves the box.
+    static void type(const QObject &parent, const char *name, const QString &text)
+    {
+        auto *box = child<QLineEdit>(parent, name);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        Q_EMIT box->editingFinished();
+    }
+
+    clock::ScopedFixed now{QDateTime(QDate(2026, 3, 14), QTime(10, 0))};
+};
+
+} // namespace
+
+TEST_F(ReferenceEditors, CentreDetailsEditOnlyTheExistingRow)
+{
+    auto empty = showWindow();
+    click(*empty, "btnClubEditorEdit");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"There are no Centre Detail Records to EDIT. [TL:L5473]"});
+    empty.reset();
+    messages.clear();
+
+    db.exec("INSERT INTO clubnames (Clubname, County) VALUES ('Old Name', 'Kent')");
+    db.exec("INSERT INTO countynames (County) VALUES ('Kent'), ('Avon')");
+    auto window = showWindow();
+    EXPECT_FALSE(child(*window, "btnClubEditorAdd")->isEnabled());
+    EXPECT_FALSE(child(*window, "btnClubEditorDelete")->isEnabled());
+    click(*window, "btnClubEditorEdit");
+    EXPECT_FALSE(child<QWidget>(*window, "PanelClubEditor")->isHidden());
+    // No delivery address of its own: its fields are covered until the box is ticked.
+    auto *delivery = child<QWidget>(*window, "PanelDeliveryAddress");
+    EXPECT_TRUE(delivery->isHidden());
+    child(*window, "dbcDelAddress")->click();
+    EXPECT_FALSE(delivery->isHidden());
+
+    type(*window, "DBEditClubname", QStringLiteral("   "));
+    type(*window, "DBEditClubPostcode", QStringLiteral("ab1 2cd"));
+    type(*window, "DBEditDelPostCode", QStringLiteral("xy9 8zz"));
+    EXPECT_EQ(child<QLineEdit>(*window, "DBEditClubPostcode")->text(), QStringLiteral("AB1 2CD"));
+    click(*window, "btnClubEditorOKUpdate");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L5513]"});
+    EXPECT_FALSE(child<QWidget>(*window, "PanelClubEditor")->isHidden());
+
+    type(*window, "DBEditClubname", QStringLiteral("Tolvane Centre"));
+    click(*window, "btnClubEditorOKUpdate");
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(child<QWidget>(*window, "PanelClubEditor")->isHidden());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM clubnames").toInt(), 1);
+    QSqlQuery row =
+        db.exec("SELECT Clubname, Postcode, DelPostCode, DeliveryDifferent, County FROM clubnames");
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("Tolvane Centre"));
+    EXPECT_EQ(row.value(1).toString(), QStringLiteral("AB1 2CD"));
+    EXPECT_EQ(row.value(2).toString(), QStringLiteral("XY9 8ZZ"));
+    EXPECT_EQ(row.value(3).toInt(), 1);
+    EXPECT_EQ(row.value(4).toString(), QStringLiteral("Kent"));
+
+    // The cover follows the stored choice when the entry opens again.
+    click(*window, "btnClubEditorEdit");
+    EXPECT_FALSE(delivery->isHidden());
+    type(*window, "DBEditClubname", QStringLiteral("Not kept"));
+    click(*window, "btnClubEditorCancel");
+    EXPECT_EQ(db.scalar("SELECT Clubname FROM clubnames").toString(),
+              QStringLiteral("Tolvane Centre"));
+}
+
+TEST_F(ReferenceEditors, MembershipTypesAppearInAndDisappearFromBothPickers)
+{
+    auto window = makeWindow();
+    QComboBox selectMT, selectType;
+    window->pickers().addMembershipTypePicker(&selectMT);
+    window->pickers().addMembershipTypePicker(&selectType);
+    window->show();
+
+    click(*window, "btnMembTypeEditEDIT");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"There is no Membership Type data to EDIT. [TL:L10383]"});
+    messages.clear();
+
+    click(*window, "btnMembTypeEditADD");
+    click(*window, "btnMTEsave");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L10434]"});
+    type(*window, "DBEditMemberTypeDesc", QStringLiteral("Junior"));
+    click(*window, "btnMTEsave");
+    click(*window, "btnMembTypeEditADD");
+    type(*window, "DBEditMemberTypeDesc", QStringLiteral("Adult"));
+    click(*window, "btnMTEsave");
+    for (QComboBox *picker : {&selectMT, &selectType})
+        EXPECT_EQ(items(*picker), (QStringList{"SELECT MEMBERSHIP TYPE", "Junior", "Adult"}));
+
+    click(*window, "btnMembTypeEditEDIT");
+    type(*window, "DBEditMemberTypeDesc", QStringLiteral("Adults"));
+    click(*window, "btnMTEupdate");
+    EXPECT_EQ(items(selectType), (QStringList{"SELECT MEMBERSHIP TYPE", "Junior", "Adults"}));
+
+    // A deleted type cannot be chosen any more; with none left only "N/A" remains.
+    messages.clear();
+    messages.addAnswers({Answer::Yes, Answer::No, Answer::Yes});
+    click(*window, "btnMembTypeEditDEL");
+    for (QComboBox *picker : {&selectMT, &selectType})
+        EXPECT_EQ(items(*picker), (QStringList{"SELECT MEMBERSHIP TYPE", "Junior"}));
+    click(*window, "btnMembTypeEditDEL");
+    EXPECT_EQ(items(selectMT), (QStringList{"SELECT MEMBERSHIP TYPE", "Junior"}));
+    click(*window, "btnMembTypeEditDEL");
+    for (QComboBox *picker : {&selectMT, &selectType})
+        EXPECT_EQ(items(*picker), QStringList{"MEMBERSHIP TYPE N/A"});
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Membership").toInt(), 0);
+    click(*window, "btnMembTypeEditDEL");
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("There are no Member Type records to DELETE. [TL:L10361]"));
+}
+
+TEST_F(ReferenceEditors, InstructorExpiryIsWrittenOnlyWhenTheEntryIsStored)
+{
+    db.exec("INSERT INTO instructor (InstructorUnique, Clubinstructor) VALUES (1, 'Ann Lee')");
+    auto window = showWindow();
+    auto *ppl = child<QDateEdit>(*window, "dtpPPLexpiry");
+    auto *insurance = child<QDateEdit>(*window, "dtpInsuranceExpiry");
+
+    click(*window, "btnEditInstructor");
+    EXPECT_EQ(ppl->date(), QDate(2026, 3, 14));
+    EXPECT_EQ(insurance->date(), QDate(2026, 3, 14));
+    click(*window, "btnCancelInstructor");
+    EXPECT_TRUE(db.scalar("SELECT PPLexpiry FROM instructor").isNull());
+    EXPECT_TRUE(db.scalar("SELECT InsuranceExpiry FROM instructor").isNull());
+
+    click(*window, "btnEditInstructor");
+    insurance->setDate(QDate(2027, 1, 31));
+    type(*window, "DBEditInstructorPostcode", QStringLiteral("le1 1aa"));
+    click(*window, "btnInstructorUpdate");
+    EXPECT_EQ(db.scalar("SELECT PPLexpiry FROM instructor").toString(),
+              QStringLiteral("2026-03-14"));
+    EXPECT_EQ(db.scalar("SELECT InsuranceExpiry FROM instructor").toString(),
+              QStringLiteral("2027-01-31"));
+    EXPECT_EQ(db.scalar("SELECT Postcode FROM instructor").toString(), QStringLiteral("LE1 1AA"));
+
+    // A stored date is shown as it is.
+    click(*window, "btnEditInstructor");
+    EXPECT_EQ(insurance->date(), QDate(2027, 1, 31));
+    click(*window, "btnCancelInstructor");
+    EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(ReferenceEditors, NewInstructorsNeedANameAndGetTodayAsExpiry)
+{
+    auto window = showWindow();
+    click(*window, "btnAddInstructor");
+    click(*window, "btnInstructorSave");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L10872]"});
+    type(*window, "DBEditInstructorName", QStringLiteral("Ann Lee"));
+    click(*window, "btnInstructorSave");
+    EXPECT_EQ(db.scalar("SELECT PPLexpiry || ' ' || InsuranceExpiry FROM instructor").toString(),
+              QStringLiteral("2026-03-14 2026-03-14"));
+
+    messages.clear();
+    messages.addAnswers({Answer::No, Answer::Yes});
+    click(*window, "btnDeleteInstructor");
+    click(*window, "btnDeleteInstructor");
+    EXPECT_EQ(messages.texts(), (QStringList{"Delete Ann Lee ?", "Delete Ann Lee ?"}));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM instructor").toInt(), 0);
+}
+
+TEST_F(ReferenceEditors, AWriteTheDatabaseRefusesIsReportedAndTheEditorBrowsesAgain)
+{
+    db.exec("INSERT INTO clubnames (Clubname) VALUES ('Tolvane Centre')");
+    for (const char *table : {"clubnames", "Membership", "instructor"}) {
+        for (const char *event : {"INSERT", "UPDATE"})
+            db.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN "
+                                   "SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(QLatin1StringView(table), QLatin1StringView(event)));
+    }
+    auto window = showWindow();
+    const struct
+    {
+        const char *open;
+        const char *name;
+        const char *store;
+        const char *panel;
+        const char *message;
+        const char *shownAfter;
+    } cases[] = {
+        {"btnClubEditorEdit", "DBEditClubname", "btnClubEditorOKUpdate", "PanelClubEditor",
+         "Unable to UPDATE record in the Clubs Table [TL:L5544]", "Tolvane Centre"},
+        {"btnMembTypeEditADD", "DBEditMemberTypeDesc", "btnMTEsave", "PanelMembTypeEditor",
+         "Unable to INSERT new record in the Member Type table [TL:L10444]", ""},
+        {"btnAddInstructor", "DBEditInstructorName", "btnInstructorSave", "PanelInstructorEditor",
+         "Unable to save Instructor Record. [TL:L10880]", ""},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.store);
+        messages.clear();
+        click(*window, entry.open);
+        type(*window, entry.name, QStringLiteral("Changed"));
+        click(*window, entry.store);
+        EXPECT_EQ(messages.texts(), QStringList{QLatin1StringView(entry.message)});
+        EXPECT_TRUE(child<QWidget>(*window, entry.panel)->isHidden());
+        // What was typed is dropped with the refused write.
+        EXPECT_EQ(child<QLineEdit>(*window, entry.name)->text(),
+                  QLatin1StringView(entry.shownAfter));
+    }
+    EXPECT_EQ(db.scalar("SELECT Clubname FROM clubnames").toString(),
+              QStringLiteral("Tolvane Centre"));
+}
