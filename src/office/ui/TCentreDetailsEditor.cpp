@@ -25,14 +25,6 @@ namespace tolvane::office {
 
 namespace {
 
-QList<TableModel::Column> everyField(const Table &table)
-{
-    QList<TableModel::Column> columns;
-    for (const FieldDefinition &field : table.definition()->fields)
-        columns.append({field.name, {}});
-    return columns;
-}
-
 // The navigator's four moves, shown as the other editors show them but never usable here.
 QWidget *makeNavigator(QWidget *parent)
 {
