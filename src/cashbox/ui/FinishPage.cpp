@@ -77,6 +77,11 @@ FinishPage::FinishPage(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 }
 
+void FinishPage::setFinishDialog(TfrmFinishCB *dialog)
+{
+    m_dialog = dialog;
+}
+
 void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &session)
 {
     m_desk = desk;
@@ -85,20 +90,13 @@ void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &sess
 
 void FinishPage::btnFinishCashboxClick()
 {
-    if (m_keep->isChecked()) {
+    if (m_keep->isChecked() || !m_dialog) {
         Q_EMIT finished();
         return;
     }
-    bool close = false;
-    bool pay = false;
-    {
-        TfrmFinishCB dialog(m_session.has_value(), this);
-        dialog.exec();
-        close = dialog.closeCashbox();
-        pay = dialog.payInstructor();
-    }
-    if (close)
-        closeTheSession(pay);
+    m_dialog->ask(m_session.has_value(), this);
+    if (m_dialog->closeCashbox())
+        closeTheSession(m_dialog->payInstructor());
     Q_EMIT finished();
 }
 
