@@ -33,35 +33,25 @@ std::optional<DeskMessage> usePrepaid(const Desk &desk, const Row &booking, QStr
 std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booking,
                                               const RegisterGroup &group)
 {
-    const qint32 member = booking.integer(u"CbPerson");
     const bool owed = booking.logical(u"CbOwesMoney");
-    const DbExpected<std::optional<Row>> found =
-        findRegisterRow(member, desk.yearText(), desk.monthText());
-    if (!found)
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
-    if (!*found) {
-        // Dated with the desk's texts, as it was looked for, so a month keeps one row even for
-        // a booking whose texts were typed without leading zeros.
-        const DbExpected<qint32> added = addRegisterRow(
-            {member, booking.text(u"CbSurname"), booking.text(u"CbFirstname"), desk.yearText(),
-             desk.monthText(), group.group, owed ? 0 : 1, desk.day.day(), group.dayCode});
-        if (!added)
-            return DeskMessage::error(
-                QStringLiteral("Unable to INSERT new record in Register table [CB:L3859]"));
-        return std::nullopt;
-    }
-    const Table registers(u"register");
-    Row row = **found;
-    row.set(u"RegClubnumber", group.group);
-    row.set(registerDayField(desk.day.day()), group.dayCode);
-    bool written = registers.post(row).ok();
-    if (written && !owed)
-        written =
-            registers.add(u"RegGradeTot", 1, Select().where(u"Registerunique", row.key())).ok();
-    if (!written)
-        return DeskMessage::error(
-            QStringLiteral("Unable to UPDATE record in Register table [CB:L3904]"));
-    return std::nullopt;
+    // Looked for and dated with the desk's texts, so a month keeps one row even for a booking
+    // whose texts were typed without leading zeros.
+    return writeRegisterDay(
+        {booking.integer(u"CbPerson"), booking.text(u"CbSurname"), booking.text(u"CbFirstname"),
+         desk.yearText(), desk.monthText(), group.group, owed ? 0 : 1, desk.day.day(),
+         group.dayCode},
+        [&](Row &row) {
+            row.set(u"RegClubnumber", group.group);
+            if (owed)
+                return DbResult();
+            // Counted in one statement: another program may change the row meanwhile.
+            return Table(u"register")
+                .add(u"RegGradeTot", 1, Select().where(u"Registerunique", row.key()))
+                .result();
+        },
+        {QStringLiteral("Unable to update cashbook records. [CB:L3932]"),
+         QStringLiteral("Unable to UPDATE record in Register table [CB:L3904]"),
+         QStringLiteral("Unable to INSERT new record in Register table [CB:L3859]")});
 }
 
 // A paying member has one session fewer to attend before his next grading.

@@ -24,27 +24,14 @@ QString owedDate(const Row &owed)
 // starts the month's count at 1 under the owed booking's group.
 std::optional<DeskMessage> markRegister(const Row &owed, int day)
 {
-    const qint32 member = owed.integer(u"CbPerson");
-    const QString code = owed.text(u"CbCode");
-    const DbExpected<std::optional<Row>> found =
-        findRegisterRow(member, owed.text(u"CbYear"), owed.text(u"CbMonth"));
-    if (!found)
-        return problemUpdating();
-    if (*found) {
-        Row row = **found;
-        row.set(registerDayField(day), code);
-        if (!Table(u"register").post(row))
-            return DeskMessage::error(
-                QStringLiteral("Unable to UPDATE record in Register table [CB:L5664]"));
-        return std::nullopt;
-    }
-    const DbExpected<qint32> added = addRegisterRow(
-        {member, owed.text(u"CbSurname"), owed.text(u"CbFirstname"), owed.text(u"CbYear"),
-         owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day, code});
-    if (!added)
-        return DeskMessage::error(
-            QStringLiteral("Unable to INSERT new record in Register table [CB:L5716]"));
-    return std::nullopt;
+    return writeRegisterDay(
+        {owed.integer(u"CbPerson"), owed.text(u"CbSurname"), owed.text(u"CbFirstname"),
+         owed.text(u"CbYear"), owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day,
+         owed.text(u"CbCode")},
+        [](Row &) { return DbResult(); },
+        {problemUpdating().text,
+         QStringLiteral("Unable to UPDATE record in Register table [CB:L5664]"),
+         QStringLiteral("Unable to INSERT new record in Register table [CB:L5716]")});
 }
 
 DeskExpected<int> remainingOf(qint32 member)
