@@ -126,3 +126,22 @@ TEST_F(CloseWindow, EndOfDayPrintsTheCalendarsDayAndGoesBack)
     click("btnDailyBack");
     EXPECT_EQ(page(), QStringLiteral("tsCashBox"));
 }
+
+TEST_F(CloseWindow, MinimumPaymentLeavesTheDeskOnlyOnceMade)
+{
+    test::addGroup(db, 3, QStringLiteral("Karate"), 20);
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    db.exec("INSERT INTO clubnames (Clubname, Minimumpayment, Percentpayment) VALUES ('Vorn "
+            "Centre', '10', 50)");
+    open();
+    window->btnCashBookClick();
+    click("btnMinPay");
+    EXPECT_EQ(page(), QStringLiteral("tsCashBoxMain")) << "answered No";
+    EXPECT_EQ(rows("SELECT count(*) FROM accounts"), 0);
+
+    messages.addAnswers({Answer::Yes});
+    click("btnMinPay");
+    EXPECT_EQ(page(), QStringLiteral("tsCashBox"));
+    EXPECT_EQ(db.scalar("SELECT MoneyValue FROM accounts").toDouble(), -10.0);
+    EXPECT_EQ(reportCount(), 2);
+}
