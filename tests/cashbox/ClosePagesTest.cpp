@@ -86,7 +86,8 @@ int count(const test::CloseFixture &fixture, const char *sql)
 TEST(FinishDialog, PayInstructorOnlyWithASession)
 {
     for (const bool session : {true, false}) {
-        TfrmFinishCB dialog(session);
+        TfrmFinishCB dialog;
+        dialog.FormShow(session);
         const auto *pay = dialog.findChild<QCheckBox *>("cbFinishInstructor");
         EXPECT_EQ(pay->isChecked(), session);
         EXPECT_EQ(pay->isEnabled(), session);
@@ -99,7 +100,9 @@ TEST(FinishPage, KeepingTheBookingsWritesNothing)
     test::CloseFixture fixture;
     seatClass(fixture);
     const QStringList before = fixture.dump();
+    TfrmFinishCB dialog;
     FinishPage page;
+    page.setFinishDialog(&dialog);
     page.setDesk(desk, std::nullopt);
     QSignalSpy finished(&page, &FinishPage::finished);
 
@@ -123,7 +126,9 @@ TEST(FinishPage, CloseWarnsPrintsTheClassListWithThePaymentAndTransfers)
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
     ReportFolder reports(fixture);
     ScopedRecordingMessages messages;
+    TfrmFinishCB dialog;
     FinishPage page;
+    page.setFinishDialog(&dialog);
     page.setDesk(desk, session);
     QSignalSpy finished(&page, &FinishPage::finished);
 
@@ -156,7 +161,9 @@ TEST(FinishPage, WithoutASessionOrPaymentTheListHasNoPaymentBlock)
     seatClass(fixture);
     ReportFolder reports(fixture);
     ScopedRecordingMessages messages;
+    TfrmFinishCB dialog;
     FinishPage page;
+    page.setFinishDialog(&dialog);
     page.setDesk(desk, std::nullopt);
     ModalClicker close("BitBtn1");
     page.findChild<QPushButton *>("btnFinishCashbox")->click();
@@ -180,7 +187,9 @@ TEST(FinishPage, AFailedCloseShowsItsMessageAfterTheList)
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QStringList before = fixture.dump();
     ScopedRecordingMessages messages;
+    TfrmFinishCB dialog;
     FinishPage page;
+    page.setFinishDialog(&dialog);
     page.setDesk(desk, std::nullopt);
     ModalClicker close("BitBtn1");
     page.findChild<QPushButton *>("btnFinishCashbox")->click();

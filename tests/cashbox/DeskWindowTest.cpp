@@ -1,4 +1,4 @@
-#include "DeskFixtures.h"
+#include "DeskWindowFixture.h"
 #include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/TfrmControlPanel.h"
@@ -20,50 +20,7 @@
 using namespace tolvane;
 using namespace tolvane::cashbox;
 
-namespace {
-
-// The desk on Tuesday 5 March 2024 while the computer's clock says Thursday 7 March.
-class DeskWindow : public ::testing::Test
-{
-protected:
-    test::TestDatabase db;
-    clock::ScopedFixed now{QDateTime(QDate(2024, 3, 7), QTime(9, 30))};
-    ScopedRecordingMessages messages;
-    std::unique_ptr<TfrmControlPanel> window;
-
-    void SetUp() override
-    {
-        test::addMember(db, 42, QStringLiteral("Tom"), QStringLiteral("Brown"));
-        const qint32 adult =
-            test::addFee(db, 1, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
-        test::addExtras(db, 42, adult, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
-    }
-
-    void open()
-    {
-        window = std::make_unique<TfrmControlPanel>(QDir::currentPath(),
-                                                    QStringList{QStringLiteral("PDF")}, QString());
-        ASSERT_TRUE(window->FormShow());
-        window->homePage()->showDay(QDate(2024, 3, 5));
-    }
-
-    template <typename T> T *find(const char *name) const
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char *name) const { find<QPushButton>(name)->click(); }
-    QString text(const char *name) const { return find<QLabel>(name)->text(); }
-    QString step() const { return find<QTabWidget>("PageControl2")->currentWidget()->objectName(); }
-    void typeNumber(const QString &typed) const
-    {
-        find<QLineEdit>("cseEdit")->setText(typed);
-        click("btnFIND");
-    }
-};
-
-} // namespace
+using test::DeskWindow;
 
 TEST_F(DeskWindow, HomePageListsTheDaysSessionsAndKeepsTheMonthValid)
 {

@@ -32,6 +32,20 @@ DbExpected<std::optional<Row>> owedFeeOfDay(const Desk &desk, qint32 member)
     return Table(u"cbowing").first(dayKey(u"cbowing", desk, member));
 }
 
+Row newDayRow(const Table &table, const Desk &desk, qint32 member, const QString &surname,
+              const QString &firstname)
+{
+    Row row = table.newRow();
+    row.set(u"CbYear", desk.yearText());
+    row.set(u"CbMonth", desk.monthText());
+    row.set(u"CbDay", desk.dayText());
+    row.set(u"CbClubnumber", desk.group);
+    row.set(u"CbPerson", member);
+    row.set(u"CbSurname", surname);
+    row.set(u"CbFirstname", firstname);
+    return row;
+}
+
 DbExpected<bool> writeMemberBooking(const Desk &desk, const Row &extras,
                                     const BookingValues &values)
 {
@@ -40,16 +54,9 @@ DbExpected<bool> writeMemberBooking(const Desk &desk, const Row &extras,
     const DbExpected<std::optional<Row>> existing = memberBookingOfDay(desk, member);
     if (!existing)
         return existing.error();
-    Row booking = *existing ? **existing : cashbook.newRow();
-    if (booking.isNew()) {
-        booking.set(u"CbYear", desk.yearText());
-        booking.set(u"CbMonth", desk.monthText());
-        booking.set(u"CbDay", desk.dayText());
-        booking.set(u"CbClubnumber", desk.group);
-        booking.set(u"CbPerson", member);
-        booking.set(u"CbSurname", extras.text(u"Surname"));
-        booking.set(u"CbFirstname", extras.text(u"Firstname"));
-    }
+    Row booking = *existing ? **existing
+                            : newDayRow(cashbook, desk, member, extras.text(u"Surname"),
+                                        extras.text(u"Firstname"));
     booking.set(u"CbMoneyValue", values.amount);
     booking.set(u"CbCode", values.code);
     booking.set(u"CbOwesMoney", values.owes);
@@ -66,16 +73,7 @@ DbResult writeOwedFee(const Desk &desk, qint32 member, const QString &firstname,
     const DbExpected<std::optional<Row>> existing = owedFeeOfDay(desk, member);
     if (!existing)
         return existing.error();
-    Row owed = *existing ? **existing : owing.newRow();
-    if (owed.isNew()) {
-        owed.set(u"CbYear", desk.yearText());
-        owed.set(u"CbMonth", desk.monthText());
-        owed.set(u"CbDay", desk.dayText());
-        owed.set(u"CbClubnumber", desk.group);
-        owed.set(u"CbPerson", member);
-        owed.set(u"CbSurname", surname);
-        owed.set(u"CbFirstname", firstname);
-    }
+    Row owed = *existing ? **existing : newDayRow(owing, desk, member, surname, firstname);
     owed.set(u"CbMoneyValue", value);
     owed.set(u"CbCode", code);
     return owing.post(owed).result();

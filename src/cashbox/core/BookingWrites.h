@@ -2,6 +2,7 @@
 
 #include "cashbox/core/Desk.h"
 #include "platform/core/Row.h"
+#include "platform/core/Table.h"
 #include "shared/core/Money.h"
 
 #include <optional>
@@ -16,6 +17,11 @@ DbExpected<std::optional<Row>> memberExtras(qint32 member);
 DbExpected<std::optional<Row>> memberBookingOfDay(const Desk &desk, qint32 member);
 // The member's owed fee of the desk's day, when there is one.
 DbExpected<std::optional<Row>> owedFeeOfDay(const Desk &desk, qint32 member);
+
+// A new cashbook.DB or cbowing.DB row of the desk's day and group for a member (0 for a
+// guest) with his names, not yet written.
+Row newDayRow(const Table &table, const Desk &desk, qint32 member, const QString &surname,
+              const QString &firstname);
 
 struct BookingValues
 {

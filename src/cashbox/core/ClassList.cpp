@@ -20,12 +20,11 @@ DbExpected<ClassList> classList(const Desk &desk, const std::optional<DaySession
     list.sessionTitle =
         session ? (session->entry() + QStringLiteral(" (%1)").arg(session->id)).trimmed()
                 : QStringLiteral("* CLASS NAME UNAVAILABLE *");
-    for (const Row &booking : *bookings) {
+    for (const Row &booking : *bookings)
         list.lines.append({booking.text(u"CbSurname"), booking.text(u"CbFirstname"),
                            booking.integer(u"CbPerson"), booking.money(u"CbMoneyValue"),
                            booking.text(u"CbCode")});
-        list.balance += booking.money(u"CbMoneyValue");
-    }
+    list.balance = sumOf(*bookings, u"CbMoneyValue");
     if (session && pay && !pay->amount.isZero())
         list.payment = ClassListPayment{pay->instructor, pay->amount};
     return list;

@@ -10,11 +10,6 @@ namespace tolvane::cashbox {
 
 namespace {
 
-DeskMessage failed(const char *text)
-{
-    return DeskMessage::error(QString::fromLatin1(text));
-}
-
 // The prepaid debit and the member's prepaid count of a session paid with a ticket.
 std::optional<DeskMessage> usePrepaid(const Desk &desk, const Row &booking, QStringList &notices)
 {
@@ -23,12 +18,12 @@ std::optional<DeskMessage> usePrepaid(const Desk &desk, const Row &booking, QStr
         desk, QStringLiteral("Prepaid ticket (debit record) for member # %1").arg(member),
         TransType::Debit, -booking.money(u"CbMoneyValue"));
     if (!debit)
-        return failed("Unable to insert ACCOUNTS Record. [CB:L5466]");
+        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5466]"));
     const DbExpected<int> counted =
         Table(u"cbextras")
             .add(u"NumLessons", -1, Select().where(u"PersonalUnique", member), Table::Floor::Zero);
     if (!counted)
-        return failed("Unable to update SPEED table. [CB:L5493]");
+        return DeskMessage::error(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
     if (*counted == 0)
         notices.append(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
     return std::nullopt;
@@ -38,33 +33,25 @@ std::optional<DeskMessage> usePrepaid(const Desk &desk, const Row &booking, QStr
 std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booking,
                                               const RegisterGroup &group)
 {
-    const qint32 member = booking.integer(u"CbPerson");
     const bool owed = booking.logical(u"CbOwesMoney");
-    const DbExpected<std::optional<Row>> found =
-        findRegisterRow(member, desk.yearText(), desk.monthText());
-    if (!found)
-        return failed("Unable to update cashbook records. [CB:L3932]");
-    if (!*found) {
-        // Dated with the desk's texts, as it was looked for, so a month keeps one row even for
-        // a booking whose texts were typed without leading zeros.
-        const DbExpected<qint32> added = addRegisterRow(
-            {member, booking.text(u"CbSurname"), booking.text(u"CbFirstname"), desk.yearText(),
-             desk.monthText(), group.group, owed ? 0 : 1, desk.day.day(), group.dayCode});
-        if (!added)
-            return failed("Unable to INSERT new record in Register table [CB:L3859]");
-        return std::nullopt;
-    }
-    const Table registers(u"register");
-    Row row = **found;
-    row.set(u"RegClubnumber", group.group);
-    row.set(registerDayField(desk.day.day()), group.dayCode);
-    bool written = registers.post(row).ok();
-    if (written && !owed)
-        written =
-            registers.add(u"RegGradeTot", 1, Select().where(u"Registerunique", row.key())).ok();
-    if (!written)
-        return failed("Unable to UPDATE record in Register table [CB:L3904]");
-    return std::nullopt;
+    // Looked for and dated with the desk's texts, so a month keeps one row even for a booking
+    // whose texts were typed without leading zeros.
+    return writeRegisterDay(
+        {booking.integer(u"CbPerson"), booking.text(u"CbSurname"), booking.text(u"CbFirstname"),
+         desk.yearText(), desk.monthText(), group.group, owed ? 0 : 1, desk.day.day(),
+         group.dayCode},
+        [&](Row &row) {
+            row.set(u"RegClubnumber", group.group);
+            if (owed)
+                return DbResult();
+            // Counted in one statement: another program may change the row meanwhile.
+            return Table(u"register")
+                .add(u"RegGradeTot", 1, Select().where(u"Registerunique", row.key()))
+                .result();
+        },
+        {QStringLiteral("Unable to update cashbook records. [CB:L3932]"),
+         QStringLiteral("Unable to UPDATE record in Register table [CB:L3904]"),
+         QStringLiteral("Unable to INSERT new record in Register table [CB:L3859]")});
 }
 
 // A paying member has one session fewer to attend before his next grading.
@@ -77,7 +64,8 @@ std::optional<DeskMessage> countSession(const Row &booking, QStringList &notices
             .add(u"GradeTot", -1, Select().where(u"PersonalUnique", booking.integer(u"CbPerson")),
                  Table::Floor::Zero);
     if (!counted)
-        return failed("Unable to update GRADE TOTAL in Personal.db [CB:L4227]");
+        return DeskMessage::error(
+            QStringLiteral("Unable to update GRADE TOTAL in Personal.db [CB:L4227]"));
     if (*counted == 0)
         notices.append(QStringLiteral(
             "Unable to find record in Personal.db to update grade total [CB:L4234]"));
@@ -93,7 +81,7 @@ std::optional<DeskMessage> registerGuest(const Row &booking)
                      {u"GuestClubNumber", booking.integer(u"CbClubnumber")},
                      {u"GuestName", booking.text(u"CbSurname")}});
     if (!added)
-        return failed("Unable to update GUEST.db [CB:L4116]");
+        return DeskMessage::error(QStringLiteral("Unable to update GUEST.db [CB:L4116]"));
     return std::nullopt;
 }
 
@@ -118,10 +106,10 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<D
 {
     TransactionScope transaction;
     if (!transaction)
-        return failed("Unable to update cashbook records. [CB:L3932]");
+        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     const DbExpected<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
-        return failed("Unable to update cashbook records. [CB:L3932]");
+        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     if (bookings->isEmpty())
         return DeskMessage::information(
             QStringLiteral("There are no records in the CashBox! [CB:L3741]"));
@@ -131,7 +119,8 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<D
             return *message;
     }
     if (pay && !addInstructorFee(desk, *pay))
-        return failed("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]");
+        return DeskMessage::error(
+            QStringLiteral("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]"));
 
     ClosedSession closed;
     const RegisterGroup group = registerGroup(session);
@@ -145,14 +134,15 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<D
     const QString fees = session ? QStringLiteral("Fees for: ") + session->caption.trimmed()
                                  : QStringLiteral("Fees taken from unspecified class");
     if (!addDeskAccountRow(desk, fees, TransType::Credit, closed.fees))
-        return failed("Unable to insert ACCOUNTS Record. [CB:L3874]");
+        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
     const Table cashbook(u"cashbook");
     for (const Row &booking : *bookings) {
         if (!cashbook.remove(booking.key()))
-            return failed("1 Error(s) detected while deleting cashbook records. [CB:L3927]");
+            return DeskMessage::error(
+                QStringLiteral("1 Error(s) detected while deleting cashbook records. [CB:L3927]"));
     }
     if (!transaction.commit())
-        return failed("Unable to update cashbook records. [CB:L3932]");
+        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     return closed;
 }
 

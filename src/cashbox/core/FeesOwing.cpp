@@ -10,14 +10,9 @@ namespace tolvane::cashbox {
 
 namespace {
 
-DeskMessage failed(const char *text)
-{
-    return DeskMessage::error(QString::fromLatin1(text));
-}
-
 DeskMessage problemUpdating()
 {
-    return failed("There was a problem updating table(s) [CB:L5759]");
+    return DeskMessage::error(QStringLiteral("There was a problem updating table(s) [CB:L5759]"));
 }
 
 QString owedDate(const Row &owed)
@@ -29,25 +24,14 @@ QString owedDate(const Row &owed)
 // starts the month's count at 1 under the owed booking's group.
 std::optional<DeskMessage> markRegister(const Row &owed, int day)
 {
-    const qint32 member = owed.integer(u"CbPerson");
-    const QString code = owed.text(u"CbCode");
-    const DbExpected<std::optional<Row>> found =
-        findRegisterRow(member, owed.text(u"CbYear"), owed.text(u"CbMonth"));
-    if (!found)
-        return problemUpdating();
-    if (*found) {
-        Row row = **found;
-        row.set(registerDayField(day), code);
-        if (!Table(u"register").post(row))
-            return failed("Unable to UPDATE record in Register table [CB:L5664]");
-        return std::nullopt;
-    }
-    const DbExpected<qint32> added = addRegisterRow(
-        {member, owed.text(u"CbSurname"), owed.text(u"CbFirstname"), owed.text(u"CbYear"),
-         owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day, code});
-    if (!added)
-        return failed("Unable to INSERT new record in Register table [CB:L5716]");
-    return std::nullopt;
+    return writeRegisterDay(
+        {owed.integer(u"CbPerson"), owed.text(u"CbSurname"), owed.text(u"CbFirstname"),
+         owed.text(u"CbYear"), owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day,
+         owed.text(u"CbCode")},
+        [](Row &) { return DbResult(); },
+        {problemUpdating().text,
+         QStringLiteral("Unable to UPDATE record in Register table [CB:L5664]"),
+         QStringLiteral("Unable to INSERT new record in Register table [CB:L5716]")});
 }
 
 DeskExpected<int> remainingOf(qint32 member)
@@ -88,7 +72,7 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
     if (!found)
         return problemUpdating();
     if (!*found)
-        return failed("There are no {fees owing} records. [CB:L5333]");
+        return DeskMessage::error(QStringLiteral("There are no {fees owing} records. [CB:L5333]"));
     const Row &owed = **found;
     bool dayRead = false;
     const int day = owed.text(u"CbDay").trimmed().toInt(&dayRead);
@@ -109,9 +93,10 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
                           TransType::Credit, amount);
     if (!code ||
         !AddTillItem(QStringLiteral("Fees Owing from ") + owedDate(owed), 1, amount, *code))
-        return failed("Unable to insert ACCOUNTS Record. [CB:L5679]");
+        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5679]"));
     if (!owing.remove(owedKey))
-        return failed("There was a problem deleting {fees owing} record. [CB:L5359]");
+        return DeskMessage::error(
+            QStringLiteral("There was a problem deleting {fees owing} record. [CB:L5359]"));
     const DeskExpected<int> remaining = remainingOf(owed.integer(u"CbPerson"));
     if (!remaining || !transaction.commit())
         return problemUpdating();
@@ -127,10 +112,12 @@ DeskExpected<int> deleteOwedFee(qint32 owedKey)
     if (!found || !*found)
         return DeskMessage::error(nothingToDeleteMessage());
     if (!owing.remove(owedKey))
-        return failed("Unable to DELETE {fees owing} Record. [CB:L5360]");
+        return DeskMessage::error(
+            QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
     const DeskExpected<int> remaining = remainingOf((*found)->integer(u"CbPerson"));
     if (!remaining || !transaction.commit())
-        return failed("Unable to DELETE {fees owing} Record. [CB:L5360]");
+        return DeskMessage::error(
+            QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
     return remaining;
 }
 

@@ -1,6 +1,7 @@
 #include "cashbox/core/MemberBooking.h"
 
 #include "cashbox/core/BookingWrites.h"
+#include "cashbox/core/FeesOwing.h"
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
 #include "platform/core/Clock.h"
@@ -116,7 +117,7 @@ QString feeText(const Row &extras, bool prepaidScan)
 
 DbExpected<bool> owesFees(qint32 member)
 {
-    const DbExpected<int> owed = Table(u"cbowing").count(Select().where(u"CbPerson", member));
+    const DbExpected<int> owed = Table(u"cbowing").count(owedFeesOf(member));
     if (!owed)
         return owed.error();
     return *owed > 0;

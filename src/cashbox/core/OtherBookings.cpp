@@ -113,18 +113,12 @@ DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
     TransactionScope transaction;
     if (!transaction)
         return DeskOutcome::refused(Next::BookingIn, failed);
-    const DbExpected<qint32> booked =
-        Table(u"cashbook")
-            .insert({{u"CbYear", desk.yearText()},
-                     {u"CbMonth", desk.monthText()},
-                     {u"CbDay", desk.dayText()},
-                     {u"CbClubnumber", desk.group},
-                     {u"CbPerson", 0},
-                     {u"CbSurname", name},
-                     {u"CbFirstname", QStringLiteral("** GUEST STUDENT **")},
-                     {u"CbMoneyValue", QVariant::fromValue(amount)},
-                     {u"CbCode", QStringLiteral("G")},
-                     {u"CbOwesMoney", false}});
+    const Table cashbook(u"cashbook");
+    Row guest = newDayRow(cashbook, desk, 0, name, QStringLiteral("** GUEST STUDENT **"));
+    guest.set(u"CbMoneyValue", amount);
+    guest.set(u"CbCode", QStringLiteral("G"));
+    guest.set(u"CbOwesMoney", false);
+    const DbExpected<qint32> booked = cashbook.post(guest);
     const DbExpected<QString> code = NewRandomCode();
     if (!booked || !code || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *code) ||
         !transaction.commit())

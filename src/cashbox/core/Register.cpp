@@ -6,23 +6,15 @@
 
 namespace tolvane::cashbox {
 
-RegisterGroup registerGroup(const std::optional<DaySession> &session)
-{
-    if (!session)
-        return {};
-    const DbExpected<std::optional<Row>> group =
-        Table(u"groupnames").first(Select().where(u"Clubname", session->caption.trimmed()));
-    if (!group || !*group)
-        return {};
-    const qint32 number = (*group)->key();
-    return {QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')), number};
-}
+namespace {
 
+// The name of the register's cell for a day of the month: "RegDetails_1" to "RegDetails_31".
 QString registerDayField(int day)
 {
     return QStringLiteral("RegDetails_%1").arg(day);
 }
 
+// A member's register row of a month (texts "yyyy" and "mm"); nullopt when he has none.
 DbExpected<std::optional<Row>> findRegisterRow(qint32 member, const QString &year,
                                                const QString &month)
 {
@@ -47,6 +39,41 @@ DbExpected<qint32> addRegisterRow(const NewRegisterRow &row)
     added.set(u"RegGradeTot", row.gradeTot);
     added.set(registerDayField(row.day), row.dayCode);
     return registers.post(added);
+}
+
+} // namespace
+
+RegisterGroup registerGroup(const std::optional<DaySession> &session)
+{
+    if (!session)
+        return {};
+    const DbExpected<std::optional<Row>> group =
+        Table(u"groupnames").first(Select().where(u"Clubname", session->caption.trimmed()));
+    if (!group || !*group)
+        return {};
+    const qint32 number = (*group)->key();
+    return {QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')), number};
+}
+
+std::optional<DeskMessage> writeRegisterDay(const NewRegisterRow &row,
+                                            const std::function<DbResult(Row &)> &changeExisting,
+                                            const RegisterMessages &messages)
+{
+    const DbExpected<std::optional<Row>> found = findRegisterRow(row.member, row.year, row.month);
+    if (!found)
+        return DeskMessage::error(messages.find);
+    if (!*found) {
+        if (!addRegisterRow(row))
+            return DeskMessage::error(messages.insert);
+        return std::nullopt;
+    }
+    Row existing = **found;
+    if (!changeExisting(existing))
+        return DeskMessage::error(messages.update);
+    existing.set(registerDayField(row.day), row.dayCode);
+    if (!Table(u"register").post(existing))
+        return DeskMessage::error(messages.update);
+    return std::nullopt;
 }
 
 } // namespace tolvane::cashbox

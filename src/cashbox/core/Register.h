@@ -1,10 +1,12 @@
 #pragma once
 
 #include "cashbox/core/DaySessions.h"
+#include "cashbox/core/DeskExpected.h"
 #include "platform/core/DbResult.h"
 #include "platform/core/Row.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tolvane::cashbox {
@@ -20,14 +22,8 @@ struct RegisterGroup
 };
 RegisterGroup registerGroup(const std::optional<DaySession> &session);
 
-// The name of the register's cell for a day of the month: "RegDetails_1" to "RegDetails_31".
-QString registerDayField(int day);
-
-// A member's register row of a month (texts "yyyy" and "mm"); nullopt when he has none.
-DbExpected<std::optional<Row>> findRegisterRow(qint32 member, const QString &year,
-                                               const QString &month);
-
-// A member's new register row of a month, dated the month's first day, with one day cell.
+// A member's register row of a month with one day cell; a new one is dated the month's first
+// day.
 struct NewRegisterRow
 {
     qint32 member = 0;
@@ -40,6 +36,20 @@ struct NewRegisterRow
     int day = 0;
     QString dayCode;
 };
-DbExpected<qint32> addRegisterRow(const NewRegisterRow &row);
+
+// What the caller tells the user when the row cannot be looked for, changed or added.
+struct RegisterMessages
+{
+    QString find;
+    QString update;
+    QString insert;
+};
+
+// Writes the day cell of the member's register row of the row's month (its texts as given):
+// on the row he has, after changeExisting has made (or written) its own changes to it, or on a
+// new row as described. The failing step's message, none on success.
+std::optional<DeskMessage> writeRegisterDay(const NewRegisterRow &row,
+                                            const std::function<DbResult(Row &)> &changeExisting,
+                                            const RegisterMessages &messages);
 
 } // namespace tolvane::cashbox

@@ -1,5 +1,6 @@
 #include "cashbox/core/Till.h"
 
+#include "cashbox/core/DeskTotals.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Table.h"
@@ -32,10 +33,7 @@ DbExpected<Money> tillTotal()
     const DbExpected<QList<Row>> lines = tillLines();
     if (!lines)
         return lines.error();
-    Money total;
-    for (const Row &line : *lines)
-        total += line.money(u"TillItemCost");
-    return total;
+    return sumOf(*lines, u"TillItemCost");
 }
 
 QString archivedTillLine(const QString &description, qint32 count, Money cost)

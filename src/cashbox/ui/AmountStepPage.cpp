@@ -1,5 +1,6 @@
 #include "cashbox/ui/AmountStepPage.h"
 
+#include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
 
 #include <QFormLayout>
@@ -13,8 +14,7 @@ namespace tolvane::cashbox {
 AmountStepPage::AmountStepPage(const Names &names, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(names.page));
-    auto *title = new QLabel(QString::fromLatin1(names.title), this);
-    title->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: navy;"));
+    QLabel *title = pageTitle(this, QString::fromLatin1(names.title));
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QString::fromLatin1(names.amount));
     auto *form = new QFormLayout;

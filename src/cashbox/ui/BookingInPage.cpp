@@ -1,5 +1,6 @@
 #include "cashbox/ui/BookingInPage.h"
 
+#include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/Formats.h"
 
 #include <QGridLayout>
@@ -11,18 +12,6 @@
 #include <QVBoxLayout>
 
 namespace tolvane::cashbox {
-
-namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QString &style)
-{
-    auto *created = new QLabel(text, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setStyleSheet(style);
-    return created;
-}
-
-} // namespace
 
 void showMoneyTotal(QLabel *label, Money total)
 {
@@ -36,17 +25,17 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsCB01"));
     const QString header = QStringLiteral("font-size: 14pt; font-weight: bold; color: navy;");
-    m_header1 = label(this, "lblCBheader1", QString(), header);
-    m_header2 = label(this, "lblCBheader2", QString(), header);
-    m_remaining = label(this, "lblRemaining", QString(),
-                        QStringLiteral("font-size: 12pt; font-weight: bold; color: maroon;"));
-    m_registered = label(this, "lblmembreg", QString(),
-                         QStringLiteral("font-size: 12pt; font-weight: bold; color: navy;"));
-    m_sessionTotal = label(this, "AccountTotal", QString(), QString());
+    m_header1 = deskLabel(this, "lblCBheader1", QString(), header);
+    m_header2 = deskLabel(this, "lblCBheader2", QString(), header);
+    m_remaining = deskLabel(this, "lblRemaining", QString(),
+                            QStringLiteral("font-size: 12pt; font-weight: bold; color: maroon;"));
+    m_registered = deskLabel(this, "lblmembreg", QString(),
+                             QStringLiteral("font-size: 12pt; font-weight: bold; color: navy;"));
+    m_sessionTotal = deskLabel(this, "AccountTotal", QString(), QString());
     m_sessionTotal->setToolTip(QStringLiteral("this session total"));
-    m_dayTotal = label(this, "StockTotal", QString(), QString());
+    m_dayTotal = deskLabel(this, "StockTotal", QString(), QString());
     m_dayTotal->setToolTip(QStringLiteral("total amount today"));
-    m_tillTotal = label(this, "tilltotal", formatCurrency(Money()), QString());
+    m_tillTotal = deskLabel(this, "tilltotal", formatCurrency(Money()), QString());
     showMoneyTotal(m_tillTotal, Money());
 
     m_number = new QLineEdit(this);

@@ -282,6 +282,11 @@ void BookingPages::ReturnToBookingPage()
     m_bookingIn->focusNumberBox();
 }
 
+void BookingPages::showOwedFees(bool owes)
+{
+    m_details->showOwedFees(owes);
+}
+
 void BookingPages::showMemberDetails()
 {
     showStep(m_details);

@@ -33,6 +33,14 @@ public:
 
     BookingInPage *bookingIn() const { return m_bookingIn; }
 
+    // The desk as entered, the session chosen for it and the member on MEMBER DETAILS.
+    const Desk &desk() const { return m_desk; }
+    const std::optional<DaySession> &session() const { return m_session; }
+    const std::optional<Row> &member() const { return m_member; }
+    // The member's owed fees changed elsewhere: "SESSION FEES OUTSTANDING" or "NO FEES
+    // OUTSTANDING" on MEMBER DETAILS, which stays the step shown.
+    void showOwedFees(bool owes);
+
     // Fills the fee pickers of the steps (first showing of the main window).
     void fillFeePickers();
     // Opens the desk for the day, group and session chosen on the home page.

@@ -1,6 +1,7 @@
 #include "cashbox/ui/CashboxStart.h"
 
 #include "cashbox/ui/TfrmControlPanel.h"
+#include "cashbox/ui/TfrmFinishCB.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Printers.h"
 #include "shared/ui/AboutBox.h"
@@ -34,6 +35,12 @@ QList<StartStep> cashboxStartSteps()
         StartStep::bar(25),
         StartStep::bar(30),
         StartStep::bar(35),
+        StartStep::make([window] {
+            auto *finish = new TfrmFinishCB;
+            if (*window)
+                (*window)->setFinishDialog(finish);
+            return finish;
+        }),
         StartStep::bar(40),
         StartStep::bar(50),
         StartStep::bar(55),

@@ -1,5 +1,6 @@
 #include "cashbox/ui/CategoryStepPage.h"
 
+#include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
 #include "platform/ui/Picker.h"
 

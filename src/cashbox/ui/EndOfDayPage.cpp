@@ -2,6 +2,7 @@
 
 #include "cashbox/core/DailyAccounts.h"
 #include "cashbox/ui/DailyAccountsReport.h"
+#include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/ShowReport.h"
 
@@ -14,18 +15,11 @@ namespace tolvane::cashbox {
 EndOfDayPage::EndOfDayPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsEndofDay"));
-    auto *title = new QLabel(QStringLiteral("  END OF DAY ROUTINES  "));
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 4);
-    title->setFont(font);
-    auto *print = new QPushButton(QStringLiteral("PRINT DAILY ACCOUNT"));
-    print->setObjectName(QStringLiteral("btnPrintDaily"));
-    auto *reconcile = new QPushButton(QStringLiteral("RECONCILE CASH"));
-    reconcile->setObjectName(QStringLiteral("btnReconcile"));
+    QLabel *title = pageTitle(this, QStringLiteral("  END OF DAY ROUTINES  "));
+    QPushButton *print = deskButton(this, "btnPrintDaily", QStringLiteral("PRINT DAILY ACCOUNT"));
+    QPushButton *reconcile = deskButton(this, "btnReconcile", QStringLiteral("RECONCILE CASH"));
     reconcile->setEnabled(false);
-    auto *back = new QPushButton(QStringLiteral("BACK"));
-    back->setObjectName(QStringLiteral("btnDailyBack"));
+    QPushButton *back = deskButton(this, "btnDailyBack", QStringLiteral("BACK"));
     connect(print, &QPushButton::clicked, this, &EndOfDayPage::btnPrintDailyClick);
     connect(back, &QPushButton::clicked, this, &EndOfDayPage::btnDailyBackClick);
 

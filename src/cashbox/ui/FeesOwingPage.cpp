@@ -1,6 +1,7 @@
 #include "cashbox/ui/FeesOwingPage.h"
 
 #include "cashbox/core/FeesOwing.h"
+#include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/TableModel.h"
 
 #include <QHBoxLayout>
@@ -12,29 +13,12 @@
 
 namespace tolvane::cashbox {
 
-namespace {
-
-QPushButton *button(const QString &text, const char *name)
-{
-    auto *pushButton = new QPushButton(text);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    return pushButton;
-}
-
-} // namespace
-
 FeesOwingPage::FeesOwingPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsOwing"));
-    auto *title = new QLabel(QStringLiteral("TRAINING FEES OWING"));
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 4);
-    title->setFont(font);
-    m_firstname = new QLabel;
-    m_firstname->setObjectName(QStringLiteral("lblOwingFirstname"));
-    m_surname = new QLabel;
-    m_surname->setObjectName(QStringLiteral("lblOwingSurname"));
+    QLabel *title = pageTitle(this, QStringLiteral("TRAINING FEES OWING"));
+    m_firstname = deskLabel(this, "lblOwingFirstname", QString());
+    m_surname = deskLabel(this, "lblOwingSurname", QString());
 
     m_fees = new TableModel(Table(u"cbowing"),
                             {{QStringLiteral("CbDay"), QStringLiteral("Day")},
@@ -51,10 +35,10 @@ FeesOwingPage::FeesOwingPage(QWidget *parent) : QWidget(parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
 
-    auto *first = button(QStringLiteral("|<"), "btnOwingFirst");
-    auto *prior = button(QStringLiteral("<"), "btnOwingPrior");
-    auto *next = button(QStringLiteral(">"), "btnOwingNext");
-    auto *last = button(QStringLiteral(">|"), "btnOwingLast");
+    auto *first = deskButton(this, "btnOwingFirst", QStringLiteral("|<"));
+    auto *prior = deskButton(this, "btnOwingPrior", QStringLiteral("<"));
+    auto *next = deskButton(this, "btnOwingNext", QStringLiteral(">"));
+    auto *last = deskButton(this, "btnOwingLast", QStringLiteral(">|"));
     connect(first, &QPushButton::clicked, this, [this] { moveTo(0); });
     connect(prior, &QPushButton::clicked, this,
             [this] { moveTo(m_grid->currentIndex().row() - 1); });
@@ -62,9 +46,9 @@ FeesOwingPage::FeesOwingPage(QWidget *parent) : QWidget(parent)
             [this] { moveTo(m_grid->currentIndex().row() + 1); });
     connect(last, &QPushButton::clicked, this, [this] { moveTo(m_fees->rowCount() - 1); });
 
-    auto *pay = button(QStringLiteral("PAY NOW"), "btnOwiingPay");
-    auto *remove = button(QStringLiteral("DELETE"), "btnOwingDelete");
-    auto *close = button(QStringLiteral("BACK"), "btnOwingClose");
+    auto *pay = deskButton(this, "btnOwiingPay", QStringLiteral("PAY NOW"));
+    auto *remove = deskButton(this, "btnOwingDelete", QStringLiteral("DELETE"));
+    auto *close = deskButton(this, "btnOwingClose", QStringLiteral("BACK"));
     connect(pay, &QPushButton::clicked, this, &FeesOwingPage::btnOwiingPayClick);
     connect(remove, &QPushButton::clicked, this, &FeesOwingPage::btnOwingDeleteClick);
     connect(close, &QPushButton::clicked, this, &FeesOwingPage::btnOwingCloseClick);

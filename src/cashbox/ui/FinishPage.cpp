@@ -3,6 +3,7 @@
 #include "cashbox/core/ClassList.h"
 #include "cashbox/core/CloseSession.h"
 #include "cashbox/ui/ClassListReport.h"
+#include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/TfrmFinishCB.h"
 #include "platform/ui/ShowReport.h"
 
@@ -51,19 +52,14 @@ void printClassList(QWidget *parent, const Desk &desk, const std::optional<DaySe
 FinishPage::FinishPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsfinish"));
-    auto *title = new QLabel(QStringLiteral("  FINISH WITH CASHBOX  "));
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 4);
-    title->setFont(font);
+    QLabel *title = pageTitle(this, QStringLiteral("  FINISH WITH CASHBOX  "));
     m_transfer =
         new QRadioButton(QStringLiteral("Transfer the data and print out class attendance list"));
     m_transfer->setObjectName(QStringLiteral("rb1"));
     m_transfer->setChecked(true);
     m_keep = new QRadioButton(QStringLiteral("Do NOT transfer data"));
     m_keep->setObjectName(QStringLiteral("rb2"));
-    auto *go = new QPushButton(QStringLiteral("&CONTINUE"));
-    go->setObjectName(QStringLiteral("btnFinishCashbox"));
+    QPushButton *go = deskButton(this, "btnFinishCashbox", QStringLiteral("&CONTINUE"));
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &FinishPage::btnFinishCashboxClick);
 
@@ -77,6 +73,11 @@ FinishPage::FinishPage(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 }
 
+void FinishPage::setFinishDialog(TfrmFinishCB *dialog)
+{
+    m_dialog = dialog;
+}
+
 void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &session)
 {
     m_desk = desk;
@@ -85,20 +86,13 @@ void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &sess
 
 void FinishPage::btnFinishCashboxClick()
 {
-    if (m_keep->isChecked()) {
+    if (m_keep->isChecked() || !m_dialog) {
         Q_EMIT finished();
         return;
     }
-    bool close = false;
-    bool pay = false;
-    {
-        TfrmFinishCB dialog(m_session.has_value(), this);
-        dialog.exec();
-        close = dialog.closeCashbox();
-        pay = dialog.payInstructor();
-    }
-    if (close)
-        closeTheSession(pay);
+    m_dialog->ask(m_session.has_value(), this);
+    if (m_dialog->closeCashbox())
+        closeTheSession(m_dialog->payInstructor());
     Q_EMIT finished();
 }
 

@@ -3,12 +3,15 @@
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class QRadioButton;
 
 namespace tolvane::cashbox {
+
+class TfrmFinishCB;
 
 // The Finish page ("  FINISH WITH CASHBOX  "): leave the desk's bookings for a later close, or
 // close the session: the instructor's pay worked out (with its warnings), the class list
@@ -20,6 +23,9 @@ class FinishPage : public QWidget
 
 public:
     explicit FinishPage(QWidget *parent = nullptr);
+
+    // The program's finish dialog, asked at every close.
+    void setFinishDialog(TfrmFinishCB *dialog);
 
     // The desk and the session chosen on the home page; set each time the page is shown.
     void setDesk(const Desk &desk, const std::optional<DaySession> &session);
@@ -35,6 +41,7 @@ Q_SIGNALS:
 private:
     void closeTheSession(bool payInstructor);
 
+    QPointer<TfrmFinishCB> m_dialog;
     Desk m_desk;
     std::optional<DaySession> m_session;
     QRadioButton *m_transfer = nullptr;

@@ -1,5 +1,7 @@
 #include "cashbox/ui/ListStepPage.h"
 
+#include "cashbox/ui/DeskWidgets.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +14,7 @@ ListStepPage::ListStepPage(const char *page, const QString &title, QList<RowGrid
     : QWidget(parent), m_grid(new RowGrid(std::move(columns), this))
 {
     setObjectName(QString::fromLatin1(page));
-    auto *heading = new QLabel(title, this);
-    heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: navy;"));
+    QLabel *heading = pageTitle(this, title);
     auto *row = new QHBoxLayout;
     for (const ButtonName &button : buttons)
         row->addWidget(deskButton(this, button.name, button.caption));

@@ -1,5 +1,6 @@
 #include "cashbox/ui/MemberDetailsPage.h"
 
+#include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/Row.h"
 
 #include <QGridLayout>
@@ -13,14 +14,6 @@ namespace tolvane::cashbox {
 
 namespace {
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QString &style = {})
-{
-    auto *created = new QLabel(text, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setStyleSheet(style);
-    return created;
-}
-
 const QString alert = QStringLiteral("font-weight: bold; color: white; padding: 4px; background: ");
 
 } // namespace
@@ -28,28 +21,28 @@ const QString alert = QStringLiteral("font-weight: bold; color: white; padding: 
 MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsCB02"));
-    m_photo = label(this, "membphoto", QString(), QStringLiteral("border: 1px solid gray;"));
+    m_photo = deskLabel(this, "membphoto", QString(), QStringLiteral("border: 1px solid gray;"));
     m_photo->setFixedSize(120, 150);
     m_photo->setAlignment(Qt::AlignCenter);
-    m_name = label(this, "membname", QString(),
-                   QStringLiteral("font-size: 16pt; font-weight: bold; color: navy;"));
-    m_number = label(this, "membnumber", QString(), QStringLiteral("font-size: 12pt;"));
-    m_age = label(this, "membage", QString(), QStringLiteral("font-size: 12pt;"));
-    m_fee = label(
+    m_name = deskLabel(this, "membname", QString(),
+                       QStringLiteral("font-size: 16pt; font-weight: bold; color: navy;"));
+    m_number = deskLabel(this, "membnumber", QString(), QStringLiteral("font-size: 12pt;"));
+    m_age = deskLabel(this, "membage", QString(), QStringLiteral("font-size: 12pt;"));
+    m_fee = deskLabel(
         this, "PC", QString(),
         QStringLiteral("font-family: 'Liberation Mono'; font-size: 12pt; font-weight: bold;"));
-    m_remain =
-        label(this, "NumRemain", QString(), QStringLiteral("font-size: 12pt; font-weight: bold;"));
-    m_licenceOk =
-        label(this, "labelOK", QStringLiteral("LICENCE IN DATE"), alert + QStringLiteral("green;"));
-    m_licenceExpired = label(this, "labelEXPIRED", QStringLiteral("LICENCE EXPIRED"),
-                             alert + QStringLiteral("red;"));
+    m_remain = deskLabel(this, "NumRemain", QString(),
+                         QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    m_licenceOk = deskLabel(this, "labelOK", QStringLiteral("LICENCE IN DATE"),
+                            alert + QStringLiteral("green;"));
+    m_licenceExpired = deskLabel(this, "labelEXPIRED", QStringLiteral("LICENCE EXPIRED"),
+                                 alert + QStringLiteral("red;"));
     m_licenceNone =
-        label(this, "LabelNONE", QStringLiteral("NO LICENCE"), alert + QStringLiteral("red;"));
-    m_owes = label(this, "LabelOWE", QStringLiteral("SESSION FEES OUTSTANDING"),
-                   alert + QStringLiteral("red;"));
-    m_owesNothing = label(this, "labelOWE1", QStringLiteral("NO FEES OUTSTANDING"),
-                          alert + QStringLiteral("green;"));
+        deskLabel(this, "LabelNONE", QStringLiteral("NO LICENCE"), alert + QStringLiteral("red;"));
+    m_owes = deskLabel(this, "LabelOWE", QStringLiteral("SESSION FEES OUTSTANDING"),
+                       alert + QStringLiteral("red;"));
+    m_owesNothing = deskLabel(this, "labelOWE1", QStringLiteral("NO FEES OUTSTANDING"),
+                              alert + QStringLiteral("green;"));
 
     auto *details = new QGridLayout;
     details->addWidget(m_name, 0, 0, 1, 2);

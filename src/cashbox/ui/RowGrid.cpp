@@ -58,12 +58,4 @@ qint32 RowGrid::selectedKey() const
     return row ? row->key() : 0;
 }
 
-QPushButton *deskButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace tolvane::cashbox

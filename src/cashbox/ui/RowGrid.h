@@ -36,7 +36,4 @@ private:
     QStandardItemModel *m_model = nullptr;
 };
 
-// A push button with its object name, for the desk's pages.
-QPushButton *deskButton(QWidget *parent, const char *name, const QString &caption);
-
 } // namespace tolvane::cashbox

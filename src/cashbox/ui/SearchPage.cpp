@@ -1,6 +1,7 @@
 #include "cashbox/ui/SearchPage.h"
 
 #include "cashbox/core/OtherBookings.h"
+#include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
 #include "platform/core/Messages.h"
 

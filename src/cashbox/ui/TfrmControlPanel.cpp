@@ -3,10 +3,16 @@
 #include "cashbox/core/CashboxTables.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskPickers.h"
+#include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/DymoCheck.h"
+#include "cashbox/core/MemberBooking.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
+#include "cashbox/ui/EndOfDayPage.h"
+#include "cashbox/ui/FeesOwingPage.h"
+#include "cashbox/ui/FinishPage.h"
 #include "cashbox/ui/HomePage.h"
+#include "cashbox/ui/MinimumPayment.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "platform/core/OpenTables.h"
@@ -46,6 +52,11 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
 void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
 {
     m_about = about;
+}
+
+void TfrmControlPanel::setFinishDialog(TfrmFinishCB *dialog)
+{
+    m_finish->setFinishDialog(dialog);
 }
 
 void TfrmControlPanel::buildMenu()
@@ -90,14 +101,23 @@ void TfrmControlPanel::buildPages()
     m_stockCategories->setObjectName(QStringLiteral("cbStockCode"));
     new QVBoxLayout(stock);
     stock->layout()->addWidget(m_stockCategories);
-    emptyPage("tsfinish", QStringLiteral("Finish"));
-    emptyPage("tsOwing", QStringLiteral("Fees Owing"));
+    m_finish = new FinishPage(m_pages);
+    m_pages->addTab(m_finish, QStringLiteral("Finish"));
+    m_owing = new FeesOwingPage(m_pages);
+    m_pages->addTab(m_owing, QStringLiteral("Fees Owing"));
     m_pages->addTab(m_booking, QStringLiteral("Booking In"));
-    emptyPage("tsEndofDay", QStringLiteral("End of Day"));
+    m_endOfDay = new EndOfDayPage(m_pages);
+    m_pages->addTab(m_endOfDay, QStringLiteral("End of Day"));
+    // Cash reconciling is not offered: its button stays disabled, so the page is never shown.
     emptyPage("tsEndOfDay2", QStringLiteral("Reconcile Cash"));
     emptyPage("tsStock2", QStringLiteral("Out of Stock or Non Stock Sale"));
     setCentralWidget(m_pages);
     showPage(m_home);
+    connectPages();
+}
+
+void TfrmControlPanel::connectPages()
+{
 
     connect(m_home->enterButton(), &QPushButton::clicked, this,
             &TfrmControlPanel::btnCashBookClick);
@@ -114,6 +134,10 @@ void TfrmControlPanel::buildPages()
     connect(m_booking, &BookingPages::stockSaleRequested, this, &TfrmControlPanel::showStockPage);
     connect(m_booking, &BookingPages::stockBarcodeScanned, this,
             &TfrmControlPanel::startStockSaleFromBarcode);
+    connect(m_finish, &FinishPage::finished, this, [this] { showPage(m_home); });
+    connect(m_owing, &FeesOwingPage::feePaid, this, &TfrmControlPanel::feePaid);
+    connect(m_owing, &FeesOwingPage::back, this, &TfrmControlPanel::feesOwingBack);
+    connect(m_endOfDay, &EndOfDayPage::back, this, [this] { showPage(m_home); });
 }
 
 void TfrmControlPanel::showPage(QWidget *page)
@@ -216,13 +240,64 @@ void TfrmControlPanel::VelmarWebsiteClick()
     openWebAddress(m_webAddress);
 }
 
-void TfrmControlPanel::showFinishPage() {}
+void TfrmControlPanel::showFinishPage()
+{
+    const DbExpected<QList<Row>> bookings = deskBookings(m_booking->desk());
+    if (bookings && !bookings->isEmpty()) {
+        m_finish->setDesk(m_booking->desk(), m_booking->session());
+        showPage(m_finish);
+        return;
+    }
+    showPage(m_home);
+}
 
-void TfrmControlPanel::payMinimumFee() {}
+void TfrmControlPanel::payMinimumFee()
+{
+    const std::optional<DaySession> &session = m_booking->session();
+    if (!session)
+        return;
+    switch (makeMinimumPayment(this, m_booking->desk(), *session)) {
+    case MinimumPaymentResult::Cancelled:
+        m_booking->bookingIn()->focusNumberBox();
+        break;
+    case MinimumPaymentResult::Refused:
+        break;
+    case MinimumPaymentResult::Made:
+        showPage(m_home);
+        break;
+    }
+}
 
-void TfrmControlPanel::showFeesOwingPage() {}
+void TfrmControlPanel::showFeesOwingPage()
+{
+    const std::optional<Row> &member = m_booking->member();
+    if (!member)
+        return;
+    const DbExpected<bool> owes = owesFees(member->key());
+    if (!owes || !*owes)
+        return;
+    m_owing->showMember(m_booking->desk(), member->key(), member->text(u"Firstname"),
+                        member->text(u"Surname"));
+    showPage(m_owing);
+}
 
-void TfrmControlPanel::showEndOfDayPage() {}
+void TfrmControlPanel::feePaid()
+{
+    m_booking->UpdateTillTotal();
+    m_booking->UpdateRegisteredTotal();
+}
+
+void TfrmControlPanel::feesOwingBack(bool feesOutstanding)
+{
+    m_booking->showOwedFees(feesOutstanding);
+    showPage(m_booking);
+}
+
+void TfrmControlPanel::showEndOfDayPage()
+{
+    m_endOfDay->setDay(m_home->hasMonth() ? m_home->day() : QDate());
+    showPage(m_endOfDay);
+}
 
 void TfrmControlPanel::showStockPage() {}
 

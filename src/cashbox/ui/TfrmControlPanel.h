@@ -14,7 +14,11 @@ class TfrmAboutBox;
 namespace tolvane::cashbox {
 
 class BookingPages;
+class EndOfDayPage;
+class FeesOwingPage;
+class FinishPage;
 class HomePage;
+class TfrmFinishCB;
 
 // The cashbox's main window: every task of the front desk is a page, one shown at a time. It
 // builds the pages, keeps what they share, and routes between them.
@@ -31,6 +35,7 @@ public:
     // DYMO label printing is available: a DYMO printer and both label files.
     bool dymoAvailable() const { return m_dymo; }
     void setAboutBox(TfrmAboutBox *about);
+    void setFinishDialog(TfrmFinishCB *dialog);
 
     // The first showing: opens the tables in order and fills the pickers. False, after its
     // message, when a table cannot be opened; the program then ends.
@@ -46,12 +51,17 @@ public:
     void PrinterSetup1Click();
     void VelmarWebsiteClick();
 
-    // Where the pages of closing a session, fees owing, the end of day, the stock sale, the
-    // prepaid tickets and the member records come in. Each only leads there.
+    // "Finis&h Session": the Finish page when the desk has bookings, else the home page.
     void showFinishPage();
+    // "&Min Payment": leaves the desk once the payment is made.
     void payMinimumFee();
+    // The button beside "SESSION FEES OUTSTANDING": the member's owed fees.
     void showFeesOwingPage();
+    // "&End of Day" on the home page.
     void showEndOfDayPage();
+
+    // Where the pages of the stock sale, the prepaid tickets and the member records come in.
+    // Each only leads there.
     void showStockPage();
     void startStockSaleFromBarcode(const QString &barcode);
     void showMemberRecords();
@@ -63,6 +73,9 @@ private:
     void buildMenu();
     void buildPages();
     void showPage(QWidget *page);
+    void connectPages();
+    void feesOwingBack(bool feesOutstanding);
+    void feePaid();
     void checkDymo(const QStringList &printers);
     QWidget *emptyPage(const char *name, const QString &caption);
 
@@ -73,6 +86,9 @@ private:
     QTabWidget *m_pages = nullptr;
     HomePage *m_home = nullptr;
     BookingPages *m_booking = nullptr;
+    FinishPage *m_finish = nullptr;
+    FeesOwingPage *m_owing = nullptr;
+    EndOfDayPage *m_endOfDay = nullptr;
     QComboBox *m_stockCategories = nullptr;
 };
 

@@ -8,13 +8,13 @@
 
 namespace tolvane::cashbox {
 
-TfrmFinishCB::TfrmFinishCB(bool sessionChosen, QWidget *parent)
+TfrmFinishCB::TfrmFinishCB(QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmFinishCB"));
     setWindowTitle(QStringLiteral("Finish with Cashbox"));
-    setWindowModality(Qt::WindowModal);
+    setWindowModality(Qt::ApplicationModal);
 
     auto *heading = new QLabel(QStringLiteral("CREATE INSTRUCTOR PAYMENT AND TRANSFER DATA"));
     QFont bold = heading->font();
@@ -26,8 +26,6 @@ TfrmFinishCB::TfrmFinishCB(bool sessionChosen, QWidget *parent)
                                   "to pay an instructor make sure the tick is removed."));
     m_payInstructor = new QCheckBox(QStringLiteral("Pay Instructor"));
     m_payInstructor->setObjectName(QStringLiteral("cbFinishInstructor"));
-    m_payInstructor->setChecked(sessionChosen);
-    m_payInstructor->setEnabled(sessionChosen);
 
     auto *closeButton = new QPushButton(QStringLiteral("Close Cashbox"));
     closeButton->setObjectName(QStringLiteral("BitBtn1"));
@@ -47,6 +45,22 @@ TfrmFinishCB::TfrmFinishCB(bool sessionChosen, QWidget *parent)
     layout->addWidget(m_payInstructor);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfrmFinishCB::FormShow(bool sessionChosen)
+{
+    m_close = false;
+    m_payInstructor->setChecked(sessionChosen);
+    m_payInstructor->setEnabled(sessionChosen);
+}
+
+void TfrmFinishCB::ask(bool sessionChosen, const QWidget *over)
+{
+    FormShow(sessionChosen);
+    adjustSize();
+    if (over)
+        move(over->window()->geometry().center() - rect().center());
+    exec();
 }
 
 bool TfrmFinishCB::payInstructor() const

@@ -8,13 +8,19 @@ class QPushButton;
 namespace tolvane::cashbox {
 
 // "Finish with Cashbox": whether to close the cashbox and whether to pay the instructor. The
-// instructor can be paid only when a session was chosen on the home page.
+// instructor can be paid only when a session was chosen on the home page. The program makes
+// one at its start and asks it again at every close.
 class TfrmFinishCB : public QDialog
 {
     Q_OBJECT
 
 public:
-    TfrmFinishCB(bool sessionChosen, QWidget *parent = nullptr);
+    explicit TfrmFinishCB(QWidget *parent = nullptr);
+
+    // Before each showing: "Pay Instructor" ticked and enabled with a session, neither without.
+    void FormShow(bool sessionChosen);
+    // Shows the dialog modally, centred on the window, with what FormShow set.
+    void ask(bool sessionChosen, const QWidget *over);
 
     bool closeCashbox() const { return m_close; }
     bool payInstructor() const;
