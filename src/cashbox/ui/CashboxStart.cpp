@@ -4,6 +4,7 @@
 #include "cashbox/ui/TfrmFinishCB.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Printers.h"
+#include "shared/core/MakerWebAddress.h"
 #include "shared/ui/AboutBox.h"
 
 #include <QDir>
@@ -16,8 +17,7 @@ QList<StartStep> cashboxStartSteps()
 {
     auto window = std::make_shared<QPointer<TfrmControlPanel>>();
     const QString folder = QDir::currentPath();
-    // The maker's web address is a setting of the installation.
-    const QString webAddress = qEnvironmentVariable("TOLVANE_WEB_ADDRESS");
+    const QString webAddress = makerWebAddress();
     return {
         StartStep::check([] {
             if (!noPrintersInstalled())

@@ -59,6 +59,8 @@ MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
     auto *alerts = new QHBoxLayout;
     for (QLabel *shown : {m_licenceOk, m_licenceExpired, m_licenceNone, m_owes, m_owesNothing})
         alerts->addWidget(shown);
+    alerts->addWidget(new QLabel(
+        QStringLiteral("To pay or delete an outstanding item click the button to continue"), this));
     alerts->addWidget(addButton("btnEditOwe", QStringLiteral("Fees &Owing")));
     alerts->addStretch();
 
