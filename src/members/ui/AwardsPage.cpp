@@ -1,11 +1,11 @@
 #include "members/ui/AwardsPage.h"
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
 #include "members/ui/RememberedTextLists.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "shared/ui/CompletingComboBox.h"
 

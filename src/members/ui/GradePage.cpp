@@ -1,11 +1,11 @@
 #include "members/ui/GradePage.h"
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 

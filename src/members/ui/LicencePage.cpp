@@ -1,12 +1,12 @@
 #include "members/ui/LicencePage.h"
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/LicenceAlert.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 #include "office/ui/PaymentKindPage.h"
 
 #include "office/core/AmountText.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QComboBox>

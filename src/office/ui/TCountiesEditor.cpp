@@ -1,8 +1,8 @@
 #include "office/ui/TCountiesEditor.h"
 
 #include "office/core/CountyNames.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QFormLayout>

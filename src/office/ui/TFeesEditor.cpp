@@ -2,8 +2,8 @@
 
 #include "office/core/AmountText.h"
 #include "office/core/FeeCategories.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QFormLayout>

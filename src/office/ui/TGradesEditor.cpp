@@ -1,10 +1,8 @@
 #include "office/ui/TGradesEditor.h"
 
-#include "members/core/ReferencePickers.h"
 #include "office/core/GradeSets.h"
-#include "office/core/InvalidEntriesMessage.h"
-#include "office/ui/EditorPickers.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 
@@ -147,16 +145,13 @@ DbResult TGradesEditor::setClubnum(qint32 group)
     return m_model.setSelect(gradesOfGroup(m_clubnum));
 }
 
-DbResult TGradesEditor::loadGroupPicker()
+void TGradesEditor::followGroup(qint32 group)
 {
-    const DbExpected<PickerEntries> groups = members::groupPickerEntries();
-    const qint32 chosen =
-        fillGroupPicker(*m_groupPicker, groups ? *groups : PickerEntries(), NoGroups::LeaveEmpty);
     m_groupPickerFree = m_groupPicker->isEnabled();
     if (m_layout != Layout::Browse)
         m_groupPicker->setEnabled(false);
-    const DbResult listed = setClubnum(chosen);
-    return groups ? listed : DbResult(groups.error());
+    if (const DbResult listed = setClubnum(group); !listed)
+        showError(listed.error().text);
 }
 
 void TGradesEditor::showLayout(Layout layout)

@@ -1,9 +1,8 @@
 #include "office/ui/TGroupsEditor.h"
 
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/core/TrainingGroups.h"
-#include "office/ui/EditorPickers.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 
@@ -67,7 +66,7 @@ QFrame *TGroupsEditor::makeEntryPanel()
     QFrame *panel = makePanel(QStringLiteral("PanelGRPedit"), m_entryTitle, form, this);
     m_entryTitle->setObjectName(QStringLiteral("Labelgroupeditor"));
     m_name =
-        makeFieldBox(QStringLiteral("DBEditClubname"), Table(u"groupnames"), u"Clubname", panel);
+        makeFieldBox(QStringLiteral("DBEditGroupName"), Table(u"groupnames"), u"Clubname", panel);
     m_name->setToolTip(QStringLiteral("the only compulsory field!"));
     m_instructor = new QComboBox(panel);
     m_instructor->setObjectName(QStringLiteral("cbInstructor"));
@@ -128,16 +127,10 @@ void TGroupsEditor::openEntry(const QString &title, bool adding)
     m_name->setFocus();
 }
 
-void TGroupsEditor::loadInstructors()
-{
-    if (!loadInstructorPicker(*m_instructor))
-        showError(QStringLiteral("Unable to load combo box with Instructor details. [TL:L1812]"));
-}
-
 void TGroupsEditor::btnAddGroupClick()
 {
     m_editing = 0;
-    loadInstructors();
+    Q_EMIT instructorPickerWanted();
     const QSignalBlocker blocker(m_type);
     m_type->setCurrentIndex(0);
     const Row defaults = Table(u"groupnames").newRow();
@@ -154,7 +147,7 @@ void TGroupsEditor::btnEditGroupClick()
         showError(QStringLiteral("There are no GROUP Detail Records to EDIT. [TL:L5473]"));
         return;
     }
-    loadInstructors();
+    Q_EMIT instructorPickerWanted();
     const Row &row = m_current.row();
     m_editing = row.key();
     const QSignalBlocker blocker(m_type);
@@ -247,7 +240,7 @@ void TGroupsEditor::btnDelGroupClick()
         return;
     }
     m_model.refresh();
-    Q_EMIT groupsChanged();
+    Q_EMIT groupDeleted();
 }
 
 } // namespace tolvane::office
