@@ -35,20 +35,14 @@ TGroupsEditor::TGroupsEditor(QWidget *parent)
     m_grid = makeGrid(QStringLiteral("DBGridGRPedit"), m_model, m_current, this);
     layout->addWidget(m_grid, 1);
 
-    m_buttons = new QWidget(this);
-    auto *buttons = new QHBoxLayout(m_buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
     QPushButton *add = makeButton(QStringLiteral("btnAddGroup"), QStringLiteral("ADD"), this);
     QPushButton *remove = makeButton(QStringLiteral("btnDelGroup"), QStringLiteral("DELETE"), this);
     QPushButton *edit = makeButton(QStringLiteral("btnEditGroup"), QStringLiteral("EDIT"), this);
     QPushButton *close =
         makeButton(QStringLiteral("btnCloseGroups"), QStringLiteral("CLOSE"), this);
-    for (QPushButton *button : {add, remove, edit})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(makeNavigator(QStringLiteral("DBNavigatorGroups"), m_current, this));
-    buttons->addStretch();
-    buttons->addWidget(close);
+    m_buttons = makeBrowseRow({add, remove, edit},
+                              makeNavigator(QStringLiteral("DBNavigatorGroups"), m_current, this),
+                              close, this);
     layout->addWidget(m_buttons);
     m_entryPanel = makeEntryPanel();
     layout->addWidget(m_entryPanel);
@@ -91,15 +85,11 @@ QFrame *TGroupsEditor::makeEntryPanel()
     form->addRow(QStringLiteral("Type:"), m_type);
     form->addRow(QStringLiteral("Max Class Size:"), m_largestClass);
     form->addRow(QStringLiteral("Training Days:"), days);
-    auto *buttons = new QHBoxLayout;
     m_save = makeButton(QStringLiteral("btnGRPsave"), QStringLiteral("&Save"), panel);
     m_update = makeButton(QStringLiteral("btnGRPupdate"), QStringLiteral("&Update"), panel);
     QPushButton *cancel =
         makeButton(QStringLiteral("btnGRPcancel"), QStringLiteral("&Cancel"), panel);
-    buttons->addStretch();
-    for (QPushButton *button : {m_save, m_update, cancel})
-        buttons->addWidget(button);
-    form->addRow(buttons);
+    form->addRow(makeEntryButtons({m_save, m_update, cancel}));
     connect(m_save, &QPushButton::clicked, this, &TGroupsEditor::btnGRPsaveClick);
     connect(m_update, &QPushButton::clicked, this, &TGroupsEditor::btnGRPupdateClick);
     connect(cancel, &QPushButton::clicked, this, &TGroupsEditor::btnGRPcancelClick);
