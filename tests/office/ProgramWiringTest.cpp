@@ -211,3 +211,15 @@ TEST_F(ProgramWiring, ADeletedMembershipTypeLeavesTheMemberEditorsPickers)
     for (QComboBox *picker : pickers)
         EXPECT_EQ(items(*picker), (QStringList{"SELECT MEMBERSHIP TYPE", "Adult"}));
 }
+
+TEST_F(ProgramWiring, ACountySavedInTheCountiesEditorIsOfferedToTheMemberEditor)
+{
+    auto window = showWindow();
+    QWidget *counties = openUtilitiesTab(*window, "Counties Editor");
+    click(*counties, "btnCountyEditorAdd");
+    type(*counties, "DBEditCounty", QStringLiteral("Kent"));
+    click(*counties, "btnCountyEditorOKAdd");
+    EXPECT_EQ(items(*child<QComboBox>(*window, "DBLookupComboBoxCounty")),
+              (QStringList{"", "Kent"}));
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}

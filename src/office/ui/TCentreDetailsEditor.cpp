@@ -1,5 +1,6 @@
 #include "office/ui/TCentreDetailsEditor.h"
 
+#include "members/core/ReferencePickers.h"
 #include "office/core/CentreDetails.h"
 #include "office/ui/EditorWidgets.h"
 #include "office/ui/PostCodeBox.h"
@@ -191,12 +192,10 @@ QComboBox *TCentreDetailsEditor::makeCountyBox(QWidget *parent, const QString &n
 
 void TCentreDetailsEditor::fillCountyBoxes()
 {
-    const DbExpected<QList<Row>> counties = Table(u"countynames").rows(Select(u"countyindex"));
+    const DbExpected<QStringList> counties = members::countyNames();
     QStringList names{QString()};
-    if (counties) {
-        for (const Row &row : *counties)
-            names << row.text(u"County");
-    }
+    if (counties)
+        names << *counties;
     for (QComboBox *county : m_countyBoxes) {
         const QSignalBlocker blocker(county);
         const QString stored = m_current.value(county->property("field").toString()).toString();

@@ -117,6 +117,8 @@ void TCountiesEditor::store(const QString &invalidTag, const QString &failure)
     m_model.refresh();
     m_current.moveToKey(stored ? *stored : 0);
     showBrowsing(true);
+    if (stored)
+        Q_EMIT countiesChanged();
 }
 
 void TCountiesEditor::btnCountyEditorOKAddClick()
@@ -147,6 +149,8 @@ void TCountiesEditor::btnCountyEditorDeleteClick()
         return;
     if (!deleteCounty(m_current.row().key()))
         showError(QStringLiteral("Unable to DELETE County Data Record. [TL:L2815]"));
+    else
+        Q_EMIT countiesChanged();
     m_model.refresh();
 }
 

@@ -148,6 +148,7 @@ void TfrmControlPanel::buildUtilities()
     connect(m_groups, &TGroupsEditor::instructorPickerWanted, this,
             &TfrmControlPanel::LoadInstructorPicker);
     connect(this, &TfrmControlPanel::clubnumChanged, m_grades, &TGradesEditor::followGroup);
+    connect(m_counties, &TCountiesEditor::countiesChanged, this, &TfrmControlPanel::loadCounties);
 }
 
 void TfrmControlPanel::buildMembersPage()
@@ -257,8 +258,8 @@ bool TfrmControlPanel::firstShowing()
                                 m_rememberedTexts.value(RememberedField::Town));
     members::addRememberedTexts(*m_memberEditor->awardDescriptionBox(),
                                 m_rememberedTexts.value(RememberedField::AwardDescription));
-    for (const DbResult &read : {m_memberEditor->loadCounties(), m_counties->refresh(),
-                                 m_fees->refresh(), m_groups->refresh()}) {
+    loadCounties();
+    for (const DbResult &read : {m_counties->refresh(), m_fees->refresh(), m_groups->refresh()}) {
         if (!read)
             showError(read.error().text);
     }
@@ -266,6 +267,12 @@ bool TfrmControlPanel::firstShowing()
     m_membershipTypes->refresh();
     m_instructors->refresh();
     return true;
+}
+
+void TfrmControlPanel::loadCounties()
+{
+    if (const DbResult read = m_memberEditor->loadCounties(); !read)
+        showError(read.error().text);
 }
 
 void TfrmControlPanel::endProgram()

@@ -108,6 +108,7 @@ private:
     void buildMenus();
     bool refillGroupPickers(members::GroupTypeFilter filter);
     void groupDeleted();
+    void loadCounties();
     void startLabelPrinting();
     bool firstShowing();
     void showPage(const QString &name);
