@@ -1,7 +1,7 @@
 #include "members/core/AgeStatus.h"
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/LicenceAlert.h"
 #include "members/core/TypedText.h"
+#include "platform/core/InvalidEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +103,9 @@ TEST(LicenceAlert, ProposedExpiryIsAYearOn)
 
 TEST(InvalidEntriesMessage, CountsEntriesInOneMessage)
 {
-    EXPECT_EQ(invalidEntriesMessage(1, QStringLiteral("[TL:L1445]")),
+    EXPECT_EQ(tolvane::invalidEntriesMessage(1, QStringLiteral("[TL:L1445]")),
               QStringLiteral("1 entry has invalid data! please correct and try again [TL:L1445]"));
     EXPECT_EQ(
-        invalidEntriesMessage(3, QStringLiteral("[TL:L5305]")),
+        tolvane::invalidEntriesMessage(3, QStringLiteral("[TL:L5305]")),
         QStringLiteral("3 entries have invalid data! please correct and try again [TL:L5305]"));
 }

@@ -47,7 +47,7 @@ TEST_F(ControlPanel, StartsOnTheHomePageAndEveryPageButtonOpensItsPageUntilItsCl
         const char *page;
         const char *close;
     } pages[] = {
-        {"btnMemberEnableEdit", "tabMembers", "btnCloseMembers"},
+        {"btnMemberEnableEdit", "tabMembers", "btnMemberEditDisable"},
         {"btnRegisterEnable", "TabRegisters", "btnCloseRegisters"},
         {"btnStockEditEnable", "tabStock", "btnCloseStock"},
         {"btnDiaryEDitEnable", "TabSheetDiary", "btnCloseDiary"},

@@ -29,11 +29,13 @@ TEST(DataModule, RememberedTextsOfTheStartAreTheirCodesInTheOrderRemembered)
     const auto texts = rememberedTextsAtStart();
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->keys(),
-              (QList<RememberedText>{RememberedText::AccountTransaction, RememberedText::Town,
-                                     RememberedText::AwardDescription}));
-    EXPECT_EQ(texts->value(RememberedText::AccountTransaction), (QStringList{"Rent", "Hall hire"}));
-    EXPECT_EQ(texts->value(RememberedText::Town), (QStringList{"York", "Leeds"}));
-    EXPECT_EQ(texts->value(RememberedText::AwardDescription), QStringList{"Black belt"});
+              (QList<members::RememberedField>{members::RememberedField::AccountText,
+                                               members::RememberedField::Town,
+                                               members::RememberedField::AwardDescription}));
+    EXPECT_EQ(texts->value(members::RememberedField::AccountText),
+              (QStringList{"Rent", "Hall hire"}));
+    EXPECT_EQ(texts->value(members::RememberedField::Town), (QStringList{"York", "Leeds"}));
+    EXPECT_EQ(texts->value(members::RememberedField::AwardDescription), QStringList{"Black belt"});
 }
 
 TEST(DataModule, StockCategoriesInCategoryOrder)

@@ -1,8 +1,8 @@
 #include "office/core/FeeCategories.h"
 
 #include "EditorDriver.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/TFeesEditor.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "support/TestDatabase.h"
 

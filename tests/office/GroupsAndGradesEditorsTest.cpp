@@ -1,5 +1,6 @@
 #include "EditorDriver.h"
-#include "office/ui/EditorPickers.h"
+#include "members/ui/MemberPickers.h"
+#include "office/ui/SharedPickers.h"
 #include "office/ui/TGradesEditor.h"
 #include "office/ui/TGroupsEditor.h"
 #include "platform/core/Messages.h"
@@ -16,25 +17,35 @@ using namespace tolvane::office;
 
 namespace {
 
-// The two pages as the Utilities page holds them: a changed group refills the grade editor's
-// group picker.
+// The two pages as the Utilities page holds them, their pickers filled as the main window fills
+// them: a changed group refills the grade editor's group picker.
 struct Pages
 {
     test::TestDatabase db;
     TGroupsEditor groups;
     TGradesEditor grades;
+    SharedPickers pickers;
 
     explicit Pages(const QStringList &fixture = {})
     {
         for (const QString &statement : fixture)
             db.exec(statement);
         groups.refresh();
-        QObject::connect(&groups, &TGroupsEditor::groupsChanged, &grades,
-                         &TGradesEditor::loadGroupPicker);
-        EXPECT_TRUE(grades.loadGroupPicker().ok());
-        EXPECT_TRUE(loadStockPicker(*grades.stockPicker()).ok());
+        pickers.addGroupPicker(grades.groupPicker(), WhenNoGroups::StayEmpty);
+        pickers.addStockPicker(grades.stockPicker());
+        pickers.addInstructorPicker(groups.instructorPicker());
+        QObject::connect(&groups, &TGroupsEditor::groupsChanged, &grades, [this] { loadGroups(); });
+        QObject::connect(&groups, &TGroupsEditor::instructorPickerWanted, &grades,
+                         [this] { pickers.loadInstructors(); });
+        loadGroups();
+        pickers.loadStock();
         groups.show();
         grades.show();
+    }
+
+    void loadGroups()
+    {
+        grades.followGroup(pickers.loadGroups(members::GroupTypeFilter::All).value_or(0));
     }
 
     void chooseGroup(int position)
@@ -62,16 +73,17 @@ const QString yogaGrades =
 
 TEST(EditorPickers, TheGradeEditorsGroupPickerFollowsTheOneGroupRule)
 {
+    using members::fillGroupPicker;
     QComboBox picker;
-    EXPECT_EQ(fillGroupPicker(picker, {}, NoGroups::LeaveEmpty), 0);
+    EXPECT_EQ(fillGroupPicker(picker, {}, WhenNoGroups::StayEmpty), 0);
     EXPECT_EQ(picker.count(), 0);
-    EXPECT_EQ(fillGroupPicker(picker, {}, NoGroups::ShowNotAvailable), 0);
+    EXPECT_EQ(fillGroupPicker(picker, {}, WhenNoGroups::ShowNotAvailable), 0);
     EXPECT_EQ(picker.currentText(), QStringLiteral("GROUPS N/A"));
-    EXPECT_EQ(fillGroupPicker(picker, {{QStringLiteral("Karate"), 7}}, NoGroups::LeaveEmpty), 7);
+    EXPECT_EQ(fillGroupPicker(picker, {{QStringLiteral("Karate"), 7}}, WhenNoGroups::StayEmpty), 7);
     EXPECT_EQ(picker.currentText(), QStringLiteral("Karate"));
     EXPECT_FALSE(picker.isEnabled());
     EXPECT_EQ(fillGroupPicker(picker, {{QStringLiteral("Karate"), 7}, {QStringLiteral("Yoga"), 9}},
-                              NoGroups::LeaveEmpty),
+                              WhenNoGroups::StayEmpty),
               0);
     EXPECT_EQ(picker.currentText(), QStringLiteral("SELECT GROUP"));
     EXPECT_TRUE(picker.isEnabled());
@@ -85,7 +97,7 @@ TEST(TGroupsEditor, WithoutAnInstructorNoGroupCanBeStored)
     EXPECT_EQ(pages.groups.instructorPicker()->count(), 1);
     EXPECT_EQ(pages.groups.instructorPicker()->currentText(), QStringLiteral("INSTRUCTOR N/A"));
     test::click(pages.groups, "btnGRPsave");
-    test::type(pages.groups, "DBEditClubname", QStringLiteral("Karate"));
+    test::type(pages.groups, "DBEditGroupName", QStringLiteral("Karate"));
     test::control<QComboBox>(pages.groups, "cbEditGroupType")->setCurrentIndex(1);
     test::click(pages.groups, "btnGRPsave");
     EXPECT_EQ(messages.texts(),
@@ -102,7 +114,7 @@ TEST(TGroupsEditor, TheFirstGroupSavedIsChosenAtOnceInTheGradesEditor)
     EXPECT_FALSE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
 
     test::click(pages.groups, "btnAddGroup");
-    test::type(pages.groups, "DBEditClubname", QStringLiteral("Karate"));
+    test::type(pages.groups, "DBEditGroupName", QStringLiteral("Karate"));
     pages.groups.instructorPicker()->setCurrentIndex(1);
     test::control<QComboBox>(pages.groups, "cbEditGroupType")->setCurrentIndex(1);
     test::click(pages.groups, "btnGRPsave");

@@ -42,4 +42,16 @@ DbExpected<PickerEntries> stockPickerEntries()
     return entries(u"stock", Select().orderBy({QStringLiteral("Stocknumb")}), u"StockDescription");
 }
 
+DbExpected<QStringList> countyNames()
+{
+    const DbExpected<PickerEntries> counties =
+        entries(u"countynames", Select(u"countyindex"), u"County");
+    if (!counties)
+        return counties.error();
+    QStringList names;
+    for (const PickerEntry &county : *counties)
+        names << county.text;
+    return names;
+}
+
 } // namespace tolvane::members

@@ -3,6 +3,8 @@
 #include "platform/core/DbResult.h"
 #include "platform/core/PickerEntry.h"
 
+#include <QStringList>
+
 namespace tolvane::members {
 
 // Which groups a group picker lists: all of them, or only martial-art (ClubType 1) or
@@ -26,5 +28,7 @@ DbExpected<PickerEntries> membershipTypePickerEntries();
 DbExpected<PickerEntries> instructorPickerEntries();
 // Every stock item's StockDescription with its Unique, in Stocknumb order.
 DbExpected<PickerEntries> stockPickerEntries();
+// Every county's name, in countyindex order: a county is stored by its name.
+DbExpected<QStringList> countyNames();
 
 } // namespace tolvane::members

@@ -1,6 +1,5 @@
 #include "members/ui/AwardsPage.h"
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
 #include "members/ui/RememberedTextLists.h"
@@ -69,6 +68,7 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
     connect(remove, &QPushButton::clicked, this, &AwardsPage::btnAwardDeleteClick);
     connect(m_description->lineEdit(), &QLineEdit::editingFinished, this,
             &AwardsPage::DBEditAwardDescriptionExit);
+    setPanelButtons(m_save, m_update);
     connect(m_save, &QPushButton::clicked, this, &AwardsPage::btnAwardOKAddClick);
     connect(m_update, &QPushButton::clicked, this, &AwardsPage::btnAwardOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &AwardsPage::btnAwardOKCancelClick);
@@ -82,9 +82,7 @@ void AwardsPage::btnAwardAddClick()
     m_description->setEditText(QString());
     m_score->clear();
     m_venue->clear();
-    m_save->show();
-    m_update->hide();
-    openPanel(row, QStringLiteral("ADDING AWARDS RECORD"));
+    openPanel(row, QStringLiteral("ADDING AWARDS RECORD"), true);
     m_description->setFocus();
 }
 
@@ -99,9 +97,7 @@ void AwardsPage::btnAwardEditClick()
     m_date->setDate(row->date(u"AwardDate"));
     m_score->setText(row->text(u"Score"));
     m_venue->setText(row->text(u"Place"));
-    m_save->hide();
-    m_update->show();
-    openPanel(*row, QStringLiteral("EDITING AWARDS RECORD"));
+    openPanel(*row, QStringLiteral("EDITING AWARDS RECORD"), false);
     m_description->setFocus();
 }
 
@@ -124,31 +120,27 @@ void AwardsPage::DBEditAwardDescriptionExit()
     m_row->set(u"Description", m_description->currentText());
 }
 
-bool AwardsPage::takePanelEntries(const QString &invalidTag)
+int AwardsPage::takePanelEntries()
 {
     const int invalid = invalidAwardEntries(m_description->currentText(), m_score->text(),
                                             m_venue->text(), m_date->date());
-    if (invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
-        return false;
-    }
+    if (invalid > 0)
+        return invalid;
     m_row->set(u"Description", m_description->currentText());
     m_row->set(u"AwardDate", m_date->date());
     m_row->set(u"Score", m_score->text());
     m_row->set(u"Place", m_venue->text());
-    return true;
+    return 0;
 }
 
 void AwardsPage::btnAwardOKAddClick()
 {
-    if (takePanelEntries(m_settings.texts.awardSaveInvalidTag))
-        postPanel(m_settings.texts.awardSaveFailed);
+    storePanel(m_settings.texts.awardSaveInvalidTag, m_settings.texts.awardSaveFailed);
 }
 
 void AwardsPage::btnAwardOKUpdateClick()
 {
-    if (takePanelEntries(m_settings.texts.awardUpdateInvalidTag))
-        postPanel(m_settings.texts.awardUpdateFailed);
+    storePanel(m_settings.texts.awardUpdateInvalidTag, m_settings.texts.awardUpdateFailed);
 }
 
 void AwardsPage::btnAwardOKCancelClick()

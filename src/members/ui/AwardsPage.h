@@ -32,7 +32,7 @@ public Q_SLOTS:
     void btnAwardOKCancelClick();
 
 private:
-    bool takePanelEntries(const QString &invalidTag);
+    int takePanelEntries() override;
 
     QDateEdit *m_date;
     TCompletingComboBox *m_description;

@@ -1,6 +1,5 @@
 #include "members/ui/GradePage.h"
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
@@ -84,6 +83,7 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     connect(current, &QPushButton::clicked, this, &GradePage::btnGradeCurrentClick);
     connect(m_up, &QPushButton::clicked, this, &GradePage::btnAdjustSessionUPClick);
     connect(m_down, &QPushButton::clicked, this, &GradePage::btnAdjustSessionDOWNClick);
+    setPanelButtons(m_save, m_update);
     connect(m_save, &QPushButton::clicked, this, &GradePage::btnGradeOKAddClick);
     connect(m_update, &QPushButton::clicked, this, &GradePage::btnGradeOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &GradePage::btnGradeCancelClick);
@@ -132,9 +132,7 @@ void GradePage::btnGradeAddClick()
     Row row = m_grid.table().newRow();
     row.set(u"Gradepersonunique", memberKey());
     m_passEdit->setDate(clock::today());
-    m_save->show();
-    m_update->hide();
-    openPanel(row, QStringLiteral("ADDING GRADING RECORD"));
+    openPanel(row, QStringLiteral("ADDING GRADING RECORD"), true);
     if (onlyOne)
         m_save->setFocus();
     else
@@ -155,9 +153,7 @@ void GradePage::btnGradeEditClick()
         m_grade->setCurrentIndex(0);
     m_grade->setEnabled(true);
     m_passEdit->setDate(row->date(u"Gradepassdate"));
-    m_save->hide();
-    m_update->show();
-    openPanel(*row, QStringLiteral("EDITING GRADING RECORD"));
+    openPanel(*row, QStringLiteral("EDITING GRADING RECORD"), false);
     m_grade->setFocus();
 }
 
@@ -173,30 +169,26 @@ void GradePage::btnGradeDeleteClick()
                       m_settings.texts.gradeDeleteFailed);
 }
 
-bool GradePage::takePanelEntries(const QString &invalidTag)
+int GradePage::takePanelEntries()
 {
     const qint32 grade = pickerKey(*m_grade);
     const int invalid = invalidGradingEntries(grade, m_passEdit->date());
-    if (invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
-        return false;
-    }
+    if (invalid > 0)
+        return invalid;
     m_row->set(u"Gradedescription", m_grade->currentText());
     m_row->set(u"Gradenumber", grade);
     m_row->set(u"Gradepassdate", m_passEdit->date());
-    return true;
+    return 0;
 }
 
 void GradePage::btnGradeOKAddClick()
 {
-    if (takePanelEntries(m_settings.texts.gradeSaveInvalidTag))
-        postPanel(m_settings.texts.gradeSaveFailed);
+    storePanel(m_settings.texts.gradeSaveInvalidTag, m_settings.texts.gradeSaveFailed);
 }
 
 void GradePage::btnGradeOKUpdateClick()
 {
-    if (takePanelEntries(m_settings.texts.gradeUpdateInvalidTag))
-        postPanel(m_settings.texts.gradeUpdateFailed);
+    storePanel(m_settings.texts.gradeUpdateInvalidTag, m_settings.texts.gradeUpdateFailed);
 }
 
 void GradePage::btnGradeCancelClick()

@@ -30,7 +30,7 @@ public Q_SLOTS:
 private:
     // Fills the grade picker with the member's group's grades; false (reported) when it cannot.
     bool loadGradePicker(const QString &failedText, const QString &noGradesText);
-    bool takePanelEntries(const QString &invalidTag);
+    int takePanelEntries() override;
     void adjustSessions(qint32 by, const QString &failedText);
     void showCurrent();
 

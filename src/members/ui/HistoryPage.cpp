@@ -2,11 +2,13 @@
 
 #include "members/ui/FormParts.h"
 #include "platform/core/CurrentRow.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -62,9 +64,17 @@ qint32 HistoryPage::memberKey() const
     return m_member.row().key();
 }
 
-void HistoryPage::openPanel(const Row &row, const QString &caption)
+void HistoryPage::setPanelButtons(QPushButton *save, QPushButton *update)
+{
+    m_panelSave = save;
+    m_panelUpdate = update;
+}
+
+void HistoryPage::openPanel(const Row &row, const QString &caption, bool adding)
 {
     m_row = row;
+    m_panelSave->setVisible(adding);
+    m_panelUpdate->setVisible(!adding);
     m_panel->setTitle(caption);
     m_panel->show();
     m_controls->hide();
@@ -83,8 +93,12 @@ void HistoryPage::closePanel()
     Q_EMIT panelOpened(false);
 }
 
-void HistoryPage::postPanel(const QString &failedText)
+void HistoryPage::storePanel(const QString &invalidTag, const QString &failedText)
 {
+    if (const int invalid = takePanelEntries(); invalid > 0) {
+        showError(invalidEntriesMessage(invalid, invalidTag));
+        return;
+    }
     if (const DbExpected<qint32> posted = m_grid.table().post(*m_row); !posted)
         showError(failedText);
     closePanel();

@@ -9,6 +9,7 @@
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QTableView;
 
 namespace tolvane {
@@ -40,11 +41,18 @@ Q_SIGNALS:
 protected:
     // The highlighted row of the grid; nullopt when the member has none.
     std::optional<Row> highlighted() const;
-    // Opens the panel for the row, captioned adding or editing.
-    void openPanel(const Row &row, const QString &caption);
+    // The panel's "&Save" (adding) and "&Update" (editing) buttons, which the page names.
+    void setPanelButtons(QPushButton *save, QPushButton *update);
+    // Opens the panel for the row, captioned adding or editing, with its Save or its Update.
+    void openPanel(const Row &row, const QString &caption, bool adding);
     void closePanel();
-    // Posts the panel's row, reports failedText on failure, and closes the panel either way.
-    void postPanel(const QString &failedText);
+    // Checks the panel's entries and writes them into its row (the page's part): the number of
+    // invalid entries, and nothing is written while there is one.
+    virtual int takePanelEntries() = 0;
+    // Saves or updates the panel: invalid entries give one count message ending invalidTag and
+    // keep the panel open; otherwise the row is posted (failedText on failure) and the panel
+    // closes either way.
+    void storePanel(const QString &invalidTag, const QString &failedText);
     // Asks, then deletes the highlighted row.
     void deleteHighlighted(const QString &question, const QString &failedText);
     qint32 memberKey() const;
@@ -56,6 +64,8 @@ protected:
     QWidget *m_controls;
     QHBoxLayout *m_controlLayout;
     QGroupBox *m_panel;
+    QPushButton *m_panelSave = nullptr;
+    QPushButton *m_panelUpdate = nullptr;
     std::optional<Row> m_row;
     bool m_editing = false;
 };

@@ -1,6 +1,5 @@
 #include "members/ui/LicencePage.h"
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/LicenceAlert.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
@@ -84,6 +83,7 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     connect(m_quickEdit, &QPushButton::clicked, this, &LicencePage::btnQuickEditClick);
     connect(m_quickCancel, &QPushButton::clicked, this, &LicencePage::btnQuickCancelClick);
     connect(m_quickCurrent, &QPushButton::clicked, this, &LicencePage::btnQuickCurrentClick);
+    setPanelButtons(m_save, m_update);
     connect(m_save, &QPushButton::clicked, this, &LicencePage::btnLicenceOKAddClick);
     connect(m_update, &QPushButton::clicked, this, &LicencePage::btnLicenceOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &LicencePage::btnLicenceCancelClick);
@@ -110,9 +110,7 @@ void LicencePage::btnLicenceAddClick()
     row.set(u"LicenceReference", memberKey());
     m_numberEdit->clear();
     m_expiryEdit->setDate(proposedLicenceExpiry(clock::today()));
-    m_save->show();
-    m_update->hide();
-    openPanel(row, QStringLiteral("ADDING LICENCE RECORD"));
+    openPanel(row, QStringLiteral("ADDING LICENCE RECORD"), true);
     m_numberEdit->setFocus();
 }
 
@@ -125,9 +123,7 @@ void LicencePage::btnLicenceEditClick()
     }
     m_numberEdit->setText(row->text(u"LicencenumberOld"));
     m_expiryEdit->setDate(row->date(u"LicenceexpiryOld"));
-    m_save->hide();
-    m_update->show();
-    openPanel(*row, QStringLiteral("EDITING LICENCE RECORD"));
+    openPanel(*row, QStringLiteral("EDITING LICENCE RECORD"), false);
     m_numberEdit->setFocus();
 }
 
@@ -143,28 +139,24 @@ void LicencePage::btnLicenceDeleteClick()
                       m_settings.texts.licenceDeleteFailed);
 }
 
-bool LicencePage::takePanelEntries(const QString &invalidTag)
+int LicencePage::takePanelEntries()
 {
     const int invalid = invalidLicenceEntries(m_numberEdit->text(), m_expiryEdit->date());
-    if (invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
-        return false;
-    }
+    if (invalid > 0)
+        return invalid;
     m_row->set(u"LicencenumberOld", m_numberEdit->text());
     m_row->set(u"LicenceexpiryOld", m_expiryEdit->date());
-    return true;
+    return 0;
 }
 
 void LicencePage::btnLicenceOKAddClick()
 {
-    if (takePanelEntries(m_settings.texts.licenceSaveInvalidTag))
-        postPanel(m_settings.texts.licenceSaveFailed);
+    storePanel(m_settings.texts.licenceSaveInvalidTag, m_settings.texts.licenceSaveFailed);
 }
 
 void LicencePage::btnLicenceOKUpdateClick()
 {
-    if (takePanelEntries(m_settings.texts.licenceUpdateInvalidTag))
-        postPanel(m_settings.texts.licenceUpdateFailed);
+    storePanel(m_settings.texts.licenceUpdateInvalidTag, m_settings.texts.licenceUpdateFailed);
 }
 
 void LicencePage::btnLicenceCancelClick()

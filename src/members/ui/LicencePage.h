@@ -37,7 +37,7 @@ Q_SIGNALS:
     void quickEditChanged(bool on);
 
 private:
-    bool takePanelEntries(const QString &invalidTag);
+    int takePanelEntries() override;
     void showCurrent();
     // Copies the highlighted licence into the member's current licence after the question.
     bool makeHighlightedCurrent(const QString &noneText);

@@ -195,7 +195,10 @@ void MemberEditor::buildPages()
             [this](bool open) { m_search->setEnabled(!isEditing() && !open); });
     connect(m_groupType, &GroupTypePage::panelOpened, m_editControls,
             [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
-    connect(m_groupType, &GroupTypePage::groupFilterChanged, this, &MemberEditor::loadGroupPickers);
+    connect(m_groupType, &GroupTypePage::groupFilterChanged, this,
+            &MemberEditor::groupPickersWanted);
+    m_ownGroupPickers =
+        connect(this, &MemberEditor::groupPickersWanted, this, &MemberEditor::loadGroupPickers);
     connect(m_licences, &LicencePage::quickEditChanged, this, &MemberEditor::setQuickEdit);
     connect(m_summary, &MemberSummaryPage::trainingToggleRequested, this,
             &MemberEditor::btnToggleStatusClick);
@@ -204,7 +207,7 @@ void MemberEditor::buildPages()
     connect(m_insert, &InsertPanel::continueRequested, this, &MemberEditor::btnInsertYesClick);
     connect(m_insert, &InsertPanel::cancelRequested, this, &MemberEditor::btnInsertNoClick);
     connect(m_insert, &InsertPanel::groupTypeChosen, this,
-            [this](int type) { loadGroupPickers(GroupTypeFilter(type)); });
+            [this](int type) { Q_EMIT groupPickersWanted(GroupTypeFilter(type)); });
     connect(m_copy, &CopyPanel::okRequested, this, &MemberEditor::btnMemberCopyOKClick);
     connect(m_copy, &CopyPanel::cancelRequested, this, &MemberEditor::btnMemberCopyCancelClick);
 }
@@ -239,9 +242,14 @@ void MemberEditor::loadGroupPickers(GroupTypeFilter filter)
         showError(m_settings.texts.groupPickersFailed);
 }
 
+void MemberEditor::leavePickersToHost()
+{
+    disconnect(m_ownGroupPickers);
+}
+
 DbResult MemberEditor::loadLists()
 {
-    if (const DbResult counties = m_personal->loadCounties(); !counties)
+    if (const DbResult counties = loadCounties(); !counties)
         return counties;
     if (const DbResult towns = loadRememberedTexts(*townBox(), RememberedField::Town); !towns)
         return towns;
@@ -251,6 +259,11 @@ DbResult MemberEditor::loadLists()
             return codes;
     }
     return loadRememberedTexts(*awardDescriptionBox(), RememberedField::AwardDescription);
+}
+
+DbResult MemberEditor::loadCounties()
+{
+    return m_personal->loadCounties();
 }
 
 TCompletingComboBox *MemberEditor::townBox() const

@@ -53,9 +53,14 @@ public:
     void loadPickers();
     // Fills the group pickers with the groups of one type (all of them by default).
     void loadGroupPickers(GroupTypeFilter filter = GroupTypeFilter::All);
+    // The hosting window fills the pickers together with its own (groupPickersWanted tells it
+    // when); the editor then no longer fills them itself.
+    void leavePickersToHost();
     // Loads the counties and the remembered towns and award descriptions (at the desk also
     // the post codes) into their boxes; a failure is returned.
     DbResult loadLists();
+    // Loads the counties into the county picker; a failure is returned.
+    DbResult loadCounties();
     TCompletingComboBox *townBox() const;
     TCompletingComboBox *postcodeBox() const;
     TCompletingComboBox *awardDescriptionBox() const;
@@ -85,6 +90,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The user leaves the editor ("Cl&ose", "&Back").
     void closeRequested();
+    // A group type was chosen (insert panel, group page): the group pickers are to list only
+    // that type's groups.
+    void groupPickersWanted(tolvane::members::GroupTypeFilter filter);
     // "Print Card" for this member (the cashbox prints the card on the spot).
     void cardPrintRequested(qint32 member);
 
@@ -114,6 +122,7 @@ private:
     TableModel m_members;
     CurrentRow m_member;
     Mode m_mode = Mode::Browsing;
+    QMetaObject::Connection m_ownGroupPickers;
     std::optional<FirstLicence> m_newLicence;
 
     QLabel *m_name = nullptr;

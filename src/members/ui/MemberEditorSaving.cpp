@@ -1,6 +1,5 @@
 // The member editor's new, copied and edited records: starting them, saving and leaving them.
 
-#include "members/core/InvalidEntriesMessage.h"
 #include "members/core/MemberHistory.h"
 #include "members/core/NewMember.h"
 #include "members/ui/CopyPanel.h"
@@ -10,6 +9,7 @@
 #include "members/ui/MemberPersonalPage.h"
 #include "members/ui/MemberSummaryPage.h"
 #include "platform/core/Clock.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 

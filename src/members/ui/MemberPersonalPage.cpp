@@ -1,5 +1,6 @@
 #include "members/ui/MemberPersonalPage.h"
 
+#include "members/core/ReferencePickers.h"
 #include "members/core/RememberedTexts.h"
 #include "members/core/TypedText.h"
 #include "members/ui/FormParts.h"
@@ -150,14 +151,13 @@ MemberPersonalPage::MemberPersonalPage(CurrentRow &member, const MemberEditorSet
 
 DbResult MemberPersonalPage::loadCounties()
 {
-    const DbExpected<QList<Row>> counties = Table(u"countynames").rows(Select(u"countyindex"));
+    const DbExpected<QStringList> counties = countyNames();
     if (!counties)
         return counties.error();
     const QSignalBlocker blocker(m_county);
     m_county->clear();
     m_county->addItem(QString());
-    for (const Row &county : *counties)
-        m_county->addItem(county.text(u"County"));
+    m_county->addItems(*counties);
     showCounty();
     return {};
 }

@@ -7,17 +7,28 @@
 
 namespace tolvane::members {
 
+qint32 fillGroupPicker(QComboBox &picker, const PickerEntries &groups, WhenNoGroups whenNone)
+{
+    if (groups.isEmpty() && whenNone == WhenNoGroups::StayEmpty) {
+        const QSignalBlocker blocker(picker);
+        picker.clear();
+        picker.setEnabled(true);
+        return 0;
+    }
+    fillPicker(picker, QStringLiteral("SELECT GROUP"), QStringLiteral("GROUPS N/A"), groups);
+    const bool onlyOne = groups.size() == 1;
+    if (onlyOne) {
+        const QSignalBlocker blocker(picker);
+        picker.setCurrentIndex(1);
+    }
+    picker.setEnabled(!onlyOne);
+    return onlyOne ? groups.constFirst().key : 0;
+}
+
 void fillGroupPickers(const QList<QComboBox *> &pickers, const PickerEntries &groups)
 {
-    const bool onlyOne = groups.size() == 1;
-    for (QComboBox *picker : pickers) {
-        fillPicker(*picker, QStringLiteral("SELECT GROUP"), QStringLiteral("GROUPS N/A"), groups);
-        if (onlyOne) {
-            const QSignalBlocker blocker(picker);
-            picker->setCurrentIndex(1);
-        }
-        picker->setEnabled(!onlyOne);
-    }
+    for (QComboBox *picker : pickers)
+        fillGroupPicker(*picker, groups);
 }
 
 void fillMembershipTypePickers(const QList<QComboBox *> &pickers, const PickerEntries &types,

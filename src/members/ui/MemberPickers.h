@@ -8,10 +8,20 @@ class QComboBox;
 
 namespace tolvane::members {
 
-// Fills group pickers: "SELECT GROUP" (or "GROUPS N/A") and then the groups, each with its
-// ClubUnique. With exactly one group every picker shows that group and cannot be changed, so
-// that a new member always lands in the centre's only group; otherwise the prompt is chosen and
-// the pickers are enabled.
+// What a group picker shows when there is no group: "GROUPS N/A", or nothing at all (the
+// grades editor's group choice).
+enum class WhenNoGroups
+{
+    ShowNotAvailable,
+    StayEmpty,
+};
+
+// Fills a group picker: "SELECT GROUP" (or "GROUPS N/A") and then the groups, each with its
+// ClubUnique. With exactly one group the picker shows that group and cannot be changed, so that
+// a new member always lands in the centre's only group; otherwise the prompt is chosen and the
+// picker is enabled. Returns the chosen group's number: that one group's, else 0.
+qint32 fillGroupPicker(QComboBox &picker, const PickerEntries &groups,
+                       WhenNoGroups whenNone = WhenNoGroups::ShowNotAvailable);
 void fillGroupPickers(const QList<QComboBox *> &pickers, const PickerEntries &groups);
 
 // Fills membership-type pickers: "SELECT MEMBERSHIP TYPE" and then the types in MembTypeUniq

@@ -13,11 +13,16 @@ DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field)
     const DbExpected<QStringList> texts = rememberedTexts(field);
     if (!texts)
         return texts.error();
+    addRememberedTexts(box, *texts);
+    return {};
+}
+
+void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts)
+{
     const QSignalBlocker blocker(box);
     const QString typed = box.currentText();
-    box.addItems(*texts);
+    box.addItems(texts);
     box.setEditText(typed);
-    return {};
 }
 
 void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,

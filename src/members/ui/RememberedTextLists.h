@@ -10,6 +10,8 @@ namespace tolvane::members {
 
 // Puts a field's remembered texts into the box's list, in table order.
 DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
+// Puts texts already read into the box's list, leaving what is typed in the box.
+void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts);
 
 // Remembers the box's text for the field; a new text that is not blank joins the box's list.
 // A failure is shown with failedText when the field had texts, failedNewText when not.

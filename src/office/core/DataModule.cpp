@@ -12,21 +12,16 @@ DbExpected<QList<Row>> membersInTraining()
                   .orderBy({QStringLiteral("Surname"), QStringLiteral("Firstname")}));
 }
 
-DbExpected<QMap<RememberedText, QStringList>> rememberedTextsAtStart()
+DbExpected<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart()
 {
-    const Table autocomplete(u"autocomplete");
-    QMap<RememberedText, QStringList> texts;
-    for (const RememberedText code : {RememberedText::AccountTransaction, RememberedText::Town,
-                                      RememberedText::AwardDescription}) {
-        const DbExpected<QList<Row>> rows =
-            autocomplete.rows(Select()
-                                  .where(u"AutoFieldNumber", qint32(code))
-                                  .orderBy({QStringLiteral("AutoUnique")}));
-        if (!rows)
-            return rows.error();
-        QStringList &list = texts[code];
-        for (const Row &row : *rows)
-            list << row.text(u"AutoText");
+    using members::RememberedField;
+    QMap<RememberedField, QStringList> texts;
+    for (const RememberedField field :
+         {RememberedField::AccountText, RememberedField::Town, RememberedField::AwardDescription}) {
+        const DbExpected<QStringList> remembered = members::rememberedTexts(field);
+        if (!remembered)
+            return remembered.error();
+        texts.insert(field, *remembered);
     }
     return texts;
 }

@@ -4,6 +4,7 @@
 // its pages read through, as plain reads on the connection "Tolvane". The pages switch a filter
 // on by asking for the rows it chooses; no filter is shared state.
 
+#include "members/core/RememberedTexts.h"
 #include "platform/core/DbResult.h"
 #include "platform/core/Row.h"
 
@@ -14,22 +15,13 @@
 
 namespace tolvane::office {
 
-// The entry fields whose typed texts are remembered in autocomplete (AutoFieldNumber).
-enum class RememberedText : qint32
-{
-    AccountTransaction = 1,
-    Town = 3,
-    PostCode = 5,
-    AwardDescription = 6,
-};
-
 // The members in training (Trainingstatus ticked), by surname, then first name.
 DbExpected<QList<Row>> membersInTraining();
 
 // The remembered texts the main window loads when it is first shown: those of the account
 // transaction text, the town and the award description, each code's texts in the order they
 // were remembered. Post codes are loaded into no list.
-DbExpected<QMap<RememberedText, QStringList>> rememberedTextsAtStart();
+DbExpected<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart();
 
 // The stock categories' names in category order.
 DbExpected<QStringList> stockCategoryTexts();

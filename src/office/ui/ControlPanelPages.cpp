@@ -78,6 +78,15 @@ QWidget *makeHomePage(QWidget *parent)
     return page;
 }
 
+QWidget *makeMembersPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("tabMembers"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return page;
+}
+
 QWidget *makePlainPage(QWidget *parent, const QString &name, const QString &title,
                        const QString &closeName)
 {

@@ -18,6 +18,9 @@ const QStringList &utilitiesTabCaptions();
 // The home page tsControl: the title picture and the six page buttons, each beside its caption.
 QWidget *makeHomePage(QWidget *parent);
 
+// The member page tabMembers, an empty frame for the member record editor.
+QWidget *makeMembersPage(QWidget *parent);
+
 // A page whose content comes later: its title and a CLOSE button.
 QWidget *makePlainPage(QWidget *parent, const QString &name, const QString &title,
                        const QString &closeName);

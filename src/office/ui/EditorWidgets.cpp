@@ -75,6 +75,32 @@ void showGridBrowsing(QTableView *grid, bool browsing)
     grid->setEnabled(browsing);
 }
 
+QWidget *makeBrowseRow(const QList<QPushButton *> &buttons, QWidget *navigator, QPushButton *close,
+                       QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *button : buttons)
+        layout->addWidget(button);
+    layout->addStretch();
+    if (navigator) {
+        layout->addWidget(navigator);
+        layout->addStretch();
+    }
+    layout->addWidget(close);
+    return row;
+}
+
+QHBoxLayout *makeEntryButtons(const QList<QPushButton *> &buttons)
+{
+    auto *layout = new QHBoxLayout;
+    layout->addStretch();
+    for (QPushButton *button : buttons)
+        layout->addWidget(button);
+    return layout;
+}
+
 QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent)
 {
     auto *navigator = new QWidget(parent);

@@ -9,6 +9,7 @@
 class QAbstractItemModel;
 class QFormLayout;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -36,6 +37,12 @@ QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current
 void showGridBrowsing(QTableView *grid, bool browsing);
 // First, prior, next and last, named name + "First" and so on.
 QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent);
+// The row under a list: the editor's buttons at the left, the navigator (when there is one) in
+// the middle and CLOSE at the right.
+QWidget *makeBrowseRow(const QList<QPushButton *> &buttons, QWidget *navigator, QPushButton *close,
+                       QWidget *parent);
+// An entry panel's buttons, at its right.
+QHBoxLayout *makeEntryButtons(const QList<QPushButton *> &buttons);
 // A framed panel with a bold title label above a form; the title label is returned too.
 QFrame *makePanel(const QString &name, QLabel *&title, QFormLayout *&form, QWidget *parent);
 // A move list with Move Up, Move Down, OK and Cancel (names prefix + "MoveUp" and so on).

@@ -1,8 +1,8 @@
 #include "office/ui/PaymentKindPage.h"
 
 #include "office/core/AmountText.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QComboBox>
@@ -61,19 +61,12 @@ PaymentKindPage::PaymentKindPage(PaymentKind kind, Texts texts, QWidget *parent)
 
 QWidget *PaymentKindPage::makeBrowseButtons()
 {
-    auto *panel = new QWidget(this);
-    auto *buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    QPushButton *add = makeButton(m_texts.add, QStringLiteral("ADD"), panel);
-    QPushButton *remove = makeButton(m_texts.remove, QStringLiteral("DELETE"), panel);
-    QPushButton *edit = makeButton(m_texts.edit, QStringLiteral("EDIT"), panel);
-    QPushButton *close = makeButton(m_texts.close, QStringLiteral("CLOSE"), panel);
-    for (QPushButton *button : {add, remove, edit})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(makeNavigator(m_texts.navigator, m_current, panel));
-    buttons->addStretch();
-    buttons->addWidget(close);
+    QPushButton *add = makeButton(m_texts.add, QStringLiteral("ADD"), this);
+    QPushButton *remove = makeButton(m_texts.remove, QStringLiteral("DELETE"), this);
+    QPushButton *edit = makeButton(m_texts.edit, QStringLiteral("EDIT"), this);
+    QPushButton *close = makeButton(m_texts.close, QStringLiteral("CLOSE"), this);
+    QWidget *panel = makeBrowseRow({add, remove, edit},
+                                   makeNavigator(m_texts.navigator, m_current, this), close, this);
     connect(add, &QPushButton::clicked, this, &PaymentKindPage::addClick);
     connect(remove, &QPushButton::clicked, this, &PaymentKindPage::deleteClick);
     connect(edit, &QPushButton::clicked, this, &PaymentKindPage::editClick);
@@ -99,14 +92,10 @@ QFrame *PaymentKindPage::makeEntryPanel()
         m_method = makeChoice(m_texts.method, paymentMethods(), panel);
         form->addRow(QStringLiteral("Type:"), m_method);
     }
-    auto *buttons = new QHBoxLayout;
     m_update = makeButton(m_texts.update, QStringLiteral("&Update"), panel);
     m_save = makeButton(m_texts.save, QStringLiteral("&Save"), panel);
     QPushButton *cancel = makeButton(m_texts.cancel, QStringLiteral("&Cancel"), panel);
-    buttons->addStretch();
-    for (QPushButton *button : {m_update, m_save, cancel})
-        buttons->addWidget(button);
-    form->addRow(buttons);
+    form->addRow(makeEntryButtons({m_update, m_save, cancel}));
     connect(m_save, &QPushButton::clicked, this, &PaymentKindPage::saveClick);
     connect(m_update, &QPushButton::clicked, this, &PaymentKindPage::updateClick);
     connect(cancel, &QPushButton::clicked, this, &PaymentKindPage::cancelClick);

@@ -54,31 +54,24 @@ void SharedPickers::addStockPicker(QComboBox *picker)
     m_stock << picker;
 }
 
-qint32 SharedPickers::loadGroups(members::GroupTypeFilter filter)
+std::optional<qint32> SharedPickers::loadGroups(members::GroupTypeFilter filter)
 {
     const DbExpected<PickerEntries> entries = members::groupPickerEntries(filter);
-    const bool onlyOne = entries && entries->size() == 1;
     for (const GroupPicker &group : m_groups) {
         if (!group.picker)
             continue;
-        QComboBox &picker = *group.picker;
-        if (!entries || (entries->isEmpty() && group.whenEmpty == WhenNoGroups::StayEmpty)) {
-            empty(picker);
+        if (entries) {
+            members::fillGroupPicker(*group.picker, *entries, group.whenEmpty);
         } else {
-            fillPicker(picker, QStringLiteral("SELECT GROUP"), QStringLiteral("GROUPS N/A"),
-                       *entries);
-            if (onlyOne) {
-                const QSignalBlocker blocker(picker);
-                picker.setCurrentIndex(1);
-            }
+            empty(*group.picker);
+            group.picker->setEnabled(true);
         }
-        picker.setEnabled(!onlyOne);
     }
     if (!entries) {
         showError(QStringLiteral("Unable to load combo boxes with group names. [TL:L1894]"));
-        return 0;
+        return std::nullopt;
     }
-    return onlyOne ? entries->first().key : 0;
+    return entries->size() == 1 ? entries->constFirst().key : 0;
 }
 
 void SharedPickers::loadMembershipTypes()

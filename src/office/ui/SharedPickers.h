@@ -1,20 +1,16 @@
 #pragma once
 
 #include "members/core/ReferencePickers.h"
+#include "members/ui/MemberPickers.h"
 
 #include <QComboBox>
 #include <QList>
 #include <QPointer>
+#include <optional>
 
 namespace tolvane::office {
 
-// What a group picker shows when there is no group: "GROUPS N/A", or nothing at all (the
-// grades editor's group choice).
-enum class WhenNoGroups
-{
-    ShowNotAvailable,
-    StayEmpty,
-};
+using members::WhenNoGroups;
 
 // The pickers that several pages of the member office share, wherever they live: each page
 // registers its pickers once, and the main window's routines fill every registered picker of
@@ -31,8 +27,9 @@ public:
     // failure is reported and leaves the pickers empty.
 
     // The groups of the given type. With exactly one such group the pickers choose it and
-    // cannot be changed; returns the chosen group's key, 0 when none is chosen.
-    qint32 loadGroups(members::GroupTypeFilter filter);
+    // cannot be changed; returns the chosen group's key, 0 when none is chosen, and nothing
+    // when the groups could not be read.
+    std::optional<qint32> loadGroups(members::GroupTypeFilter filter);
     void loadMembershipTypes();
     void loadInstructors();
     void loadStock();

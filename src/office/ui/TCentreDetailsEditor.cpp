@@ -1,5 +1,6 @@
 #include "office/ui/TCentreDetailsEditor.h"
 
+#include "members/core/ReferencePickers.h"
 #include "office/core/CentreDetails.h"
 #include "office/ui/EditorWidgets.h"
 #include "office/ui/PostCodeBox.h"
@@ -23,27 +24,6 @@
 
 namespace tolvane::office {
 
-namespace {
-
-// The navigator's four moves, shown as the other editors show them but never usable here.
-QWidget *makeNavigator(QWidget *parent)
-{
-    auto *navigator = new QWidget(parent);
-    navigator->setObjectName(QStringLiteral("DBNavigatorClubEditor"));
-    auto *layout = new QHBoxLayout(navigator);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (const char *move : {"|<", "<", ">", ">|"}) {
-        auto *button = new QPushButton(QLatin1StringView(move), navigator);
-        button->setFixedWidth(32);
-        layout->addWidget(button);
-    }
-    navigator->setEnabled(false);
-    return navigator;
-}
-
-} // namespace
-
 TCentreDetailsEditor::TCentreDetailsEditor(QWidget *parent)
     : QWidget(parent), m_model(Table(u"clubnames"), everyField(Table(u"clubnames"))),
       m_current(m_model)
@@ -58,19 +38,15 @@ TCentreDetailsEditor::TCentreDetailsEditor(QWidget *parent)
     del->setEnabled(false);
     auto *edit = makeButton(QStringLiteral("btnClubEditorEdit"), QStringLiteral("EDIT"), this);
     auto *close = makeButton(QStringLiteral("btnClubEditDisable"), QStringLiteral("CLOSE"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(del);
-    buttons->addWidget(edit);
-    buttons->addWidget(makeNavigator(this));
-    buttons->addStretch();
-    buttons->addWidget(close);
+    // The navigator is shown as the other editors show theirs, but the one row never moves.
+    QWidget *navigator = makeNavigator(QStringLiteral("DBNavigatorClubEditor"), m_current, this);
+    navigator->setEnabled(false);
 
     QWidget *panel = makePanel();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeTitle(QStringLiteral("CENTRE DETAILS EDITOR"), this));
     layout->addWidget(m_grid, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(makeBrowseRow({add, del, edit}, navigator, close, this));
     layout->addWidget(panel);
 
     m_modes = std::make_unique<BrowseEntryModes>(m_grid, panel, QList<QWidget *>{edit, close});
@@ -156,15 +132,11 @@ QWidget *TCentreDetailsEditor::makePanel()
         makeButton(QStringLiteral("btnClubEditorCancel"), QStringLiteral("&Cancel"), panel);
     connect(update, &QPushButton::clicked, this, &TCentreDetailsEditor::btnClubEditorOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &TCentreDetailsEditor::btnClubEditorCancelClick);
-    auto *entryButtons = new QHBoxLayout;
-    entryButtons->addStretch();
-    entryButtons->addWidget(update);
-    entryButtons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(makeTitle(QStringLiteral("EDITING CENTRE DETAILS"), panel));
     layout->addLayout(columns);
-    layout->addLayout(entryButtons);
+    layout->addLayout(makeEntryButtons({update, cancel}));
     return panel;
 }
 
@@ -220,12 +192,10 @@ QComboBox *TCentreDetailsEditor::makeCountyBox(QWidget *parent, const QString &n
 
 void TCentreDetailsEditor::fillCountyBoxes()
 {
-    const DbExpected<QList<Row>> counties = Table(u"countynames").rows(Select(u"countyindex"));
+    const DbExpected<QStringList> counties = members::countyNames();
     QStringList names{QString()};
-    if (counties) {
-        for (const Row &row : *counties)
-            names << row.text(u"County");
-    }
+    if (counties)
+        names << *counties;
     for (QComboBox *county : m_countyBoxes) {
         const QSignalBlocker blocker(county);
         const QString stored = m_current.value(county->property("field").toString()).toString();

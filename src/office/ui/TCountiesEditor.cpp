@@ -1,8 +1,8 @@
 #include "office/ui/TCountiesEditor.h"
 
 #include "office/core/CountyNames.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QFormLayout>
@@ -28,9 +28,6 @@ TCountiesEditor::TCountiesEditor(QWidget *parent)
     m_grid = makeGrid(QStringLiteral("DBGridCountyEditor"), m_model, m_current, this);
     layout->addWidget(m_grid, 1);
 
-    m_buttons = new QWidget(this);
-    auto *buttons = new QHBoxLayout(m_buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
     QPushButton *add =
         makeButton(QStringLiteral("btnCountyEditorAdd"), QStringLiteral("ADD"), this);
     QPushButton *remove =
@@ -39,12 +36,9 @@ TCountiesEditor::TCountiesEditor(QWidget *parent)
         makeButton(QStringLiteral("btnCountyEditorEdit"), QStringLiteral("EDIT"), this);
     QPushButton *close =
         makeButton(QStringLiteral("btnEditCountyDisable"), QStringLiteral("CLOSE"), this);
-    for (QPushButton *button : {add, remove, edit})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(makeNavigator(QStringLiteral("DBNavigatorCounty"), m_current, this));
-    buttons->addStretch();
-    buttons->addWidget(close);
+    m_buttons = makeBrowseRow({add, remove, edit},
+                              makeNavigator(QStringLiteral("DBNavigatorCounty"), m_current, this),
+                              close, this);
     layout->addWidget(m_buttons);
 
     QFormLayout *form = nullptr;
@@ -53,17 +47,13 @@ TCountiesEditor::TCountiesEditor(QWidget *parent)
     m_name = makeFieldBox(QStringLiteral("DBEditCounty"), Table(u"countynames"), u"County",
                           m_entryPanel);
     form->addRow(QStringLiteral("County Name:"), m_name);
-    auto *entryButtons = new QHBoxLayout;
     m_update = makeButton(QStringLiteral("btnCountyEditorOKUpdate"), QStringLiteral("&Update"),
                           m_entryPanel);
     QPushButton *cancel = makeButton(QStringLiteral("btnCountyEditorCancel"),
                                      QStringLiteral("&Cancel"), m_entryPanel);
     m_save =
         makeButton(QStringLiteral("btnCountyEditorOKAdd"), QStringLiteral("&Save"), m_entryPanel);
-    entryButtons->addStretch();
-    for (QPushButton *button : {m_update, m_save, cancel})
-        entryButtons->addWidget(button);
-    form->addRow(entryButtons);
+    form->addRow(makeEntryButtons({m_update, m_save, cancel}));
     layout->addWidget(m_entryPanel);
 
     connect(add, &QPushButton::clicked, this, &TCountiesEditor::btnCountyEditorAddClick);
@@ -127,6 +117,8 @@ void TCountiesEditor::store(const QString &invalidTag, const QString &failure)
     m_model.refresh();
     m_current.moveToKey(stored ? *stored : 0);
     showBrowsing(true);
+    if (stored)
+        Q_EMIT countiesChanged();
 }
 
 void TCountiesEditor::btnCountyEditorOKAddClick()
@@ -157,6 +149,8 @@ void TCountiesEditor::btnCountyEditorDeleteClick()
         return;
     if (!deleteCounty(m_current.row().key()))
         showError(QStringLiteral("Unable to DELETE County Data Record. [TL:L2815]"));
+    else
+        Q_EMIT countiesChanged();
     m_model.refresh();
 }
 

@@ -27,6 +27,8 @@ public:
 
 Q_SIGNALS:
     void closeRequested();
+    // A county was saved, updated or deleted: the county pickers list the counties again.
+    void countiesChanged();
 
 private Q_SLOTS:
     void btnCountyEditorAddClick();

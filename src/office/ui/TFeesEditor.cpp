@@ -2,8 +2,8 @@
 
 #include "office/core/AmountText.h"
 #include "office/core/FeeCategories.h"
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
 #include <QFormLayout>
@@ -28,9 +28,6 @@ TFeesEditor::TFeesEditor(QWidget *parent)
     m_grid = makeGrid(QStringLiteral("DBGridFeeEditor"), m_model, m_current, this);
     layout->addWidget(m_grid, 1);
 
-    m_buttons = new QWidget(this);
-    auto *buttons = new QHBoxLayout(m_buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
     QPushButton *add = makeButton(QStringLiteral("btnFeeEditorAdd"), QStringLiteral("ADD"), this);
     QPushButton *remove =
         makeButton(QStringLiteral("btnFeeEditorDelete"), QStringLiteral("DELETE"), this);
@@ -40,12 +37,9 @@ TFeesEditor::TFeesEditor(QWidget *parent)
         makeButton(QStringLiteral("btnFeeEditorMove"), QStringLiteral("MOVE"), this);
     QPushButton *close =
         makeButton(QStringLiteral("btnFeesEditDisable"), QStringLiteral("CLOSE"), this);
-    for (QPushButton *button : {add, remove, edit, move})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(makeNavigator(QStringLiteral("DBNavigatorFees"), m_current, this));
-    buttons->addStretch();
-    buttons->addWidget(close);
+    m_buttons = makeBrowseRow({add, remove, edit, move},
+                              makeNavigator(QStringLiteral("DBNavigatorFees"), m_current, this),
+                              close, this);
     layout->addWidget(m_buttons);
 
     QFormLayout *form = nullptr;
@@ -58,17 +52,13 @@ TFeesEditor::TFeesEditor(QWidget *parent)
     form->addRow(QStringLiteral("Fee Type:"), m_type);
     form->addRow(QStringLiteral("Amount:"), m_amount);
     form->addRow(QStringLiteral("Code:"), m_code);
-    auto *entryButtons = new QHBoxLayout;
     m_update =
         makeButton(QStringLiteral("btnFeeEditorOKUpdate"), QStringLiteral("&Update"), m_entryPanel);
     QPushButton *cancel =
         makeButton(QStringLiteral("FeeEditorCancel"), QStringLiteral("&Cancel"), m_entryPanel);
     m_save =
         makeButton(QStringLiteral("btnFeeEditorOKSave"), QStringLiteral("&Save"), m_entryPanel);
-    entryButtons->addStretch();
-    for (QPushButton *button : {m_update, m_save, cancel})
-        entryButtons->addWidget(button);
-    form->addRow(entryButtons);
+    form->addRow(makeEntryButtons({m_update, m_save, cancel}));
     layout->addWidget(m_entryPanel);
 
     m_movePanel = makeMovePanel(QStringLiteral("MOVE FEE RECORD"), QStringLiteral("ListBoxFeeMove"),

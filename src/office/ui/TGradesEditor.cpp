@@ -1,10 +1,8 @@
 #include "office/ui/TGradesEditor.h"
 
-#include "members/core/ReferencePickers.h"
 #include "office/core/GradeSets.h"
-#include "office/core/InvalidEntriesMessage.h"
-#include "office/ui/EditorPickers.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 
@@ -81,24 +79,18 @@ TGradesEditor::TGradesEditor(QWidget *parent)
 
 QWidget *TGradesEditor::makeBrowseButtons()
 {
-    auto *panel = new QWidget(this);
-    auto *buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    m_add = makeButton(QStringLiteral("btnGradeEditorAdd"), QStringLiteral("ADD"), panel);
+    m_add = makeButton(QStringLiteral("btnGradeEditorAdd"), QStringLiteral("ADD"), this);
     QPushButton *remove =
-        makeButton(QStringLiteral("btnGradeEditorDelete"), QStringLiteral("DELETE"), panel);
+        makeButton(QStringLiteral("btnGradeEditorDelete"), QStringLiteral("DELETE"), this);
     QPushButton *edit =
-        makeButton(QStringLiteral("btnGradeEditorEdit"), QStringLiteral("EDIT"), panel);
+        makeButton(QStringLiteral("btnGradeEditorEdit"), QStringLiteral("EDIT"), this);
     QPushButton *move =
-        makeButton(QStringLiteral("btnGradeEditorMove"), QStringLiteral("MOVE"), panel);
+        makeButton(QStringLiteral("btnGradeEditorMove"), QStringLiteral("MOVE"), this);
     QPushButton *close =
-        makeButton(QStringLiteral("btnGradeEditDisable"), QStringLiteral("CLOSE"), panel);
-    for (QPushButton *button : {m_add, remove, edit, move})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(makeNavigator(QStringLiteral("DBNavigatorGrades"), m_current, panel));
-    buttons->addStretch();
-    buttons->addWidget(close);
+        makeButton(QStringLiteral("btnGradeEditDisable"), QStringLiteral("CLOSE"), this);
+    QWidget *panel = makeBrowseRow(
+        {m_add, remove, edit, move},
+        makeNavigator(QStringLiteral("DBNavigatorGrades"), m_current, this), close, this);
     connect(m_add, &QPushButton::clicked, this, &TGradesEditor::btnGradeEditorAddClick);
     connect(remove, &QPushButton::clicked, this, &TGradesEditor::btnGradeEditorDeleteClick);
     connect(edit, &QPushButton::clicked, this, &TGradesEditor::btnGradeEditorEditClick);
@@ -124,16 +116,12 @@ QFrame *TGradesEditor::makeEntryPanel()
     form->addRow(QStringLiteral("Grade:"), m_description);
     form->addRow(QStringLiteral("Number of Sessions:"), m_sessions);
     form->addRow(QStringLiteral("Stock Item:"), m_stockPicker);
-    auto *buttons = new QHBoxLayout;
     m_update =
         makeButton(QStringLiteral("btnGradeEditorOKUpdate"), QStringLiteral("&Update"), panel);
     m_save = makeButton(QStringLiteral("btnGradeEditorOKSave"), QStringLiteral("&Save"), panel);
     QPushButton *cancel =
         makeButton(QStringLiteral("btnGradeEditorCancel"), QStringLiteral("&Cancel"), panel);
-    buttons->addStretch();
-    for (QPushButton *button : {m_update, m_save, cancel})
-        buttons->addWidget(button);
-    form->addRow(buttons);
+    form->addRow(makeEntryButtons({m_update, m_save, cancel}));
     connect(m_save, &QPushButton::clicked, this, &TGradesEditor::btnGradeEditorOKSaveClick);
     connect(m_update, &QPushButton::clicked, this, &TGradesEditor::btnGradeEditorOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &TGradesEditor::btnGradeEditorCancelClick);
@@ -147,16 +135,13 @@ DbResult TGradesEditor::setClubnum(qint32 group)
     return m_model.setSelect(gradesOfGroup(m_clubnum));
 }
 
-DbResult TGradesEditor::loadGroupPicker()
+void TGradesEditor::followGroup(qint32 group)
 {
-    const DbExpected<PickerEntries> groups = members::groupPickerEntries();
-    const qint32 chosen =
-        fillGroupPicker(*m_groupPicker, groups ? *groups : PickerEntries(), NoGroups::LeaveEmpty);
     m_groupPickerFree = m_groupPicker->isEnabled();
     if (m_layout != Layout::Browse)
         m_groupPicker->setEnabled(false);
-    const DbResult listed = setClubnum(chosen);
-    return groups ? listed : DbResult(groups.error());
+    if (const DbResult listed = setClubnum(group); !listed)
+        showError(listed.error().text);
 }
 
 void TGradesEditor::showLayout(Layout layout)

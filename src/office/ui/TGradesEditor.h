@@ -28,7 +28,7 @@ public:
 
     // The group picker (cbGradeGroupSelect), each entry keeping its group's number.
     QComboBox *groupPicker() const { return m_groupPicker; }
-    // The belt stock picker (ComboBoxStock); loadStockPicker fills it.
+    // The belt stock picker (ComboBoxStock), filled by the main window's stock picker routine.
     QComboBox *stockPicker() const { return m_stockPicker; }
 
     // The group whose grades are listed; 0 when none is chosen (no grade is listed then, and
@@ -36,9 +36,10 @@ public:
     qint32 clubnum() const { return m_clubnum; }
     // Lists the grades of this group.
     DbResult setClubnum(qint32 group);
-    // Fills the group picker with every group (one group is chosen at once and cannot be
-    // changed; none leaves the picker empty) and lists the chosen group's grades.
-    DbResult loadGroupPicker();
+
+public Q_SLOTS:
+    // The group picker was filled again and this group chosen (0 for none): lists its grades.
+    void followGroup(qint32 group);
 
 Q_SIGNALS:
     void closeRequested();

@@ -1,9 +1,8 @@
 #include "office/ui/TGroupsEditor.h"
 
-#include "office/core/InvalidEntriesMessage.h"
 #include "office/core/TrainingGroups.h"
-#include "office/ui/EditorPickers.h"
 #include "office/ui/EditorWidgets.h"
+#include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 
@@ -36,20 +35,14 @@ TGroupsEditor::TGroupsEditor(QWidget *parent)
     m_grid = makeGrid(QStringLiteral("DBGridGRPedit"), m_model, m_current, this);
     layout->addWidget(m_grid, 1);
 
-    m_buttons = new QWidget(this);
-    auto *buttons = new QHBoxLayout(m_buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
     QPushButton *add = makeButton(QStringLiteral("btnAddGroup"), QStringLiteral("ADD"), this);
     QPushButton *remove = makeButton(QStringLiteral("btnDelGroup"), QStringLiteral("DELETE"), this);
     QPushButton *edit = makeButton(QStringLiteral("btnEditGroup"), QStringLiteral("EDIT"), this);
     QPushButton *close =
         makeButton(QStringLiteral("btnCloseGroups"), QStringLiteral("CLOSE"), this);
-    for (QPushButton *button : {add, remove, edit})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(makeNavigator(QStringLiteral("DBNavigatorGroups"), m_current, this));
-    buttons->addStretch();
-    buttons->addWidget(close);
+    m_buttons = makeBrowseRow({add, remove, edit},
+                              makeNavigator(QStringLiteral("DBNavigatorGroups"), m_current, this),
+                              close, this);
     layout->addWidget(m_buttons);
     m_entryPanel = makeEntryPanel();
     layout->addWidget(m_entryPanel);
@@ -67,7 +60,7 @@ QFrame *TGroupsEditor::makeEntryPanel()
     QFrame *panel = makePanel(QStringLiteral("PanelGRPedit"), m_entryTitle, form, this);
     m_entryTitle->setObjectName(QStringLiteral("Labelgroupeditor"));
     m_name =
-        makeFieldBox(QStringLiteral("DBEditClubname"), Table(u"groupnames"), u"Clubname", panel);
+        makeFieldBox(QStringLiteral("DBEditGroupName"), Table(u"groupnames"), u"Clubname", panel);
     m_name->setToolTip(QStringLiteral("the only compulsory field!"));
     m_instructor = new QComboBox(panel);
     m_instructor->setObjectName(QStringLiteral("cbInstructor"));
@@ -92,15 +85,11 @@ QFrame *TGroupsEditor::makeEntryPanel()
     form->addRow(QStringLiteral("Type:"), m_type);
     form->addRow(QStringLiteral("Max Class Size:"), m_largestClass);
     form->addRow(QStringLiteral("Training Days:"), days);
-    auto *buttons = new QHBoxLayout;
     m_save = makeButton(QStringLiteral("btnGRPsave"), QStringLiteral("&Save"), panel);
     m_update = makeButton(QStringLiteral("btnGRPupdate"), QStringLiteral("&Update"), panel);
     QPushButton *cancel =
         makeButton(QStringLiteral("btnGRPcancel"), QStringLiteral("&Cancel"), panel);
-    buttons->addStretch();
-    for (QPushButton *button : {m_save, m_update, cancel})
-        buttons->addWidget(button);
-    form->addRow(buttons);
+    form->addRow(makeEntryButtons({m_save, m_update, cancel}));
     connect(m_save, &QPushButton::clicked, this, &TGroupsEditor::btnGRPsaveClick);
     connect(m_update, &QPushButton::clicked, this, &TGroupsEditor::btnGRPupdateClick);
     connect(cancel, &QPushButton::clicked, this, &TGroupsEditor::btnGRPcancelClick);
@@ -128,16 +117,10 @@ void TGroupsEditor::openEntry(const QString &title, bool adding)
     m_name->setFocus();
 }
 
-void TGroupsEditor::loadInstructors()
-{
-    if (!loadInstructorPicker(*m_instructor))
-        showError(QStringLiteral("Unable to load combo box with Instructor details. [TL:L1812]"));
-}
-
 void TGroupsEditor::btnAddGroupClick()
 {
     m_editing = 0;
-    loadInstructors();
+    Q_EMIT instructorPickerWanted();
     const QSignalBlocker blocker(m_type);
     m_type->setCurrentIndex(0);
     const Row defaults = Table(u"groupnames").newRow();
@@ -154,7 +137,7 @@ void TGroupsEditor::btnEditGroupClick()
         showError(QStringLiteral("There are no GROUP Detail Records to EDIT. [TL:L5473]"));
         return;
     }
-    loadInstructors();
+    Q_EMIT instructorPickerWanted();
     const Row &row = m_current.row();
     m_editing = row.key();
     const QSignalBlocker blocker(m_type);
@@ -247,7 +230,7 @@ void TGroupsEditor::btnDelGroupClick()
         return;
     }
     m_model.refresh();
-    Q_EMIT groupsChanged();
+    Q_EMIT groupDeleted();
 }
 
 } // namespace tolvane::office

@@ -28,14 +28,18 @@ class TGroupsEditor : public QWidget
 public:
     explicit TGroupsEditor(QWidget *parent = nullptr);
 
-    // The instructor picker (cbInstructor); ADD and EDIT fill it through loadInstructorPicker.
+    // The instructor picker (cbInstructor); ADD and EDIT ask for it to be filled.
     QComboBox *instructorPicker() const { return m_instructor; }
     // Reads the list again.
     DbResult refresh();
 
 Q_SIGNALS:
-    // A group was saved, updated or deleted: the group pickers must be filled again.
+    // A group was saved or updated (groupsChanged) or deleted (groupDeleted): the group pickers
+    // must be filled again.
     void groupsChanged();
+    void groupDeleted();
+    // ADD and EDIT want the instructor picker filled with the instructors as they are now.
+    void instructorPickerWanted();
     void closeRequested();
 
 private Q_SLOTS:
@@ -50,7 +54,6 @@ private:
     QFrame *makeEntryPanel();
     void showBrowsing(bool browsing);
     void openEntry(const QString &title, bool adding);
-    void loadInstructors();
     GroupEntry entry() const;
     void showStored(qint32 key);
 

@@ -46,16 +46,11 @@ TInstructorEditor::TInstructorEditor(QWidget *parent)
     auto *del = makeButton(QStringLiteral("btnDeleteInstructor"), QStringLiteral("DELETE"), this);
     auto *edit = makeButton(QStringLiteral("btnEditInstructor"), QStringLiteral("EDIT"), this);
     auto *close = makeButton(QStringLiteral("btnCloseInstructor"), QStringLiteral("CLOSE"), this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {add, del, edit})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(close);
 
     QWidget *panel = makePanel();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(makeBrowseRow({add, del, edit}, nullptr, close, this));
     layout->addWidget(panel);
 
     m_modes =
@@ -116,14 +111,10 @@ QWidget *TInstructorEditor::makePanel()
     columns->addLayout(contact, 1);
     columns->addSpacing(24);
     columns->addLayout(licences, 1);
-    auto *entryButtons = new QHBoxLayout;
-    entryButtons->addStretch();
-    for (QPushButton *button : {m_update, m_save, cancel})
-        entryButtons->addWidget(button);
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(m_entryTitle);
     layout->addLayout(columns);
-    layout->addLayout(entryButtons);
+    layout->addLayout(makeEntryButtons({m_update, m_save, cancel}));
     return panel;
 }
 

@@ -30,11 +30,6 @@ TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
     auto *del = makeButton(QStringLiteral("btnMembTypeEditDEL"), QStringLiteral("DELETE"), this);
     auto *edit = makeButton(QStringLiteral("btnMembTypeEditEDIT"), QStringLiteral("EDIT"), this);
     auto *close = makeButton(QStringLiteral("btnCloseMembTypeEdit"), QStringLiteral("CLOSE"), this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {add, del, edit})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(close);
 
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelMembTypeEditor"));
@@ -47,18 +42,14 @@ TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
     auto *cancel = makeButton(QStringLiteral("btnMTEcancel"), QStringLiteral("&Cancel"), panel);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Type Description:"), m_description);
-    auto *entryButtons = new QHBoxLayout;
-    entryButtons->addStretch();
-    for (QPushButton *button : {m_update, m_save, cancel})
-        entryButtons->addWidget(button);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(m_entryTitle);
     panelLayout->addLayout(fields);
-    panelLayout->addLayout(entryButtons);
+    panelLayout->addLayout(makeEntryButtons({m_update, m_save, cancel}));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(makeBrowseRow({add, del, edit}, nullptr, close, this));
     layout->addWidget(panel);
 
     m_modes =

@@ -1,11 +1,18 @@
 #include "office/ui/TfrmControlPanel.h"
 
+#include "members/ui/MemberEditor.h"
+#include "members/ui/RememberedTextLists.h"
 #include "office/core/LabelPrintingStart.h"
 #include "office/core/OfficeTables.h"
 #include "office/ui/ControlPanelPages.h"
 #include "office/ui/TCentreDetailsEditor.h"
+#include "office/ui/TCountiesEditor.h"
+#include "office/ui/TFeesEditor.h"
+#include "office/ui/TGradesEditor.h"
+#include "office/ui/TGroupsEditor.h"
 #include "office/ui/TInstructorEditor.h"
 #include "office/ui/TMembershipTypesEditor.h"
+#include "office/ui/TPaymentsEditor.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "platform/core/OpenTables.h"
@@ -18,15 +25,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <type_traits>
 
 namespace tolvane::office {
+
+using members::RememberedField;
 
 namespace {
 
@@ -65,9 +77,7 @@ void TfrmControlPanel::buildPages()
 
     QWidget *home = makeHomePage(m_pages);
     m_pages->addTab(home, QStringLiteral("Home Page"));
-    m_pages->addTab(makePlainPage(m_pages, QStringLiteral("tabMembers"), QStringLiteral("MEMBERS"),
-                                  QStringLiteral("btnCloseMembers")),
-                    QStringLiteral("Personal"));
+    m_pages->addTab(makeMembersPage(m_pages), QStringLiteral("Personal"));
     m_pages->addTab(makePlainPage(m_pages, QStringLiteral("TabRegisters"),
                                   QStringLiteral("REGISTRATIONS"),
                                   QStringLiteral("btnCloseRegisters")),
@@ -83,21 +93,9 @@ void TfrmControlPanel::buildPages()
 
     m_utilities = utilities->findChild<QTabWidget *>(QStringLiteral("PageControl2"));
     m_accounts = accounts->findChild<QTabWidget *>(QStringLiteral("PageControl3"));
-
-    m_centreDetails = new TCentreDetailsEditor;
-    m_membershipTypes = new TMembershipTypesEditor;
-    m_instructors = new TInstructorEditor;
-    placeUtilitiesPage(QStringLiteral("Centre Details Editor"), m_centreDetails);
-    placeUtilitiesPage(QStringLiteral("Membership Types Editor"), m_membershipTypes);
-    placeUtilitiesPage(QStringLiteral("Instructor Editor"), m_instructors);
-    connect(m_centreDetails, &TCentreDetailsEditor::closeRequested, this,
-            &TfrmControlPanel::showHomePage);
-    connect(m_membershipTypes, &TMembershipTypesEditor::closeRequested, this,
-            &TfrmControlPanel::showHomePage);
-    connect(m_instructors, &TInstructorEditor::closeRequested, this,
-            &TfrmControlPanel::showHomePage);
-    connect(m_membershipTypes, &TMembershipTypesEditor::membershipTypesChanged, this,
-            &TfrmControlPanel::LoadMembershipTypePickers);
+    buildUtilities();
+    buildMembersPage();
+    sharePickers();
 
     const auto button = [this](const char *name) {
         return findChild<QPushButton *>(QLatin1StringView(name));
@@ -114,9 +112,68 @@ void TfrmControlPanel::buildPages()
             &TfrmControlPanel::btnUtilEnableClick);
     connect(button("btnAccountEditEnable"), &QPushButton::clicked, this,
             &TfrmControlPanel::btnAccountEditEnableClick);
-    for (const char *close : {"btnCloseMembers", "btnCloseRegisters", "btnCloseStock",
-                              "btnCloseDiary", "btnCloseAccounts"})
+    for (const char *close :
+         {"btnCloseRegisters", "btnCloseStock", "btnCloseDiary", "btnCloseAccounts"})
         connect(button(close), &QPushButton::clicked, this, &TfrmControlPanel::showHomePage);
+}
+
+void TfrmControlPanel::buildUtilities()
+{
+    m_centreDetails = new TCentreDetailsEditor;
+    m_grades = new TGradesEditor;
+    m_counties = new TCountiesEditor;
+    m_fees = new TFeesEditor;
+    m_payments = new TPaymentsEditor;
+    m_groups = new TGroupsEditor;
+    m_membershipTypes = new TMembershipTypesEditor;
+    m_instructors = new TInstructorEditor;
+    const auto place = [this](const char *caption, auto *editor) {
+        placeUtilitiesPage(QLatin1StringView(caption), editor);
+        connect(editor, &std::remove_pointer_t<decltype(editor)>::closeRequested, this,
+                &TfrmControlPanel::showHomePage);
+    };
+    place("Centre Details Editor", m_centreDetails);
+    place("Grades Editor", m_grades);
+    place("Counties Editor", m_counties);
+    place("Fees Editor", m_fees);
+    place("Payments Editor", m_payments);
+    place("Groups Editor", m_groups);
+    place("Membership Types Editor", m_membershipTypes);
+    place("Instructor Editor", m_instructors);
+
+    connect(m_membershipTypes, &TMembershipTypesEditor::membershipTypesChanged, this,
+            &TfrmControlPanel::LoadMembershipTypePickers);
+    connect(m_groups, &TGroupsEditor::groupsChanged, this, [this] { LoadGroupPickers(); });
+    connect(m_groups, &TGroupsEditor::groupDeleted, this, &TfrmControlPanel::groupDeleted);
+    connect(m_groups, &TGroupsEditor::instructorPickerWanted, this,
+            &TfrmControlPanel::LoadInstructorPicker);
+    connect(this, &TfrmControlPanel::clubnumChanged, m_grades, &TGradesEditor::followGroup);
+    connect(m_counties, &TCountiesEditor::countiesChanged, this, &TfrmControlPanel::loadCounties);
+}
+
+void TfrmControlPanel::buildMembersPage()
+{
+    m_memberEditor = new members::MemberEditor(members::MemberEditorSettings::memberOffice());
+    m_memberEditor->leavePickersToHost();
+    m_pages->findChild<QWidget *>(QStringLiteral("tabMembers"))
+        ->layout()
+        ->addWidget(m_memberEditor);
+    connect(m_memberEditor, &members::MemberEditor::closeRequested, this,
+            &TfrmControlPanel::showHomePage);
+    connect(m_memberEditor, &members::MemberEditor::groupPickersWanted, this,
+            &TfrmControlPanel::LoadGroupPickers);
+}
+
+// The pickers of the other pages, filled by this window's routines.
+void TfrmControlPanel::sharePickers()
+{
+    for (QComboBox *picker : m_memberEditor->groupPickers())
+        m_pickers.addGroupPicker(picker, WhenNoGroups::ShowNotAvailable);
+    m_pickers.addGroupPicker(m_grades->groupPicker(), WhenNoGroups::StayEmpty);
+    for (QComboBox *picker : m_memberEditor->membershipTypePickers())
+        m_pickers.addMembershipTypePicker(picker);
+    m_pickers.addInstructorPicker(m_groups->instructorPicker());
+    m_pickers.addStockPicker(m_grades->stockPicker());
 }
 
 void TfrmControlPanel::buildMenus()
@@ -186,7 +243,7 @@ bool TfrmControlPanel::firstShowing()
     LoadStockPicker();
     LoadGroupPickers();
 
-    const DbExpected<QMap<RememberedText, QStringList>> texts = rememberedTextsAtStart();
+    const DbExpected<QMap<RememberedField, QStringList>> texts = rememberedTextsAtStart();
     if (texts)
         m_rememberedTexts = *texts;
     else
@@ -197,10 +254,25 @@ bool TfrmControlPanel::firstShowing()
     else
         showError(categories.error().text);
 
+    members::addRememberedTexts(*m_memberEditor->townBox(),
+                                m_rememberedTexts.value(RememberedField::Town));
+    members::addRememberedTexts(*m_memberEditor->awardDescriptionBox(),
+                                m_rememberedTexts.value(RememberedField::AwardDescription));
+    loadCounties();
+    for (const DbResult &read : {m_counties->refresh(), m_fees->refresh(), m_groups->refresh()}) {
+        if (!read)
+            showError(read.error().text);
+    }
     m_centreDetails->refresh();
     m_membershipTypes->refresh();
     m_instructors->refresh();
     return true;
+}
+
+void TfrmControlPanel::loadCounties()
+{
+    if (const DbResult read = m_memberEditor->loadCounties(); !read)
+        showError(read.error().text);
 }
 
 void TfrmControlPanel::endProgram()
@@ -219,7 +291,21 @@ void TfrmControlPanel::closeEvent(QCloseEvent *event)
 
 void TfrmControlPanel::LoadGroupPickers(members::GroupTypeFilter filter)
 {
-    setClubnum(m_pickers.loadGroups(filter));
+    refillGroupPickers(filter);
+}
+
+bool TfrmControlPanel::refillGroupPickers(members::GroupTypeFilter filter)
+{
+    const std::optional<qint32> chosen = m_pickers.loadGroups(filter);
+    setClubnum(chosen.value_or(0));
+    return chosen.has_value();
+}
+
+void TfrmControlPanel::groupDeleted()
+{
+    if (!refillGroupPickers(members::GroupTypeFilter::All))
+        showError(QStringLiteral(
+            "Unable to load combo boxes with GROUP names after deleting. [TL:L5462]"));
 }
 
 void TfrmControlPanel::LoadMembershipTypePickers()
@@ -257,6 +343,7 @@ void TfrmControlPanel::showHomePage()
 void TfrmControlPanel::btnMemberEnableEditClick()
 {
     showPage(QStringLiteral("tabMembers"));
+    m_memberEditor->btnMemberEnableEditClick();
 }
 
 void TfrmControlPanel::btnRegisterEnableClick()
@@ -287,6 +374,8 @@ void TfrmControlPanel::btnDiaryEDitEnableClick()
 void TfrmControlPanel::btnUtilEnableClick()
 {
     m_utilities->setCurrentIndex(0);
+    if (const DbResult weekly = m_payments->showWeekly(); !weekly)
+        showError(weekly.error().text);
     showPage(QStringLiteral("tabUtils"));
 }
 

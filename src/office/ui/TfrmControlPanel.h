@@ -16,11 +16,20 @@ namespace tolvane {
 class TfrmAboutBox;
 }
 
+namespace tolvane::members {
+class MemberEditor;
+}
+
 namespace tolvane::office {
 
 class TCentreDetailsEditor;
+class TCountiesEditor;
+class TFeesEditor;
+class TGradesEditor;
+class TGroupsEditor;
 class TInstructorEditor;
 class TMembershipTypesEditor;
+class TPaymentsEditor;
 
 // The member office's main window "Tolvane Central": the home page with its six page buttons,
 // the pages they open (one visible at a time), the menus, and the pickers that several pages
@@ -56,7 +65,10 @@ public:
     const QString &defaultDirectory() const { return m_defaultDirectory; }
     const RegistrationPeriod &registrationPeriod() const { return m_registrationPeriod; }
     // Loaded when the window is first shown, for the completing boxes of later pages.
-    const QMap<RememberedText, QStringList> &rememberedTexts() const { return m_rememberedTexts; }
+    const QMap<members::RememberedField, QStringList> &rememberedTexts() const
+    {
+        return m_rememberedTexts;
+    }
     const QStringList &stockCategories() const { return m_stockCategories; }
 
     QTabWidget *PageControlMain() const { return m_pages; }
@@ -90,7 +102,13 @@ protected:
 
 private:
     void buildPages();
+    void buildUtilities();
+    void buildMembersPage();
+    void sharePickers();
     void buildMenus();
+    bool refillGroupPickers(members::GroupTypeFilter filter);
+    void groupDeleted();
+    void loadCounties();
     void startLabelPrinting();
     bool firstShowing();
     void showPage(const QString &name);
@@ -100,8 +118,14 @@ private:
     QTabWidget *m_utilities = nullptr;
     QTabWidget *m_accounts = nullptr;
     TCentreDetailsEditor *m_centreDetails = nullptr;
+    TGradesEditor *m_grades = nullptr;
+    TCountiesEditor *m_counties = nullptr;
+    TFeesEditor *m_fees = nullptr;
+    TPaymentsEditor *m_payments = nullptr;
+    TGroupsEditor *m_groups = nullptr;
     TMembershipTypesEditor *m_membershipTypes = nullptr;
     TInstructorEditor *m_instructors = nullptr;
+    members::MemberEditor *m_memberEditor = nullptr;
     QAction *m_website = nullptr;
     QPointer<TfrmAboutBox> m_aboutBox;
 
@@ -110,7 +134,7 @@ private:
     std::unique_ptr<LabelPrinter> m_labelPrinter;
     QString m_defaultDirectory;
     RegistrationPeriod m_registrationPeriod;
-    QMap<RememberedText, QStringList> m_rememberedTexts;
+    QMap<members::RememberedField, QStringList> m_rememberedTexts;
     QStringList m_stockCategories;
     bool m_shown = false;
     bool m_ending = false;
