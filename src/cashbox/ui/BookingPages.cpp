@@ -447,8 +447,8 @@ void BookingPages::btnUnlistedRegisterClick()
 
 void BookingPages::btnWrongCodeClick()
 {
-    m_temporary->resetPicker();
     showStep(m_temporary);
+    m_temporary->open();
 }
 
 void BookingPages::btnDifferentRegClick()
@@ -460,8 +460,8 @@ void BookingPages::btnDifferentRegClick()
 
 void BookingPages::btnNoMoneyClick()
 {
-    m_noMoney->resetPicker();
     showStep(m_noMoney);
+    m_noMoney->open();
 }
 
 void BookingPages::btnSaveOwingClick()
@@ -478,8 +478,8 @@ void BookingPages::btnSaveOwingClick()
 
 void BookingPages::btnCodeChangeClick()
 {
-    m_permanent->resetPicker();
     showStep(m_permanent);
+    m_permanent->open();
 }
 
 void BookingPages::btnUpdateCodeClick()
@@ -522,6 +522,7 @@ void BookingPages::btnBookSelectClick()
 void BookingPages::btnSearchNowClick()
 {
     showStep(m_search);
+    m_search->focusSearchText();
 }
 
 void BookingPages::btnSearchSelectClick()
