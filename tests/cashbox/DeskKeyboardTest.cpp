@@ -20,6 +20,15 @@ TEST_F(DeskWindow, OpensAtItsSizeCentredWhateverTheMemberStepShows)
     EXPECT_LE(window->minimumSizeHint().width(), 900);
 }
 
+TEST_F(DeskWindow, EnterOnTheHomePageEntersTheDesk)
+{
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    open();
+    QTest::keyClick(find<QComboBox>("cbSessions"), Qt::Key_Return);
+    EXPECT_EQ(page(), QStringLiteral("tsCashBoxMain"));
+    EXPECT_EQ(text("lblCBheader2"), QStringLiteral("FOR ( 18:00:00 ) Karate"));
+}
+
 TEST_F(DeskWindow, GuestAndUnlistedAmountsAreTypedOverTheZeroAndRegisteredWithEnter)
 {
     open();
