@@ -92,6 +92,8 @@ private:
     void ReturnToBookingPage();
     void follow(const DeskOutcome &outcome);
     void pickMember(qint32 number);
+    // MEMBER DETAILS shown again with the member's own fee category.
+    void showOwnFee();
     void findFailed();
 
     QTabWidget *m_steps = nullptr;
