@@ -255,3 +255,18 @@ TEST_F(DeskWindow, MembersPickedFromTheClassBookingsOrBySurname)
                   "Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM cashbook").toInt(), 0);
 }
+
+TEST_F(DeskWindow, RefusedPrepaidTicketShowsTheFeeThatRegisterThenBooks)
+{
+    open();
+    window->btnCashBookClick();
+    typeNumber(QStringLiteral("800000042"));
+    EXPECT_EQ(text("PC"), QStringLiteral("Pre-Paid"));
+    click("btnRegisterNow");
+    EXPECT_TRUE(messages.texts().last().endsWith(QStringLiteral("[CB:L06298]")));
+    EXPECT_EQ(step(), QStringLiteral("tsCB02"));
+    EXPECT_EQ(text("PC"), QStringLiteral("Adult          (    5.00)"));
+    click("btnRegisterNow");
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook").toString(),
+              QStringLiteral("AD 5.0"));
+}

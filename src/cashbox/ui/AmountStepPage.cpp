@@ -34,6 +34,13 @@ AmountStepPage::AmountStepPage(const Names &names, QWidget *parent) : QWidget(pa
     layout->addWidget(m_register);
     layout->addWidget(m_cancel);
     layout->addStretch();
+    // Enter moves on from the amount to the name, and registers from the last box.
+    if (m_name) {
+        connect(m_amount, &QLineEdit::returnPressed, this, &AmountStepPage::focusName);
+        connect(m_name, &QLineEdit::returnPressed, m_register, &QPushButton::click);
+    } else {
+        connect(m_amount, &QLineEdit::returnPressed, m_register, &QPushButton::click);
+    }
 }
 
 QString AmountStepPage::amount() const
@@ -52,6 +59,7 @@ void AmountStepPage::reset()
     if (m_name)
         m_name->clear();
     m_amount->setFocus();
+    m_amount->selectAll(); // the amount typed replaces the "0.00" shown
 }
 
 void AmountStepPage::focusName()

@@ -30,7 +30,7 @@ public:
     QString amount() const;
     QString name() const;
 
-    // Opens the step: the amount "0.00" and the name empty; the focus on the amount.
+    // Opens the step: the amount "0.00" and the name empty; the focus on the amount, selected.
     void reset();
     void focusName();
 

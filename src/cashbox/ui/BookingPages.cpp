@@ -399,8 +399,13 @@ void BookingPages::btnRegisterNowClick()
 {
     if (!m_member)
         return;
+    const bool prepaidScan = m_prepay;
     const DeskOutcome outcome = registerMember(m_desk, m_member->key(), m_prepay);
     m_prepay = false;
+    // A refused prepaid ticket leaves the member on his details without the ticket: the fee
+    // shown is then the one that "&Register" books, not "Pre-Paid".
+    if (prepaidScan && outcome.next == DeskOutcome::Next::MemberDetails)
+        showOwnFee();
     follow(outcome);
 }
 
@@ -447,8 +452,8 @@ void BookingPages::btnUnlistedRegisterClick()
 
 void BookingPages::btnWrongCodeClick()
 {
-    m_temporary->resetPicker();
     showStep(m_temporary);
+    m_temporary->open();
 }
 
 void BookingPages::btnDifferentRegClick()
@@ -460,8 +465,8 @@ void BookingPages::btnDifferentRegClick()
 
 void BookingPages::btnNoMoneyClick()
 {
-    m_noMoney->resetPicker();
     showStep(m_noMoney);
+    m_noMoney->open();
 }
 
 void BookingPages::btnSaveOwingClick()
@@ -478,8 +483,8 @@ void BookingPages::btnSaveOwingClick()
 
 void BookingPages::btnCodeChangeClick()
 {
-    m_permanent->resetPicker();
     showStep(m_permanent);
+    m_permanent->open();
 }
 
 void BookingPages::btnUpdateCodeClick()
@@ -489,13 +494,18 @@ void BookingPages::btnUpdateCodeClick()
     const DeskOutcome outcome =
         changeFeeCategory(m_member->key(), pickerKey(*m_permanent->picker()));
     if (outcome.message.isEmpty()) {
-        const DbExpected<Row> extras = openMemberExtras(*m_member, m_desk.group);
-        if (extras)
-            m_details->showMember(*m_member, *extras, feeText(*extras, false),
-                                  licenceState(*m_member, clock::now()));
+        showOwnFee();
         m_permanent->resetPicker();
     }
     follow(outcome);
+}
+
+void BookingPages::showOwnFee()
+{
+    const DbExpected<Row> extras = openMemberExtras(*m_member, m_desk.group);
+    if (extras)
+        m_details->showMember(*m_member, *extras, feeText(*extras, false),
+                              licenceState(*m_member, clock::now()));
 }
 
 void BookingPages::btnFromBookingClick()
@@ -522,6 +532,7 @@ void BookingPages::btnBookSelectClick()
 void BookingPages::btnSearchNowClick()
 {
     showStep(m_search);
+    m_search->focusSearchText();
 }
 
 void BookingPages::btnSearchSelectClick()

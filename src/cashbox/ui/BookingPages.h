@@ -40,6 +40,8 @@ public:
     // The member's owed fees changed elsewhere: "SESSION FEES OUTSTANDING" or "NO FEES
     // OUTSTANDING" on MEMBER DETAILS, which stays the step shown.
     void showOwedFees(bool owes);
+    // MEMBER DETAILS with the focus on "&Register".
+    void showMemberDetails();
 
     // Fills the fee pickers of the steps (first showing of the main window).
     void fillFeePickers();
@@ -88,9 +90,10 @@ private:
     void connectButtons();
     void showStep(QWidget *step);
     void ReturnToBookingPage();
-    void showMemberDetails();
     void follow(const DeskOutcome &outcome);
     void pickMember(qint32 number);
+    // MEMBER DETAILS shown again with the member's own fee category.
+    void showOwnFee();
     void findFailed();
 
     QTabWidget *m_steps = nullptr;

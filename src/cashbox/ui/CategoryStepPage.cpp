@@ -24,6 +24,7 @@ CategoryStepPage::CategoryStepPage(const Names &names, QWidget *parent) : QWidge
     m_picker->setObjectName(QString::fromLatin1(names.picker));
     m_ok = deskButton(this, names.okButton, names.okCaption);
     m_ok->setDefault(true);
+    clickOnEnter(m_picker, m_ok);
     m_cancel = deskButton(this, names.cancelButton, names.cancelCaption);
     layout->addWidget(m_picker);
     layout->addWidget(m_ok);
@@ -41,6 +42,12 @@ void CategoryStepPage::fill(const PickerEntries &categories)
 void CategoryStepPage::resetPicker()
 {
     m_picker->setCurrentIndex(0);
+}
+
+void CategoryStepPage::open()
+{
+    resetPicker();
+    m_picker->setFocus();
 }
 
 } // namespace tolvane::cashbox

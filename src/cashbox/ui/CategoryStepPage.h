@@ -35,6 +35,9 @@ public:
     // "SELECT CATEGORY" and the categories, or "CATEGORIES n/a" alone and disabled.
     void fill(const PickerEntries &categories);
     void resetPicker();
+    // Opens the step: the picker on its prompt and the focus on it, so that the desk picks with
+    // the arrow keys and registers with Enter.
+    void open();
 
 private:
     QComboBox *m_picker = nullptr;

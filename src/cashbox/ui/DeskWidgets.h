@@ -17,5 +17,8 @@ QLabel *deskLabel(QWidget *parent, const char *name, const QString &text,
                   const QString &style = {});
 // A page's or step's title, in the desk's heading style.
 QLabel *pageTitle(QWidget *parent, const QString &text);
+// Enter or Return pressed in the field clicks the button, as in a dialog: the desk's pages live
+// in the main window, where a default button alone does not answer Enter.
+void clickOnEnter(QWidget *field, QPushButton *button);
 
 } // namespace tolvane::cashbox

@@ -1,5 +1,6 @@
 #include "cashbox/ui/HomePage.h"
 
+#include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/Formats.h"
 
 #include <QCalendarWidget>
@@ -76,6 +77,12 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     connect(m_month, &QComboBox::activated, this, &HomePage::cbCashboxMonthSelectChange);
     connect(m_year, &QSpinBox::valueChanged, this, &HomePage::seCashBoxYearSelectChange);
     connect(m_selectSession, &QCheckBox::clicked, this, &HomePage::cbselectsessionClick);
+    // "Enter the Cashbox" is the page's default: Enter on the day, the month, the year or the
+    // session enters the desk.
+    connect(m_calendar, &QCalendarWidget::activated, m_enter, &QPushButton::click);
+    clickOnEnter(m_month, m_enter);
+    clickOnEnter(m_year, m_enter);
+    clickOnEnter(m_sessions, m_enter);
 }
 
 void HomePage::showDymoAvailable(bool available)

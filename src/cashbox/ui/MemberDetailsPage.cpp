@@ -59,16 +59,21 @@ MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
     auto *alerts = new QHBoxLayout;
     for (QLabel *shown : {m_licenceOk, m_licenceExpired, m_licenceNone, m_owes, m_owesNothing})
         alerts->addWidget(shown);
-    alerts->addWidget(new QLabel(
-        QStringLiteral("To pay or delete an outstanding item click the button to continue"), this));
-    alerts->addWidget(addButton("btnEditOwe", QStringLiteral("Fees &Owing")));
     alerts->addStretch();
+    // The sentence has a line of its own so that the page fits a small screen whichever
+    // alerts are shown.
+    auto *owing = new QHBoxLayout;
+    owing->addWidget(new QLabel(
+        QStringLiteral("To pay or delete an outstanding item click the button to continue"), this));
+    owing->addWidget(addButton("btnEditOwe", QStringLiteral("Fees &Owing")));
+    owing->addStretch();
 
     auto *member = new QGroupBox(QStringLiteral("MEMBER DETAILS"), this);
     auto *memberLayout = new QGridLayout(member);
     memberLayout->addWidget(m_photo, 0, 0);
     memberLayout->addLayout(details, 0, 1);
     memberLayout->addLayout(alerts, 1, 0, 1, 2);
+    memberLayout->addLayout(owing, 2, 0, 1, 2);
 
     auto *actions = new QGridLayout;
     actions->addWidget(addButton("btnRegisterNow", QStringLiteral("&Register")), 0, 0);

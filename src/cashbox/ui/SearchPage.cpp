@@ -56,6 +56,7 @@ SearchPage::SearchPage(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 
     connect(button("btnSearchCB"), &QPushButton::clicked, this, &SearchPage::btnSearchCBClick);
+    connect(m_text, &QLineEdit::returnPressed, this, &SearchPage::btnSearchCBClick);
     connect(button("navFirst"), &QPushButton::clicked, this, [this] { moveTo(0); });
     connect(button("navPrior"), &QPushButton::clicked, this, [this] { moveTo(m_position - 1); });
     connect(button("navNext"), &QPushButton::clicked, this, [this] { moveTo(m_position + 1); });
@@ -78,6 +79,11 @@ void SearchPage::setMembers(const QList<Row> &members)
 const Row *SearchPage::currentMember() const
 {
     return m_position < 0 ? nullptr : &m_members.at(m_position);
+}
+
+void SearchPage::focusSearchText()
+{
+    m_text->setFocus();
 }
 
 void SearchPage::btnSearchCBClick()

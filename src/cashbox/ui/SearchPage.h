@@ -24,6 +24,9 @@ public:
     // The member under the navigator; nullptr when there are none.
     const Row *currentMember() const;
 
+    // The focus in the surname box, where Enter searches.
+    void focusSearchText();
+
     void btnSearchCBClick();
 
 private:

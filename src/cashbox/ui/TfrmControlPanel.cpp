@@ -41,11 +41,11 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
 {
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Cashbox"));
-    resize(900, 680);
-    if (const QScreen *shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
     buildMenu();
     buildPages();
+    resize(QSize(900, 680).expandedTo(minimumSizeHint()));
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
     checkDymo(printers);
 }
 
@@ -291,6 +291,7 @@ void TfrmControlPanel::feesOwingBack(bool feesOutstanding)
 {
     m_booking->showOwedFees(feesOutstanding);
     showPage(m_booking);
+    m_booking->showMemberDetails();
 }
 
 void TfrmControlPanel::showEndOfDayPage()
