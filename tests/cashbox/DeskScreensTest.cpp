@@ -1,5 +1,6 @@
 #include "DeskWindowFixture.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@ TEST_F(DeskWindow, BookingInAndMemberDetailsPaint)
     test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
     open();
     window->resize(1000, 700);
+    window->show();
     window->btnCashBookClick();
     const QPixmap bookingIn = window->grab();
     typeNumber(QStringLiteral("42"));
     ASSERT_EQ(step(), QStringLiteral("tsCB02"));
+    QCoreApplication::sendPostedEvents(); // the layout the event loop would make before painting
     const QPixmap details = window->grab();
     EXPECT_FALSE(bookingIn.isNull());
     EXPECT_FALSE(details.isNull());
