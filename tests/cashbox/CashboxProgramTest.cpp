@@ -95,6 +95,11 @@ TEST(CashboxProgram, DymoPrintingNeedsACapitalDymoPrinterAndBothLabelFiles)
          {QStringLiteral("prepaid.lwl")},
          false,
          {QStringLiteral("Unable to locate STOCK label file. [CB:L00928]")}},
+        {{QStringLiteral("Office"), QStringLiteral("DYMO LW")},
+         {},
+         false,
+         {QStringLiteral("Unable to locate PREPAID label file. [CB:L00892]"),
+          QStringLiteral("Unable to locate STOCK label file. [CB:L00928]")}},
     };
     for (const Case &c : cases) {
         test::TempInstallation folder;

@@ -155,6 +155,39 @@ TEST(FinishPage, CloseWarnsPrintsTheClassListWithThePaymentAndTransfers)
     EXPECT_EQ(count(fixture, "SELECT count(*) FROM register WHERE RegDetails_12 = '07'"), 2);
 }
 
+TEST(FinishPage, TheClassListShowsThePaymentActuallyMade)
+{
+    struct Case
+    {
+        const char *minimum;
+        const char *paid;
+    };
+    // Takings 12.00 at 40 %: the share, or the minimum when it is more; never half the balance.
+    for (const Case &c : {Case{"0", "\"4.80\""}, Case{"10", "\"10.00\""}}) {
+        SCOPED_TRACE(c.minimum);
+        test::CloseFixture fixture;
+        seatClass(fixture);
+        fixture.centre(40, c.minimum);
+        const DaySession session = fixture.session(5, "Karate", "Ann Lee");
+        ReportFolder reports(fixture);
+        ScopedRecordingMessages messages;
+        TfrmFinishCB dialog;
+        FinishPage page;
+        page.setFinishDialog(&dialog);
+        page.setDesk(desk, session);
+        ModalClicker close("BitBtn1");
+        page.findChild<QPushButton *>("btnFinishCashbox")->click();
+
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+        const QString model = reports.text("001-classlist.txt");
+        const qsizetype received = model.indexOf("HAS RECEIVED PAYMENT OF:");
+        ASSERT_GE(received, 0) << model.toStdString();
+        EXPECT_GT(model.indexOf(c.paid, received), received) << model.toStdString();
+        EXPECT_LT(model.indexOf("\"6.00\"", received), 0) << "half the balance";
+        EXPECT_TRUE(model.contains("\"12.00\""));
+    }
+}
+
 TEST(FinishPage, WithoutASessionOrPaymentTheListHasNoPaymentBlock)
 {
     test::CloseFixture fixture;

@@ -64,30 +64,33 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
     const DaySession session = fixture.session(5, "Karate");
     fixture.member(1, "Ann", "Archer", 10);
     fixture.member(2, "Bob", "Baker", 5);
-    fixture.member(3, "Cat", "Cole", 0);
+    fixture.member(3, "Cat", "Cole", 2);
+    fixture.member(5, "Eve", "Eden", 0);
     fixture.extras(3, 1);
     fixture.registerRow(1, desk.day, 2, 3, 1, "02");
     fixture.booking(desk, 1, "Ann", "Archer", 5.00, "AD");
     fixture.booking(desk, 2, "Bob", "Baker", 0.00, "00", true);
     fixture.guest(desk, "Gail Green", 3.00);
     fixture.booking(desk, 3, "Cat", "Cole", 4.00, "PX");
+    fixture.booking(desk, 5, "Eve", "Eden", 0.00, "FR"); // paid, with nothing left to count
     fixture.booking({QDate(2024, 3, 11), 3}, 2, "Bob", "Baker", 5.00, "AD"); // another day
     fixture.booking({desk.day, 4}, 2, "Bob", "Baker", 5.00, "AD");           // another group
 
     const DeskExpected<ClosedSession> closed = closeSession(desk, session, std::nullopt);
     ASSERT_TRUE(closed) << closed.message().text.toStdString();
-    EXPECT_EQ(closed->bookings, 4);
+    EXPECT_EQ(closed->bookings, 5);
     EXPECT_EQ(closed->fees, Money::fromDouble(12));
     EXPECT_TRUE(closed->notices.isEmpty());
 
-    for (const qint32 member : {1, 2, 3})
+    for (const qint32 member : {1, 2, 3, 5})
         EXPECT_EQ(cell(fixture, member, 12), "07") << member;
     EXPECT_EQ(cell(fixture, 1, 1), "02");
     const QString regSql = "SELECT %1 FROM register WHERE RegPersonUnique = ?";
     EXPECT_EQ(integer(fixture, regSql.arg("RegGradeTot"), {1}), 4);
     EXPECT_EQ(integer(fixture, regSql.arg("RegGradeTot"), {2}), 0);
     EXPECT_EQ(integer(fixture, regSql.arg("RegGradeTot"), {3}), 1);
-    for (const qint32 member : {1, 2, 3})
+    EXPECT_EQ(integer(fixture, regSql.arg("RegGradeTot"), {5}), 1);
+    for (const qint32 member : {1, 2, 3, 5})
         EXPECT_EQ(integer(fixture, regSql.arg("RegClubnumber"), {member}), 7) << member;
     EXPECT_EQ(fixture.db.scalar(regSql.arg("RegDate"), {3}).toString(), "2024-03-01");
     EXPECT_EQ(
@@ -98,7 +101,8 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
     const QString gradeSql = "SELECT GradeTot FROM personaldetails WHERE PersonalUnique = ?";
     EXPECT_EQ(integer(fixture, gradeSql, {1}), 9);
     EXPECT_EQ(integer(fixture, gradeSql, {2}), 5);
-    EXPECT_EQ(integer(fixture, gradeSql, {3}), 0);
+    EXPECT_EQ(integer(fixture, gradeSql, {3}), 1);
+    EXPECT_EQ(integer(fixture, gradeSql, {5}), 0) << "a count of 0 stays 0";
     EXPECT_EQ(integer(fixture, "SELECT NumLessons FROM cbextras WHERE PersonalUnique = 3"), 0);
 
     QSqlQuery accounts = fixture.db.exec(

@@ -145,3 +145,25 @@ TEST_F(CloseWindow, MinimumPaymentLeavesTheDeskOnlyOnceMade)
     EXPECT_EQ(db.scalar("SELECT MoneyValue FROM accounts").toDouble(), -10.0);
     EXPECT_EQ(reportCount(), 2);
 }
+
+TEST_F(CloseWindow, DeletingTheLastBookingOfASessionOffersTheMinimumPaymentAgain)
+{
+    test::addGroup(db, 3, QStringLiteral("Karate"), 20);
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    open();
+    window->btnCashBookClick();
+    EXPECT_TRUE(find<QPushButton>("btnMinPay")->isEnabled());
+    typeNumber(QStringLiteral("42"));
+    click("btnRegisterNow");
+    EXPECT_FALSE(find<QPushButton>("btnMinPay")->isEnabled());
+    EXPECT_EQ(text("lblRemaining"), QStringLiteral("[ 19 ] REMAINING"));
+
+    click("btnViewReg");
+    messages.addAnswers({Answer::Yes});
+    click("btnDelete");
+    EXPECT_EQ(rows("SELECT count(*) FROM cashbook"), 0);
+    EXPECT_EQ(rows("SELECT count(*) FROM till"), 1) << "the booking's till line stays";
+    EXPECT_TRUE(find<QPushButton>("btnMinPay")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("btnViewReg")->isEnabled());
+    EXPECT_EQ(text("lblRemaining"), QStringLiteral("[ 20 ] REMAINING"));
+}

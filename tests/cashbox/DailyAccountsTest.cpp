@@ -80,7 +80,7 @@ TEST(ClassList, OnlyTheDesksDayAndGroupWithThePaymentActuallyMade)
     EXPECT_EQ(list->payment->amount, Money::fromDouble(5.2));
     EXPECT_EQ(list->payment->instructor, "Ann Lee");
     EXPECT_EQ(list->sessionTitle, "( 18:00:00 ) Karate (5)");
-    EXPECT_EQ(list->centre.addressLine, "1 Mill Lane,Harrowby,HB1 2CD");
+    EXPECT_EQ(list->centre.addressLine, "1 Mill Lane,,Harrowby,,HB1 2CD");
 
     const DbExpected<ClassList> unpaid = classList(desk, std::nullopt, std::nullopt);
     ASSERT_TRUE(unpaid);

@@ -41,3 +41,19 @@ TEST(TransactionCode, TwelveDigitsWithoutNineNeverOneInUse)
     }
     EXPECT_EQ(*tillTotal(), Money::fromDouble(200));
 }
+
+TEST(TransactionCode, ACodeInUseOnAnyDayOrInTheTillIsDrawnAgain)
+{
+    test::TestDatabase db;
+    db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, RandomCode) VALUES "
+            "('2019', '07', '14', '111111111111')");
+    ASSERT_TRUE(AddTillItem(QStringLiteral("Belt"), 1, Money::fromDouble(4),
+                            QStringLiteral("222222222222")));
+    const QStringList candidates = {QStringLiteral("111111111111"), QStringLiteral("222222222222"),
+                                    QStringLiteral("333333333333")};
+    qsizetype drawn = 0;
+    const DbExpected<QString> code = NewRandomCode([&] { return candidates.at(drawn++); });
+    ASSERT_TRUE(code);
+    EXPECT_EQ(*code, QStringLiteral("333333333333"));
+    EXPECT_EQ(drawn, 3);
+}

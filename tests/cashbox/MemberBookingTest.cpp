@@ -186,6 +186,7 @@ TEST(DeskEntry, KindsCapacityNumbersAndLicences)
         EXPECT_EQ(entry.kind, c.kind) << c.typed;
         EXPECT_EQ(wholeNumber(entry.number), c.number) << c.typed;
         EXPECT_EQ(asksCapacityQuestion(entry, true, 1), c.asksWithOnePlace) << c.typed;
+        EXPECT_EQ(asksCapacityQuestion(entry, true, 0), c.asksWithOnePlace) << c.typed;
         EXPECT_FALSE(asksCapacityQuestion(entry, true, 2)) << c.typed;
         EXPECT_FALSE(asksCapacityQuestion(entry, false, 0)) << c.typed;
     }

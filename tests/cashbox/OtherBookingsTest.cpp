@@ -65,7 +65,14 @@ TEST_F(OtherBookings, GuestAndUnlistedAmounts)
     EXPECT_DOUBLE_EQ(guest.value(2).toDouble(), 3.5);
     EXPECT_EQ(guest.value(3).toString(), QStringLiteral("** GUEST STUDENT **"));
     EXPECT_EQ(guest.value(4).toString(), QStringLiteral("Jo Guest"));
-    EXPECT_DOUBLE_EQ(db.scalar("SELECT TillItemCost FROM till").toDouble(), 3.5);
+    EXPECT_EQ(db.scalar("SELECT CbYear || CbMonth || CbDay || '|' || CbClubnumber || '|' || "
+                        "CbOwesMoney FROM cashbook")
+                  .toString(),
+              QStringLiteral("20240305|0|0"));
+    EXPECT_EQ(db.scalar("SELECT TillItemDesc || '|' || TillItemNumber || '|' || TillItemCost FROM "
+                        "till")
+                  .toString(),
+              QStringLiteral("Session Fees |1|3.5"));
 
     EXPECT_EQ(bookUnlisted(desk, 42, QStringLiteral(" 7.25 ")).message, QString());
     EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook WHERE CbPerson = 42")
@@ -102,6 +109,10 @@ TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
     EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue || ' ' || CbSurname FROM cbowing")
                   .toString(),
               QStringLiteral("AD 5.0 Brown"));
+    EXPECT_EQ(db.scalar("SELECT CbYear || CbMonth || CbDay || '|' || CbClubnumber || '|' || "
+                        "CbPerson || '|' || CbFirstname FROM cbowing")
+                  .toString(),
+              QStringLiteral("20240305|0|42|Tom"));
     EXPECT_EQ(db.scalar("SELECT TillItemDesc || TillItemCost FROM till").toString(),
               QStringLiteral("Owing Session Fees 0.0"));
 

@@ -85,18 +85,21 @@ TEST(Till, DeletingALineTakesItsAccountRowAndGivesCountedStockBack)
 {
     test::TestDatabase db;
     db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total, Netcost) VALUES "
-            "(10, 1, 'Belt', 5, 4.0), (11, 2, 'Badge', 999, 1.0)");
+            "(10, 1, 'Belt', 5, 4.0), (11, 2, 'Badge', 999, 1.0), (12, 3, 'Mat', 1000, 9.0)");
     db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, \"Transaction\", Stock, "
             "Stocknumb, NumofStock, MoneyValue, RandomCode) VALUES "
             "('2024', '03', '05', 'Belt', 1, 10, 2, 8.0, '100000000001'), "
             "('2023', '12', '31', 'Badge', 1, 11, 3, 3.0, '100000000002'), "
-            "('2024', '03', '05', 'Other', 0, 0, 0, 1.0, '100000000009')");
+            "('2024', '03', '05', 'Other', 0, 0, 0, 1.0, '100000000009'), "
+            "('2024', '03', '05', 'Mat', 1, 12, 1, 9.0, '100000000004')");
     const qint32 belt =
         *AddTillItem(QStringLiteral("Belt"), 2, pounds(8), QStringLiteral("100000000001"));
     const qint32 badge =
         *AddTillItem(QStringLiteral("Badge"), 3, pounds(3), QStringLiteral("100000000002"));
     const qint32 fee =
         *AddTillItem(QStringLiteral("Session Fees "), 1, pounds(5), QStringLiteral("100000000003"));
+    const qint32 mat =
+        *AddTillItem(QStringLiteral("Mat"), 1, pounds(9), QStringLiteral("100000000004"));
     const qint32 blank = *AddTillItem(QStringLiteral("Old line"), 1, pounds(1), QString());
 
     EXPECT_EQ(deleteTillLine(belt), QString());
@@ -108,6 +111,10 @@ TEST(Till, DeletingALineTakesItsAccountRowAndGivesCountedStockBack)
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 11").toInt(), 999);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000002'").toInt(),
               0);
+
+    EXPECT_EQ(deleteTillLine(mat), QString());
+    EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 12").toInt(), 1001)
+        << "only a Total of exactly 999 is not counted";
 
     EXPECT_EQ(deleteTillLine(fee), QString()) << "a session fee has no account row of its own";
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 1);

@@ -18,11 +18,9 @@ DbExpected<CentreDetails> centreDetails()
     const Row &row = **found;
     centre.name = row.text(u"Clubname");
     QStringList parts;
-    for (const char16_t *field : {u"Address1", u"Address2", u"Address3", u"County", u"Postcode"}) {
-        const QString part = row.text(field).trimmed();
-        if (!part.isEmpty())
-            parts.append(part);
-    }
+    // Every part in its place, an empty one too, as on the sales receipt.
+    for (const char16_t *field : {u"Address1", u"Address2", u"Address3", u"County", u"Postcode"})
+        parts.append(row.text(field));
     centre.addressLine = parts.join(u',');
     centre.vatRegistration = row.text(u"VATreg");
     centre.companyNumber = row.text(u"CompanyReg");

@@ -36,8 +36,13 @@ DbExpected<bool> inUse(const QString &code)
 
 DbExpected<QString> NewRandomCode()
 {
+    return NewRandomCode(drawCode);
+}
+
+DbExpected<QString> NewRandomCode(const std::function<QString()> &draw)
+{
     for (;;) {
-        const QString code = drawCode();
+        const QString code = draw();
         const DbExpected<bool> used = inUse(code);
         if (!used)
             return used.error();

@@ -3,6 +3,7 @@
 #include "platform/core/DbResult.h"
 
 #include <QString>
+#include <functional>
 
 namespace tolvane::cashbox {
 
@@ -10,5 +11,9 @@ namespace tolvane::cashbox {
 // accounts.DB row and no till.DB line carries yet, whatever their day, so that a till line
 // always finds its own account row.
 DbExpected<QString> NewRandomCode();
+
+// The same with the candidates drawn by `draw` in place of the program's generator, so that a
+// check can hand it codes that are already in use.
+DbExpected<QString> NewRandomCode(const std::function<QString()> &draw);
 
 } // namespace tolvane::cashbox
