@@ -1,27 +1,13 @@
 #include "cashbox/core/DeskPickers.h"
 
+#include "platform/core/PickerRows.h"
 #include "platform/core/Table.h"
 
 namespace tolvane::cashbox {
 
-namespace {
-
-DbExpected<PickerEntries> entries(QStringView table, const Select &select, QStringView textField)
-{
-    const DbExpected<QList<Row>> rows = Table(table).rows(select);
-    if (!rows)
-        return rows.error();
-    PickerEntries result;
-    for (const Row &row : *rows)
-        result.append({row.text(textField), row.key()});
-    return result;
-}
-
-} // namespace
-
 DbExpected<PickerEntries> feeCategoryEntries()
 {
-    return entries(u"fees", Select(u"feesnumbindex"), u"TypeofFee");
+    return pickerEntries(u"fees", Select(u"feesnumbindex"), u"TypeofFee");
 }
 
 DbExpected<PickerEntries> prepaidFeeEntries()
@@ -39,12 +25,12 @@ DbExpected<PickerEntries> prepaidFeeEntries()
 
 DbExpected<PickerEntries> groupEntriesByName()
 {
-    return entries(u"groupnames", Select(u"idxClubName"), u"Clubname");
+    return pickerEntries(u"groupnames", Select(u"idxClubName"), u"Clubname");
 }
 
 DbExpected<PickerEntries> stockCategoryEntries()
 {
-    return entries(u"stockcategories", Select(), u"StockCategories");
+    return pickerEntries(u"stockcategories", Select(), u"StockCategories");
 }
 
 bool isReservedFeeCode(const QString &code)
