@@ -201,3 +201,25 @@ TEST(TGradesEditor, MovesTwoEqualGradesAndTheJuniorMark)
                            "Unable to set the default: possibly already set! [TL:L6022]"}));
     EXPECT_EQ(numbers(), QStringLiteral("22:1:S,21:2:J"));
 }
+
+TEST(TGradesEditor, AGradeWhoseBeltItemIsGoneAsksForAnother)
+{
+    Pages pages({twoGroups, yogaGrades,
+                 "INSERT INTO stock (\"Unique\", Stocknumb, StockDescription) "
+                 "VALUES (7, 1, 'Blue belt')",
+                 "UPDATE gradenames SET GradeStockCode = 99, GradeTot = 12"});
+    ScopedRecordingMessages messages;
+    pages.chooseGroup(2);
+    test::click(pages.grades, "btnGradeEditorEdit");
+    EXPECT_EQ(pages.grades.stockPicker()->currentText(), QStringLiteral("SELECT STOCK ITEM"));
+    EXPECT_EQ(test::control<QLineEdit>(pages.grades, "DBEditGradeTot")->text(),
+              QStringLiteral("12"));
+    test::click(pages.grades, "btnGradeEditorOKUpdate");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L5858]"});
+    pages.grades.stockPicker()->setCurrentIndex(1);
+    test::click(pages.grades, "btnGradeEditorOKUpdate");
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(
+        pages.db.scalar("SELECT GradeStockCode FROM gradenames WHERE \"Unique\" = 21").toInt(), 7);
+}
