@@ -501,3 +501,32 @@ TEST(MemberEditor, GradingsAddAndEditChooseTheGradeByItsNumber)
     EXPECT_FALSE(grade->isEnabled());
     f.click("btnGradeCancel");
 }
+
+TEST(MemberEditor, MembershipTypeEditChoosesByStoredPosition)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.db.exec(QStringLiteral("UPDATE personaldetails SET MemberTypeNo = 2, MemberTypeDesc = "
+                             "'Family'"));
+    f.db.exec(QStringLiteral("DELETE FROM Membership WHERE MembTypeUniq = 3"));
+    f.open();
+    f.editor->loadPickers();
+    f.click("btnEditRec");
+    f.click("btnAddMembType");
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{QStringLiteral("Unable to ADD - TYPE has already been assigned to this "
+                                         "person [TL:L10332]")});
+    // The position now holds the next type, which the panel offers.
+    f.click("btnEditMembType");
+    auto *types = f.editor->findChild<QComboBox *>(QStringLiteral("cbSelectType"));
+    EXPECT_EQ(types->currentText(), QStringLiteral("Student"));
+    f.choose("cbSelectType", 0);
+    f.click("btnTypeSaveUpdate");
+    EXPECT_EQ(f.messages.texts().last(), QStringLiteral("MEMBERSHIP TYPE has NOT been selected!"));
+    f.choose("cbSelectType", 1);
+    f.click("btnTypeSaveUpdate");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "MemberTypeNo || MemberTypeDesc").toString(),
+              QStringLiteral("1Family"));
+}
