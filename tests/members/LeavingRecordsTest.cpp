@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,10 @@ TEST(MemberEditor, LeavingANewRecordOrAnEditWritesNothing)
         ASSERT_TRUE(f.editor->isEditing());
         auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPersonal"));
+        auto *comments = f.editor->findChild<QPlainTextEdit *>(QStringLiteral("DBMemoComments"));
+        auto *quickEdit = f.editor->findChild<QPushButton *>(QStringLiteral("btnQuickEdit"));
+        EXPECT_FALSE(comments->isReadOnly());
+        EXPECT_FALSE(quickEdit->isEnabled());
         f.type("DBEditFirstname", QStringLiteral("Zed"));
         f.type("DBEditSurname", QStringLiteral("Zulu"));
         f.type("DBEditPostcode", QStringLiteral("ZZ1 1ZZ"));
@@ -57,5 +62,7 @@ TEST(MemberEditor, LeavingANewRecordOrAnEditWritesNothing)
         EXPECT_FALSE(f.editor->findChild<QWidget *>(QStringLiteral("PanelMemberEdit"))
                          ->isVisibleTo(f.editor.get()));
         EXPECT_TRUE(f.editor->findChild<QPushButton *>(QStringLiteral("btnSearch"))->isEnabled());
+        EXPECT_TRUE(comments->isReadOnly());
+        EXPECT_TRUE(quickEdit->isEnabled());
     }
 }
