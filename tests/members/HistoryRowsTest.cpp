@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <gtest/gtest.h>
 
@@ -75,4 +76,87 @@ TEST(MemberEditor, HistoryRowsAreEditedAndDeletedThroughTheirPanels)
     EXPECT_EQ(f.count("oldlicences") + f.count("oldgrades") + f.count("awards"), 0);
     EXPECT_EQ(f.editor->member().row().integer(u"Gradenumber"), 1);
     EXPECT_TRUE(f.editor->member().row().isNull(u"Licencenumber"));
+}
+
+TEST(MemberEditor, GradingsAddAndEditChooseTheGradeByItsNumber)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    const qint32 ann = addMember(f.db, values);
+    const qint32 judo = addGroup(f.db, QStringLiteral("Judo"), 1);
+    addGrade(f.db, judo, 1, QStringLiteral("Mon"), 10, QStringLiteral("J"));
+    f.open();
+    f.click("btnEditRec");
+    auto *grade = f.editor->findChild<QComboBox *>(QStringLiteral("ComboBoxGrade"));
+    auto *up = f.editor->findChild<QPushButton *>(QStringLiteral("btnAdjustSessionUP"));
+
+    f.click("btnGradeAdd");
+    EXPECT_EQ(grade->currentText(), QStringLiteral("SELECT GRADE"));
+    EXPECT_TRUE(grade->isEnabled());
+    EXPECT_FALSE(up->isEnabled()); // not while a grading is open
+    f.click("btnGradeOKAdd");
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{QStringLiteral("1 entry has invalid data! please correct and try again "
+                                         "[TL:L2431]")});
+    f.choose("ComboBoxGrade", 2);
+    f.click("btnGradeOKAdd");
+    EXPECT_TRUE(up->isEnabled());
+    EXPECT_EQ(f.db.scalar(QStringLiteral("SELECT Gradepersonunique || ' ' || Gradenumber || ' ' || "
+                                         "Gradedescription || ' ' || Gradepassdate FROM oldgrades"))
+                  .toString(),
+              QString::number(ann) + QStringLiteral(" 2 Yellow 2024-06-15"));
+    // Adding a grading does not change the current grade.
+    EXPECT_EQ(f.editor->member().row().integer(u"Gradenumber"), 1);
+
+    f.click("btnGradeEdit");
+    EXPECT_EQ(grade->currentIndex(), 2);
+    f.click("btnGradeCancel");
+
+    // The group page's DELETE takes the group away; in a group of one grade ADD preselects it.
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnClubDelete");
+    EXPECT_EQ(f.editor->member().row().integer(u"Clubnumber") +
+                  f.editor->member().row().integer(u"ClubType"),
+              0);
+    EXPECT_EQ(f.editor->member().row().text(u"Clubname"), QString());
+    f.click("btnClubAdd");
+    f.choose("cbSelectGrpType", 0);
+    f.choose("ComboBoxClubDetails", 2);
+    f.click("btnClubOKAdd");
+    EXPECT_EQ(f.editor->member().row().integer(u"Clubnumber"), judo);
+    f.click("btnGradeAdd");
+    EXPECT_EQ(grade->currentText(), QStringLiteral("Mon"));
+    EXPECT_FALSE(grade->isEnabled());
+    f.click("btnGradeCancel");
+}
+
+TEST(MemberEditor, MembershipTypeEditChoosesByStoredPosition)
+{
+    EditorFixture f;
+    const qint32 ann = addMember(f.db);
+    f.db.exec(QStringLiteral("UPDATE personaldetails SET MemberTypeNo = 2, MemberTypeDesc = "
+                             "'Family'"));
+    f.db.exec(QStringLiteral("DELETE FROM Membership WHERE MembTypeUniq = 3"));
+    f.open();
+    f.editor->loadPickers();
+    f.click("btnEditRec");
+    f.click("btnAddMembType");
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{QStringLiteral("Unable to ADD - TYPE has already been assigned to this "
+                                         "person [TL:L10332]")});
+    // The position now holds the next type, which the panel offers.
+    f.click("btnEditMembType");
+    auto *types = f.editor->findChild<QComboBox *>(QStringLiteral("cbSelectType"));
+    EXPECT_EQ(types->currentText(), QStringLiteral("Student"));
+    f.choose("cbSelectType", 0);
+    f.click("btnTypeSaveUpdate");
+    EXPECT_EQ(f.messages.texts().last(), QStringLiteral("MEMBERSHIP TYPE has NOT been selected!"));
+    f.choose("cbSelectType", 1);
+    f.click("btnTypeSaveUpdate");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "MemberTypeNo || MemberTypeDesc").toString(),
+              QStringLiteral("1Family"));
 }

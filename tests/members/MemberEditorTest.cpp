@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QSignalSpy>
@@ -448,85 +449,41 @@ TEST(MemberEditor, DatesNeverGoThroughTheSystemsDateFormat)
     QLocale::setDefault(before);
 }
 
-TEST(MemberEditor, GradingsAddAndEditChooseTheGradeByItsNumber)
+TEST(MemberEditor, CopyTakesTheTickedPartsOnly)
 {
     EditorFixture f;
     MemberValues values;
     values.group = f.karate;
-    values.gradeNumber = 1;
     const qint32 ann = addMember(f.db, values);
-    const qint32 judo = addGroup(f.db, QStringLiteral("Judo"), 1);
-    addGrade(f.db, judo, 1, QStringLiteral("Mon"), 10, QStringLiteral("J"));
+    f.db.exec(QStringLiteral("UPDATE personaldetails SET Address1 = '1 High Street', Address3 = "
+                             "'Leeds', County = 'Kent', Telephone = '0113', Email = 'a@b.c', "
+                             "Clubname = 'Karate', ClubType = 1, MemberTypeNo = 2, "
+                             "MemberTypeDesc = 'Family'"));
+    f.db.exec(QStringLiteral("INSERT INTO countynames (County) VALUES ('Kent')"));
     f.open();
-    f.click("btnEditRec");
-    auto *grade = f.editor->findChild<QComboBox *>(QStringLiteral("ComboBoxGrade"));
-    auto *up = f.editor->findChild<QPushButton *>(QStringLiteral("btnAdjustSessionUP"));
-
-    f.click("btnGradeAdd");
-    EXPECT_EQ(grade->currentText(), QStringLiteral("SELECT GRADE"));
-    EXPECT_TRUE(grade->isEnabled());
-    EXPECT_FALSE(up->isEnabled()); // not while a grading is open
-    f.click("btnGradeOKAdd");
+    f.click("btnCopy");
+    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("CopyAddress1"))->text(),
+              QStringLiteral("1 High Street"));
+    f.click("btnUncheckAll");
+    for (const char *box : {"CheckBox1", "CheckBox2", "CheckBox11"})
+        f.editor->findChild<QCheckBox *>(QLatin1String(box))->setChecked(true);
+    f.click("btnMemberCopyOK");
+    EXPECT_EQ(f.editor->findChild<QComboBox *>(QStringLiteral("DBEditAddress3"))->currentText(),
+              QStringLiteral("Leeds"));
+    f.type("DBEditFirstname", QStringLiteral("Bob"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveCopy");
     EXPECT_EQ(f.messages.texts(),
-              QStringList{QStringLiteral("1 entry has invalid data! please correct and try again "
-                                         "[TL:L2431]")});
-    f.choose("ComboBoxGrade", 2);
-    f.click("btnGradeOKAdd");
-    EXPECT_TRUE(up->isEnabled());
-    EXPECT_EQ(f.db.scalar(QStringLiteral("SELECT Gradepersonunique || ' ' || Gradenumber || ' ' || "
-                                         "Gradedescription || ' ' || Gradepassdate FROM oldgrades"))
+              QStringList{QStringLiteral("Do you want to save New (copied) Record?")});
+    const qint32 bob = lastMember(f);
+    ASSERT_NE(bob, ann);
+    EXPECT_EQ(f.stored(bob, "Firstname || Surname || '|' || Address1 || '|' || Address3 || '|' || "
+                            "County || '|' || Postcode || '|' || MemberTypeNo || MemberTypeDesc")
                   .toString(),
-              QString::number(ann) + QStringLiteral(" 2 Yellow 2024-06-15"));
-    // Adding a grading does not change the current grade.
-    EXPECT_EQ(f.editor->member().row().integer(u"Gradenumber"), 1);
-
-    f.click("btnGradeEdit");
-    EXPECT_EQ(grade->currentIndex(), 2);
-    f.click("btnGradeCancel");
-
-    // The group page's DELETE takes the group away; in a group of one grade ADD preselects it.
-    f.messages.addAnswers({Answer::Yes});
-    f.click("btnClubDelete");
-    EXPECT_EQ(f.editor->member().row().integer(u"Clubnumber") +
-                  f.editor->member().row().integer(u"ClubType"),
-              0);
-    EXPECT_EQ(f.editor->member().row().text(u"Clubname"), QString());
-    f.click("btnClubAdd");
-    f.choose("cbSelectGrpType", 0);
-    f.choose("ComboBoxClubDetails", 2);
-    f.click("btnClubOKAdd");
-    EXPECT_EQ(f.editor->member().row().integer(u"Clubnumber"), judo);
-    f.click("btnGradeAdd");
-    EXPECT_EQ(grade->currentText(), QStringLiteral("Mon"));
-    EXPECT_FALSE(grade->isEnabled());
-    f.click("btnGradeCancel");
-}
-
-TEST(MemberEditor, MembershipTypeEditChoosesByStoredPosition)
-{
-    EditorFixture f;
-    const qint32 ann = addMember(f.db);
-    f.db.exec(QStringLiteral("UPDATE personaldetails SET MemberTypeNo = 2, MemberTypeDesc = "
-                             "'Family'"));
-    f.db.exec(QStringLiteral("DELETE FROM Membership WHERE MembTypeUniq = 3"));
-    f.open();
-    f.editor->loadPickers();
-    f.click("btnEditRec");
-    f.click("btnAddMembType");
-    EXPECT_EQ(f.messages.texts(),
-              QStringList{QStringLiteral("Unable to ADD - TYPE has already been assigned to this "
-                                         "person [TL:L10332]")});
-    // The position now holds the next type, which the panel offers.
-    f.click("btnEditMembType");
-    auto *types = f.editor->findChild<QComboBox *>(QStringLiteral("cbSelectType"));
-    EXPECT_EQ(types->currentText(), QStringLiteral("Student"));
-    f.choose("cbSelectType", 0);
-    f.click("btnTypeSaveUpdate");
-    EXPECT_EQ(f.messages.texts().last(), QStringLiteral("MEMBERSHIP TYPE has NOT been selected!"));
-    f.choose("cbSelectType", 1);
-    f.click("btnTypeSaveUpdate");
-    f.messages.addAnswers({Answer::Yes});
-    f.click("btnSave");
-    EXPECT_EQ(f.stored(ann, "MemberTypeNo || MemberTypeDesc").toString(),
-              QStringLiteral("1Family"));
+              QStringLiteral("BobSmith|1 High Street|Leeds|Kent|AB1 2CD|2Family"));
+    EXPECT_EQ(f.stored(bob, "coalesce(Telephone, '') || coalesce(Email, '') || Clubnumber || "
+                            "ClubType")
+                  .toString(),
+              QStringLiteral("00"));
+    EXPECT_EQ(f.count("oldgrades"), 0); // no group, so no grade
 }
