@@ -96,7 +96,8 @@ TEST(MemberPicture, MustDecodeAndIsStoredAsTheFilesBytes)
     text.write("not a picture");
     text.close();
     personal->takePicture(text.fileName());
-    EXPECT_EQ(f.messages.texts().size(), 1);
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{QStringLiteral("The file is not a picture: photos-note.bmp")});
     EXPECT_TRUE(f.editor->member().row().isNull(u"Image"));
 
     QImage image(100, 100, QImage::Format_RGB32);

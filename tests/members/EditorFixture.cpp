@@ -73,7 +73,7 @@ int EditorFixture::count(const char *table) const
 bool EditorFixture::isYellow(const char *name) const
 {
     const auto *widget = editor->findChild<QWidget *>(QLatin1String(name));
-    return widget && widget->property("invalidEntry").toBool();
+    return widget && widget->palette().color(QPalette::Base) == QColor(Qt::yellow);
 }
 
 } // namespace tolvane::test

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QSignalSpy>
@@ -137,14 +138,25 @@ TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
     f.click("btnAdjustSessionUP");
     EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 2);
     EXPECT_EQ(f.stored(ann, "Surname").toString(), QStringLiteral("Smith"));
+    EXPECT_EQ(f.editor->member().row().text(u"Surname"), QStringLiteral("Jones"));
+    EXPECT_TRUE(f.editor->isEditing());
     EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
               QStringLiteral("2"));
     f.click("btnSaveCancel");
     EXPECT_EQ(f.editor->member().row().integer(u"GradeTot"), 2);
+    EXPECT_EQ(f.editor->member().row().text(u"Surname"), QStringLiteral("Smith"));
     EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 2);
 
+    // A pending edit made before the count moved is stored by the Update with the new count.
     f.click("btnEditRec");
-    for (int i = 0; i < 3; ++i)
+    f.type("DBEditSurname", QStringLiteral("Jones"));
+    f.click("btnAdjustSessionUP");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "Surname || GradeTot").toString(), QStringLiteral("Jones3"));
+
+    f.click("btnEditRec");
+    for (int i = 0; i < 4; ++i)
         f.click("btnAdjustSessionDOWN");
     EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 0);
     f.messages.addAnswers({Answer::Yes});
@@ -164,8 +176,8 @@ TEST(MemberEditor, LicenceAddedProposesAYearOnAndCurrentReachesTheMemberOnUpdate
     EXPECT_TRUE(noLicence->isVisibleTo(f.editor.get()));
     f.click("btnEditRec");
     f.click("btnLicenceAdd");
-    EXPECT_EQ(f.editor->findChild<QDateEdit *>(QStringLiteral("licencedate"))->date(),
-              QDate(2025, 2, 28));
+    EXPECT_EQ(f.editor->findChild<QDateEdit *>(QStringLiteral("licencedate"))->text(),
+              QStringLiteral("28/02/2025"));
     f.type("DBEditLicenceNumb", QStringLiteral("BJA-1"));
     f.click("btnLicenceOKAdd");
     EXPECT_EQ(f.count("oldlicences"), 1);
@@ -245,11 +257,32 @@ TEST(MemberEditor, SearchMovesToTheNearestMember)
         values.surname = QLatin1String(surname);
         addMember(f.db, values);
     }
+    for (const char *firstname : {"Bob", "Cy"}) {
+        MemberValues values;
+        values.firstname = QLatin1String(firstname);
+        addMember(f.db, values);
+    }
     f.open();
-    f.editor->searchFor(QStringLiteral("smi"), QString());
-    EXPECT_EQ(f.editor->member().row().text(u"Surname"), QStringLiteral("Smith"));
-    f.editor->searchFor(QStringLiteral("Zz"), QString());
-    EXPECT_EQ(f.editor->member().row().text(u"Surname"), QStringLiteral("Taylor"));
+    const struct
+    {
+        const char *surname;
+        const char *firstname;
+        const char *found;
+    } cases[] = {
+        {"smi", "", "Ann Smith"},
+        {"Smith", "", "Ann Smith"},
+        {"Smith", "B", "Bob Smith"},
+        {"smith", "bz", "Cy Smith"},
+        {"Smith", "D", "Ann Smithers"},
+        {"Zz", "", "Ann Taylor"}, // after every member: the last one
+    };
+    for (const auto &c : cases) {
+        f.editor->searchFor(QLatin1String(c.surname), QLatin1String(c.firstname));
+        const Row &member = f.editor->member().row();
+        EXPECT_EQ(member.text(u"Firstname") + u' ' + member.text(u"Surname"),
+                  QLatin1String(c.found))
+            << c.surname << ' ' << c.firstname;
+    }
 }
 
 TEST(MemberEditor, TrainingAndCardTagAreStoredAtOnce)
@@ -390,6 +423,9 @@ TEST(MemberEditor, HistoryButtonsWithoutRowsSayWhatIsMissing)
         f.click(name);
         EXPECT_EQ(f.messages.texts(), QStringList{QLatin1String(text)}) << name;
     }
+    // Without a current grade the session count cannot be moved.
+    for (const char *name : {"btnAdjustSessionUP", "btnAdjustSessionDOWN"})
+        EXPECT_FALSE(f.editor->findChild<QPushButton *>(QLatin1String(name))->isEnabled()) << name;
 }
 
 TEST(MemberEditor, DatesNeverGoThroughTheSystemsDateFormat)
@@ -411,4 +447,43 @@ TEST(MemberEditor, DatesNeverGoThroughTheSystemsDateFormat)
                   QStringLiteral("03/02/2001"));
     }
     QLocale::setDefault(before);
+}
+
+TEST(MemberEditor, CopyTakesTheTickedPartsOnly)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.group = f.karate;
+    const qint32 ann = addMember(f.db, values);
+    f.db.exec(QStringLiteral("UPDATE personaldetails SET Address1 = '1 High Street', Address3 = "
+                             "'Leeds', County = 'Kent', Telephone = '0113', Email = 'a@b.c', "
+                             "Clubname = 'Karate', ClubType = 1, MemberTypeNo = 2, "
+                             "MemberTypeDesc = 'Family'"));
+    f.db.exec(QStringLiteral("INSERT INTO countynames (County) VALUES ('Kent')"));
+    f.open();
+    f.click("btnCopy");
+    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("CopyAddress1"))->text(),
+              QStringLiteral("1 High Street"));
+    f.click("btnUncheckAll");
+    for (const char *box : {"CheckBox1", "CheckBox2", "CheckBox11"})
+        f.editor->findChild<QCheckBox *>(QLatin1String(box))->setChecked(true);
+    f.click("btnMemberCopyOK");
+    EXPECT_EQ(f.editor->findChild<QComboBox *>(QStringLiteral("DBEditAddress3"))->currentText(),
+              QStringLiteral("Leeds"));
+    f.type("DBEditFirstname", QStringLiteral("Bob"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSaveCopy");
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{QStringLiteral("Do you want to save New (copied) Record?")});
+    const qint32 bob = lastMember(f);
+    ASSERT_NE(bob, ann);
+    EXPECT_EQ(f.stored(bob, "Firstname || Surname || '|' || Address1 || '|' || Address3 || '|' || "
+                            "County || '|' || Postcode || '|' || MemberTypeNo || MemberTypeDesc")
+                  .toString(),
+              QStringLiteral("BobSmith|1 High Street|Leeds|Kent|AB1 2CD|2Family"));
+    EXPECT_EQ(f.stored(bob, "coalesce(Telephone, '') || coalesce(Email, '') || Clubnumber || "
+                            "ClubType")
+                  .toString(),
+              QStringLiteral("00"));
+    EXPECT_EQ(f.count("oldgrades"), 0); // no group, so no grade
 }

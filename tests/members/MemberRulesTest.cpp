@@ -89,8 +89,14 @@ TEST(LicenceAlert, FromTheShownExpiry)
     // At midnight of the expiry day itself.
     EXPECT_EQ(licenceAlert(QDate(2025, 3, 10), QDate(2025, 3, 10).startOfDay()),
               LicenceAlert::InDate);
-    EXPECT_EQ(licenceAlertText(LicenceAlert::DecodeError), QStringLiteral("DECODE ERROR"));
-    EXPECT_EQ(licenceAlertText(LicenceAlert::OutOfDate), QStringLiteral("OUT OF DATE"));
+    const std::pair<LicenceAlert, const char *> labels[] = {
+        {LicenceAlert::InDate, "IN DATE"},
+        {LicenceAlert::OutOfDate, "OUT OF DATE"},
+        {LicenceAlert::NoLicence, "NO LICENCE"},
+        {LicenceAlert::DecodeError, "DECODE ERROR"},
+    };
+    for (const auto &[alert, label] : labels)
+        EXPECT_EQ(licenceAlertText(alert), QLatin1String(label));
 }
 
 TEST(LicenceAlert, ProposedExpiryIsAYearOn)

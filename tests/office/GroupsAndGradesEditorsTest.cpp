@@ -201,3 +201,62 @@ TEST(TGradesEditor, MovesTwoEqualGradesAndTheJuniorMark)
                            "Unable to set the default: possibly already set! [TL:L6022]"}));
     EXPECT_EQ(numbers(), QStringLiteral("22:1:S,21:2:J"));
 }
+
+TEST(TGradesEditor, AGradeWhoseBeltItemIsGoneAsksForAnother)
+{
+    Pages pages({twoGroups, yogaGrades,
+                 "INSERT INTO stock (\"Unique\", Stocknumb, StockDescription) "
+                 "VALUES (7, 1, 'Blue belt')",
+                 "UPDATE gradenames SET GradeStockCode = 99, GradeTot = 12"});
+    ScopedRecordingMessages messages;
+    pages.chooseGroup(2);
+    test::click(pages.grades, "btnGradeEditorEdit");
+    EXPECT_EQ(pages.grades.stockPicker()->currentText(), QStringLiteral("SELECT STOCK ITEM"));
+    EXPECT_EQ(test::control<QLineEdit>(pages.grades, "DBEditGradeTot")->text(),
+              QStringLiteral("12"));
+    test::click(pages.grades, "btnGradeEditorOKUpdate");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L5858]"});
+    pages.grades.stockPicker()->setCurrentIndex(1);
+    test::click(pages.grades, "btnGradeEditorOKUpdate");
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(
+        pages.db.scalar("SELECT GradeStockCode FROM gradenames WHERE \"Unique\" = 21").toInt(), 7);
+}
+
+TEST(TGradesEditor, DeletingAGradeAsksAndRenumbersItsGroup)
+{
+    Pages pages({twoGroups, yogaGrades,
+                 "INSERT INTO gradenames (\"Unique\", GroupRefno, Gradenumber, Gradedescription) "
+                 "VALUES (11, 1, 1, 'White'), (12, 1, 2, 'Yellow'), (13, 1, 3, 'Green')"});
+    ScopedRecordingMessages messages({Answer::No, Answer::Yes});
+    pages.chooseGroup(1);
+    test::control<QTableView>(pages.grades, "DBGridGradesEditor")->selectRow(0);
+    test::click(pages.grades, "btnGradeEditorDelete");
+    EXPECT_EQ(pages.listedGrades(), 3);
+    test::click(pages.grades, "btnGradeEditorDelete");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"Delete the current record from the Grades Database?",
+                           "Delete the current record from the Grades Database?"}));
+    EXPECT_EQ(pages.listedGrades(), 2);
+    EXPECT_EQ(pages.db
+                  .scalar("SELECT group_concat(\"Unique\" || ':' || Gradenumber) FROM (SELECT * "
+                          "FROM gradenames ORDER BY GroupRefno, Gradenumber)")
+                  .toString(),
+              QStringLiteral("12:1,13:2,21:1,22:2"));
+}
+
+TEST(TGroupsEditor, DeletingAGroupAsksByNameAndKeepsItsGrades)
+{
+    Pages pages({twoGroups, yogaGrades});
+    ScopedRecordingMessages messages({Answer::Yes});
+    QSignalSpy deleted(&pages.groups, &TGroupsEditor::groupDeleted);
+    test::control<QTableView>(pages.groups, "DBGridGRPedit")->selectRow(0);
+    test::click(pages.groups, "btnDelGroup");
+    EXPECT_EQ(messages.texts(), QStringList{"Delete Karate ?"});
+    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_EQ(pages.db.scalar("SELECT group_concat(Clubname) FROM groupnames").toString(),
+              QStringLiteral("Yoga"));
+    // The window refills its pickers on the signal; the grades stay.
+    EXPECT_EQ(pages.db.scalar("SELECT COUNT(*) FROM gradenames").toInt(), 2);
+}

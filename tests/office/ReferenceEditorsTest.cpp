@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace tolvane;
@@ -221,4 +222,59 @@ TEST_F(ReferenceEditors, AWriteTheDatabaseRefusesIsReportedAndTheEditorBrowsesAg
     }
     EXPECT_EQ(db.scalar("SELECT Clubname FROM clubnames").toString(),
               QStringLiteral("Tolvane Centre"));
+}
+
+TEST_F(ReferenceEditors, EditingAnEntryToABlankNameIsRefusedWithItsUpdateTag)
+{
+    db.exec("INSERT INTO instructor (Clubinstructor) VALUES ('Kim')");
+    db.exec("INSERT INTO groupnames (ClubType, Clubname, Clubinstructor) VALUES (1, 'Karate', 1)");
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription) VALUES (7, 1, 'Belt')");
+    db.exec("INSERT INTO gradenames (GroupRefno, Gradenumber, Gradedescription, GradeTot, "
+            "GradeStockCode) VALUES (1, 1, 'White', 10, 7)");
+    db.exec("INSERT INTO fees (FeesOrder, TypeofFee, FeeCode, FeeValue) VALUES (1, 'Adult', 'A', "
+            "5)");
+    db.exec("INSERT INTO countynames (County) VALUES ('Kent')");
+    db.exec("INSERT INTO Membership (MemberTypeDesc) VALUES ('Adult')");
+    db.exec("INSERT INTO payments (PWeek, PMonth, Description, PaymentDay, DayofWeek, "
+            "PaymentType, Value) VALUES (1, 0, 'Rent', 0, 'SUNDAY', 'D', -5)");
+    auto window = showWindow();
+    const struct
+    {
+        const char *edit;
+        const char *name;
+        const char *update;
+        const char *tag;
+    } cases[] = {
+        {"btnGradeEditorEdit", "DBEditGradedescription", "btnGradeEditorOKUpdate", "[TL:L5858]"},
+        {"btnCountyEditorEdit", "DBEditCounty", "btnCountyEditorOKUpdate", "[TL:L2919]"},
+        {"btnFeeEditorEdit", "DBEditTypeofFee", "btnFeeEditorOKUpdate", "[TL:L2630]"},
+        {"btnPaymentEditorEdit", "DBEditPaymentDescription", "btnPaymentEditorOKUpdate",
+         "[TL:L6353]"},
+        {"btnEditGroup", "DBEditGroupName", "btnGRPupdate", "[TL:L5513]"},
+        {"btnMembTypeEditEDIT", "DBEditMemberTypeDesc", "btnMTEupdate", "[TL:L10476]"},
+        {"btnEditInstructor", "DBEditInstructorName", "btnInstructorUpdate", "[TL:L10909]"},
+    };
+    click(*window, "btnUtilEnable");
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.edit);
+        QTabWidget *tabs = window->PageControl2();
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->widget(index)->isAncestorOf(child<QWidget>(*window, entry.edit)))
+                tabs->setCurrentIndex(index);
+        }
+        messages.clear();
+        click(*window, entry.edit);
+        type(*window, entry.name, QStringLiteral("  "));
+        click(*window, entry.update);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("1 entry has invalid data! please correct and try "
+                                             "again ") +
+                              QLatin1StringView(entry.tag)});
+    }
+    // Nothing was stored.
+    EXPECT_EQ(db.scalar("SELECT Gradedescription || County || TypeofFee || Description || "
+                        "Clubname || MemberTypeDesc || instructor.Clubinstructor FROM gradenames, "
+                        "countynames, fees, payments, groupnames, Membership, instructor")
+                  .toString(),
+              QStringLiteral("WhiteKentAdultRentKarateAdultKim"));
 }

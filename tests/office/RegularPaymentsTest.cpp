@@ -165,3 +165,35 @@ TEST(TPaymentsEditor, MonthlyEditWithAnUnknownMethodAsksForOne)
     EXPECT_EQ(messages.texts(),
               QStringList{"1 entry has invalid data! please correct and try again [TL:L7093]"});
 }
+
+TEST(TPaymentsEditor, AMonthlyCreditTypedNegativeIsStoredPositiveOnItsDay)
+{
+    test::TestDatabase db;
+    ScopedRecordingMessages messages;
+    TPaymentsEditor editor;
+    editor.show();
+    test::control<QTabWidget>(editor, "PageControl4")->setCurrentIndex(1);
+    test::click(editor, "btnPayMonthAdd");
+    EXPECT_EQ(test::control<QComboBox>(editor, "cbPayMonthDoW")->currentText(),
+              QStringLiteral("01"));
+    EXPECT_EQ(test::control<QComboBox>(editor, "cbPayType")->currentText(), QStringLiteral("CQ"));
+    test::type(editor, "DBEditPayMonthDescription", QStringLiteral("Hall hire"));
+    test::type(editor, "DBEditPayMonthValue", QStringLiteral("-45"));
+    test::control<QComboBox>(editor, "cbPayMonthDoW")->setCurrentIndex(8);
+    test::control<QComboBox>(editor, "cbPayType")->setCurrentIndex(1);
+    test::click(editor, "btnPayMonthSave");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    QSqlQuery row = db.exec("SELECT DayofMonth, PaymentType, Value, PayTypeMonth, PWeek, PMonth, "
+                            "PaymentDay, DayofWeek FROM payments");
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("09"));
+    EXPECT_EQ(row.value(1).toString(), QStringLiteral("C"));
+    EXPECT_EQ(row.value(2).toDouble(), 45.0);
+    EXPECT_EQ(row.value(3).toString(), QStringLiteral("DD"));
+    EXPECT_EQ(row.value(4).toInt(), 0);
+    EXPECT_EQ(row.value(5).toInt(), 1);
+    EXPECT_TRUE(row.value(6).isNull());
+    EXPECT_TRUE(row.value(7).isNull());
+    EXPECT_FALSE(row.next());
+    EXPECT_EQ(test::control<QTableView>(editor, "DBGridPayMonth")->model()->rowCount(), 1);
+}

@@ -86,6 +86,10 @@ TEST_F(SharedPickersTest, EmptyTablesLeaveOnlyTheNotAvailableEntries)
     EXPECT_EQ(items(selectType), QStringList{"MEMBERSHIP TYPE N/A"});
     EXPECT_EQ(items(instructor), QStringList{"INSTRUCTOR N/A"});
     EXPECT_EQ(items(stock), QStringList{"STOCK N/A"});
+    for (QComboBox *picker : {&selectMT, &instructor, &stock}) {
+        EXPECT_EQ(picker->currentIndex(), 0);
+        EXPECT_EQ(pickerKey(*picker), 0);
+    }
 }
 
 TEST_F(SharedPickersTest, EntriesKeepTheirRowsKeys)
@@ -101,7 +105,10 @@ TEST_F(SharedPickersTest, EntriesKeepTheirRowsKeys)
     EXPECT_EQ(instructor.count(), 0);
     window->LoadInstructorPicker();
     EXPECT_EQ(items(instructor), (QStringList{"SELECT INSTRUCTOR", "Bob", "Ann"}));
+    EXPECT_EQ(instructor.currentIndex(), 0);
+    EXPECT_EQ(instructor.itemData(0).toInt(), 0);
     EXPECT_EQ(instructor.itemData(2).toInt(), 4);
+    EXPECT_EQ(stock.itemData(0).toInt(), 0);
     // Every item is offered, also one that is out of stock.
     EXPECT_EQ(items(stock), (QStringList{"SELECT STOCK ITEM", "Gloves", "Belt"}));
     EXPECT_TRUE(selectPickerKey(stock, 42));
