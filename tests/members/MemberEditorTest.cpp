@@ -153,6 +153,33 @@ TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
     EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
 }
 
+TEST(MemberEditor, SessionCountAdjustedAfterCurrentMovesTheNewGradesCount)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    values.sessions = 20;
+    const qint32 ann = addMember(f.db, values);
+    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
+                             "Gradedescription, Gradepassdate) VALUES (?, 2, 'Yellow', "
+                             "'2024-06-01')"),
+              {ann});
+    f.open();
+    f.click("btnEditRec");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnGradeCurrent");
+    f.click("btnAdjustSessionDOWN");
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 19);
+    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
+              QStringLiteral("29"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "Gradedescription").toString(), QStringLiteral("Yellow"));
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 29);
+    EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+}
+
 TEST(MemberEditor, LicenceAddedProposesAYearOnAndCurrentReachesTheMemberOnUpdate)
 {
     EditorFixture f(members::MemberEditorSettings::memberOffice(),
