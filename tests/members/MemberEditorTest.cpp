@@ -108,6 +108,35 @@ TEST(MemberEditor, InsertPanelRefusesMissingChoicesAndAGroupWithoutGrades)
     EXPECT_EQ(f.count("personaldetails"), 0);
 }
 
+// While the insert panel is open the shown member cannot be edited, copied, deleted or searched
+// for underneath it; closing the panel, or a group without grades, brings the controls back.
+TEST(MemberEditor, InsertPanelStandsInForTheBrowsingControls)
+{
+    EditorFixture f;
+    addMember(f.db);
+    f.open();
+    const auto *controls = f.editor->findChild<QWidget *>(QStringLiteral("PanelMemberControls"));
+    const auto *search = f.editor->findChild<QPushButton *>(QStringLiteral("btnSearch"));
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(search, nullptr);
+    const auto browsing = [&] {
+        return controls->isVisibleTo(f.editor.get()) && search->isEnabled();
+    };
+    ASSERT_TRUE(browsing());
+    f.click("btnInsert");
+    EXPECT_FALSE(controls->isVisibleTo(f.editor.get()));
+    EXPECT_FALSE(search->isEnabled());
+    f.click("btnInsertNo");
+    EXPECT_TRUE(browsing());
+
+    f.click("btnInsert");
+    f.choose("choosegroup", 2); // Yoga has no grades
+    f.choose("cbSelectMT", 1);
+    f.click("btnInsertYes");
+    EXPECT_TRUE(browsing());
+    EXPECT_FALSE(f.editor->isEditing());
+}
+
 TEST(MemberEditor, EveryUpdateRecomputesTheAgeStatus)
 {
     EditorFixture f;
