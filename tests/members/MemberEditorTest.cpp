@@ -109,6 +109,35 @@ TEST(MemberEditor, InsertPanelRefusesMissingChoicesAndAGroupWithoutGrades)
     EXPECT_EQ(f.count("personaldetails"), 0);
 }
 
+// While the insert panel is open the shown member cannot be edited, copied, deleted or searched
+// for underneath it; closing the panel, or a group without grades, brings the controls back.
+TEST(MemberEditor, InsertPanelStandsInForTheBrowsingControls)
+{
+    EditorFixture f;
+    addMember(f.db);
+    f.open();
+    const auto *controls = f.editor->findChild<QWidget *>(QStringLiteral("PanelMemberControls"));
+    const auto *search = f.editor->findChild<QPushButton *>(QStringLiteral("btnSearch"));
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(search, nullptr);
+    const auto browsing = [&] {
+        return controls->isVisibleTo(f.editor.get()) && search->isEnabled();
+    };
+    ASSERT_TRUE(browsing());
+    f.click("btnInsert");
+    EXPECT_FALSE(controls->isVisibleTo(f.editor.get()));
+    EXPECT_FALSE(search->isEnabled());
+    f.click("btnInsertNo");
+    EXPECT_TRUE(browsing());
+
+    f.click("btnInsert");
+    f.choose("choosegroup", 2); // Yoga has no grades
+    f.choose("cbSelectMT", 1);
+    f.click("btnInsertYes");
+    EXPECT_TRUE(browsing());
+    EXPECT_FALSE(f.editor->isEditing());
+}
+
 TEST(MemberEditor, EveryUpdateRecomputesTheAgeStatus)
 {
     EditorFixture f;
@@ -162,6 +191,33 @@ TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
     f.messages.addAnswers({Answer::Yes});
     f.click("btnSave");
     EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 0);
+    EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+}
+
+TEST(MemberEditor, SessionCountAdjustedAfterCurrentMovesTheNewGradesCount)
+{
+    EditorFixture f;
+    MemberValues values;
+    values.group = f.karate;
+    values.gradeNumber = 1;
+    values.sessions = 20;
+    const qint32 ann = addMember(f.db, values);
+    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
+                             "Gradedescription, Gradepassdate) VALUES (?, 2, 'Yellow', "
+                             "'2024-06-01')"),
+              {ann});
+    f.open();
+    f.click("btnEditRec");
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnGradeCurrent");
+    f.click("btnAdjustSessionDOWN");
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 19);
+    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
+              QStringLiteral("29"));
+    f.messages.addAnswers({Answer::Yes});
+    f.click("btnSave");
+    EXPECT_EQ(f.stored(ann, "Gradedescription").toString(), QStringLiteral("Yellow"));
+    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 29);
     EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
 }
 

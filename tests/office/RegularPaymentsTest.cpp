@@ -128,6 +128,25 @@ TEST(TPaymentsEditor, AddsAWeeklyDebitAndListsEachKindOnItsOwnTab)
     EXPECT_EQ(monthly->model()->index(0, 3).data().toString(), QStringLiteral("Rates"));
 }
 
+TEST(TPaymentsEditor, AddStartsTypingInTheDescriptionOnBothTabs)
+{
+    test::TestDatabase db;
+    ScopedRecordingMessages messages;
+    TPaymentsEditor editor;
+    editor.show();
+    ASSERT_TRUE(editor.showWeekly().ok());
+    const QList<std::pair<const char *, const char *>> tabs{
+        {"btnPaymentEditorAdd", "DBEditPaymentDescription"},
+        {"btnPayMonthAdd", "DBEditPayMonthDescription"}};
+    for (int tab = 0; tab < tabs.size(); ++tab) {
+        test::control<QTabWidget>(editor, "PageControl4")->setCurrentIndex(tab);
+        test::click(editor, tabs[tab].first);
+        EXPECT_EQ(editor.focusWidget(), test::control<QLineEdit>(editor, tabs[tab].second))
+            << tabs[tab].first;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST(TPaymentsEditor, AMonthlyPaymentWithoutDescriptionAndATypedOverTypeHasTwoInvalidEntries)
 {
     test::TestDatabase db;

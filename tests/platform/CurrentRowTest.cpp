@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -172,6 +173,27 @@ TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)
     current.cancel();
     EXPECT_EQ(surname.text(), QStringLiteral("Smith"));
     EXPECT_TRUE(training.isChecked());
+}
+
+// Each key is stored in the row and the row is shown again; that must not move the cursor, or
+// a word typed into a memo comes out backwards and a letter put into the middle of a name jumps
+// to its end.
+TEST(FieldBinding, TypingKeepsTheCursorWhereTheUserTypes)
+{
+    Members members;
+    CurrentRow current(members.grid);
+    QLineEdit surname;
+    QPlainTextEdit comments;
+    bindField(current, &surname, QStringLiteral("Surname"));
+    bindField(current, &comments, QStringLiteral("Comments"));
+    ASSERT_EQ(surname.text(), QStringLiteral("Adams"));
+
+    surname.setCursorPosition(1);
+    QTest::keyClicks(&surname, QStringLiteral("xy"));
+    QTest::keyClicks(&comments, QStringLiteral("Evening"));
+    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Axydams"));
+    EXPECT_EQ(current.value(u"Comments").toString(), QStringLiteral("Evening"));
+    EXPECT_EQ(comments.toPlainText(), QStringLiteral("Evening"));
 }
 
 TEST(FieldBinding, TheGridStillShowsTheCurrentRowAfterItIsReadAgain)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tolvane::members {
 
@@ -226,16 +227,23 @@ void GradePage::btnAdjustSessionDOWNClick()
 }
 
 // The count is changed in the table at once, by one statement, and taken into the open record
-// as stored, so that the member's other pending edits stay pending.
+// as stored, so that the member's other pending edits stay pending. When CURRENT has given the
+// open record a new grade's count that is not stored yet, that count moves by the same step, so
+// that the count shown and stored by Update belongs to the grade shown.
 void GradePage::adjustSessions(qint32 by, const QString &failedText)
 {
+    const bool countPending = m_member.row().isChanged(u"GradeTot");
+    const qint32 pendingCount = m_member.row().integer(u"GradeTot") + by;
     const DbExpected<qint32> count = adjustSessionCount(memberKey(), by);
     if (!count) {
         showError(failedText);
         return;
     }
     m_member.model().refresh();
-    m_member.takeStoredValue(u"GradeTot", *count);
+    if (countPending)
+        m_member.setValue(u"GradeTot", std::max(pendingCount, 0));
+    else
+        m_member.takeStoredValue(u"GradeTot", *count);
 }
 
 } // namespace tolvane::members

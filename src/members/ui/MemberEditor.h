@@ -111,6 +111,8 @@ private:
     void startNewRecord(const Row &row, Mode mode);
     void saveNewRecord();
     void leaveEditing();
+    // Closes the insert or copy panel and shows the pages and browsing controls again.
+    void closePanelToBrowsing();
     void showOverlay(QWidget *overlay);
     void showName();
     void setQuickEdit(bool on);

@@ -18,14 +18,25 @@
 
 namespace tolvane::members {
 
+// The insert panel, like the copy panel, stands in for the browsing controls while it is open,
+// so that no edit, delete or copy of the shown member can start underneath it.
 void MemberEditor::btnInsertClick()
 {
     m_insert->prepare();
+    m_browseControls->hide();
+    m_search->setEnabled(false);
     showOverlay(m_insert);
 }
 
 void MemberEditor::btnInsertNoClick()
 {
+    closePanelToBrowsing();
+}
+
+void MemberEditor::closePanelToBrowsing()
+{
+    m_browseControls->show();
+    m_search->setEnabled(true);
     showOverlay(m_pages);
 }
 
@@ -37,13 +48,13 @@ void MemberEditor::btnInsertYesClick()
     const DbExpected<PickerEntries> grades = gradePickerEntries(group);
     if (!grades || grades->isEmpty()) {
         showError(m_settings.texts.noGrades);
-        showOverlay(m_pages);
+        closePanelToBrowsing();
         return;
     }
     Row row = newMemberRow(clock::today());
     if (const DbResult assigned = assignGroup(row, group); !assigned) {
         showError(m_settings.texts.groupPickersFailed);
-        showOverlay(m_pages);
+        closePanelToBrowsing();
         return;
     }
     const QComboBox *type = m_insert->membershipTypePicker();
@@ -70,9 +81,7 @@ void MemberEditor::btnCopyClick()
 
 void MemberEditor::btnMemberCopyCancelClick()
 {
-    m_browseControls->show();
-    m_search->setEnabled(true);
-    showOverlay(m_pages);
+    closePanelToBrowsing();
 }
 
 void MemberEditor::btnMemberCopyOKClick()

@@ -10,6 +10,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Table.h"
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/TabOrder.h"
 #include "shared/ui/CompletingComboBox.h"
 
 #include <QCheckBox>
@@ -122,6 +123,7 @@ MemberPersonalPage::MemberPersonalPage(CurrentRow &member, const MemberEditorSet
     layout->addLayout(left, 3);
     layout->addSpacing(24);
     layout->addLayout(right, 2);
+    setTabOrderFromLayout(this);
 
     const auto exit = [this](QLineEdit *edit, void (MemberPersonalPage::*handler)()) {
         connect(edit, &QLineEdit::editingFinished, this, handler);

@@ -132,8 +132,9 @@ void PaymentKindPage::addClick()
     if (m_method)
         choose(m_method, 0);
     openEntry(m_texts.addingTitle, true);
-    if (m_kind == PaymentKind::Monthly)
-        m_description->setFocus();
+    // Both kinds start at the description: the hidden ADD button would otherwise pass the
+    // keyboard to the tab bar and what is typed would go nowhere.
+    m_description->setFocus();
 }
 
 void PaymentKindPage::editClick()

@@ -7,6 +7,7 @@
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,6 +138,7 @@ QWidget *TCentreDetailsEditor::makePanel()
     layout->addWidget(makeTitle(QStringLiteral("EDITING CENTRE DETAILS"), panel));
     layout->addLayout(columns);
     layout->addLayout(makeEntryButtons({update, cancel}));
+    setTabOrderFromLayout(panel);
     return panel;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/TabOrder.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -115,6 +116,7 @@ QWidget *TInstructorEditor::makePanel()
     layout->addWidget(m_entryTitle);
     layout->addLayout(columns);
     layout->addLayout(makeEntryButtons({m_update, m_save, cancel}));
+    setTabOrderFromLayout(panel);
     return panel;
 }
 

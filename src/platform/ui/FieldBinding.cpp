@@ -41,7 +41,12 @@ void bindField(CurrentRow &row, QLineEdit *edit, const QString &field)
     const FieldDefinition *definition = table ? table->field(field) : nullptr;
     if (definition && definition->type == FieldType::Alpha)
         edit->setMaxLength(definition->size);
-    showField(row, edit, field, [edit](const QVariant &value) { edit->setText(value.toString()); });
+    // A box that already shows the value is left alone, so that the cursor stays where the user
+    // types: every key stores the text and the row then shows it again.
+    showField(row, edit, field, [edit](const QVariant &value) {
+        if (edit->text() != value.toString())
+            edit->setText(value.toString());
+    });
     QObject::connect(edit, &QLineEdit::textEdited, &row,
                      [&row, field](const QString &text) { row.setValue(field, text); });
 }
@@ -64,8 +69,10 @@ void bindField(CurrentRow &row, QDateEdit *edit, const QString &field)
 
 void bindField(CurrentRow &row, QPlainTextEdit *edit, const QString &field)
 {
-    showField(row, edit, field,
-              [edit](const QVariant &value) { edit->setPlainText(value.toString()); });
+    showField(row, edit, field, [edit](const QVariant &value) {
+        if (edit->toPlainText() != value.toString())
+            edit->setPlainText(value.toString());
+    });
     QObject::connect(edit, &QPlainTextEdit::textChanged, &row,
                      [&row, edit, field] { row.setValue(field, edit->toPlainText()); });
 }
