@@ -12,7 +12,7 @@ if [ ! -x "$binary" ]; then
     exit 0
 fi
 
-mkdir -p "$root/suite"
+mkdir -p "$root/suite" "$root/suite/photos"
 if [ ! -e "$root/suite/progconf.db" ] && [ -f "$root/$build_dir/bin/progconf.db" ]; then
     cp "$root/$build_dir/bin/progconf.db" "$root/suite/"
 fi
