@@ -2,11 +2,10 @@
 // bar's positions between the steps.
 
 #include "office/ui/TfrmControlPanel.h"
-#include "platform/core/Messages.h"
 #include "platform/ui/PlatformEnvironment.h"
-#include "platform/ui/Printers.h"
 #include "shared/core/MakerWebAddress.h"
 #include "shared/ui/AboutBox.h"
+#include "shared/ui/PrinterCheck.h"
 #include "shared/ui/ProgramStart.h"
 #include "shared/ui/Tfrmsplash.h"
 
@@ -29,13 +28,7 @@ int main(int argc, char **argv)
         // The data module's tables and filters are plain reads; there is nothing to create.
         StartStep::bar(30),
         // Without a printer the program ends before its main window exists.
-        StartStep::check([] {
-            if (!noPrintersInstalled())
-                return true;
-            showError(QStringLiteral(
-                "Unable to continue because there are no printers installed [KVD:L0750]"));
-            return false;
-        }),
+        printerCheck(),
         StartStep::make([&mainWindow] {
             mainWindow = new office::TfrmControlPanel;
             return mainWindow;

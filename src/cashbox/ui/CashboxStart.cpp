@@ -2,10 +2,10 @@
 
 #include "cashbox/ui/TfrmControlPanel.h"
 #include "cashbox/ui/TfrmFinishCB.h"
-#include "platform/core/Messages.h"
 #include "platform/ui/Printers.h"
 #include "shared/core/MakerWebAddress.h"
 #include "shared/ui/AboutBox.h"
+#include "shared/ui/PrinterCheck.h"
 
 #include <QDir>
 #include <QPointer>
@@ -19,13 +19,7 @@ QList<StartStep> cashboxStartSteps()
     const QString folder = QDir::currentPath();
     const QString webAddress = makerWebAddress();
     return {
-        StartStep::check([] {
-            if (!noPrintersInstalled())
-                return true;
-            showError(QStringLiteral(
-                "Unable to continue because there are no printers installed [KVD:L0750]"));
-            return false;
-        }),
+        printerCheck(),
         StartStep::bar(10),
         StartStep::make([window, folder, webAddress] {
             *window = new TfrmControlPanel(folder, installedPrinters(), webAddress);
