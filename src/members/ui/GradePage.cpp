@@ -24,8 +24,7 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     : HistoryPage(member, settings, Table(u"oldgrades"),
                   {{QStringLiteral("Gradedescription"), QStringLiteral("Grade Description")},
                    {QStringLiteral("Gradepassdate"), QStringLiteral("Pass Date")}},
-                  QStringLiteral("idxgradenumber_person"), QStringLiteral("Gradepersonunique"),
-                  parent),
+                  settings.gradeHistoryOrder, QStringLiteral("Gradepersonunique"), parent),
       m_description(named<QLabel>("CurrentGradeDescription", this)),
       m_passDate(named<QLabel>("CurrentGradePass", this)),
       m_sessions(named<QLabel>("DBEdit2", this)),
@@ -100,9 +99,11 @@ void GradePage::showCurrent()
     m_description->setText(member.text(u"Gradedescription"));
     m_passDate->setText(formatDate(member.date(u"GradePassdate")));
     m_sessions->setText(QString::number(member.integer(u"GradeTot")));
-    // The count moves only for a member with a grade, and not while a grading is open.
+    // The count moves only for a member with a grade (and, where the settings say so, not while
+    // a grading is open).
     const bool adjustable = m_member.hasRow() && !m_member.isInserting() &&
-                            member.integer(u"Gradenumber") != 0 && !isPanelOpen();
+                            member.integer(u"Gradenumber") != 0 &&
+                            !(isPanelOpen() && m_settings.gradingPanelHoldsSessionCount);
     m_up->setEnabled(adjustable);
     m_down->setEnabled(adjustable);
 }
