@@ -15,10 +15,14 @@ MemberEditorSettings MemberEditorSettings::memberOffice()
 {
     MemberEditorSettings settings;
     settings.closeCaption = QStringLiteral("Cl&ose");
+    settings.insertCaption = QStringLiteral("INSERT RECORD");
+    settings.copyGroupCaption = QStringLiteral("Group / Group Type");
+    settings.groupPageGroupCaption = QStringLiteral("Select Group:");
     settings.membershipTypesEmptyText = QStringLiteral("MEMBERSHIP TYPE N/A");
     settings.groupPageTypePickerName = QStringLiteral("cbSelectGrpType");
     settings.groupPageTypeItems = {QStringLiteral("MARTIAL ART"),
                                    QStringLiteral("NON MARTIAL ART")};
+    settings.gradeHistoryOrder = QStringLiteral("idxgradenumber_person");
     MemberEditorTexts &t = settings.texts;
     t.groupPickersFailed =
         QStringLiteral("Unable to load combo boxes with group names. [TL:L1894]");
@@ -133,10 +137,23 @@ MemberEditorSettings MemberEditorSettings::cashbox()
     settings.licenceOnInsert = true;
     settings.remembersPostcodes = true;
     settings.closeCaption = QStringLiteral("&Back");
+    settings.insertCaption = QStringLiteral("  INSERT MEMBER RECORD  ");
+    settings.copyGroupCaption = QStringLiteral("Group");
+    settings.groupPageGroupCaption = QStringLiteral("Group");
     settings.membershipTypesEmptyText = QStringLiteral("MEMBERSHIP TYPES N/A");
     settings.groupPageTypePickerName = QStringLiteral("cbSelectGRPtype");
     settings.groupPageTypeItems = {QStringLiteral("MARTIAL ART"), QStringLiteral("NON MARTAL ART")};
     settings.groupAddTypeIndex = 0;
+    settings.groupOrder = GroupOrder::ByName;
+    settings.insertChoosesGroup = false;
+    settings.insertResetsMembershipType = true;
+    settings.gradingPanelHoldsSessionCount = false;
+    settings.gradeHistoryOrder = QStringLiteral("idxgradeperson");
+    settings.groupAddRefillsPickers = true;
+    settings.groupPanelHidesControls = true;
+    settings.groupChoiceNeedsType = false;
+    settings.typeEditOpensWithSave = true;
+    settings.typeAssignmentMessageKind = MessageKind::Error;
     MemberEditorTexts &t = settings.texts;
     t.groupTypeNotChosen = QStringLiteral("You must select a Group Type / Group. [CB:L7326]");
     t.groupNotChosen = QStringLiteral("A GROUP must be selected. [CB:L6626]");

@@ -5,9 +5,9 @@
 
 namespace tolvane::members {
 
-DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter)
+DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter, GroupOrder order)
 {
-    Select select;
+    Select select = order == GroupOrder::ByName ? Select(u"idxClubName") : Select();
     if (filter != GroupTypeFilter::All)
         select.where(u"ClubType", qint32(filter));
     return pickerEntries(u"groupnames", select, u"Clubname");

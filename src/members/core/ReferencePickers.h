@@ -16,11 +16,19 @@ enum class GroupTypeFilter
     NonMartialArt = 2,
 };
 
+// The order in which a group picker lists the groups.
+enum class GroupOrder
+{
+    ByNumber, // ClubUnique
+    ByName,   // Clubname
+};
+
 // The entries of the pickers that member records and the reference editors share, each with its
 // row's key, in the order the pickers list them.
 
-// Every group's Clubname with its ClubUnique, in ClubUnique order.
-DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter = GroupTypeFilter::All);
+// Every group's Clubname with its ClubUnique, in ClubUnique order or by name.
+DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter = GroupTypeFilter::All,
+                                             GroupOrder order = GroupOrder::ByNumber);
 // Every membership type's MemberTypeDesc with its MembTypeUniq, in MembTypeUniq order. A
 // member stores the 1-based position of the chosen type in this list, not its key.
 DbExpected<PickerEntries> membershipTypePickerEntries();

@@ -28,9 +28,7 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
       m_date(named<QDateEdit>("awarddate", m_panel)),
       m_description(named<TCompletingComboBox>("DBEditAwardDescription", m_panel)),
       m_score(named<QLineEdit>("DBEditAwardScore", m_panel)),
-      m_venue(named<QLineEdit>("DBEditAwardVenue", m_panel)),
-      m_save(button(QStringLiteral("&Save"), "btnAwardOKAdd", m_panel)),
-      m_update(button(QStringLiteral("&Update"), "btnAwardOKUpdate", m_panel))
+      m_venue(named<QLineEdit>("DBEditAwardVenue", m_panel))
 {
     m_view->setObjectName(QStringLiteral("DBGridAwards"));
     m_view->setToolTip(QStringLiteral("history of awards"));
@@ -45,32 +43,27 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
     auto *add = button(QStringLiteral("ADD"), "btnAwardAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnAwardEdit", m_controls);
     auto *remove = button(QStringLiteral("DELETE"), "btnAwardDelete", m_controls);
-    for (QPushButton *control : {add, edit, remove})
-        m_controlLayout->addWidget(control);
-    m_controlLayout->addStretch();
+    addControls({add, edit, remove});
 
+    auto *save = button(QStringLiteral("&Save"), "btnAwardOKAdd", m_panel);
+    auto *update = button(QStringLiteral("&Update"), "btnAwardOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnAwardOKCancel", m_panel);
-    auto *panelForm = new QFormLayout;
-    panelForm->addRow(QStringLiteral("Date:"), m_date);
-    panelForm->addRow(QStringLiteral("Description:"), m_description);
-    panelForm->addRow(QStringLiteral("Score:"), m_score);
-    panelForm->addRow(QStringLiteral("Venue / Location:"), m_venue);
-    auto *panelButtons = new QHBoxLayout;
-    panelButtons->addStretch();
-    for (QPushButton *control : {m_save, m_update, cancel})
-        panelButtons->addWidget(control);
-    auto *panelLayout = new QVBoxLayout(m_panel);
-    panelLayout->addLayout(panelForm);
-    panelLayout->addLayout(panelButtons);
+    const MemberEditorTexts &texts = settings.texts;
+    buildPanel({{QStringLiteral("Date:"), m_date},
+                {QStringLiteral("Description:"), m_description},
+                {QStringLiteral("Score:"), m_score},
+                {QStringLiteral("Venue / Location:"), m_venue}},
+               save, update, cancel,
+               {texts.awardSaveInvalidTag, texts.awardSaveFailed, texts.awardUpdateInvalidTag,
+                texts.awardUpdateFailed});
 
     connect(add, &QPushButton::clicked, this, &AwardsPage::btnAwardAddClick);
     connect(edit, &QPushButton::clicked, this, &AwardsPage::btnAwardEditClick);
     connect(remove, &QPushButton::clicked, this, &AwardsPage::btnAwardDeleteClick);
     connect(m_description->lineEdit(), &QLineEdit::editingFinished, this,
             &AwardsPage::DBEditAwardDescriptionExit);
-    setPanelButtons(m_save, m_update);
-    connect(m_save, &QPushButton::clicked, this, &AwardsPage::btnAwardOKAddClick);
-    connect(m_update, &QPushButton::clicked, this, &AwardsPage::btnAwardOKUpdateClick);
+    connect(save, &QPushButton::clicked, this, &AwardsPage::btnAwardOKAddClick);
+    connect(update, &QPushButton::clicked, this, &AwardsPage::btnAwardOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &AwardsPage::btnAwardOKCancelClick);
 }
 
@@ -88,11 +81,9 @@ void AwardsPage::btnAwardAddClick()
 
 void AwardsPage::btnAwardEditClick()
 {
-    const std::optional<Row> row = highlighted();
-    if (!row) {
-        showError(m_settings.texts.awardEditNone);
+    const std::optional<Row> row = highlightedOr(m_settings.texts.awardEditNone);
+    if (!row)
         return;
-    }
     m_description->setEditText(row->text(u"Description"));
     m_date->setDate(row->date(u"AwardDate"));
     m_score->setText(row->text(u"Score"));
@@ -103,10 +94,8 @@ void AwardsPage::btnAwardEditClick()
 
 void AwardsPage::btnAwardDeleteClick()
 {
-    if (!highlighted()) {
-        showError(m_settings.texts.awardDeleteNone);
+    if (!highlightedOr(m_settings.texts.awardDeleteNone))
         return;
-    }
     deleteHighlighted(QStringLiteral("Are you sure you want to delete the highlighted record?"),
                       m_settings.texts.awardDeleteFailed);
 }
@@ -135,12 +124,12 @@ int AwardsPage::takePanelEntries()
 
 void AwardsPage::btnAwardOKAddClick()
 {
-    storePanel(m_settings.texts.awardSaveInvalidTag, m_settings.texts.awardSaveFailed);
+    savePanel();
 }
 
 void AwardsPage::btnAwardOKUpdateClick()
 {
-    storePanel(m_settings.texts.awardUpdateInvalidTag, m_settings.texts.awardUpdateFailed);
+    updatePanel();
 }
 
 void AwardsPage::btnAwardOKCancelClick()

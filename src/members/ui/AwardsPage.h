@@ -38,8 +38,6 @@ private:
     TCompletingComboBox *m_description;
     QLineEdit *m_score;
     QLineEdit *m_venue;
-    QPushButton *m_save;
-    QPushButton *m_update;
 };
 
 } // namespace tolvane::members

@@ -41,8 +41,7 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
         {"CheckBox4", QStringLiteral("Telephone")},
         {"CheckBox5", QStringLiteral("Mobile")},
         {"CheckBox6", QStringLiteral("Email")},
-        {"CheckBox9",
-         settings.licenceOnInsert ? QStringLiteral("Group") : QStringLiteral("Group / Group Type")},
+        {"CheckBox9", settings.copyGroupCaption},
         {"CheckBox11", QStringLiteral("Membership Type")},
     };
     for (const auto &[name, caption] : boxes) {

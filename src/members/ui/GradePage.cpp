@@ -24,17 +24,14 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     : HistoryPage(member, settings, Table(u"oldgrades"),
                   {{QStringLiteral("Gradedescription"), QStringLiteral("Grade Description")},
                    {QStringLiteral("Gradepassdate"), QStringLiteral("Pass Date")}},
-                  QStringLiteral("idxgradenumber_person"), QStringLiteral("Gradepersonunique"),
-                  parent),
+                  settings.gradeHistoryOrder, QStringLiteral("Gradepersonunique"), parent),
       m_description(named<QLabel>("CurrentGradeDescription", this)),
       m_passDate(named<QLabel>("CurrentGradePass", this)),
       m_sessions(named<QLabel>("DBEdit2", this)),
       m_grade(named<QComboBox>("ComboBoxGrade", m_panel)),
       m_passEdit(named<QDateEdit>("gradedate", m_panel)),
       m_up(button(QStringLiteral("Adjust Session +1"), "btnAdjustSessionUP", this)),
-      m_down(button(QStringLiteral("Adjust Session -1"), "btnAdjustSessionDOWN", this)),
-      m_save(button(QStringLiteral("&Save"), "btnGradeOKAdd", m_panel)),
-      m_update(button(QStringLiteral("&Update"), "btnGradeOKUpdate", m_panel))
+      m_down(button(QStringLiteral("Adjust Session -1"), "btnAdjustSessionDOWN", this))
 {
     m_view->setObjectName(QStringLiteral("DBGridGradeHistory"));
     m_view->setToolTip(QStringLiteral("grade history list"));
@@ -49,21 +46,16 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     auto *remove = button(QStringLiteral("DELETE"), "btnGradeDelete", m_controls);
     auto *current = button(QStringLiteral("CURRENT"), "btnGradeCurrent", m_controls,
                            QStringLiteral("make current grade the default"));
-    for (QPushButton *control : {add, edit, remove, current})
-        m_controlLayout->addWidget(control);
-    m_controlLayout->addStretch();
+    addControls({add, edit, remove, current});
 
+    auto *save = button(QStringLiteral("&Save"), "btnGradeOKAdd", m_panel);
+    auto *update = button(QStringLiteral("&Update"), "btnGradeOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnGradeCancel", m_panel);
-    auto *panelForm = new QFormLayout;
-    panelForm->addRow(QStringLiteral("Grade:"), m_grade);
-    panelForm->addRow(QStringLiteral("Pass Date:"), m_passEdit);
-    auto *panelButtons = new QHBoxLayout;
-    panelButtons->addStretch();
-    for (QPushButton *control : {m_save, m_update, cancel})
-        panelButtons->addWidget(control);
-    auto *panelLayout = new QVBoxLayout(m_panel);
-    panelLayout->addLayout(panelForm);
-    panelLayout->addLayout(panelButtons);
+    const MemberEditorTexts &texts = settings.texts;
+    buildPanel({{QStringLiteral("Grade:"), m_grade}, {QStringLiteral("Pass Date:"), m_passEdit}},
+               save, update, cancel,
+               {texts.gradeSaveInvalidTag, texts.gradeSaveFailed, texts.gradeUpdateInvalidTag,
+                texts.gradeUpdateFailed});
 
     auto *currentBox = new QGroupBox(QStringLiteral("CURRENT GRADE  DETAILS"), this);
     auto *currentForm = new QFormLayout;
@@ -84,9 +76,8 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     connect(current, &QPushButton::clicked, this, &GradePage::btnGradeCurrentClick);
     connect(m_up, &QPushButton::clicked, this, &GradePage::btnAdjustSessionUPClick);
     connect(m_down, &QPushButton::clicked, this, &GradePage::btnAdjustSessionDOWNClick);
-    setPanelButtons(m_save, m_update);
-    connect(m_save, &QPushButton::clicked, this, &GradePage::btnGradeOKAddClick);
-    connect(m_update, &QPushButton::clicked, this, &GradePage::btnGradeOKUpdateClick);
+    connect(save, &QPushButton::clicked, this, &GradePage::btnGradeOKAddClick);
+    connect(update, &QPushButton::clicked, this, &GradePage::btnGradeOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &GradePage::btnGradeCancelClick);
     connect(&m_member, &CurrentRow::rowChanged, this, &GradePage::showCurrent);
     connect(&m_member, &CurrentRow::valueChanged, this, &GradePage::showCurrent);
@@ -100,9 +91,11 @@ void GradePage::showCurrent()
     m_description->setText(member.text(u"Gradedescription"));
     m_passDate->setText(formatDate(member.date(u"GradePassdate")));
     m_sessions->setText(QString::number(member.integer(u"GradeTot")));
-    // The count moves only for a member with a grade, and not while a grading is open.
+    // The count moves only for a member with a grade (and, where the settings say so, not while
+    // a grading is open).
     const bool adjustable = m_member.hasRow() && !m_member.isInserting() &&
-                            member.integer(u"Gradenumber") != 0 && !isPanelOpen();
+                            member.integer(u"Gradenumber") != 0 &&
+                            !(isPanelOpen() && m_settings.gradingPanelHoldsSessionCount);
     m_up->setEnabled(adjustable);
     m_down->setEnabled(adjustable);
 }
@@ -135,18 +128,16 @@ void GradePage::btnGradeAddClick()
     m_passEdit->setDate(clock::today());
     openPanel(row, QStringLiteral("ADDING GRADING RECORD"), true);
     if (onlyOne)
-        m_save->setFocus();
+        m_panelSave->setFocus();
     else
         m_grade->setFocus();
 }
 
 void GradePage::btnGradeEditClick()
 {
-    const std::optional<Row> row = highlighted();
-    if (!row) {
-        showError(m_settings.texts.gradeEditNone);
+    const std::optional<Row> row = highlightedOr(m_settings.texts.gradeEditNone);
+    if (!row)
         return;
-    }
     if (!loadGradePicker(m_settings.texts.gradeEditPickerFailed,
                          m_settings.texts.gradeEditNoGrades))
         return;
@@ -160,11 +151,9 @@ void GradePage::btnGradeEditClick()
 
 void GradePage::btnGradeDeleteClick()
 {
-    const std::optional<Row> row = highlighted();
-    if (!row) {
-        showError(m_settings.texts.gradeDeleteNone);
+    const std::optional<Row> row = highlightedOr(m_settings.texts.gradeDeleteNone);
+    if (!row)
         return;
-    }
     deleteHighlighted(QStringLiteral("Delete grade: ") + row->text(u"Gradedescription") +
                           QStringLiteral(" ?"),
                       m_settings.texts.gradeDeleteFailed);
@@ -184,12 +173,12 @@ int GradePage::takePanelEntries()
 
 void GradePage::btnGradeOKAddClick()
 {
-    storePanel(m_settings.texts.gradeSaveInvalidTag, m_settings.texts.gradeSaveFailed);
+    savePanel();
 }
 
 void GradePage::btnGradeOKUpdateClick()
 {
-    storePanel(m_settings.texts.gradeUpdateInvalidTag, m_settings.texts.gradeUpdateFailed);
+    updatePanel();
 }
 
 void GradePage::btnGradeCancelClick()
@@ -199,11 +188,9 @@ void GradePage::btnGradeCancelClick()
 
 void GradePage::btnGradeCurrentClick()
 {
-    const std::optional<Row> grading = highlighted();
-    if (!grading) {
-        showError(m_settings.texts.gradeCurrentNone);
+    const std::optional<Row> grading = highlightedOr(m_settings.texts.gradeCurrentNone);
+    if (!grading)
         return;
-    }
     if (!askYesNo(
             QStringLiteral("Make the highlighted Grading Record the Current for this person?")))
         return;

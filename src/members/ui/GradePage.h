@@ -41,8 +41,6 @@ private:
     QDateEdit *m_passEdit;
     QPushButton *m_up;
     QPushButton *m_down;
-    QPushButton *m_save;
-    QPushButton *m_update;
 };
 
 } // namespace tolvane::members

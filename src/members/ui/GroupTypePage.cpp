@@ -74,7 +74,7 @@ GroupTypePage::GroupTypePage(CurrentRow &member, const MemberEditorSettings &set
     m_groupControls = controlRow(this, {groupAdd, groupEdit, groupDelete});
     m_typeControls = controlRow(this, {typeAdd, typeEdit, typeDelete});
     auto *groupForm = new QFormLayout;
-    groupForm->addRow(QStringLiteral("Select Group:"), m_group);
+    groupForm->addRow(settings.groupPageGroupCaption, m_group);
     groupForm->addRow(QStringLiteral("Select Type:"), m_groupType);
     m_groupPanel =
         bottomPanel("PanelClubBottom", this, groupForm, {m_groupSave, m_groupUpdate, groupCancel});
@@ -125,6 +125,7 @@ void GroupTypePage::showCurrent()
 
 void GroupTypePage::setEditing(bool editing)
 {
+    m_editing = editing;
     m_groupControls->setVisible(editing);
     m_typeControls->setVisible(editing);
 }
@@ -137,8 +138,16 @@ void GroupTypePage::openPanel(QGroupBox *panel, QPushButton *save, QPushButton *
     Q_EMIT panelOpened(true);
 }
 
+void GroupTypePage::openGroupPanel(bool adding)
+{
+    if (m_settings.groupPanelHidesControls)
+        m_groupControls->hide();
+    openPanel(m_groupPanel, m_groupSave, m_groupUpdate, adding);
+}
+
 void GroupTypePage::closePanels()
 {
+    m_groupControls->setVisible(m_editing);
     m_groupPanel->hide();
     m_typePanel->hide();
     Q_EMIT panelOpened(false);
@@ -150,9 +159,13 @@ void GroupTypePage::btnClubAddClick()
         showWarning(m_settings.texts.groupAlreadyAssigned);
         return;
     }
-    const QSignalBlocker blocker(m_groupType);
-    m_groupType->setCurrentIndex(m_settings.groupAddTypeIndex);
-    openPanel(m_groupPanel, m_groupSave, m_groupUpdate, true);
+    {
+        const QSignalBlocker blocker(m_groupType);
+        m_groupType->setCurrentIndex(m_settings.groupAddTypeIndex);
+    }
+    if (m_settings.groupAddRefillsPickers)
+        Q_EMIT groupPickersStale();
+    openGroupPanel(true);
 }
 
 void GroupTypePage::btnClubEditClick()
@@ -168,7 +181,7 @@ void GroupTypePage::btnClubEditClick()
     }
     if (!selectPickerKey(*m_group, member.integer(u"Clubnumber")))
         m_group->setCurrentIndex(0);
-    openPanel(m_groupPanel, m_groupSave, m_groupUpdate, false);
+    openGroupPanel(false);
 }
 
 void GroupTypePage::btnClubDeleteClick()
@@ -197,7 +210,8 @@ void GroupTypePage::cbSelectGrpTypeChange()
 // The type stored is the chosen group's own, whatever the type picker shows.
 void GroupTypePage::takeGroup(const QString &notChosenText, const QString &failedText)
 {
-    if (m_group->currentIndex() < 1 || m_groupType->currentIndex() < 0) {
+    const bool typeMissing = m_settings.groupChoiceNeedsType && m_groupType->currentIndex() < 0;
+    if (m_group->currentIndex() < 1 || typeMissing) {
         showError(notChosenText);
         return;
     }
@@ -225,10 +239,15 @@ void GroupTypePage::btnClubOKCancelClick()
     closePanels();
 }
 
+void GroupTypePage::reportTypeAssignment(const QString &text)
+{
+    messages().show(m_settings.typeAssignmentMessageKind, text);
+}
+
 void GroupTypePage::btnAddMembTypeClick()
 {
     if (m_member.row().integer(u"MemberTypeNo") > 0) {
-        showWarning(m_settings.texts.typeAlreadyAssigned);
+        reportTypeAssignment(m_settings.texts.typeAlreadyAssigned);
         return;
     }
     if (m_type->count() <= 1 && !m_settings.texts.typeNoneDefined.isEmpty()) {
@@ -243,7 +262,7 @@ void GroupTypePage::btnEditMembTypeClick()
 {
     const qint32 position = m_member.row().integer(u"MemberTypeNo");
     if (position == 0) {
-        showWarning(m_settings.texts.typeEditNone);
+        reportTypeAssignment(m_settings.texts.typeEditNone);
         return;
     }
     if (m_type->count() <= 1 && !m_settings.texts.typeEditNoneDefined.isEmpty()) {
@@ -251,13 +270,13 @@ void GroupTypePage::btnEditMembTypeClick()
         return;
     }
     m_type->setCurrentIndex(position < m_type->count() ? position : 0);
-    openPanel(m_typePanel, m_typeSave, m_typeUpdate, false);
+    openPanel(m_typePanel, m_typeSave, m_typeUpdate, m_settings.typeEditOpensWithSave);
 }
 
 void GroupTypePage::btnDelMembTypeClick()
 {
     if (m_member.row().integer(u"MemberTypeNo") == 0) {
-        showWarning(m_settings.texts.typeDeleteNone);
+        reportTypeAssignment(m_settings.texts.typeDeleteNone);
         return;
     }
     if (!askYesNo(m_settings.texts.typeDeleteQuestion))

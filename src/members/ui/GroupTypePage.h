@@ -49,9 +49,14 @@ Q_SIGNALS:
     void panelOpened(bool open);
     // The group pickers are to list only groups of this type.
     void groupFilterChanged(tolvane::members::GroupTypeFilter filter);
+    // The group pickers are to be filled again under the group-type choice in force.
+    void groupPickersStale();
 
 private:
     void openPanel(QGroupBox *panel, QPushButton *save, QPushButton *update, bool adding);
+    void openGroupPanel(bool adding);
+    // Reports an existing or a missing membership type in the box the settings name.
+    void reportTypeAssignment(const QString &text);
     void closePanels();
     void takeGroup(const QString &notChosenText, const QString &failedText);
     void takeMembershipType();
@@ -72,6 +77,7 @@ private:
     QPushButton *m_groupUpdate;
     QPushButton *m_typeSave;
     QPushButton *m_typeUpdate;
+    bool m_editing = false;
 };
 
 } // namespace tolvane::members

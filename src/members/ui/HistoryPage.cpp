@@ -5,6 +5,7 @@
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,6 +52,31 @@ void HistoryPage::setEditing(bool editing)
     setGridColour(m_view, editing ? "white" : "silver");
 }
 
+void HistoryPage::addControls(const QList<QPushButton *> &controls)
+{
+    for (QPushButton *control : controls)
+        m_controlLayout->addWidget(control);
+    m_controlLayout->addStretch();
+}
+
+void HistoryPage::buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
+                             QPushButton *update, QPushButton *cancel, PanelTexts texts)
+{
+    m_panelSave = save;
+    m_panelUpdate = update;
+    m_panelTexts = std::move(texts);
+    auto *form = new QFormLayout;
+    for (const auto &[caption, input] : inputs)
+        form->addRow(caption, input);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *control : {save, update, cancel})
+        buttons->addWidget(control);
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
 std::optional<Row> HistoryPage::highlighted() const
 {
     if (m_grid.rowCount() == 0)
@@ -59,15 +85,17 @@ std::optional<Row> HistoryPage::highlighted() const
     return m_grid.row(line);
 }
 
+std::optional<Row> HistoryPage::highlightedOr(const QString &noneText) const
+{
+    std::optional<Row> row = highlighted();
+    if (!row)
+        showError(noneText);
+    return row;
+}
+
 qint32 HistoryPage::memberKey() const
 {
     return m_member.row().key();
-}
-
-void HistoryPage::setPanelButtons(QPushButton *save, QPushButton *update)
-{
-    m_panelSave = save;
-    m_panelUpdate = update;
 }
 
 void HistoryPage::openPanel(const Row &row, const QString &caption, bool adding)
@@ -91,6 +119,16 @@ void HistoryPage::closePanel()
     m_view->setEnabled(true);
     setGridColour(m_view, "white");
     Q_EMIT panelOpened(false);
+}
+
+void HistoryPage::savePanel()
+{
+    storePanel(m_panelTexts.saveInvalidTag, m_panelTexts.saveFailed);
+}
+
+void HistoryPage::updatePanel()
+{
+    storePanel(m_panelTexts.updateInvalidTag, m_panelTexts.updateFailed);
 }
 
 void HistoryPage::storePanel(const QString &invalidTag, const QString &failedText)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -39,20 +40,36 @@ Q_SIGNALS:
     void panelOpened(bool open);
 
 protected:
+    // How the panel's "&Save" (adding) and "&Update" (editing) report: the tag that ends the
+    // count message of invalid entries, and the failed post.
+    struct PanelTexts
+    {
+        QString saveInvalidTag;
+        QString saveFailed;
+        QString updateInvalidTag;
+        QString updateFailed;
+    };
+
+    // Puts the control row's buttons in order.
+    void addControls(const QList<QPushButton *> &controls);
+    // Lays out the bottom panel: each input after its caption, then "&Save", "&Update" and
+    // "&Cancel" (which the page names and connects to its handlers).
+    void buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
+                    QPushButton *update, QPushButton *cancel, PanelTexts texts);
     // The highlighted row of the grid; nullopt when the member has none.
     std::optional<Row> highlighted() const;
-    // The panel's "&Save" (adding) and "&Update" (editing) buttons, which the page names.
-    void setPanelButtons(QPushButton *save, QPushButton *update);
+    // The highlighted row, or nullopt after reporting noneText when the member has none.
+    std::optional<Row> highlightedOr(const QString &noneText) const;
     // Opens the panel for the row, captioned adding or editing, with its Save or its Update.
     void openPanel(const Row &row, const QString &caption, bool adding);
     void closePanel();
     // Checks the panel's entries and writes them into its row (the page's part): the number of
     // invalid entries, and nothing is written while there is one.
     virtual int takePanelEntries() = 0;
-    // Saves or updates the panel: invalid entries give one count message ending invalidTag and
-    // keep the panel open; otherwise the row is posted (failedText on failure) and the panel
-    // closes either way.
-    void storePanel(const QString &invalidTag, const QString &failedText);
+    // "&Save" and "&Update": invalid entries give one count message and keep the panel open;
+    // otherwise the row is posted (reported on failure) and the panel closes either way.
+    void savePanel();
+    void updatePanel();
     // Asks, then deletes the highlighted row.
     void deleteHighlighted(const QString &question, const QString &failedText);
     qint32 memberKey() const;
@@ -66,8 +83,12 @@ protected:
     QGroupBox *m_panel;
     QPushButton *m_panelSave = nullptr;
     QPushButton *m_panelUpdate = nullptr;
+    PanelTexts m_panelTexts;
     std::optional<Row> m_row;
     bool m_editing = false;
+
+private:
+    void storePanel(const QString &invalidTag, const QString &failedText);
 };
 
 } // namespace tolvane::members

@@ -21,8 +21,7 @@ InsertPanel::InsertPanel(const MemberEditorSettings &settings, QWidget *parent)
       m_group(named<QComboBox>("choosegroup", this)), m_type(named<QComboBox>("cbSelectMT", this))
 {
     setObjectName(QStringLiteral("PanelGRPselect"));
-    setTitle(settings.licenceOnInsert ? QStringLiteral("  INSERT MEMBER RECORD  ")
-                                      : QStringLiteral("INSERT RECORD"));
+    setTitle(settings.insertCaption);
     m_groupType->addItems({QStringLiteral("MARTIAL ART"), QStringLiteral("NON MARTIAL ART")});
     m_group->setToolTip(QStringLiteral("choose the group for the new member"));
     auto *form = new QFormLayout;
@@ -63,9 +62,12 @@ void InsertPanel::prepare()
     if (m_licenceNumber) {
         m_licenceNumber->clear();
         m_licenceExpiry->setDate(proposedLicenceExpiry(clock::today()));
-        m_type->setCurrentIndex(0);
     }
-    if (m_group->count() < 3) {
+    if (m_settings.insertResetsMembershipType)
+        m_type->setCurrentIndex(0);
+    if (!m_settings.insertChoosesGroup) {
+        m_groupType->setFocus();
+    } else if (m_group->count() < 3) {
         m_group->setCurrentIndex(qMin(1, m_group->count() - 1));
     } else {
         m_group->setCurrentIndex(0);

@@ -32,9 +32,7 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
       m_quickEdit(button(QStringLiteral("QUICK-EDIT"), "btnQuickEdit", this)),
       m_quickCancel(button(QStringLiteral("CANCEL QUICK-EDIT"), "btnQuickCancel", this)),
       m_quickCurrent(button(QStringLiteral("CURRENT"), "btnQuickCurrent", m_controls,
-                            QStringLiteral("set current licence"))),
-      m_save(button(QStringLiteral("&Save"), "btnLicenceOKAdd", m_panel)),
-      m_update(button(QStringLiteral("&Update"), "btnLicenceOKUpdate", m_panel))
+                            QStringLiteral("set current licence")))
 {
     m_view->setObjectName(QStringLiteral("DBGridLicenceHistory"));
     m_view->setToolTip(QStringLiteral("list of previous licences"));
@@ -46,23 +44,19 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     auto *add = button(QStringLiteral("ADD"), "btnLicenceAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnLicenceEdit", m_controls);
     auto *remove = button(QStringLiteral("DELETE"), "btnLicenceDelete", m_controls);
-    for (QPushButton *control : {add, edit, remove, m_current, m_quickCurrent})
-        m_controlLayout->addWidget(control);
-    m_controlLayout->addStretch();
+    addControls({add, edit, remove, m_current, m_quickCurrent});
     m_quickCurrent->hide();
     m_quickCancel->setEnabled(false);
 
+    auto *save = button(QStringLiteral("&Save"), "btnLicenceOKAdd", m_panel);
+    auto *update = button(QStringLiteral("&Update"), "btnLicenceOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnLicenceCancel", m_panel);
-    auto *panelForm = new QFormLayout;
-    panelForm->addRow(QStringLiteral("Licence  Number:"), m_numberEdit);
-    panelForm->addRow(QStringLiteral("Licence Expiry:"), m_expiryEdit);
-    auto *panelButtons = new QHBoxLayout;
-    panelButtons->addStretch();
-    for (QPushButton *control : {m_save, m_update, cancel})
-        panelButtons->addWidget(control);
-    auto *panelLayout = new QVBoxLayout(m_panel);
-    panelLayout->addLayout(panelForm);
-    panelLayout->addLayout(panelButtons);
+    const MemberEditorTexts &texts = settings.texts;
+    buildPanel({{QStringLiteral("Licence  Number:"), m_numberEdit},
+                {QStringLiteral("Licence Expiry:"), m_expiryEdit}},
+               save, update, cancel,
+               {texts.licenceSaveInvalidTag, texts.licenceSaveFailed, texts.licenceUpdateInvalidTag,
+                texts.licenceUpdateFailed});
 
     auto *current = new QGroupBox(QStringLiteral("CURRENT LICENCE DETAILS"), this);
     auto *currentForm = new QFormLayout(current);
@@ -83,9 +77,8 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     connect(m_quickEdit, &QPushButton::clicked, this, &LicencePage::btnQuickEditClick);
     connect(m_quickCancel, &QPushButton::clicked, this, &LicencePage::btnQuickCancelClick);
     connect(m_quickCurrent, &QPushButton::clicked, this, &LicencePage::btnQuickCurrentClick);
-    setPanelButtons(m_save, m_update);
-    connect(m_save, &QPushButton::clicked, this, &LicencePage::btnLicenceOKAddClick);
-    connect(m_update, &QPushButton::clicked, this, &LicencePage::btnLicenceOKUpdateClick);
+    connect(save, &QPushButton::clicked, this, &LicencePage::btnLicenceOKAddClick);
+    connect(update, &QPushButton::clicked, this, &LicencePage::btnLicenceOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &LicencePage::btnLicenceCancelClick);
     connect(&m_member, &CurrentRow::rowChanged, this, &LicencePage::showCurrent);
     connect(&m_member, &CurrentRow::valueChanged, this, &LicencePage::showCurrent);
@@ -116,11 +109,9 @@ void LicencePage::btnLicenceAddClick()
 
 void LicencePage::btnLicenceEditClick()
 {
-    const std::optional<Row> row = highlighted();
-    if (!row) {
-        showError(m_settings.texts.licenceEditNone);
+    const std::optional<Row> row = highlightedOr(m_settings.texts.licenceEditNone);
+    if (!row)
         return;
-    }
     m_numberEdit->setText(row->text(u"LicencenumberOld"));
     m_expiryEdit->setDate(row->date(u"LicenceexpiryOld"));
     openPanel(*row, QStringLiteral("EDITING LICENCE RECORD"), false);
@@ -129,11 +120,9 @@ void LicencePage::btnLicenceEditClick()
 
 void LicencePage::btnLicenceDeleteClick()
 {
-    const std::optional<Row> row = highlighted();
-    if (!row) {
-        showError(m_settings.texts.licenceDeleteNone);
+    const std::optional<Row> row = highlightedOr(m_settings.texts.licenceDeleteNone);
+    if (!row)
         return;
-    }
     deleteHighlighted(QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
                           QStringLiteral(" ?"),
                       m_settings.texts.licenceDeleteFailed);
@@ -151,12 +140,12 @@ int LicencePage::takePanelEntries()
 
 void LicencePage::btnLicenceOKAddClick()
 {
-    storePanel(m_settings.texts.licenceSaveInvalidTag, m_settings.texts.licenceSaveFailed);
+    savePanel();
 }
 
 void LicencePage::btnLicenceOKUpdateClick()
 {
-    storePanel(m_settings.texts.licenceUpdateInvalidTag, m_settings.texts.licenceUpdateFailed);
+    updatePanel();
 }
 
 void LicencePage::btnLicenceCancelClick()
@@ -166,11 +155,9 @@ void LicencePage::btnLicenceCancelClick()
 
 bool LicencePage::makeHighlightedCurrent(const QString &noneText)
 {
-    const std::optional<Row> licence = highlighted();
-    if (!licence) {
-        showError(noneText);
+    const std::optional<Row> licence = highlightedOr(noneText);
+    if (!licence)
         return false;
-    }
     if (!askYesNo(
             QStringLiteral("Make the highlighted Licence Record the Current for this person?")))
         return false;

@@ -50,8 +50,6 @@ private:
     QPushButton *m_quickEdit;
     QPushButton *m_quickCancel;
     QPushButton *m_quickCurrent;
-    QPushButton *m_save;
-    QPushButton *m_update;
     bool m_quick = false;
 };
 

@@ -197,6 +197,10 @@ void MemberEditor::buildPages()
             [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
     connect(m_groupType, &GroupTypePage::groupFilterChanged, this,
             &MemberEditor::groupPickersWanted);
+    connect(m_groupType, &GroupTypePage::groupPickersStale, this,
+            [this] { Q_EMIT groupPickersWanted(m_groupFilter); });
+    connect(this, &MemberEditor::groupPickersWanted, this,
+            [this](GroupTypeFilter filter) { m_groupFilter = filter; });
     m_ownGroupPickers =
         connect(this, &MemberEditor::groupPickersWanted, this, &MemberEditor::loadGroupPickers);
     connect(m_licences, &LicencePage::quickEditChanged, this, &MemberEditor::setQuickEdit);
@@ -235,7 +239,7 @@ void MemberEditor::loadPickers()
 
 void MemberEditor::loadGroupPickers(GroupTypeFilter filter)
 {
-    const DbExpected<PickerEntries> groups = groupPickerEntries(filter);
+    const DbExpected<PickerEntries> groups = groupPickerEntries(filter, m_settings.groupOrder);
     if (groups)
         fillGroupPickers(groupPickers(), *groups);
     else

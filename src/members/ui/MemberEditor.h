@@ -125,6 +125,8 @@ private:
     CurrentRow m_member;
     Mode m_mode = Mode::Browsing;
     QMetaObject::Connection m_ownGroupPickers;
+    // The group-type choice the group pickers were last filled under.
+    GroupTypeFilter m_groupFilter = GroupTypeFilter::All;
     std::optional<FirstLicence> m_newLicence;
 
     QLabel *m_name = nullptr;
