@@ -47,6 +47,13 @@ TEST(TableModel, ShowsTheSelectedRowsInTheirDisplayForm)
     EXPECT_EQ(cell(1, 1).toString(), QStringLiteral("03/02/2001"));
     EXPECT_EQ(cell(1, 1, Qt::EditRole).toDate(), QDate(2001, 2, 3));
     EXPECT_EQ(cell(0, 2).toString(), QStringLiteral("False"));
+    EXPECT_FALSE(cell(0, 0, Qt::TextAlignmentRole).isValid());
+
+    // Numbers line up on their last digit.
+    TableModel counts{Table(u"personaldetails"), {{QStringLiteral("GradeTot"), {}}}};
+    ASSERT_TRUE(counts.refresh().ok());
+    EXPECT_EQ(counts.data(counts.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(members.grid.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Born"));
     EXPECT_EQ(members.grid.headerData(2, Qt::Horizontal).toString(),
               QStringLiteral("Trainingstatus"));

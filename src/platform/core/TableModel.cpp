@@ -28,6 +28,19 @@ QString displayText(const FieldDefinition &field, const QVariant &value)
     }
 }
 
+static bool isNumeric(FieldType type)
+{
+    switch (type) {
+    case FieldType::Money:
+    case FieldType::Number:
+    case FieldType::LongInteger:
+    case FieldType::Autoincrement:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TableModel::TableModel(Table table, QList<Column> columns, QObject *parent)
     : QAbstractTableModel(parent), m_table(std::move(table)), m_columns(std::move(columns))
 {
@@ -109,6 +122,13 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     }
     case Qt::EditRole:
         return row.value(field);
+    case Qt::TextAlignmentRole: {
+        // Amounts and counts line up on their last digit, as in a ledger.
+        const FieldDefinition *definition = m_table.definition()->field(field);
+        if (definition && isNumeric(definition->type))
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
     default:
         return {};
     }
