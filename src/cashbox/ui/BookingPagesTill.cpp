@@ -5,7 +5,6 @@
 #include "cashbox/ui/ReceiptReport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/core/Table.h"
 #include "platform/ui/ShowReport.h"
 
 #include <QGuiApplication>
@@ -39,13 +38,14 @@ void BookingPages::btnPAYClick()
 void BookingPages::btnReceiptClick()
 {
     const DbExpected<QList<Row>> lines = tillLines();
-    const DbExpected<std::optional<Row>> centre = Table(u"clubnames").first();
+    const DbExpected<CentreDetails> centre = centreDetails();
     if (!lines || lines->isEmpty()) {
         showError(QStringLiteral("Unable to print receipt - no records found. [CB:L8649]"));
     } else {
-        const Row details = centre && *centre ? **centre : Table(u"clubnames").newRow();
         QString problem;
-        if (!report::showReport(receiptReport(details, *lines, clock::today()), window(), &problem))
+        if (!report::showReport(
+                receiptReport(centre ? *centre : CentreDetails(), *lines, clock::today()), window(),
+                &problem))
             showError(problem);
     }
     m_bookingIn->focusNumberBox();

@@ -14,17 +14,10 @@ namespace {
 constexpr double DescriptionWidth = 110;
 constexpr double CountWidth = 35;
 
-QString centreAddress(const Row &centre)
-{
-    QStringList parts;
-    for (const QStringView field : {u"Address1", u"Address2", u"Address3", u"County", u"Postcode"})
-        parts << centre.text(field);
-    return parts.join(u',');
-}
-
 } // namespace
 
-ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines, const QDate &printed)
+ReportDefinition receiptReport(const CentreDetails &centre, const QList<Row> &lines,
+                               const QDate &printed)
 {
     ReportDefinition report;
     report.name = QStringLiteral("receipt");
@@ -35,19 +28,17 @@ ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines, const
     const double amountWidth = width - DescriptionWidth - CountWidth;
 
     report.title = Band(62);
-    report.title.text({0, 0, width, 8}, centre.text(u"Clubname"), FontSpec::arial(14).boldened(),
+    report.title.text({0, 0, width, 8}, centre.name, FontSpec::arial(14).boldened(),
                       Qt::AlignCenter);
-    report.title.text({0, 9, width, 5},
-                      QStringLiteral("COMPANY NUMBER: ") + centre.text(u"CompanyReg"),
+    report.title.text({0, 9, width, 5}, QStringLiteral("COMPANY NUMBER: ") + centre.companyNumber,
                       FontSpec::arial(9), Qt::AlignCenter);
-    report.title.text({0, 15, width, 5}, centreAddress(centre), FontSpec::arial(9),
-                      Qt::AlignCenter);
+    report.title.text({0, 15, width, 5}, centre.addressLine, FontSpec::arial(9), Qt::AlignCenter);
     report.title.text({0, 24, width, 14}, QStringLiteral("SALES RECEIPT"),
                       FontSpec::arial(30).boldened(), Qt::AlignCenter);
     report.title.text({0, 44, width / 2, 6}, QStringLiteral("DATE: ") + formatDate(printed),
                       FontSpec::arial(10));
     report.title.text({width / 2, 44, width / 2, 6},
-                      QStringLiteral("VAT REGISTRATION: ") + centre.text(u"VATreg"),
+                      QStringLiteral("VAT REGISTRATION: ") + centre.vatRegistration,
                       FontSpec::arial(10), Qt::AlignRight | Qt::AlignVCenter);
 
     report.columnHeader = Band(8);

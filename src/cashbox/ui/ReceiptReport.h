@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashbox/core/CentreDetails.h"
 #include "platform/core/ReportDefinition.h"
 #include "platform/core/Row.h"
 
@@ -11,7 +12,7 @@ namespace tolvane::cashbox {
 // The sales receipt of the open till: the centre's details, one line per till line in the
 // order they were added, the total, and the boxes the cashier ticks for the way it was paid.
 // Printing it leaves the till as it is.
-report::ReportDefinition receiptReport(const Row &centre, const QList<Row> &lines,
+report::ReportDefinition receiptReport(const CentreDetails &centre, const QList<Row> &lines,
                                        const QDate &printed);
 
 } // namespace tolvane::cashbox
