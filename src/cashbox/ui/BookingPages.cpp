@@ -224,7 +224,7 @@ void BookingPages::enterDesk(const Desk &desk, const std::optional<DaySession> &
     UpdateStockMoneyTotal();
     UpdateRegisteredTotal();
     UpdateTillTotal();
-    ReturnToBookingPage();
+    showBookingInStep();
     QPushButton *fromBookings = m_bookingIn->button("btnFromBooking");
     m_bookingIn->button("btnMinPay")->setEnabled(session.has_value());
     const DbExpected<QList<Row>> booked =
@@ -276,6 +276,11 @@ void BookingPages::ReturnToBookingPage()
     UpdateRegisteredTotal();
     UpdatePlacesRemaining();
     UpdateTillTotal();
+    showBookingInStep();
+}
+
+void BookingPages::showBookingInStep()
+{
     m_bookingIn->numberBox()->clear();
     m_details->clearFeeText();
     showStep(m_bookingIn);

@@ -90,6 +90,8 @@ private:
     void connectButtons();
     void showStep(QWidget *step);
     void ReturnToBookingPage();
+    // The BOOKING IN step with an empty number box, without refreshing the totals.
+    void showBookingInStep();
     void follow(const DeskOutcome &outcome);
     void pickMember(qint32 number);
     // MEMBER DETAILS shown again with the member's own fee category.
