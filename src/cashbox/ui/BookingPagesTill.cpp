@@ -1,3 +1,4 @@
+#include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/Till.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
@@ -16,10 +17,8 @@ namespace tolvane::cashbox {
 void BookingPages::UpdateTillTotal()
 {
     const DbExpected<QList<Row>> lines = tillLines();
-    Money total;
-    for (const Row &line : lines ? *lines : QList<Row>())
-        total += line.money(u"TillItemCost");
-    m_bookingIn->setTillTotal(total, lines && !lines->isEmpty());
+    m_bookingIn->setTillTotal(lines ? sumOf(*lines, u"TillItemCost") : Money(),
+                              lines && !lines->isEmpty());
 }
 
 void BookingPages::btnPAYClick()
