@@ -177,7 +177,8 @@ void TGradesEditor::showStored(qint32 key)
 
 void TGradesEditor::cbGradeGroupSelectChange()
 {
-    setClubnum(pickerKey(*m_groupPicker));
+    if (const DbResult listed = setClubnum(pickerKey(*m_groupPicker)); !listed)
+        showError(listed.error().text);
 }
 
 void TGradesEditor::btnGradeEditorAddClick()
