@@ -11,6 +11,7 @@
 #include "cashbox/ui/CategoryStepPage.h"
 #include "cashbox/ui/ListStepPage.h"
 #include "cashbox/ui/MemberDetailsPage.h"
+#include "cashbox/ui/OnlyTab.h"
 #include "cashbox/ui/SearchPage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Formats.h"
@@ -186,10 +187,7 @@ void BookingPages::connectButtons()
 
 void BookingPages::showStep(QWidget *step)
 {
-    const int shown = m_steps->indexOf(step);
-    for (int index = 0; index < m_steps->count(); ++index)
-        m_steps->setTabVisible(index, index == shown);
-    m_steps->setCurrentIndex(shown);
+    showOnlyTab(m_steps, step);
 }
 
 void BookingPages::fillFeePickers()

@@ -13,6 +13,7 @@
 #include "cashbox/ui/FinishPage.h"
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/MinimumPayment.h"
+#include "cashbox/ui/OnlyTab.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "platform/core/OpenTables.h"
@@ -142,10 +143,7 @@ void TfrmControlPanel::connectPages()
 
 void TfrmControlPanel::showPage(QWidget *page)
 {
-    const int shown = m_pages->indexOf(page);
-    for (int index = 0; index < m_pages->count(); ++index)
-        m_pages->setTabVisible(index, index == shown);
-    m_pages->setCurrentIndex(shown);
+    showOnlyTab(m_pages, page);
 }
 
 void TfrmControlPanel::checkDymo(const QStringList &printers)
