@@ -12,4 +12,16 @@ DbExpected<qint32> deskGroup()
     return groups->size() == 1 ? groups->first().key() : 0;
 }
 
+DbExpected<qint32> openDeskGroup()
+{
+    if (const DbResult opened = Table(u"cbextras").check(); !opened)
+        return opened.error();
+    return deskGroup();
+}
+
+DbExpected<int> memberCount()
+{
+    return Table(u"personaldetails").count();
+}
+
 } // namespace tolvane::cashbox

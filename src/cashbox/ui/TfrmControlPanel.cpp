@@ -17,7 +17,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "platform/core/OpenTables.h"
-#include "platform/core/Table.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/WebAddressOpener.h"
@@ -119,7 +118,6 @@ void TfrmControlPanel::buildPages()
 
 void TfrmControlPanel::connectPages()
 {
-
     connect(m_home->enterButton(), &QPushButton::clicked, this,
             &TfrmControlPanel::btnCashBookClick);
     connect(m_home->endOfDayButton(), &QPushButton::clicked, this,
@@ -185,7 +183,7 @@ bool TfrmControlPanel::FormShow()
 
 void TfrmControlPanel::btnCashBookClick()
 {
-    const DbExpected<int> members = Table(u"personaldetails").count();
+    const DbExpected<int> members = memberCount();
     if (members && *members == 0) {
         showWarning(
             QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
@@ -196,8 +194,8 @@ void TfrmControlPanel::btnCashBookClick()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const DbExpected<qint32> group = deskGroup();
-    if (!members || !Table(u"cbextras").check() || !group) {
+    const DbExpected<qint32> group = openDeskGroup();
+    if (!members || !group) {
         QGuiApplication::restoreOverrideCursor();
         showWarning(QStringLiteral("Cannot OPEN TableSpeed [CB:L3889]"));
         return;
