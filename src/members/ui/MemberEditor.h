@@ -111,6 +111,8 @@ private:
     void startNewRecord(const Row &row, Mode mode);
     void saveNewRecord();
     void leaveEditing();
+    // Shows the insert or copy panel in place of the pages and the browsing controls.
+    void openPanelOverBrowsing(QWidget *panel);
     // Closes the insert or copy panel and shows the pages and browsing controls again.
     void closePanelToBrowsing();
     void showOverlay(QWidget *overlay);

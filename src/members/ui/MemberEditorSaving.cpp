@@ -23,9 +23,14 @@ namespace tolvane::members {
 void MemberEditor::btnInsertClick()
 {
     m_insert->prepare();
+    openPanelOverBrowsing(m_insert);
+}
+
+void MemberEditor::openPanelOverBrowsing(QWidget *panel)
+{
     m_browseControls->hide();
     m_search->setEnabled(false);
-    showOverlay(m_insert);
+    showOverlay(panel);
 }
 
 void MemberEditor::btnInsertNoClick()
@@ -74,9 +79,7 @@ void MemberEditor::btnCopyClick()
         return;
     }
     m_copy->prepare(m_member.row());
-    m_browseControls->hide();
-    m_search->setEnabled(false);
-    showOverlay(m_copy);
+    openPanelOverBrowsing(m_copy);
 }
 
 void MemberEditor::btnMemberCopyCancelClick()
