@@ -147,10 +147,8 @@ void HomePage::LoadDaySessions()
 {
     const DbExpected<QList<DaySession>> sessions = daySessions(m_calendar->selectedDate());
     m_daySessions = sessions ? *sessions : QList<DaySession>();
-    m_selectSession->setChecked(false);
+    m_selectSession->setChecked(!m_daySessions.isEmpty());
     m_selectSession->setEnabled(!m_daySessions.isEmpty());
-    if (!m_daySessions.isEmpty())
-        m_selectSession->setChecked(true);
     cbselectsessionClick();
 }
 
