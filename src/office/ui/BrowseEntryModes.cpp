@@ -1,5 +1,7 @@
 #include "office/ui/BrowseEntryModes.h"
 
+#include "office/ui/EditorWidgets.h"
+
 #include <QAbstractItemView>
 
 namespace tolvane::office {
@@ -29,12 +31,7 @@ bool BrowseEntryModes::inEntry() const
 
 void BrowseEntryModes::set(bool entry)
 {
-    QPalette palette = m_list->palette();
-    const QColor text = entry ? QColor(0xc0, 0xc0, 0xc0) : QColor(0x00, 0x80, 0x80);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Disabled, QPalette::Text, text);
-    m_list->setPalette(palette);
-    m_list->setEnabled(!entry);
+    showGridBrowsing(m_list, !entry);
     for (const QPointer<QWidget> &button : m_buttons) {
         if (button)
             button->setEnabled(!entry);

@@ -66,7 +66,7 @@ QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current
     return grid;
 }
 
-void showGridBrowsing(QTableView *grid, bool browsing)
+void showGridBrowsing(QAbstractItemView *grid, bool browsing)
 {
     QPalette palette = grid->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QFormLayout;
 class QFrame;
 class QHBoxLayout;
@@ -34,7 +35,7 @@ QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *pa
 // The same over a table, kept on the current row.
 QTableView *makeGrid(const QString &name, TableModel &model, CurrentRow &current, QWidget *parent);
 // Browsing: the list teal and enabled; entering or moving: silver and disabled.
-void showGridBrowsing(QTableView *grid, bool browsing);
+void showGridBrowsing(QAbstractItemView *grid, bool browsing);
 // First, prior, next and last, named name + "First" and so on.
 QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent);
 // The row under a list: the editor's buttons at the left, the navigator (when there is one) in
