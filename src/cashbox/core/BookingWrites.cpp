@@ -6,13 +6,11 @@ namespace tolvane::cashbox {
 
 namespace {
 
-Select dayKey(QStringView table, const Desk &desk, qint32 member)
+// The member's row of the desk's day, by the person-and-day key cashbook and cbowing share.
+Select dayKey(const Desk &desk, qint32 member)
 {
-    Select select =
-        Select(u"idxCashBookPYMD").key({member, desk.yearText(), desk.monthText(), desk.dayText()});
-    if (table == u"cashbook")
-        select.where(u"CbClubnumber", desk.group);
-    return select;
+    return Select(u"idxCashBookPYMD")
+        .key({member, desk.yearText(), desk.monthText(), desk.dayText()});
 }
 
 } // namespace
@@ -24,12 +22,12 @@ DbExpected<std::optional<Row>> memberExtras(qint32 member)
 
 DbExpected<std::optional<Row>> memberBookingOfDay(const Desk &desk, qint32 member)
 {
-    return Table(u"cashbook").first(dayKey(u"cashbook", desk, member));
+    return Table(u"cashbook").first(dayKey(desk, member).where(u"CbClubnumber", desk.group));
 }
 
 DbExpected<std::optional<Row>> owedFeeOfDay(const Desk &desk, qint32 member)
 {
-    return Table(u"cbowing").first(dayKey(u"cbowing", desk, member));
+    return Table(u"cbowing").first(dayKey(desk, member));
 }
 
 Row newDayRow(const Table &table, const Desk &desk, qint32 member, const QString &surname,
