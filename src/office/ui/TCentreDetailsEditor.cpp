@@ -177,19 +177,21 @@ QComboBox *TCentreDetailsEditor::makeCountyBox(QWidget *parent, const QString &n
 {
     auto *county = new QComboBox(parent);
     county->setObjectName(name);
-    county->setProperty("field", field);
-    const auto show = [this, county, field] {
-        const QSignalBlocker blocker(county);
-        const QString stored = m_current.value(field).toString();
-        if (county->findText(stored) < 0)
-            county->addItem(stored);
-        county->setCurrentIndex(county->findText(stored));
-    };
-    connect(&m_current, &CurrentRow::rowChanged, county, show);
+    const CountyBox box{county, field};
+    connect(&m_current, &CurrentRow::rowChanged, county, [this, box] { showStoredCounty(box); });
     connect(county, &QComboBox::activated, &m_current,
             [this, county, field] { m_current.setValue(field, county->currentText()); });
-    m_countyBoxes << county;
+    m_countyBoxes << box;
     return county;
+}
+
+void TCentreDetailsEditor::showStoredCounty(const CountyBox &box)
+{
+    const QSignalBlocker blocker(box.picker);
+    const QString stored = m_current.value(box.field).toString();
+    if (box.picker->findText(stored) < 0)
+        box.picker->addItem(stored);
+    box.picker->setCurrentIndex(box.picker->findText(stored));
 }
 
 void TCentreDetailsEditor::fillCountyBoxes()
@@ -198,14 +200,13 @@ void TCentreDetailsEditor::fillCountyBoxes()
     QStringList names{QString()};
     if (counties)
         names << *counties;
-    for (QComboBox *county : m_countyBoxes) {
-        const QSignalBlocker blocker(county);
-        const QString stored = m_current.value(county->property("field").toString()).toString();
-        county->clear();
-        county->addItems(names);
-        if (county->findText(stored) < 0)
-            county->addItem(stored);
-        county->setCurrentIndex(county->findText(stored));
+    for (const CountyBox &box : std::as_const(m_countyBoxes)) {
+        {
+            const QSignalBlocker blocker(box.picker);
+            box.picker->clear();
+            box.picker->addItems(names);
+        }
+        showStoredCounty(box);
     }
 }
 

@@ -44,6 +44,13 @@ private:
     QWidget *makeDeliveryFields(QWidget *parent);
     QComboBox *makeCountyBox(QWidget *parent, const QString &name, const QString &field);
     void fillCountyBoxes();
+    // A county picker and the field of the centre's row it chooses.
+    struct CountyBox
+    {
+        QComboBox *picker;
+        QString field;
+    };
+    void showStoredCounty(const CountyBox &box);
     void coverDelivery(bool cover);
 
     TableModel m_model;
@@ -52,7 +59,7 @@ private:
     QLineEdit *m_name = nullptr;
     QCheckBox *m_deliveryDifferent = nullptr;
     QStackedWidget *m_delivery = nullptr;
-    QList<QComboBox *> m_countyBoxes;
+    QList<CountyBox> m_countyBoxes;
     std::unique_ptr<BrowseEntryModes> m_modes;
 };
 
