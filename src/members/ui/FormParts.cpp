@@ -20,7 +20,6 @@ void markEntry(QWidget *control, bool bad)
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, bad ? QColor(Qt::yellow) : QColor(Qt::white));
     control->setPalette(palette);
-    control->setProperty("invalidEntry", bad);
 }
 
 void setGridColour(QWidget *grid, const char *colour)
