@@ -8,17 +8,10 @@
 
 #include <QFile>
 #include <QPrinterInfo>
-#include <optional>
 
 namespace tolvane::report {
 
 namespace {
-
-std::optional<QStringList> &printerList()
-{
-    static std::optional<QStringList> printers;
-    return printers;
-}
 
 bool writeReportFiles(const ReportPages &pages, const QString &folder, QString *error)
 {
@@ -42,15 +35,8 @@ bool writeReportFiles(const ReportPages &pages, const QString &folder, QString *
 
 } // namespace
 
-void setPreviewPrinters(const QStringList &printers)
-{
-    printerList() = printers;
-}
-
 QStringList previewPrinters()
 {
-    if (printerList())
-        return *printerList();
     // A check's printer list stands in for the queues here too, so that "PDF" can be chosen.
     if (qEnvironmentVariableIsSet("TOLVANE_PRINTERS"))
         return installedPrinters();

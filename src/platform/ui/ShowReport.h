@@ -10,9 +10,8 @@ class QWidget;
 
 namespace tolvane::report {
 
-// The printers the preview offers, the default first; until set, the print queues of this
-// computer, or the list of TOLVANE_PRINTERS when that is set.
-void setPreviewPrinters(const QStringList &printers);
+// The printers the preview offers: the print queues of this computer, the default first, or
+// the list of TOLVANE_PRINTERS when that is set.
 QStringList previewPrinters();
 
 // Lays the report out and shows it in the modal preview, returning when the preview closes.
