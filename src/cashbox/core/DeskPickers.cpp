@@ -23,11 +23,6 @@ DbExpected<PickerEntries> prepaidFeeEntries()
     return result;
 }
 
-DbExpected<PickerEntries> groupEntriesByName()
-{
-    return pickerEntries(u"groupnames", Select(u"idxClubName"), u"Clubname");
-}
-
 DbExpected<PickerEntries> stockCategoryEntries()
 {
     return pickerEntries(u"stockcategories", Select(), u"StockCategories");

@@ -14,8 +14,6 @@ namespace tolvane::cashbox {
 DbExpected<PickerEntries> feeCategoryEntries();
 // The same, only the categories whose FeeValue is above 0 (prepaid purchases).
 DbExpected<PickerEntries> prepaidFeeEntries();
-// Every group's Clubname with its ClubUnique, in name order.
-DbExpected<PickerEntries> groupEntriesByName();
 // Every stock category with its CatUnique, in the table's order.
 DbExpected<PickerEntries> stockCategoryEntries();
 
