@@ -144,6 +144,11 @@ DbResult toggleMemberFlag(qint32 member, QStringView field)
     return members().post(row).result();
 }
 
+DbExpected<std::optional<Row>> findMemberNearest(const QString &surname, const QString &firstName)
+{
+    return members().findNearest(u"surnamefirstname", {surname, firstName});
+}
+
 DbResult deleteMember(qint32 member)
 {
     return members().remove(member);

@@ -69,6 +69,10 @@ DbExpected<qint32> insertMember(Row &member, const std::optional<FirstLicence> &
 // Flips a logical field of a stored member ("Trainingstatus", "PhotoTag") at once.
 DbResult toggleMemberFlag(qint32 member, QStringView field);
 
+// The member a search lands on: the first whose surname and first name sort at or after the
+// typed ones, the last member when none does; nullopt only when there are no members.
+DbExpected<std::optional<Row>> findMemberNearest(const QString &surname, const QString &firstName);
+
 // Deletes the member row only: gradings, licences, awards and every other row carrying the
 // member number stay, and the number is never given to another member.
 DbResult deleteMember(qint32 member);

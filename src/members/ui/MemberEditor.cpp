@@ -1,5 +1,6 @@
 #include "members/ui/MemberEditor.h"
 
+#include "members/core/MemberRecords.h"
 #include "members/core/TypedText.h"
 #include "members/ui/AwardsPage.h"
 #include "members/ui/CopyPanel.h"
@@ -378,8 +379,7 @@ void MemberEditor::btnSearchClick()
 
 void MemberEditor::searchFor(const QString &surname, const QString &firstName)
 {
-    const DbExpected<std::optional<Row>> found =
-        m_members.table().findNearest(u"surnamefirstname", {surname, firstName});
+    const DbExpected<std::optional<Row>> found = findMemberNearest(surname, firstName);
     if (!found) {
         showError(found.error().text);
         return;
