@@ -64,17 +64,15 @@ DbExpected<bool> writeMemberBooking(const Desk &desk, const Row &extras,
     return updating;
 }
 
-DbResult writeOwedFee(const Desk &desk, qint32 member, const QString &firstname,
-                      const QString &surname, Money value, const QString &code)
+DbResult writeOwedFee(const Desk &desk, const std::optional<Row> &owed, qint32 member,
+                      const QString &firstname, const QString &surname, Money value,
+                      const QString &code)
 {
     const Table owing(u"cbowing");
-    const DbExpected<std::optional<Row>> existing = owedFeeOfDay(desk, member);
-    if (!existing)
-        return existing.error();
-    Row owed = *existing ? **existing : newDayRow(owing, desk, member, surname, firstname);
-    owed.set(u"CbMoneyValue", value);
-    owed.set(u"CbCode", code);
-    return owing.post(owed).result();
+    Row row = owed ? *owed : newDayRow(owing, desk, member, surname, firstname);
+    row.set(u"CbMoneyValue", value);
+    row.set(u"CbCode", code);
+    return owing.post(row).result();
 }
 
 } // namespace tolvane::cashbox

@@ -35,9 +35,10 @@ struct BookingValues
 DbExpected<bool> writeMemberBooking(const Desk &desk, const Row &extras,
                                     const BookingValues &values);
 
-// Sets the member's owed fee of the desk's day to this value and code, or adds one with the
-// given names.
-DbResult writeOwedFee(const Desk &desk, qint32 member, const QString &firstname,
-                      const QString &surname, Money value, const QString &code);
+// Sets the member's owed fee of the desk's day (`owed`, as owedFeeOfDay found it) to this value
+// and code, or adds one with the given names when there is none.
+DbResult writeOwedFee(const Desk &desk, const std::optional<Row> &owed, qint32 member,
+                      const QString &firstname, const QString &surname, Money value,
+                      const QString &code);
 
 } // namespace tolvane::cashbox

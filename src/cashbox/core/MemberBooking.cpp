@@ -49,8 +49,8 @@ DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &
     if (code == u"00") {
         const qint32 member = row.integer(u"PersonalUnique");
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
-        if (!owed || !writeOwedFee(desk, member, row.text(u"Firstname"), row.text(u"Surname"),
-                                   row.money(u"FeeValue"), code))
+        if (!owed || !writeOwedFee(desk, *owed, member, row.text(u"Firstname"),
+                                   row.text(u"Surname"), row.money(u"FeeValue"), code))
             return toBookingIn(
                 owed && *owed
                     ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")

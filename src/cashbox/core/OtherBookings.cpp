@@ -52,8 +52,9 @@ DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCode
         const DbExpected<std::optional<Row>> person = Table(u"personaldetails").get(member);
         const Row &names = person && *person ? **person : **extras;
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
-        if (!owed || !writeOwedFee(desk, member, names.text(u"Firstname"), names.text(u"Surname"),
-                                   booking.owed->first, booking.owed->second))
+        if (!owed ||
+            !writeOwedFee(desk, *owed, member, names.text(u"Firstname"), names.text(u"Surname"),
+                          booking.owed->first, booking.owed->second))
             return DeskOutcome::refused(
                 Next::BookingIn,
                 owed && *owed
