@@ -166,15 +166,9 @@ bool TfrmControlPanel::FormShow()
         return false;
     }
     const DbExpected<PickerEntries> categories = stockCategoryEntries();
-    {
-        const QSignalBlocker blocker(m_stockCategories);
-        m_stockCategories->clear();
-        m_stockCategories->addItem(QStringLiteral("ALL CATEGORIES"), 0);
-        for (const PickerEntry &entry : categories ? *categories : PickerEntries())
-            m_stockCategories->addItem(entry.text, entry.key);
-        m_stockCategories->setCurrentIndex(0);
-        m_stockCategories->setEnabled(categories && !categories->isEmpty());
-    }
+    const QString all = QStringLiteral("ALL CATEGORIES");
+    fillPicker(*m_stockCategories, all, all, categories ? *categories : PickerEntries());
+    m_stockCategories->setEnabled(categories && !categories->isEmpty());
     m_booking->fillFeePickers();
     showPage(m_home);
     m_home->showDay(clock::today());
