@@ -1,6 +1,7 @@
 #include "platform/core/TableModel.h"
 
 #include "platform/core/CurrentRow.h"
+#include "platform/core/Formats.h"
 
 namespace tolvane {
 
@@ -10,11 +11,11 @@ QString displayText(const FieldDefinition &field, const QVariant &value)
         return {};
     switch (field.type) {
     case FieldType::Date:
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return formatDate(value.toDate());
     case FieldType::Time:
-        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+        return formatTime(value.toTime());
     case FieldType::Timestamp:
-        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return formatDateTime(value.toDateTime());
     case FieldType::Money:
         return QString::number(value.value<Money>().toDouble(), 'f', 2);
     case FieldType::Logical:
