@@ -94,10 +94,11 @@ void AwardsPage::btnAwardEditClick()
 
 void AwardsPage::btnAwardDeleteClick()
 {
-    if (!highlightedOr(m_settings.texts.awardDeleteNone))
+    const std::optional<Row> row = highlightedOr(m_settings.texts.awardDeleteNone);
+    if (!row)
         return;
-    deleteHighlighted(QStringLiteral("Are you sure you want to delete the highlighted record?"),
-                      m_settings.texts.awardDeleteFailed);
+    deleteRow(*row, QStringLiteral("Are you sure you want to delete the highlighted record?"),
+              m_settings.texts.awardDeleteFailed);
 }
 
 void AwardsPage::DBEditAwardDescriptionExit()

@@ -154,9 +154,10 @@ void GradePage::btnGradeDeleteClick()
     const std::optional<Row> row = highlightedOr(m_settings.texts.gradeDeleteNone);
     if (!row)
         return;
-    deleteHighlighted(QStringLiteral("Delete grade: ") + row->text(u"Gradedescription") +
-                          QStringLiteral(" ?"),
-                      m_settings.texts.gradeDeleteFailed);
+    deleteRow(*row,
+              QStringLiteral("Delete grade: ") + row->text(u"Gradedescription") +
+                  QStringLiteral(" ?"),
+              m_settings.texts.gradeDeleteFailed);
 }
 
 int GradePage::takePanelEntries()

@@ -143,12 +143,11 @@ void HistoryPage::storePanel(const QString &invalidTag, const QString &failedTex
     m_grid.refresh();
 }
 
-void HistoryPage::deleteHighlighted(const QString &question, const QString &failedText)
+void HistoryPage::deleteRow(const Row &row, const QString &question, const QString &failedText)
 {
-    const std::optional<Row> row = highlighted();
-    if (!row || !askYesNo(question))
+    if (!askYesNo(question))
         return;
-    if (const DbResult removed = m_grid.table().remove(row->key()); !removed)
+    if (const DbResult removed = m_grid.table().remove(row.key()); !removed)
         showError(failedText);
     m_grid.refresh();
 }

@@ -70,8 +70,8 @@ protected:
     // otherwise the row is posted (reported on failure) and the panel closes either way.
     void savePanel();
     void updatePanel();
-    // Asks, then deletes the highlighted row.
-    void deleteHighlighted(const QString &question, const QString &failedText);
+    // Asks, then deletes the row (the highlighted one, as highlightedOr gave it).
+    void deleteRow(const Row &row, const QString &question, const QString &failedText);
     qint32 memberKey() const;
 
     CurrentRow &m_member;

@@ -123,9 +123,10 @@ void LicencePage::btnLicenceDeleteClick()
     const std::optional<Row> row = highlightedOr(m_settings.texts.licenceDeleteNone);
     if (!row)
         return;
-    deleteHighlighted(QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
-                          QStringLiteral(" ?"),
-                      m_settings.texts.licenceDeleteFailed);
+    deleteRow(*row,
+              QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
+                  QStringLiteral(" ?"),
+              m_settings.texts.licenceDeleteFailed);
 }
 
 int LicencePage::takePanelEntries()
