@@ -25,7 +25,7 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
                    {QStringLiteral("Score"), QStringLiteral("Score")},
                    {QStringLiteral("Place"), QStringLiteral("Place")}},
                   QStringLiteral("idx_awardUnique_date"), QStringLiteral("AwardUnique"), parent),
-      m_date(named<QDateEdit>("awarddate", m_panel)),
+      m_date(dateBox("awarddate", m_panel)),
       m_description(named<TCompletingComboBox>("DBEditAwardDescription", m_panel)),
       m_score(named<QLineEdit>("DBEditAwardScore", m_panel)),
       m_venue(named<QLineEdit>("DBEditAwardVenue", m_panel))
@@ -33,8 +33,6 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
     m_view->setObjectName(QStringLiteral("DBGridAwards"));
     m_view->setToolTip(QStringLiteral("history of awards"));
     m_panel->setObjectName(QStringLiteral("PanelAwardsBottom"));
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_date->setCalendarPopup(true);
     m_description->setAutoComplete(false);
     m_description->lineEdit()->setMaxLength(50);
     m_score->setMaxLength(10);

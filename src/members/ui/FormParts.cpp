@@ -6,6 +6,14 @@
 
 namespace tolvane::members {
 
+QDateEdit *dateBox(const char *name, QWidget *parent)
+{
+    auto *box = named<QDateEdit>(name, parent);
+    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    box->setCalendarPopup(true);
+    return box;
+}
+
 void applyChanges(CurrentRow &record, const Row &changed)
 {
     const TableDefinition *table = changed.table();

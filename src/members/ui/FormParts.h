@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,9 @@ inline QPushButton *button(const QString &text, const char *name, QWidget *paren
     widget->setToolTip(hint);
     return widget;
 }
+
+// A date box as the member forms show dates: dd/MM/yyyy, with a calendar to pick from.
+QDateEdit *dateBox(const char *name, QWidget *parent);
 
 // Puts the changed fields of a row worked on by a domain operation into the open record.
 void applyChanges(CurrentRow &record, const Row &changed);

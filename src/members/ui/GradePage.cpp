@@ -29,7 +29,7 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
       m_passDate(named<QLabel>("CurrentGradePass", this)),
       m_sessions(named<QLabel>("DBEdit2", this)),
       m_grade(named<QComboBox>("ComboBoxGrade", m_panel)),
-      m_passEdit(named<QDateEdit>("gradedate", m_panel)),
+      m_passEdit(dateBox("gradedate", m_panel)),
       m_up(button(QStringLiteral("Adjust Session +1"), "btnAdjustSessionUP", this)),
       m_down(button(QStringLiteral("Adjust Session -1"), "btnAdjustSessionDOWN", this))
 {
@@ -37,8 +37,6 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     m_view->setToolTip(QStringLiteral("grade history list"));
     m_panel->setObjectName(QStringLiteral("PanelGradeBottom"));
     m_grade->setToolTip(QStringLiteral("select a grade"));
-    m_passEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_passEdit->setCalendarPopup(true);
 
     auto *add = button(QStringLiteral("ADD"), "btnGradeAdd", m_controls,
                        QStringLiteral("add new grade to history file"));

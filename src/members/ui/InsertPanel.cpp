@@ -31,9 +31,7 @@ InsertPanel::InsertPanel(const MemberEditorSettings &settings, QWidget *parent)
     if (settings.licenceOnInsert) {
         m_licenceNumber = named<QLineEdit>("newlicencenum", this);
         m_licenceNumber->setMaxLength(15);
-        m_licenceExpiry = named<QDateEdit>("newlicencedate", this);
-        m_licenceExpiry->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        m_licenceExpiry->setCalendarPopup(true);
+        m_licenceExpiry = dateBox("newlicencedate", this);
         form->addRow(QStringLiteral("LICENCE DETAILS"), new QWidget(this));
         form->addRow(QStringLiteral("Licence  Number:"), m_licenceNumber);
         form->addRow(QStringLiteral("Licence Expiry:"), m_licenceExpiry);

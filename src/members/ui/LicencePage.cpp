@@ -27,7 +27,7 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
       m_number(named<QLabel>("LicenceNumberT1", this)),
       m_expiry(named<QLabel>("LicenceDateT1", this)),
       m_numberEdit(named<QLineEdit>("DBEditLicenceNumb", m_panel)),
-      m_expiryEdit(named<QDateEdit>("licencedate", m_panel)),
+      m_expiryEdit(dateBox("licencedate", m_panel)),
       m_current(button(QStringLiteral("CURRENT"), "btnLicenceCurrent", m_controls)),
       m_quickEdit(button(QStringLiteral("QUICK-EDIT"), "btnQuickEdit", this)),
       m_quickCancel(button(QStringLiteral("CANCEL QUICK-EDIT"), "btnQuickCancel", this)),
@@ -38,8 +38,6 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     m_view->setToolTip(QStringLiteral("list of previous licences"));
     m_panel->setObjectName(QStringLiteral("PanelLicenceBottom"));
     m_numberEdit->setMaxLength(15);
-    m_expiryEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_expiryEdit->setCalendarPopup(true);
 
     auto *add = button(QStringLiteral("ADD"), "btnLicenceAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnLicenceEdit", m_controls);

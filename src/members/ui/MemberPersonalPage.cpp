@@ -33,9 +33,7 @@ namespace {
 
 QDateEdit *datePicker(const char *name, QWidget *parent)
 {
-    auto *picker = named<QDateEdit>(name, parent);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
+    auto *picker = dateBox(name, parent);
     picker->setMinimumDate(QDate(1900, 1, 1));
     return picker;
 }
