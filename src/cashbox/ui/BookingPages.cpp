@@ -290,6 +290,12 @@ void BookingPages::showOwedFees(bool owes)
     m_details->showOwedFees(owes);
 }
 
+void BookingPages::showMemberOwedFees()
+{
+    const DbExpected<bool> owes = owesFees(m_member->key());
+    m_details->showOwedFees(owes && *owes);
+}
+
 void BookingPages::showMemberDetails()
 {
     showStep(m_details);
@@ -392,8 +398,7 @@ void BookingPages::pickMember(qint32 number)
     }
     m_member = **member;
     m_details->showMember(**member, *extras, feeText(*extras, m_prepay), licence);
-    const DbExpected<bool> owes = owesFees(number);
-    m_details->showOwedFees(owes && *owes);
+    showMemberOwedFees();
     m_permanent->resetPicker();
     showMemberDetails();
 }
@@ -479,8 +484,7 @@ void BookingPages::btnSaveOwingClick()
     const DeskOutcome outcome =
         bookNoMoney(m_desk, m_member->key(), pickerKey(*m_noMoney->picker()),
                     m_noMoney->picker()->currentText());
-    const DbExpected<bool> owes = owesFees(m_member->key());
-    m_details->showOwedFees(owes && *owes);
+    showMemberOwedFees();
     follow(outcome);
 }
 
@@ -561,10 +565,8 @@ void BookingPages::btnDeleteClick()
         if (const QString problem = deleteBooking(m_desk, booking->key()); !problem.isEmpty())
             showError(problem);
         UpdateRegisteredTotal();
-        if (m_member) {
-            const DbExpected<bool> owes = owesFees(m_member->key());
-            m_details->showOwedFees(owes && *owes);
-        }
+        if (m_member)
+            showMemberOwedFees();
     }
     UpdatePlacesRemaining();
 }

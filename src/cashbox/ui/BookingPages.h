@@ -96,6 +96,8 @@ private:
     void pickMember(qint32 number);
     // MEMBER DETAILS shown again with the member's own fee category.
     void showOwnFee();
+    // The owed-fees mark of MEMBER DETAILS, read again for the chosen member.
+    void showMemberOwedFees();
     void findFailed();
 
     QTabWidget *m_steps = nullptr;
