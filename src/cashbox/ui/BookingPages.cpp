@@ -529,10 +529,15 @@ void BookingPages::btnFromBookingClick()
 void BookingPages::btnBookSelectClick()
 {
     const Row *booking = m_preRegistered->grid()->selectedRow();
+    findChosenNumber(booking ? std::optional(booking->integer(u"PersonID")) : std::nullopt);
+}
+
+void BookingPages::findChosenNumber(std::optional<qint32> number)
+{
     showStep(m_bookingIn);
-    if (!booking)
+    if (!number)
         return m_bookingIn->focusNumberBox();
-    m_bookingIn->numberBox()->setText(QString::number(booking->integer(u"PersonID")));
+    m_bookingIn->numberBox()->setText(QString::number(*number));
     btnFINDClick();
 }
 
@@ -545,11 +550,7 @@ void BookingPages::btnSearchNowClick()
 void BookingPages::btnSearchSelectClick()
 {
     const Row *member = m_search->currentMember();
-    showStep(m_bookingIn);
-    if (!member)
-        return m_bookingIn->focusNumberBox();
-    m_bookingIn->numberBox()->setText(QString::number(member->key()));
-    btnFINDClick();
+    findChosenNumber(member ? std::optional(member->key()) : std::nullopt);
 }
 
 void BookingPages::btnViewRegClick()

@@ -94,6 +94,9 @@ private:
     void showBookingInStep();
     void follow(const DeskOutcome &outcome);
     void pickMember(qint32 number);
+    // BOOKING IN with the member number chosen from a list typed in and found, as if the
+    // cashier had typed it; only the focus in the number box when none was chosen.
+    void findChosenNumber(std::optional<qint32> number);
     // MEMBER DETAILS shown again with the member's own fee category.
     void showOwnFee();
     // The owed-fees mark of MEMBER DETAILS, read again for the chosen member.
