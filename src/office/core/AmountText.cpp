@@ -1,20 +1,6 @@
 #include "office/core/AmountText.h"
 
-#include <QRegularExpression>
-
 namespace tolvane::office {
-
-std::optional<Money> parseAmount(const QString &text)
-{
-    static const QRegularExpression amount(QStringLiteral(R"(^(-?)(\d{0,12})(?:\.(\d{0,4}))?$)"));
-    const QRegularExpressionMatch match = amount.match(text.trimmed());
-    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
-        return std::nullopt;
-    const qint64 whole = match.captured(2).isEmpty() ? 0 : match.captured(2).toLongLong();
-    const qint64 fraction = match.captured(3).leftJustified(4, QLatin1Char('0')).toLongLong();
-    const qint64 units = whole * 10000 + fraction;
-    return Money::fromUnits(match.captured(1).isEmpty() ? units : -units);
-}
 
 QString amountText(Money amount)
 {

@@ -4,6 +4,7 @@
 #include "office/ui/EditorWidgets.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
+#include "platform/core/MoneyText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -162,7 +163,7 @@ void PaymentKindPage::editClick()
 
 PaymentEntry PaymentKindPage::entry() const
 {
-    return {m_description->text(), parseAmount(m_amount->text()), m_day->currentText(),
+    return {m_description->text(), parseMoney(m_amount->text()), m_day->currentText(),
             m_creditOrDebit->currentText(), m_method ? m_method->currentText() : QString()};
 }
 

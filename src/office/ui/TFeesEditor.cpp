@@ -5,6 +5,7 @@
 #include "office/ui/EditorWidgets.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
+#include "platform/core/MoneyText.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -142,7 +143,7 @@ void TFeesEditor::btnFeeEditorEditClick()
 
 void TFeesEditor::btnFeeEditorOKSaveClick()
 {
-    const FeeEntry fee{m_type->text(), m_code->text(), parseAmount(m_amount->text())};
+    const FeeEntry fee{m_type->text(), m_code->text(), parseMoney(m_amount->text())};
     if (const int invalid = countInvalidFee(fee); invalid > 0) {
         showError(invalidEntriesMessage(invalid, QStringLiteral("[TL:L2581]")));
         return;
@@ -155,7 +156,7 @@ void TFeesEditor::btnFeeEditorOKSaveClick()
 
 void TFeesEditor::btnFeeEditorOKUpdateClick()
 {
-    const FeeEntry fee{m_type->text(), m_code->text(), parseAmount(m_amount->text())};
+    const FeeEntry fee{m_type->text(), m_code->text(), parseMoney(m_amount->text())};
     if (const int invalid = countInvalidFee(fee); invalid > 0) {
         showError(invalidEntriesMessage(invalid, QStringLiteral("[TL:L2630]")));
         return;
