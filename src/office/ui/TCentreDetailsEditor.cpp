@@ -30,8 +30,7 @@ TCentreDetailsEditor::TCentreDetailsEditor(QWidget *parent)
       m_current(m_model)
 {
     setObjectName(QStringLiteral("tsCentreDetailsEditor"));
-    m_grid = makeGrid(QStringLiteral("DBGridClubEditor"), m_model, this);
-    bindView(m_current, m_grid);
+    m_grid = makeGrid(QStringLiteral("DBGridClubEditor"), m_model, m_current, this);
 
     auto *add = makeButton(QStringLiteral("btnClubEditorAdd"), QStringLiteral("ADD"), this);
     auto *del = makeButton(QStringLiteral("btnClubEditorDelete"), QStringLiteral("DELETE"), this);

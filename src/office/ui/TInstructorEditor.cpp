@@ -40,8 +40,7 @@ TInstructorEditor::TInstructorEditor(QWidget *parent)
       m_current(m_model)
 {
     setObjectName(QStringLiteral("tsInstructorEditor"));
-    m_grid = makeGrid(QStringLiteral("DBGridInstructor"), m_model, this);
-    bindView(m_current, m_grid);
+    m_grid = makeGrid(QStringLiteral("DBGridInstructor"), m_model, m_current, this);
 
     auto *add = makeButton(QStringLiteral("btnAddInstructor"), QStringLiteral("ADD"), this);
     auto *del = makeButton(QStringLiteral("btnDeleteInstructor"), QStringLiteral("DELETE"), this);

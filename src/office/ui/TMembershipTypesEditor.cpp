@@ -23,8 +23,7 @@ TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
       m_current(m_model)
 {
     setObjectName(QStringLiteral("tsMembershipTypesEditor"));
-    m_grid = makeGrid(QStringLiteral("DBGridMembTypeEditor"), m_model, this);
-    bindView(m_current, m_grid);
+    m_grid = makeGrid(QStringLiteral("DBGridMembTypeEditor"), m_model, m_current, this);
 
     auto *add = makeButton(QStringLiteral("btnMembTypeEditADD"), QStringLiteral("ADD"), this);
     auto *del = makeButton(QStringLiteral("btnMembTypeEditDEL"), QStringLiteral("DELETE"), this);
