@@ -222,6 +222,14 @@ QLineEdit *makeFieldBox(const QString &name, const Table &table, QStringView fie
     return box;
 }
 
+void showEntryHeading(QLabel *title, QPushButton *save, QPushButton *update, const QString &text,
+                      bool adding)
+{
+    title->setText(text);
+    save->setVisible(adding);
+    update->setVisible(!adding);
+}
+
 QLineEdit *makeAmountBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);

@@ -60,6 +60,9 @@ QList<TableModel::Column> everyField(const Table &table);
 // A line edit as long as the field's Alpha size.
 QLineEdit *makeFieldBox(const QString &name, const Table &table, QStringView field,
                         QWidget *parent);
+// The entry panel's heading for adding (Save shown) or for editing (Update shown).
+void showEntryHeading(QLabel *title, QPushButton *save, QPushButton *update, const QString &text,
+                      bool adding);
 // A box for an amount of money: a sign, digits and up to four decimals.
 QLineEdit *makeAmountBox(const QString &name, QWidget *parent);
 

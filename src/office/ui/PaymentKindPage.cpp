@@ -117,9 +117,7 @@ void PaymentKindPage::showBrowsing(bool browsing)
 
 void PaymentKindPage::openEntry(const QString &title, bool adding)
 {
-    m_entryTitle->setText(title);
-    m_save->setVisible(adding);
-    m_update->setVisible(!adding);
+    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
     showBrowsing(false);
 }
 

@@ -80,9 +80,7 @@ void TCountiesEditor::showBrowsing(bool browsing)
 
 void TCountiesEditor::openEntry(const QString &title, bool adding)
 {
-    m_entryTitle->setText(title);
-    m_save->setVisible(adding);
-    m_update->setVisible(!adding);
+    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
     showBrowsing(false);
     m_name->setFocus();
 }

@@ -103,9 +103,7 @@ void TFeesEditor::showLayout(Layout layout)
 
 void TFeesEditor::openEntry(const QString &title, bool adding)
 {
-    m_entryTitle->setText(title);
-    m_save->setVisible(adding);
-    m_update->setVisible(!adding);
+    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
     showLayout(Layout::Entry);
     m_type->setFocus();
 }

@@ -161,9 +161,7 @@ void TGradesEditor::showLayout(Layout layout)
 
 void TGradesEditor::openEntry(const QString &title, bool adding)
 {
-    m_entryTitle->setText(title);
-    m_save->setVisible(adding);
-    m_update->setVisible(!adding);
+    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
     showLayout(Layout::Entry);
     m_description->setFocus();
 }

@@ -127,9 +127,7 @@ void TInstructorEditor::refresh()
 
 void TInstructorEditor::openEntry(const QString &title, bool adding)
 {
-    m_save->setVisible(adding);
-    m_update->setVisible(!adding);
-    m_entryTitle->setText(title);
+    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
     m_modes->entry();
     m_name->setFocus();
 }

@@ -72,9 +72,7 @@ void TMembershipTypesEditor::refresh()
 
 void TMembershipTypesEditor::openEntry(const QString &title, bool adding)
 {
-    m_save->setVisible(adding);
-    m_update->setVisible(!adding);
-    m_entryTitle->setText(title);
+    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
     m_modes->entry();
     m_description->setFocus();
 }
