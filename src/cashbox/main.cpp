@@ -1,6 +1,6 @@
 #include "cashbox/ui/CashboxStart.h"
 #include "platform/ui/PlatformEnvironment.h"
-#include "shared/ui/ProgramIdentity.h"
+#include "frame/ui/ProgramIdentity.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -3,11 +3,11 @@
 
 #include "office/ui/TfrmControlPanel.h"
 #include "platform/ui/PlatformEnvironment.h"
-#include "shared/core/MakerWebAddress.h"
-#include "shared/ui/AboutBox.h"
-#include "shared/ui/PrinterCheck.h"
-#include "shared/ui/ProgramStart.h"
-#include "shared/ui/Tfrmsplash.h"
+#include "frame/core/MakerWebAddress.h"
+#include "frame/ui/AboutBox.h"
+#include "frame/ui/PrinterCheck.h"
+#include "frame/ui/ProgramStart.h"
+#include "frame/ui/Tfrmsplash.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // The About box shows SECOND and THIRD, joined by a blank. The texts hold at most 6, 15 and 20
 // characters of Latin-1.
 
-#include "shared/core/ProgConf.h"
+#include "frame/core/ProgConf.h"
 
 #include <QSaveFile>
 #include <cstdio>

@@ -8,9 +8,9 @@
 // programs' own table check, which asks the user before it repairs anything.
 
 #include "office/core/CentreDetails.h"
-#include "shared/core/Database.h"
-#include "shared/core/SqliteTableEngine.h"
-#include "shared/core/TableCheck.h"
+#include "storage/core/Database.h"
+#include "storage/core/SqliteTableEngine.h"
+#include "frame/core/TableCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>

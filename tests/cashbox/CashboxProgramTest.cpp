@@ -2,7 +2,7 @@
 #include "cashbox/ui/CashboxStart.h"
 #include "cashbox/ui/TfrmControlPanel.h"
 #include "platform/core/Messages.h"
-#include "shared/core/SqliteTableEngine.h"
+#include "storage/core/SqliteTableEngine.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempInstallation.h"
 #include "support/TestDatabase.h"

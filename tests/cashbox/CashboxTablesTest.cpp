@@ -1,6 +1,6 @@
 #include "cashbox/core/CashboxTables.h"
 
-#include "shared/core/TableDefinition.h"
+#include "storage/core/TableDefinition.h"
 
 #include <gtest/gtest.h>
 

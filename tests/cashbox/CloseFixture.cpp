@@ -1,6 +1,6 @@
 #include "CloseFixture.h"
 
-#include "shared/core/TableDefinition.h"
+#include "storage/core/TableDefinition.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -2,7 +2,7 @@
 
 #include "CloseFixture.h"
 #include "cashbox/core/CloseSession.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 #include <gtest/gtest.h>
 

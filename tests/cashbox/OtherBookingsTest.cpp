@@ -2,7 +2,7 @@
 
 #include "DeskFixtures.h"
 #include "cashbox/core/DeskPickers.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 #include "members/ui/MemberPersonalPage.h"
-#include "shared/ui/CompletingComboBox.h"
+#include "frame/ui/CompletingComboBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "shared/ui/CompletingComboBox.h"
+#include "frame/ui/CompletingComboBox.h"
 
 #include <gtest/gtest.h>
 

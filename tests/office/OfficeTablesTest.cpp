@@ -1,8 +1,8 @@
 #include "office/core/OfficeTables.h"
 
-#include "platform/core/OpenTables.h"
-#include "shared/core/Database.h"
-#include "shared/core/Storage.h"
+#include "storage/core/OpenTables.h"
+#include "storage/core/Database.h"
+#include "storage/core/Storage.h"
 #include "support/TempInstallation.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "support/TestDatabase.h"
 
-#include "shared/core/Database.h"
-#include "shared/core/Storage.h"
+#include "storage/core/Database.h"
+#include "storage/core/Storage.h"
 
 #include <QSqlError>
 #include <gtest/gtest.h>

@@ -1,5 +1,31 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Lines the offscreen platform itself writes about what it cannot do; they say nothing about
+// the code under test.
+bool isPlatformNoise(const QString &text)
+{
+    return text.contains(QLatin1String("propagateSizeHints")) ||
+           text.contains(QLatin1String("This plugin does not support"));
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// A Qt warning is a fault of the test that caused it: an unknown field read, a signal
+// connected to nothing, a connection still in use. It fails that test.
+void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !isPlatformNoise(text))
+        ADD_FAILURE() << "Qt warning: " << text.toStdString();
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+} // namespace
 
 // Every test executable runs inside one QApplication (offscreen under CTest), so that
 // windows, fonts and printing to PDF work in any test.
@@ -9,5 +35,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    previousHandler = qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();
 }

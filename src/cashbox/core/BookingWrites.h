@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "platform/core/Row.h"
-#include "platform/core/Table.h"
-#include "shared/core/Money.h"
+#include "storage/core/Row.h"
+#include "storage/core/Table.h"
+#include "storage/core/Money.h"
 
 #include <optional>
 

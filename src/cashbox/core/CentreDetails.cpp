@@ -1,7 +1,7 @@
 #include "cashbox/core/CentreDetails.h"
 
 #include "platform/core/MoneyText.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 #include <QStringList>
 

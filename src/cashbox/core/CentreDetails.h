@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/DbResult.h"
-#include "shared/core/Money.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Money.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cashbox/core/DeskExpected.h"
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 #include <QList>
 #include <optional>

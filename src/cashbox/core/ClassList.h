@@ -4,7 +4,7 @@
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/InstructorPay.h"
-#include "platform/core/DbResult.h"
+#include "storage/core/DbResult.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "cashbox/core/DeskAccounts.h"
 #include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/Register.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

@@ -1,7 +1,7 @@
 #include "cashbox/core/DailyAccounts.h"
 
 #include "platform/core/Formats.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

@@ -1,7 +1,7 @@
 #include "cashbox/core/DaySessions.h"
 
 #include "platform/core/Formats.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

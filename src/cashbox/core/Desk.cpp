@@ -1,6 +1,6 @@
 #include "cashbox/core/Desk.h"
 
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

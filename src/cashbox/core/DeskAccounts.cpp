@@ -1,7 +1,7 @@
 #include "cashbox/core/DeskAccounts.h"
 
 #include "cashbox/core/TransactionCode.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

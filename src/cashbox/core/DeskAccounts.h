@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "platform/core/DbResult.h"
-#include "shared/core/Money.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Money.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "cashbox/core/DeskEntry.h"
 
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 namespace tolvane::cashbox {
 

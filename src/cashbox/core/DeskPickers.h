@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/DbResult.h"
-#include "platform/core/PickerEntry.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/PickerEntry.h"
 
 #include <QString>
 

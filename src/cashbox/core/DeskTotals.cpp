@@ -1,6 +1,6 @@
 #include "cashbox/core/DeskTotals.h"
 
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "cashbox/core/Register.h"
 #include "cashbox/core/Till.h"
 #include "platform/core/Formats.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

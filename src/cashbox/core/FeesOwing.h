@@ -2,7 +2,7 @@
 
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskExpected.h"
-#include "platform/core/Select.h"
+#include "storage/core/Select.h"
 
 #include <QString>
 

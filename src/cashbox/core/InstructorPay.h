@@ -4,8 +4,8 @@
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskExpected.h"
-#include "platform/core/DbResult.h"
-#include "shared/core/Money.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Money.h"
 
 #include <QString>
 

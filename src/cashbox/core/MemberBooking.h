@@ -2,7 +2,7 @@
 
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskOutcome.h"
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
 #include "platform/core/MoneyText.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

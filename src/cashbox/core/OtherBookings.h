@@ -2,8 +2,8 @@
 
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskOutcome.h"
-#include "platform/core/Row.h"
-#include "shared/core/Money.h"
+#include "storage/core/Row.h"
+#include "storage/core/Money.h"
 
 #include <QList>
 #include <optional>

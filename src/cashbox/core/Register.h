@@ -2,8 +2,8 @@
 
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/DeskExpected.h"
-#include "platform/core/DbResult.h"
-#include "platform/core/Row.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Row.h"
 
 #include <QString>
 #include <functional>

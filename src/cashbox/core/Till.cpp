@@ -3,7 +3,7 @@
 #include "cashbox/core/DeskTotals.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Formats.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/DbResult.h"
-#include "platform/core/Row.h"
-#include "shared/core/Money.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Row.h"
+#include "storage/core/Money.h"
 
 #include <QList>
 #include <QString>

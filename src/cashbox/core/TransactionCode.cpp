@@ -1,6 +1,6 @@
 #include "cashbox/core/TransactionCode.h"
 
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 #include <QRandomGenerator>
 

@@ -3,7 +3,7 @@
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskOutcome.h"
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 #include <QWidget>
 #include <optional>

@@ -3,9 +3,9 @@
 #include "cashbox/ui/TfrmControlPanel.h"
 #include "cashbox/ui/TfrmFinishCB.h"
 #include "platform/ui/Printers.h"
-#include "shared/core/MakerWebAddress.h"
-#include "shared/ui/AboutBox.h"
-#include "shared/ui/PrinterCheck.h"
+#include "frame/core/MakerWebAddress.h"
+#include "frame/ui/AboutBox.h"
+#include "frame/ui/PrinterCheck.h"
 
 #include <QDir>
 #include <QPointer>

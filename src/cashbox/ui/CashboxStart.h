@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/ProgramStart.h"
+#include "frame/ui/ProgramStart.h"
 
 namespace tolvane::cashbox {
 

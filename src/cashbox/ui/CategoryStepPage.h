@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/PickerEntry.h"
+#include "storage/core/PickerEntry.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "cashbox/ui/MemberDetailsPage.h"
 
 #include "cashbox/ui/DeskWidgets.h"
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "cashbox/core/CentreDetails.h"
 #include "platform/core/ReportDefinition.h"
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 #include <QDate>
 #include <QList>

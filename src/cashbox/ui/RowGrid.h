@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Row.h"
+#include "storage/core/Row.h"
 
 #include <QList>
 #include <QTableView>

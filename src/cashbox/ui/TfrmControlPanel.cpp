@@ -16,11 +16,11 @@
 #include "cashbox/ui/OnlyTab.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/core/OpenTables.h"
+#include "storage/core/OpenTables.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/WebAddressOpener.h"
-#include "shared/ui/AboutBox.h"
+#include "frame/ui/AboutBox.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

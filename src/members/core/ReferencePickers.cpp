@@ -1,7 +1,7 @@
 #include "members/core/ReferencePickers.h"
 
-#include "platform/core/PickerRows.h"
-#include "platform/core/Table.h"
+#include "storage/core/PickerRows.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::members {
 

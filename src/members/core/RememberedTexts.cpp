@@ -1,7 +1,7 @@
 #include "members/core/RememberedTexts.h"
 
 #include "members/core/TypedText.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::members {
 

@@ -6,7 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
-#include "shared/ui/CompletingComboBox.h"
+#include "frame/ui/CompletingComboBox.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

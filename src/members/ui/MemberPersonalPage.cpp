@@ -8,10 +8,10 @@
 #include "members/ui/RememberedTextLists.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 #include "platform/ui/FieldBinding.h"
 #include "platform/ui/TabOrder.h"
-#include "shared/ui/CompletingComboBox.h"
+#include "frame/ui/CompletingComboBox.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

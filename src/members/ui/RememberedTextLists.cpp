@@ -2,7 +2,7 @@
 
 #include "members/core/TypedText.h"
 #include "platform/core/Messages.h"
-#include "shared/ui/CompletingComboBox.h"
+#include "frame/ui/CompletingComboBox.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #include "office/core/CentreDetails.h"
 
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 #include "platform/core/Trim.h"
 
 namespace tolvane::office {

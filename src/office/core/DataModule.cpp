@@ -1,6 +1,6 @@
 #include "office/core/DataModule.h"
 
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::office {
 

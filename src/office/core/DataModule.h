@@ -5,8 +5,8 @@
 // on by asking for the rows it chooses; no filter is shared state.
 
 #include "members/core/RememberedTexts.h"
-#include "platform/core/DbResult.h"
-#include "platform/core/Row.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Row.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "office/core/OrderedRows.h"
-#include "shared/core/Money.h"
+#include "storage/core/Money.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/DbResult.h"
-#include "platform/core/Row.h"
-#include "platform/core/Select.h"
+#include "storage/core/DbResult.h"
+#include "storage/core/Row.h"
+#include "storage/core/Select.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/PickerEntry.h"
-#include "platform/core/Table.h"
+#include "storage/core/PickerEntry.h"
+#include "storage/core/Table.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Table.h"
-#include "shared/core/Money.h"
+#include "storage/core/Table.h"
+#include "storage/core/Money.h"
 
 #include <QString>
 #include <QStringList>

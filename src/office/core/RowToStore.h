@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Table.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::office {
 

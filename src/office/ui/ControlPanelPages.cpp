@@ -1,7 +1,7 @@
 #include "office/ui/ControlPanelPages.h"
 
 #include "office/ui/EditorWidgets.h"
-#include "shared/ui/SuiteArtwork.h"
+#include "frame/ui/SuiteArtwork.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

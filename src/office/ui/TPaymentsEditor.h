@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/DbResult.h"
+#include "storage/core/DbResult.h"
 
 #include <QWidget>
 

@@ -15,13 +15,13 @@
 #include "office/ui/TPaymentsEditor.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/core/OpenTables.h"
+#include "storage/core/OpenTables.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/QtLabelPrinter.h"
 #include "platform/ui/WebAddressOpener.h"
-#include "shared/core/MakerWebAddress.h"
-#include "shared/ui/AboutBox.h"
+#include "frame/core/MakerWebAddress.h"
+#include "frame/ui/AboutBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/core/Money.h"
+#include "storage/core/Money.h"
 
 #include <QString>
 #include <optional>

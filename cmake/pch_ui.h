@@ -1,0 +1,4 @@
+// Precompiled for every window library.
+#pragma once
+#include "pch_core.h"
+#include <QtWidgets>

@@ -1,0 +1,134 @@
+#include "frame/ui/ProgramStart.h"
+
+#include "platform/core/Messages.h"
+#include "storage/core/Database.h"
+#include "storage/core/SqliteTableEngine.h"
+#include "frame/ui/TFormStatus.h"
+#include "frame/ui/Tfrmsplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+
+namespace tolvane {
+
+namespace {
+
+// Frees the splash window on the main window's first paint, with the bar full. Any widget of
+// the main window counts: a page that fills the window paints all of it, and the window's own
+// background is then never painted.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *mainWindow, Tfrmsplash *splash)
+        : QObject(mainWindow), m_mainWindow(mainWindow), m_splash(splash)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_mainWindow) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            if (m_splash) {
+                m_splash->setBarPosition(100);
+                m_splash->hide();
+                delete m_splash;
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_mainWindow;
+    QPointer<Tfrmsplash> m_splash;
+};
+
+} // namespace
+
+ProgramStart::ProgramStart(ProgramIdentity identity, TableEngineFactory makeEngine)
+    : m_identity(std::move(identity)), m_makeEngine(std::move(makeEngine))
+{
+}
+
+ProgramStart::~ProgramStart()
+{
+    for (auto it = m_created.rbegin(); it != m_created.rend(); ++it)
+        delete it->data();
+    delete m_splash.data();
+}
+
+bool ProgramStart::start(const QList<StartStep> &steps)
+{
+    m_splash = new Tfrmsplash(m_identity.nameShown, m_identity.colour);
+    m_splash->show();
+
+    // Whatever went wrong, the user is told the same; the details stay with the engine.
+    const auto checkFailed = [this] {
+        m_splash->hide();
+        showError(m_identity.checkFailedMessage());
+        delete m_splash.data();
+        m_exitCode = CheckFailedExitCode;
+        return false;
+    };
+    const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
+    if (!CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress}).ok())
+        return checkFailed();
+
+    // The engine leaves the tables as they are now; the program works on them through the one
+    // connection from here on.
+    QString openError;
+    if (!openDatabase(dataFolder, &openError).isValid())
+        return checkFailed();
+
+    m_splash->repaint();
+    m_splash->setBarPosition(m_identity.firstBarPosition);
+    QCoreApplication::setApplicationName(m_identity.title);
+
+    for (const StartStep &step : steps) {
+        if (step.barPosition != StartStep::KeepBar && m_splash)
+            m_splash->setBarPosition(step.barPosition);
+        if (step.require && !step.require()) {
+            delete m_splash.data();
+            m_exitCode = StartCheckFailedExitCode;
+            return false;
+        }
+        if (!step.create)
+            continue;
+        QObject *object = step.create();
+        m_created.append(object);
+        if (!m_mainWindow && object && object->isWidgetType())
+            m_mainWindow = static_cast<QWidget *>(object);
+    }
+    if (m_mainWindow)
+        new FirstPaint(m_mainWindow, m_splash);
+    return true;
+}
+
+int ProgramStart::exec()
+{
+    if (!m_mainWindow)
+        return m_exitCode;
+    m_mainWindow->show();
+    return QApplication::exec();
+}
+
+int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory &makeEngine,
+                       const QList<StartStep> &steps)
+{
+    ProgramStart program(identity, makeEngine);
+    if (!program.start(steps))
+        return program.exitCode();
+    return program.exec();
+}
+
+int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps)
+{
+    return runDatabaseProgram(
+        identity, [] { return std::make_unique<SqliteTableEngine>(); }, steps);
+}
+
+} // namespace tolvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "storage/core/Money.h"
+#include "storage/core/TableDefinition.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+namespace tolvane {
+
+// One row of a table as the program sees it: every field of the definition, by name without
+// regard to case, in its program type (QString, qint32, double, Money, QDate, QTime, QDateTime,
+// bool, QByteArray; a null QVariant for an empty field). A value set is kept as it will be
+// stored (an Alpha text cut to its size, empty text as empty, money to four decimals), and the
+// row remembers which fields were changed since it was read, so that posting it writes only
+// those and leaves what another program changed meanwhile alone.
+class Row
+{
+public:
+    Row() = default;
+    // A row of the table with every field empty.
+    explicit Row(const TableDefinition &table);
+
+    const TableDefinition *table() const { return m_table; }
+
+    // The row's key (its first field, an Autoincrement); 0 for a row not written yet.
+    qint32 key() const;
+    bool isNew() const { return key() == 0; }
+
+    bool hasField(QStringView field) const;
+    QVariant value(QStringView field) const;
+    QString text(QStringView field) const { return value(field).toString(); }
+    qint32 integer(QStringView field) const { return value(field).toInt(); }
+    double number(QStringView field) const { return value(field).toDouble(); }
+    Money money(QStringView field) const { return value(field).value<Money>(); }
+    QDate date(QStringView field) const { return value(field).toDate(); }
+    QTime time(QStringView field) const { return value(field).toTime(); }
+    QDateTime timestamp(QStringView field) const { return value(field).toDateTime(); }
+    bool logical(QStringView field) const { return value(field).toBool(); }
+    QByteArray bytes(QStringView field) const { return value(field).toByteArray(); }
+    bool isNull(QStringView field) const { return value(field).isNull(); }
+
+    // Sets a field from a value of its program type (or one that converts to it). A name the
+    // table does not have is remembered, and posting the row refuses it.
+    void set(QStringView field, const QVariant &value);
+    void set(QStringView field, Money value) { set(field, QVariant::fromValue(value)); }
+
+    bool isChanged() const;
+    bool isChanged(QStringView field) const;
+    // Forgets the changes (the values stay): the row now matches what is stored.
+    void clearChanges();
+
+    // By position (0-based, in the definition's field order), for the data layer.
+    const QVariant &at(int index) const { return m_values.at(index); }
+    bool isChangedAt(int index) const { return m_changed.at(index); }
+    void load(int index, const QVariant &value);
+    const QString &unknownField() const { return m_unknownField; }
+
+private:
+    const TableDefinition *m_table = nullptr;
+    QList<QVariant> m_values;
+    QList<bool> m_changed;
+    QString m_unknownField;
+};
+
+} // namespace tolvane

@@ -1,0 +1,284 @@
+#include "storage/core/SqliteTableEngine.h"
+
+#include "storage/core/Database.h"
+#include "storage/core/Storage.h"
+#include "storage/core/TableInspection.h"
+#include "storage/core/TableOperations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+namespace tolvane {
+
+using inspection::TableState;
+
+namespace {
+
+// The connection of the run: the one handed over when it is open on the database of the data
+// folder, else one of the engine's own for the length of the run.
+class RunConnection
+{
+public:
+    RunConnection(const QString &handedOver, const QString &dataFolder)
+    {
+        const QString file =
+            QDir(dataFolder).absoluteFilePath(QString::fromLatin1(storage::DatabaseFileName));
+        if (!handedOver.isEmpty() && QSqlDatabase::contains(handedOver)) {
+            QSqlDatabase db = QSqlDatabase::database(handedOver, false);
+            if (db.isOpen() && QFileInfo(db.databaseName()).absoluteFilePath() == file) {
+                m_db = db;
+                return;
+            }
+        }
+        m_ownName = QStringLiteral("TolvaneTableEngine");
+        m_db = openDatabase(dataFolder, &m_error, m_ownName);
+        if (m_db.isOpen())
+            m_error.clear();
+        else if (m_error.isEmpty())
+            m_error = QStringLiteral("cannot open %1").arg(file);
+    }
+    ~RunConnection()
+    {
+        if (m_ownName.isEmpty())
+            return;
+        m_db = QSqlDatabase();
+        closeDatabase(m_ownName);
+    }
+    RunConnection(const RunConnection &) = delete;
+    RunConnection &operator=(const RunConnection &) = delete;
+
+    QSqlDatabase &database() { return m_db; }
+    QString error() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_ownName;
+    QString m_error;
+};
+
+TableCheckInfo::Kind stepFor(TableState state)
+{
+    switch (state) {
+    case TableState::Missing:
+        return TableCheckInfo::Create;
+    case TableState::Corrupted:
+        return TableCheckInfo::Corrupted;
+    case TableState::Different:
+        return TableCheckInfo::Modify;
+    case TableState::IndexesDiffer:
+        return TableCheckInfo::Redo;
+    case TableState::Matches:
+    case TableState::Unreadable:
+        break;
+    }
+    return TableCheckInfo::Verify;
+}
+
+QString describe(TableState state)
+{
+    switch (state) {
+    case TableState::Missing:
+        return QStringLiteral("is missing");
+    case TableState::Corrupted:
+        return QStringLiteral("is corrupted");
+    case TableState::Different:
+        return QStringLiteral("differs from its definition");
+    case TableState::IndexesDiffer:
+        return QStringLiteral("has indexes that differ from its definition");
+    case TableState::Unreadable:
+    case TableState::Matches:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void SqliteTableEngine::handOverSession(const QString &connectionName)
+{
+    m_connectionName = connectionName;
+}
+
+void SqliteTableEngine::setRunOptions(const TableCheckOptions &options)
+{
+    m_options = options;
+}
+
+void SqliteTableEngine::addTable(const TableDefinition &definition)
+{
+    m_tables.append(definition);
+}
+
+QString SqliteTableEngine::lastError() const
+{
+    return m_lastError;
+}
+
+void SqliteTableEngine::run()
+{
+    m_lastError.clear();
+    m_backupTaken = false;
+    m_needsVacuum = false;
+    m_settled = QList<bool>(m_tables.size(), false);
+    RunConnection connection(m_connectionName, m_options.dataFolder);
+    QSqlDatabase &db = connection.database();
+
+    // Finish is reported whatever ends the run: its end, a False answer or an exception from
+    // the callback, which then goes on to the caller.
+    std::exception_ptr failure;
+    qint32 reached = 0;
+    bool stopped = false;
+    if (!db.isOpen())
+        noteProblem(QStringLiteral("The database cannot be opened: ") + connection.error());
+    try {
+        stopped = !report(TableCheckInfo::Start, 0, {},
+                          QStringLiteral("Checking %1 tables").arg(m_tables.size()));
+        for (qsizetype position = 0; !stopped && db.isOpen() && position < m_tables.size();
+             ++position) {
+            reached = qint32(position + 1);
+            stopped = checkTable(db, position) == Outcome::Stopped;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (db.isOpen())
+        finishRun(db);
+    try {
+        report(TableCheckInfo::Finish, reached, {},
+               stopped || failure ? QStringLiteral("Table check stopped")
+                                  : QStringLiteral("Table check finished"));
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool SqliteTableEngine::report(TableCheckInfo::Kind kind, qint32 current, const QString &table,
+                               const QString &action)
+{
+    if (!m_options.progress)
+        return true;
+    TableCheckInfo info;
+    info.kind = kind;
+    info.total = qint32(qMax<qsizetype>(1, m_tables.size()));
+    info.current = current;
+    info.table = table;
+    info.action = action;
+    return m_options.progress(info);
+}
+
+SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsizetype position)
+{
+    const TableDefinition &table = m_tables[position];
+    const qint32 current = qint32(position + 1);
+    if (!report(TableCheckInfo::Verify, current, table.fileName,
+                QStringLiteral("Verifying %1").arg(table.fileName)))
+        return Outcome::Stopped;
+
+    // Each change is made at most once: a repaired table may still need restructuring and
+    // its indexes rebuilding, but a change that did not bring the table into line is a failure.
+    QList<TableCheckInfo::Kind> done;
+    for (;;) {
+        QString error;
+        const TableState state = inspection::inspectTable(db, table, &error);
+        if (state == TableState::Matches) {
+            m_settled[position] = true;
+            return Outcome::Matches;
+        }
+        const TableCheckInfo::Kind kind = stepFor(state);
+        if (state == TableState::Unreadable) {
+            noteProblem(QStringLiteral("The database cannot be read: ") + error);
+            m_settled[position] = true;
+            return Outcome::Left;
+        }
+        if (done.contains(kind)) {
+            noteProblem(table.fileName + u' ' + describe(state));
+            m_settled[position] = true;
+            return Outcome::Left;
+        }
+        done << kind;
+        QString action;
+        switch (kind) {
+        case TableCheckInfo::Create:
+            action = QStringLiteral("Creating %1");
+            break;
+        case TableCheckInfo::Corrupted:
+            action = QStringLiteral("%1 is corrupted and will be repaired");
+            break;
+        case TableCheckInfo::Modify:
+            action = QStringLiteral("Restructuring %1");
+            break;
+        default:
+            action = QStringLiteral("Rebuilding the indexes of %1");
+            break;
+        }
+        if (!report(kind, current, table.fileName, action.arg(table.fileName)))
+            return Outcome::Stopped;
+        switch (kind) {
+        case TableCheckInfo::Create:
+            error = operations::createTable(db, table);
+            break;
+        case TableCheckInfo::Corrupted:
+            error = takeBackup(db);
+            if (error.isEmpty())
+                error = operations::repairTable(db, table, &m_needsVacuum);
+            break;
+        case TableCheckInfo::Modify:
+            error = takeBackup(db);
+            if (error.isEmpty())
+                error = operations::modifyTable(db, table);
+            break;
+        default:
+            error = operations::redoIndexes(db, table);
+            break;
+        }
+        if (!error.isEmpty()) {
+            noteProblem(table.fileName + u' ' + describe(state) + QStringLiteral(": ") + error);
+            m_settled[position] = true;
+            return Outcome::Left;
+        }
+    }
+}
+
+QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
+{
+    if (m_backupTaken)
+        return {};
+    const QString error = operations::backupDatabase(
+        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
+    if (!error.isEmpty())
+        return QStringLiteral("no backup could be made: ") + error;
+    m_backupTaken = true;
+    return {};
+}
+
+void SqliteTableEngine::finishRun(QSqlDatabase &db)
+{
+    // Pages cut loose from a damaged table are given back once every table can be read; while
+    // one cannot, the vacuum fails and that table is reported below.
+    if (m_needsVacuum)
+        operations::vacuumDatabase(db);
+    // Tables the run did not reach (it was stopped) are looked at without being changed.
+    for (qsizetype i = 0; i < m_tables.size(); ++i) {
+        if (m_settled[i])
+            continue;
+        QString error;
+        const TableState state = inspection::inspectTable(db, m_tables[i], &error);
+        if (state != TableState::Matches)
+            noteProblem(m_tables[i].fileName + u' ' + describe(state));
+    }
+}
+
+void SqliteTableEngine::noteProblem(const QString &problem)
+{
+    if (m_lastError.contains(problem))
+        return;
+    if (!m_lastError.isEmpty())
+        m_lastError += QStringLiteral("; ");
+    m_lastError += problem;
+}
+
+} // namespace tolvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "storage/core/TableEngine.h"
+
+#include <QList>
+#include <QSqlDatabase>
+
+namespace tolvane {
+
+// The table engine over the SQLite database file of the data folder. For each table, in the
+// order of the table list, it reports Verify and then, as needed, Create (the table is
+// missing), Corrupted (the table fails the integrity check; it is repaired only when the
+// callback answers True), Modify (the columns differ: the table is rebuilt keeping every row
+// and key) and Redo (the secondary indexes differ). Before the first Modify or repair of a run
+// the database is copied to the folder "backup" in the data folder.
+class SqliteTableEngine : public TableEngine
+{
+public:
+    void handOverSession(const QString &connectionName) override;
+    void setRunOptions(const TableCheckOptions &options) override;
+    void addTable(const TableDefinition &definition) override;
+    void run() override;
+    QString lastError() const override;
+
+private:
+    enum class Outcome
+    {
+        Matches, // the table matches its definition
+        Left,    // the table was left missing, different or corrupted
+        Stopped, // the callback answered False
+    };
+
+    bool report(TableCheckInfo::Kind kind, qint32 current, const QString &table,
+                const QString &action);
+    Outcome checkTable(QSqlDatabase &db, qsizetype position);
+    QString takeBackup(QSqlDatabase &db);
+    void finishRun(QSqlDatabase &db);
+    void noteProblem(const QString &problem);
+
+    QString m_connectionName;
+    TableCheckOptions m_options;
+    QList<TableDefinition> m_tables;
+    QList<bool> m_settled; // the table matches, or its problem is noted in the error text
+    QString m_lastError;
+    bool m_backupTaken = false;
+    bool m_needsVacuum = false;
+};
+
+} // namespace tolvane

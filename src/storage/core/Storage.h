@@ -1,0 +1,60 @@
+#pragma once
+
+#include "storage/core/TableDefinition.h"
+
+#include <QString>
+#include <QVariant>
+
+// How the tables are stored in SQLite: one place for names, column types and the conversion
+// of values between the program and the file, used by the table engine and the data layer.
+namespace tolvane::storage {
+
+// The file inside the data folder that holds every table.
+inline constexpr const char *DatabaseFileName = "tolvane.db";
+// The name of the one Qt SQL connection each program opens.
+inline constexpr const char *ConnectionName = "Tolvane";
+
+// Stored text forms of dates and times (local time, no zone).
+inline constexpr const char *DateFormat = "yyyy-MM-dd";
+inline constexpr const char *TimeFormat = "HH:mm:ss.zzz";
+inline constexpr const char *TimestampFormat = "yyyy-MM-dd HH:mm:ss.zzz";
+
+// An identifier in double quotes, quotes inside it doubled ("Unique", "Transaction").
+QString quote(QStringView identifier);
+
+// The SQLite column type of a field type (the tables are STRICT).
+QString columnType(FieldType type);
+
+// Secondary index "<table>__<index>" (index names recur across tables).
+QString indexName(const TableDefinition &table, const IndexDefinition &index);
+
+// Name of a field's validity constraint: "<field>_required", "<field>_minimum",
+// "<field>_maximum", or "<field>_valid" for the type check of dates, times and money.
+QString constraintName(const FieldDefinition &field, QStringView what);
+
+// The value a program hands over, converted to the form stored in the file:
+// Alpha cut to its size, empty text as NULL; dates, times and timestamps as text;
+// Logical as 0/1; Money rounded to four decimals; Graphic as bytes. An invalid or null
+// value is NULL.
+QVariant toStored(const FieldDefinition &field, const QVariant &value);
+
+// A stored value back in its program type: QString, double, Money, QDate, QTime,
+// QDateTime (local), bool, qint32 or QByteArray; NULL gives a null QVariant.
+QVariant fromStored(const FieldDefinition &field, const QVariant &stored);
+
+// The default of a check in its program type (a null QVariant when the check has none).
+QVariant defaultValue(const FieldDefinition &field, const CheckDefinition *check);
+
+} // namespace tolvane::storage
+
+namespace tolvane::storage {
+
+// CREATE TABLE of a definition: a STRICT table whose validity checks are its own named
+// constraints (required, minimum, maximum, the form of dates and times), with the defaults.
+QString createTableSql(const TableDefinition &table);
+
+// CREATE INDEX of every secondary index, each under "<table>__<index>"; Alpha and Memo keys
+// without regard to case except in tables whose language driver is "ascii".
+QStringList createIndexSql(const TableDefinition &table);
+
+} // namespace tolvane::storage

@@ -1,0 +1,346 @@
+#include "storage/core/Table.h"
+
+#include "storage/core/TableStatements.h"
+#include "storage/core/Database.h"
+#include "storage/core/Storage.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace tolvane {
+
+namespace {
+
+DbError databaseError(const QString &table, const QSqlQuery &query)
+{
+    return {DbError::Kind::Database, table, {}, query.lastError().text()};
+}
+
+// Prepares, binds and runs one statement on the connection "Tolvane".
+DbResult run(QSqlQuery &query, const QString &table, const QString &sql, const QVariantList &values)
+{
+    if (!query.prepare(sql))
+        return databaseError(table, query);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return databaseError(table, query);
+    return {};
+}
+
+// Runs a statement that ends with the select's conditions; the values given are bound before
+// those of the conditions.
+DbResult runWhere(QSqlQuery &query, const TableDefinition &table, const QString &statement,
+                  const QVariantList &values, const Select &select)
+{
+    const auto where = TableStatements(table).where(select);
+    if (!where)
+        return where.error();
+    return run(query, table.sqlName(), statement + where->sql, values + where->values);
+}
+
+// The checked value compared with a minimum or maximum: text as text, the rest as numbers.
+int compareWithCheck(const QVariant &stored, const CheckValue &limit)
+{
+    if (limit.kind == CheckValue::Kind::Text)
+        return stored.toString().compare(limit.textValue);
+    const double value = stored.toDouble();
+    return value < limit.numberValue ? -1 : (value > limit.numberValue ? 1 : 0);
+}
+
+QString limitText(const CheckValue &limit)
+{
+    return limit.kind == CheckValue::Kind::Text ? limit.textValue
+                                                : QString::number(limit.numberValue);
+}
+
+// The definition's validity checks, as the table's own constraints apply them, so that a
+// refusal can name its field before anything is written.
+DbResult checkRow(const TableDefinition &table, const Row &row)
+{
+    for (const CheckDefinition &check : table.checks) {
+        const FieldDefinition &field = table.fields[check.field - 1];
+        const QVariant stored = storage::toStored(field, row.at(check.field - 1));
+        if (check.required && stored.isNull()) {
+            return DbError{DbError::Kind::Required, table.sqlName(), field.name,
+                           QStringLiteral("%1 is required").arg(field.name)};
+        }
+        if (stored.isNull())
+            continue;
+        if (check.minimum && compareWithCheck(stored, *check.minimum) < 0) {
+            return DbError{DbError::Kind::Minimum, table.sqlName(), field.name,
+                           QStringLiteral("%1 is below its minimum %2")
+                               .arg(field.name, limitText(*check.minimum))};
+        }
+        if (check.maximum && compareWithCheck(stored, *check.maximum) > 0) {
+            return DbError{DbError::Kind::Maximum, table.sqlName(), field.name,
+                           QStringLiteral("%1 is above its maximum %2")
+                               .arg(field.name, limitText(*check.maximum))};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Table::Table(QStringView name) : m_table(findTable(name)), m_name(name.toString()) {}
+
+QString Table::name() const
+{
+    return m_table ? m_table->sqlName() : m_name;
+}
+
+static DbError unknownTable(const QString &name)
+{
+    return {
+        DbError::Kind::UnknownTable, name, {}, QStringLiteral("There is no table %1").arg(name)};
+}
+
+DbResult Table::check() const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    QSqlQuery query(database());
+    const DbResult ran = run(query, name(),
+                             QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                            "AND name = ? COLLATE NOCASE"),
+                             {m_table->sqlName()});
+    if (!ran)
+        return ran;
+    if (!query.next()) {
+        return DbError{DbError::Kind::UnknownTable,
+                       name(),
+                       {},
+                       QStringLiteral("The database has no table %1").arg(name())};
+    }
+    return {};
+}
+
+Row Table::newRow() const
+{
+    if (!m_table)
+        return {};
+    Row row(*m_table);
+    for (qsizetype i = 0; i < m_table->fields.size(); ++i) {
+        const FieldDefinition &field = m_table->fields[i];
+        row.load(int(i), storage::defaultValue(field, m_table->checkOn(int(i + 1))));
+    }
+    return row;
+}
+
+// Reads up to limit rows (all when limit is 0) of the select, with an extra condition.
+static DbExpected<QList<Row>> readRows(const TableDefinition &table, const Select &select,
+                                       const Statement &extra, int limit, bool reversed)
+{
+    const TableStatements statements(table);
+    auto where = statements.where(select);
+    if (!where)
+        return where.error();
+    const auto order = statements.orderBy(select, reversed);
+    if (!order)
+        return order.error();
+    if (!extra.sql.isEmpty()) {
+        where->sql += (where->sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                      extra.sql;
+        where->values += extra.values;
+    }
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(), statements.table()) +
+        where->sql + *order;
+    if (limit > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (const DbResult ran = run(query, table.sqlName(), sql, where->values); !ran)
+        return ran.error();
+    QList<Row> rows;
+    while (query.next()) {
+        Row row(table);
+        for (qsizetype i = 0; i < table.fields.size(); ++i)
+            row.load(int(i), storage::fromStored(table.fields[i], query.value(int(i))));
+        rows.append(row);
+    }
+    if (query.lastError().isValid())
+        return databaseError(table.sqlName(), query);
+    return rows;
+}
+
+static DbExpected<std::optional<Row>> firstOf(DbExpected<QList<Row>> rows)
+{
+    if (!rows)
+        return rows.error();
+    if (rows->isEmpty())
+        return std::optional<Row>();
+    return std::optional<Row>(rows->first());
+}
+
+DbExpected<QList<Row>> Table::rows(const Select &select) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    return readRows(*m_table, select, {}, 0, false);
+}
+
+DbExpected<std::optional<Row>> Table::first(const Select &select) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    return firstOf(readRows(*m_table, select, {}, 1, false));
+}
+
+DbExpected<int> Table::count(const Select &select) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    QSqlQuery query(database());
+    const DbResult ran = runWhere(
+        query, *m_table,
+        QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {}, select);
+    if (!ran)
+        return ran.error();
+    query.next();
+    return query.value(0).toInt();
+}
+
+DbExpected<std::optional<Row>> Table::get(qint32 key) const
+{
+    return first(Select().key({key}));
+}
+
+DbExpected<std::optional<Row>> Table::findKey(QStringView index, const QVariantList &key) const
+{
+    return first(Select(index).key(key));
+}
+
+DbExpected<std::optional<Row>> Table::findNearest(QStringView index, const QVariantList &key) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    const auto after = TableStatements(*m_table).atOrAfter(index, key);
+    if (!after)
+        return after.error();
+    const Select order(index);
+    auto found = firstOf(readRows(*m_table, order, *after, 1, false));
+    if (!found || found->has_value())
+        return found;
+    return firstOf(readRows(*m_table, order, {}, 1, true));
+}
+
+DbExpected<qint32> Table::post(Row &row) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    if (row.table() != m_table) {
+        return DbError{DbError::Kind::UnknownTable,
+                       name(),
+                       {},
+                       QStringLiteral("The row is not a row of %1").arg(name())};
+    }
+    if (!row.unknownField().isEmpty()) {
+        return DbError{
+            DbError::Kind::UnknownField, name(), row.unknownField(),
+            QStringLiteral("The table %1 has no field %2").arg(name(), row.unknownField())};
+    }
+    if (const DbResult checked = checkRow(*m_table, row); !checked)
+        return checked.error();
+    const TableStatements statements(*m_table);
+    QStringList columns;
+    QVariantList values;
+    for (qsizetype i = 1; i < m_table->fields.size(); ++i) {
+        if (row.isNew() || row.isChangedAt(int(i))) {
+            columns << storage::quote(m_table->fields[i].name);
+            values << storage::toStored(m_table->fields[i], row.at(int(i)));
+        }
+    }
+    QSqlQuery query(database());
+    if (row.isNew()) {
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(statements.table(), columns.join(QStringLiteral(", ")),
+                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        if (const DbResult ran = run(query, name(), sql, values); !ran)
+            return ran.error();
+        row.load(0, qint32(query.lastInsertId().toLongLong()));
+        row.clearChanges();
+        return row.key();
+    }
+    if (columns.isEmpty())
+        return row.key();
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                            .arg(statements.table(), columns.join(QStringLiteral(" = ?, ")),
+                                 storage::quote(m_table->fields.first().name));
+    if (const DbResult ran = run(query, name(), sql, values << row.key()); !ran)
+        return ran.error();
+    if (query.numRowsAffected() == 0) {
+        return DbError{DbError::Kind::NotFound,
+                       name(),
+                       {},
+                       QStringLiteral("The row %1 of %2 is no longer there")
+                           .arg(QString::number(row.key()), name())};
+    }
+    row.clearChanges();
+    return row.key();
+}
+
+DbExpected<qint32>
+Table::insert(std::initializer_list<std::pair<QStringView, QVariant>> values) const
+{
+    Row row = newRow();
+    for (const auto &[field, value] : values)
+        row.set(field, value);
+    return post(row);
+}
+
+DbResult Table::remove(qint32 key) const
+{
+    const DbExpected<int> removed = removeRows(Select().key({key}));
+    if (!removed)
+        return removed.error();
+    if (*removed == 0) {
+        return DbError{DbError::Kind::NotFound,
+                       name(),
+                       {},
+                       QStringLiteral("The row %1 of %2 is no longer there")
+                           .arg(QString::number(key), name())};
+    }
+    return {};
+}
+
+DbExpected<int> Table::removeRows(const Select &select) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    QSqlQuery query(database());
+    const DbResult ran =
+        runWhere(query, *m_table,
+                 QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
+    if (!ran)
+        return ran.error();
+    return query.numRowsAffected();
+}
+
+DbExpected<int> Table::add(QStringView field, qint32 amount, const Select &rows, Floor floor) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    const FieldDefinition *definition = m_table->field(field);
+    if (!definition || definition->type != FieldType::LongInteger) {
+        return DbError{
+            DbError::Kind::UnknownField, name(), field.toString(),
+            QStringLiteral("The table %1 has no whole-number field %2").arg(name(), field)};
+    }
+    const QString column = storage::quote(definition->name);
+    QString sum = QStringLiteral("COALESCE(%1, 0) + ?").arg(column);
+    if (floor == Floor::Zero)
+        sum = QStringLiteral("MAX(%1, 0)").arg(sum);
+    QSqlQuery query(database());
+    const DbResult ran = runWhere(
+        query, *m_table,
+        QStringLiteral("UPDATE %1 SET %2 = %3").arg(TableStatements(*m_table).table(), column, sum),
+        {amount}, rows);
+    if (!ran)
+        return ran.error();
+    return query.numRowsAffected();
+}
+
+} // namespace tolvane

@@ -1,0 +1,112 @@
+#include "storage/core/TableInspection.h"
+
+#include "storage/core/Storage.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace tolvane::inspection {
+
+namespace {
+
+QString collapseBlanks(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString result = text;
+    result.replace(blanks, QStringLiteral(" "));
+    return result.trimmed();
+}
+
+bool indexesMatch(const QSqlDatabase &db, const TableDefinition &table, const QString &storedName)
+{
+    QStringList expected;
+    for (const QString &statement : storage::createIndexSql(table))
+        expected << normalisedIndexSql(statement);
+    QStringList stored;
+    for (const StoredTable &index : storedIndexes(db, storedName))
+        stored << normalisedIndexSql(index.sql);
+    expected.sort();
+    stored.sort();
+    return expected == stored;
+}
+
+} // namespace
+
+StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
+                                 "name = :name COLLATE NOCASE"));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec()) {
+        if (error)
+            *error = query.lastError().text();
+        return {};
+    }
+    if (!query.next())
+        return {};
+    return {query.value(0).toString(), query.value(1).toString()};
+}
+
+QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableName)
+{
+    QSqlQuery query(db);
+    // Indexes SQLite makes for itself (a UNIQUE or PRIMARY KEY constraint) have no statement.
+    query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                 "tbl_name = :table COLLATE NOCASE AND sql IS NOT NULL"));
+    query.bindValue(QStringLiteral(":table"), tableName);
+    QList<StoredTable> indexes;
+    if (query.exec()) {
+        while (query.next())
+            indexes.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    return indexes;
+}
+
+bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName)
+{
+    // A pragma takes no bound values; the name is quoted as an identifier.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(storage::quote(tableName))))
+        return false;
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (query.lastError().isValid())
+        return false;
+    return problems == QStringList{QStringLiteral("ok")};
+}
+
+QString columnPart(const QString &createSql)
+{
+    const qsizetype open = createSql.indexOf(u'(');
+    return open < 0 ? collapseBlanks(createSql) : collapseBlanks(createSql.mid(open));
+}
+
+QString normalisedIndexSql(const QString &createSql)
+{
+    return collapseBlanks(createSql).toLower();
+}
+
+TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error)
+{
+    QString schemaError;
+    const StoredTable stored = storedTable(db, table.sqlName(), &schemaError);
+    if (!schemaError.isEmpty()) {
+        if (error)
+            *error = schemaError;
+        return TableState::Unreadable;
+    }
+    if (stored.name.isEmpty())
+        return TableState::Missing;
+    if (!passesIntegrityCheck(db, stored.name))
+        return TableState::Corrupted;
+    if (columnPart(stored.sql) != columnPart(storage::createTableSql(table)))
+        return TableState::Different;
+    if (!indexesMatch(db, table, stored.name))
+        return TableState::IndexesDiffer;
+    return TableState::Matches;
+}
+
+} // namespace tolvane::inspection

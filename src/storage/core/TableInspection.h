@@ -1,0 +1,48 @@
+#pragma once
+
+#include "storage/core/TableDefinition.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// How a table in the database file stands against its definition. Reading only: nothing here
+// changes the file.
+namespace tolvane::inspection {
+
+enum class TableState
+{
+    Matches,
+    Missing,
+    Corrupted,     // the table's pages fail the integrity check or cannot be read
+    Different,     // columns, types, defaults or constraints differ from the definition
+    IndexesDiffer, // a secondary index is missing, different or stray
+    Unreadable,    // the file's own schema cannot be read
+};
+
+// The table as the file holds it: its name as stored (the file may write it in another case)
+// and its CREATE statement; an empty name when the file has no such table.
+struct StoredTable
+{
+    QString name;
+    QString sql;
+};
+
+StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error);
+
+// The secondary indexes of a stored table: name and CREATE statement of each.
+QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableName);
+
+// True when the table and its indexes pass SQLite's integrity check.
+bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName);
+
+// A CREATE statement without what does not change its meaning: the name before the column
+// list (the file may write it in another case or quote it otherwise) and runs of blanks.
+QString columnPart(const QString &createSql);
+
+// Index statements compare without regard to case and blanks (the index keeps its name).
+QString normalisedIndexSql(const QString &createSql);
+
+TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error);
+
+} // namespace tolvane::inspection

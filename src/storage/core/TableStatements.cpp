@@ -1,0 +1,182 @@
+#include "storage/core/TableStatements.h"
+
+#include "storage/core/Storage.h"
+#include "storage/core/TableDefinition.h"
+
+namespace tolvane {
+
+static bool isText(FieldType type)
+{
+    return storage::columnType(type) == QLatin1StringView("TEXT");
+}
+
+QString TableStatements::table() const
+{
+    return storage::quote(m_table.sqlName());
+}
+
+QString TableStatements::columns() const
+{
+    QStringList names;
+    for (const FieldDefinition &field : m_table.fields)
+        names << storage::quote(field.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QVariant TableStatements::comparable(const FieldDefinition &field, const QVariant &value)
+{
+    if (field.type == FieldType::Alpha || field.type == FieldType::Memo) {
+        const QString text = value.toString();
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    return storage::toStored(field, value);
+}
+
+DbError TableStatements::unknown(DbError::Kind kind, QStringView name) const
+{
+    const QString what =
+        kind == DbError::Kind::UnknownIndex ? QStringLiteral("index") : QStringLiteral("field");
+    return {kind, m_table.sqlName(), name.toString(),
+            QStringLiteral("The table %1 has no %2 %3").arg(m_table.sqlName(), what, name)};
+}
+
+// Key fields compare as the indexes were created: text without regard to case except in tables
+// whose language driver is "ascii". An order of fields is ascending.
+DbExpected<QList<TableStatements::KeyField>> TableStatements::keyFields(const Select &select) const
+{
+    const bool binaryText = m_table.languageDriver == QLatin1StringView("ascii");
+    const auto keyField = [binaryText](const FieldDefinition &field, bool descending) {
+        QString expression = storage::quote(field.name);
+        if (isText(field.type) && !binaryText)
+            expression += QStringLiteral(" COLLATE NOCASE");
+        return KeyField{&field, expression, descending};
+    };
+    QList<KeyField> fields;
+    if (!select.orderFields().isEmpty()) {
+        for (const QString &name : select.orderFields()) {
+            const FieldDefinition *field = m_table.field(name);
+            if (!field)
+                return unknown(DbError::Kind::UnknownField, name);
+            fields.append(keyField(*field, false));
+        }
+        return fields;
+    }
+    const IndexDefinition *definition =
+        select.index().isEmpty() ? &m_table.indexes.first() : m_table.index(select.index());
+    if (!definition)
+        return unknown(DbError::Kind::UnknownIndex, select.index());
+    for (int number : definition->keyFields)
+        fields.append(keyField(m_table.fields[number - 1], definition->isDescending()));
+    return fields;
+}
+
+static QString comparison(Select::Compare compare)
+{
+    switch (compare) {
+    case Select::Compare::Equal:
+        return QStringLiteral(" IS ?");
+    case Select::Compare::NotEqual:
+        return QStringLiteral(" IS NOT ?");
+    case Select::Compare::Less:
+        return QStringLiteral(" < ?");
+    case Select::Compare::LessOrEqual:
+        return QStringLiteral(" <= ?");
+    case Select::Compare::Greater:
+        return QStringLiteral(" > ?");
+    case Select::Compare::GreaterOrEqual:
+        break;
+    }
+    return QStringLiteral(" >= ?");
+}
+
+DbExpected<Statement> TableStatements::where(const Select &select) const
+{
+    QStringList terms;
+    Statement statement;
+    if (!select.keyValues().isEmpty()) {
+        const auto keys = keyFields(select);
+        if (!keys)
+            return keys.error();
+        if (select.keyValues().size() > keys->size()) {
+            return DbError{DbError::Kind::UnknownIndex, m_table.sqlName(), select.index(),
+                           QStringLiteral("The key has more values than its order has fields")};
+        }
+        for (qsizetype i = 0; i < select.keyValues().size(); ++i) {
+            const KeyField &key = keys->at(i);
+            terms << key.expression + QStringLiteral(" IS ?");
+            statement.values << comparable(*key.field, select.keyValues()[i]);
+        }
+    }
+    for (const Select::Condition &condition : select.conditions()) {
+        const FieldDefinition *field = m_table.field(condition.field);
+        if (!field)
+            return unknown(DbError::Kind::UnknownField, condition.field);
+        const QString column = storage::quote(field->name);
+        if (condition.isRange) {
+            terms << column + QStringLiteral(" BETWEEN ? AND ?");
+            statement.values << comparable(*field, condition.value)
+                             << comparable(*field, condition.upTo);
+        } else {
+            terms << column + comparison(condition.compare);
+            statement.values << comparable(*field, condition.value);
+        }
+    }
+    if (!terms.isEmpty())
+        statement.sql = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+    return statement;
+}
+
+DbExpected<QString> TableStatements::orderBy(const Select &select, bool reversed) const
+{
+    const auto keys = keyFields(select);
+    if (!keys)
+        return keys.error();
+    QStringList terms;
+    bool hasRowKey = false;
+    for (const KeyField &key : *keys) {
+        terms << key.expression + (key.descending != reversed ? QStringLiteral(" DESC")
+                                                              : QStringLiteral(" ASC"));
+        hasRowKey = hasRowKey || key.field == &m_table.fields.first();
+    }
+    if (!hasRowKey) {
+        terms << storage::quote(m_table.fields.first().name) +
+                     (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+// Lexicographic "at or after" over the key fields: (a > x) OR (a = x AND (b > y OR ...)),
+// the last field with >=. In a descending index "after" means smaller, and an empty field,
+// which SQLite sorts first, comes after every value.
+DbExpected<Statement> TableStatements::atOrAfter(QStringView index, const QVariantList &key) const
+{
+    const auto keys = keyFields(Select(index));
+    if (!keys)
+        return keys.error();
+    QVariantList values;
+    for (qsizetype i = 0; i < key.size() && i < keys->size(); ++i) {
+        const QVariant value = comparable(*keys->at(i).field, key[i]);
+        if (value.isNull())
+            break;
+        values << value;
+    }
+    Statement statement;
+    for (qsizetype i = values.size() - 1; i >= 0; --i) {
+        const KeyField &key = keys->at(i);
+        QString after = key.descending ? QStringLiteral("(%1 < ? OR %2 IS NULL)")
+                                             .arg(key.expression, storage::quote(key.field->name))
+                                       : QStringLiteral("%1 > ?").arg(key.expression);
+        QVariantList bound{values[i], values[i]};
+        if (i == values.size() - 1) {
+            after = QStringLiteral("(%1 OR %2 = ?)").arg(after, key.expression);
+        } else {
+            after =
+                QStringLiteral("(%1 OR (%2 = ? AND %3))").arg(after, key.expression, statement.sql);
+            bound << statement.values;
+        }
+        statement = {after, bound};
+    }
+    return statement;
+}
+
+} // namespace tolvane

@@ -1,0 +1,286 @@
+#include "frame/ui/ProgramStart.h"
+
+#include "support/FakeTableEngine.h"
+#include "platform/core/Messages.h"
+#include "storage/core/Database.h"
+#include "storage/core/SqliteTableEngine.h"
+#include "frame/ui/TFormStatus.h"
+#include "frame/ui/Tfrmsplash.h"
+#include "support/TempInstallation.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+// Records each message together with what was on screen when it came.
+class ScreenAwareMessages : public RecordingMessages
+{
+public:
+    explicit ScreenAwareMessages(QList<Answer> answers = {}) : RecordingMessages(std::move(answers))
+    {
+        setMessageService(this);
+    }
+    ~ScreenAwareMessages() override { setMessageService(nullptr); }
+
+    void show(MessageKind kind, const QString &text, const QString &caption) override
+    {
+        progressWindowUp << (FormStatus() != nullptr);
+        splashVisible << anyVisibleSplash();
+        RecordingMessages::show(kind, text, caption);
+    }
+
+    static bool anyVisibleSplash()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget *window) {
+            return qobject_cast<Tfrmsplash *>(window) && window->isVisible();
+        });
+    }
+
+    QList<bool> progressWindowUp;
+    QList<bool> splashVisible;
+};
+
+class ProgramStartTest : public ::testing::Test
+{
+protected:
+    ~ProgramStartTest() override { QCoreApplication::setApplicationName(m_applicationName); }
+
+    // Every window the test program makes notes the splash bar it was made at.
+    StartStep window(const char *name)
+    {
+        return StartStep::make([this, name] {
+            made << QStringLiteral("%1 at %2").arg(QLatin1StringView(name)).arg(barNow());
+            auto *widget = new QWidget;
+            widget->setObjectName(QLatin1StringView(name));
+            return widget;
+        });
+    }
+    StartStep dataModule()
+    {
+        return StartStep::make([this] {
+            made << QStringLiteral("data module at %1").arg(barNow());
+            return new QObject;
+        });
+    }
+    QList<StartStep> testProgram()
+    {
+        return {StartStep::bar(20), dataModule(),     StartStep::bar(30),
+                window("main"),     window("report"), StartStep::bar(90)};
+    }
+
+    TempInstallation installation;
+    std::shared_ptr<EngineLog> log = std::make_shared<EngineLog>();
+    QStringList made;
+    ProgramStart *program = nullptr;
+
+private:
+    int barNow() const { return program->splash() ? program->splash()->barPosition() : -1; }
+
+    QString m_applicationName = QCoreApplication::applicationName();
+};
+
+} // namespace
+
+TEST_F(ProgramStartTest, HealthyStartMovesTheBarAndTheFirstPaintFreesTheSplash)
+{
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+
+    // A data module made before the first bar step sees the program's first position.
+    QList<StartStep> steps = testProgram();
+    steps.prepend(dataModule());
+    ASSERT_TRUE(start.start(steps));
+    EXPECT_EQ(start.exitCode(), 0);
+    EXPECT_TRUE(messages.entries().isEmpty());
+    EXPECT_EQ(log->options.flag, QVariant(false));
+    EXPECT_EQ(log->options.dataFolder, installation.dataPath());
+    EXPECT_EQ(FormStatus(), nullptr);
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tolvane Central"));
+
+    EXPECT_EQ(made,
+              (QStringList{QStringLiteral("data module at 10"), QStringLiteral("data module at 20"),
+                           QStringLiteral("main at 30"), QStringLiteral("report at 30")}));
+    ASSERT_NE(start.mainWindow(), nullptr);
+    EXPECT_EQ(start.mainWindow()->objectName(), QStringLiteral("main"));
+
+    Tfrmsplash *splash = start.splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->barPosition(), 90);
+    QSignalSpy bar(splash->findChild<QProgressBar *>(QStringLiteral("ProgressBar1")),
+                   &QProgressBar::valueChanged);
+
+    start.mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start.mainWindow()));
+    start.mainWindow()->repaint();
+    ASSERT_EQ(bar.count(), 1);
+    EXPECT_EQ(bar.first().first().toInt(), 100);
+    EXPECT_EQ(start.splash(), nullptr);
+    EXPECT_FALSE(ScreenAwareMessages::anyVisibleSplash());
+
+    start.mainWindow()->repaint();
+    EXPECT_EQ(bar.count(), 1);
+    EXPECT_EQ(start.splash(), nullptr);
+}
+
+TEST_F(ProgramStartTest, AMainWindowCoveredByItsChildrenStillClosesTheSplash)
+{
+    // A page with its own background filling the whole window paints it all: the window's own
+    // background is never painted.
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::tableDesktop(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    ASSERT_TRUE(start.start({StartStep::make([] {
+        auto *window = new QMainWindow;
+        auto *page = new QWidget;
+        page->setAutoFillBackground(true);
+        window->setCentralWidget(page);
+        return window;
+    })}));
+    start.mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start.mainWindow()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start.splash(), nullptr);
+}
+
+TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
+{
+    struct Case
+    {
+        const char *name;
+        ProgramIdentity identity;
+        EngineScript script;
+        QList<Answer> answers;
+        QStringList messages;
+    };
+    const QString office = QStringLiteral("There was a problem checking tables [splash:046]");
+    QList<TableCheckInfo> corrupted = healthyRun();
+    corrupted[6] = {TableCheckInfo::Corrupted, 37, 6, QStringLiteral("cbextras.DB"), {}};
+    const QString question =
+        QStringLiteral(
+            "Table cbextras seems to be corrupted. %1 is now going to try to fix it. CAUTION: "
+            "it's strongly advisable to back the table up before procceeding.\n\n"
+            "Do you wish to procceed?")
+            // The title is set only after the check: the question names the program file.
+            .arg(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const QString tableError = QStringLiteral("Table sched.DB is missing fields");
+    const Case cases[] = {
+        {"engine error text",
+         programs::memberOffice(),
+         {.reports = healthyRun(), .errorText = tableError},
+         {},
+         {office}},
+        {"repair refused",
+         programs::cashbox(),
+         {.reports = corrupted,
+          .errorWhenStopped = QStringLiteral("Table cbextras.DB is corrupted")},
+         {Answer::No},
+         {question, QStringLiteral("Operation terminated by user"), office}},
+        {"scheduler",
+         programs::scheduler(),
+         {.reports = healthyRun(), .errorText = tableError},
+         {},
+         {QStringLiteral("There was a problem checking tables [splash:045]")}},
+        {"exception mid-run",
+         programs::reports(),
+         {.reports = healthyRun(), .throwIn = QStringLiteral("run"), .throwBeforeReport = 10},
+         {},
+         {office}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenAwareMessages messages(c.answers);
+        made.clear();
+        const int exitCode =
+            runDatabaseProgram(c.identity, FakeTableEngine::factory(log, c.script), testProgram());
+
+        EXPECT_NE(exitCode, 0);
+        EXPECT_EQ(messages.texts(), c.messages);
+        EXPECT_EQ(messages.entries().last().kind, MessageKind::Error);
+        EXPECT_FALSE(messages.progressWindowUp.last());
+        EXPECT_FALSE(messages.splashVisible.last());
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_EQ(FormStatus(), nullptr);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+}
+
+TEST_F(ProgramStartTest, CancelLeavingNoErrorTextLetsTheProgramStart)
+{
+    ScreenAwareMessages messages;
+    EngineScript script{.reports = healthyRun()};
+    // The click arrives as an event while the engine works, as a user's would.
+    script.beforeReport = [](int n) {
+        if (n == 3) {
+            QPushButton *cancel =
+                FormStatus()->findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
+            QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+        }
+    };
+    ProgramStart start(programs::utilities(), FakeTableEngine::factory(log, script));
+    program = &start;
+
+    ASSERT_TRUE(start.start(testProgram()));
+    EXPECT_EQ(log->answers.mid(2, 3), (QList<bool>{true, false, false}));
+    EXPECT_EQ(log->sent.last(), TableCheckInfo::Finish);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation terminated by user")});
+    ASSERT_NE(start.mainWindow(), nullptr);
+}
+
+TEST_F(ProgramStartTest, AFailedStartUpCheckEndsTheProgramBeforeTheNextWindow)
+{
+    ScreenAwareMessages messages;
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    const QList<StartStep> steps = {StartStep::bar(20), dataModule(), StartStep::check([] {
+                                        showError(QStringLiteral("no printers"));
+                                        return false;
+                                    }),
+                                    window("main")};
+
+    EXPECT_FALSE(start.start(steps));
+    EXPECT_NE(start.exitCode(), 0);
+    EXPECT_EQ(made, QStringList{QStringLiteral("data module at 20")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no printers")});
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    EXPECT_FALSE(ScreenAwareMessages::anyVisibleSplash());
+}
+
+TEST_F(ProgramStartTest, TheSuitesOwnEngineMakesTheTablesBeforeTheFirstWindow)
+{
+    ScreenAwareMessages messages;
+    {
+        ProgramStart start(programs::cashbox(),
+                           [] { return std::make_unique<SqliteTableEngine>(); });
+        program = &start;
+        ASSERT_TRUE(start.start(testProgram()));
+        EXPECT_TRUE(messages.entries().isEmpty());
+        EXPECT_EQ(made.first(), QStringLiteral("data module at 20"));
+        // The program works on the tables the check made, through the one connection.
+        QSqlQuery tables(database());
+        ASSERT_TRUE(tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                               "'table' AND name NOT LIKE 'sqlite%'")));
+        ASSERT_TRUE(tables.next());
+        EXPECT_EQ(tables.value(0).toInt(), 37);
+        EXPECT_EQ(QFileInfo(database().databaseName()).canonicalFilePath(),
+                  QFileInfo(installation.filePath(QStringLiteral("data/tolvane.db")))
+                      .canonicalFilePath());
+    }
+    closeDatabase();
+}

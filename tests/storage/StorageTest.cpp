@@ -1,0 +1,74 @@
+#include "storage/core/Storage.h"
+
+#include "storage/core/Database.h"
+#include "support/TempInstallation.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+TEST(Storage, EveryDefinitionCreatesItsTableAndIndexes)
+{
+    test::TempInstallation installation;
+    {
+        QSqlDatabase db = openDatabase(installation.dataPath());
+        ASSERT_TRUE(db.isOpen());
+        QSqlQuery query(db);
+        int indexes = 0;
+        for (const TableDefinition &table : tableDefinitions()) {
+            ASSERT_TRUE(query.exec(storage::createTableSql(table)))
+                << table.fileName.toStdString() << ": " << query.lastError().text().toStdString();
+            for (const QString &statement : storage::createIndexSql(table)) {
+                ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+                ++indexes;
+            }
+        }
+        EXPECT_EQ(indexes, 71);
+    }
+    closeDatabase();
+}
+
+TEST(Storage, AlphaIsCutToSizeAndEmptyTextIsNull)
+{
+    const FieldDefinition surname{QStringLiteral("Surname"), FieldType::Alpha, 25};
+    EXPECT_EQ(storage::toStored(surname, QString(60, u'x')).toString().size(), 25);
+    EXPECT_TRUE(storage::toStored(surname, QString()).isNull());
+    const FieldDefinition date{QStringLiteral("DOB"), FieldType::Date, 1};
+    EXPECT_EQ(storage::toStored(date, QDate(2024, 2, 29)).toString(), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(storage::fromStored(date, QStringLiteral("2024-02-29")).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(storage::quote(u"Unique"), QStringLiteral("\"Unique\""));
+}
+
+TEST(Storage, OnlyNameKeysOfIndexesIgnoreCase)
+{
+    struct Case
+    {
+        const char *table;
+        const char *index;
+        const char *statement;
+    };
+    const Case cases[] = {
+        {"clubnames.DB", "idxClubName",
+         "CREATE INDEX \"clubnames__idxClubName\" ON \"clubnames\" (\"Clubname\" COLLATE NOCASE)"},
+        {"sched.DB", "idxSchedStart",
+         "CREATE INDEX \"sched__idxSchedStart\" ON \"sched\" (\"Start\")"},
+        {"Resources.DB", "idxCaption",
+         "CREATE INDEX \"Resources__idxCaption\" ON \"Resources\" (\"Caption\")"},
+        {"oldgrades.DB", "idxgradenumber_person",
+         "CREATE INDEX \"oldgrades__idxgradenumber_person\" ON \"oldgrades\" "
+         "(\"Gradepersonunique\" DESC, \"Gradenumber\" DESC)"},
+        {"Resources.DB", "idxResourceID",
+         "CREATE UNIQUE INDEX \"Resources__idxResourceID\" ON \"Resources\" (\"ResourceID\")"},
+    };
+    for (const Case &c : cases) {
+        const TableDefinition *table = findTable(QString::fromLatin1(c.table));
+        ASSERT_NE(table, nullptr);
+        const IndexDefinition *index = table->index(QString::fromLatin1(c.index));
+        ASSERT_NE(index, nullptr) << c.index;
+        const QStringList statements = storage::createIndexSql(*table);
+        const qsizetype secondary = index - table->indexes.constData() - 1;
+        EXPECT_EQ(statements.value(secondary).toStdString(), c.statement);
+    }
+}
