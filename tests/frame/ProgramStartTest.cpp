@@ -1,5 +1,9 @@
 #include "frame/ui/ProgramStart.h"
 
+#include "frame/ui/ClosingQuestion.h"
+#include "frame/ui/PrinterCheck.h"
+#include "support/ScopedEnvironment.h"
+
 #include "support/FakeTableEngine.h"
 #include "platform/core/Messages.h"
 #include "storage/core/Database.h"
@@ -209,7 +213,7 @@ TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
         const int exitCode =
             runDatabaseProgram(c.identity, FakeTableEngine::factory(log, c.script), testProgram());
 
-        EXPECT_NE(exitCode, 0);
+        EXPECT_EQ(exitCode, exitStatus(ExitCode::TableCheckFailed));
         EXPECT_EQ(messages.texts(), c.messages);
         EXPECT_EQ(messages.entries().last().kind, MessageKind::Error);
         EXPECT_FALSE(messages.progressWindowUp.last());
@@ -283,4 +287,49 @@ TEST_F(ProgramStartTest, TheSuitesOwnEngineMakesTheTablesBeforeTheFirstWindow)
                       .canonicalFilePath());
     }
     closeDatabase();
+}
+
+TEST_F(ProgramStartTest, EachFailedStartUpCheckEndsWithTheCodeOfItsCause)
+{
+    const auto refuse = [] { return false; };
+    struct Case
+    {
+        const char *name;
+        StartStep check;
+        ExitCode code;
+    };
+    ScopedEnvironment noPrinters("TOLVANE_PRINTERS", QByteArray());
+    const QList<Case> cases = {
+        {"no printer", printerCheck(), ExitCode::NoPrinter},
+        {"another check", StartStep::check(refuse), ExitCode::StartCheckFailed},
+        {"tables not opened", StartStep::check(refuse, ExitCode::TablesNotOpened),
+         ExitCode::TablesNotOpened},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenAwareMessages messages;
+        ProgramStart start(programs::cashbox(),
+                           FakeTableEngine::factory(log, {.reports = healthyRun()}));
+        program = &start;
+        EXPECT_FALSE(start.start({StartStep::bar(20), c.check, window("main")}));
+        EXPECT_EQ(start.exitCode(), exitStatus(c.code));
+    }
+}
+
+TEST_F(ProgramStartTest, TheMainWindowAsksTheProgramsClosingQuestion)
+{
+    ScreenAwareMessages messages({Answer::No, Answer::Yes});
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    ASSERT_TRUE(start.start(testProgram()));
+    QWidget *main = start.mainWindow();
+    main->show();
+
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->close());
+    ASSERT_EQ(messages.entries().size(), 2);
+    EXPECT_EQ(messages.texts().first(), QStringLiteral("Close ZE Ziravud?"));
+    EXPECT_EQ(messages.entries().first().defaultButton, Answer::No);
 }

@@ -22,7 +22,6 @@
 #include "platform/ui/WebAddressOpener.h"
 #include "frame/ui/AboutBox.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -197,14 +196,6 @@ void TfrmControlPanel::btnCashBookClick()
     showPage(m_booking);
     m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
     QGuiApplication::restoreOverrideCursor();
-}
-
-void TfrmControlPanel::closeEvent(QCloseEvent *event)
-{
-    if (askYesNo(QStringLiteral("Close TL Cashbox?")))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmControlPanel::Exit1Click()

@@ -24,7 +24,6 @@
 #include "frame/ui/AboutBox.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLayout>
@@ -228,7 +227,6 @@ void TfrmControlPanel::showEvent(QShowEvent *event)
     m_shown = true;
     if (!firstShowing()) {
         // The program ends once its event loop runs; until then nothing else happens here.
-        m_ending = true;
         QMetaObject::invokeMethod(this, &TfrmControlPanel::endProgram, Qt::QueuedConnection);
     }
 }
@@ -279,14 +277,6 @@ void TfrmControlPanel::endProgram()
 {
     hide();
     QCoreApplication::exit(TablesNotOpenedExitCode);
-}
-
-void TfrmControlPanel::closeEvent(QCloseEvent *event)
-{
-    if (m_ending || askYesNo(QStringLiteral("Close ZE Ziravud?"), Answer::No))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmControlPanel::LoadGroupPickers(members::GroupTypeFilter filter)
