@@ -1,9 +1,11 @@
 #include "JobFixture.h"
 
+#include "backup/core/DataFolder.h"
 #include "backup/core/RestoreFolders.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace tolvane::backup::test {
@@ -28,8 +30,10 @@ QStringList folderEntries(const QString &folder)
                                   QDir::Name);
 }
 
-// An archive written by hand with the given entries, to stand for one made elsewhere.
-void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray>> &entries)
+// An archive written by hand with the given entries, to stand for one made elsewhere; the
+// entry named `link` is marked as a symbolic link.
+void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray>> &entries,
+                  const QString &link = {})
 {
     int error = 0;
     zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -38,7 +42,13 @@ void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray
         // libzip keeps the buffer until the archive is closed.
         auto *copy = new QByteArray(bytes);
         zip_source_t *source = zip_source_buffer(zip, copy->constData(), zip_uint64_t(copy->size()), 0);
-        ASSERT_GE(zip_file_add(zip, name.toUtf8().constData(), source, 0), 0);
+        const zip_int64_t index = zip_file_add(zip, name.toUtf8().constData(), source, 0);
+        ASSERT_GE(index, 0);
+        if (name == link) {
+            ASSERT_EQ(zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                       zip_uint32_t(S_IFLNK | 0777) << 16),
+                      0);
+        }
     }
     ASSERT_EQ(zip_close(zip), 0);
 }
@@ -244,10 +254,11 @@ TEST_F(BackupRestore, EntriesReachingOutsideTheFolderAreRefused)
         {{QStringLiteral("sub/../../evil"), "evil"}},
         {{QStringLiteral("C:/evil"), "evil"}},
         {{QStringLiteral("..\\evil"), "evil"}},
+        {{QStringLiteral("link"), "../../evil"}},
     };
     for (const auto &entries : archives) {
         SCOPED_TRACE(entries.back().first.toStdString());
-        writeArchive(archive(), entries);
+        writeArchive(archive(), entries, QStringLiteral("link"));
         EXPECT_EQ(restore().message, QStringLiteral("ArchiveReadError"));
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("evil"))));
         EXPECT_FALSE(QFileInfo::exists(outside));
@@ -290,6 +301,22 @@ TEST_F(BackupRestore, TheRootFolderIsNeverRenamed)
     writeArchive(archive(), {{QStringLiteral("fine.txt"), "ok"}});
     m_settings.BaseDirectory = QStringLiteral("/");
     EXPECT_EQ(restore().message, QStringLiteral("CannotRenameRootDirectory"));
+    // Nor is the root of any mounted file system.
+    EXPECT_TRUE(isRootFolder(QStringLiteral("/proc/")));
+    EXPECT_FALSE(isRootFolder(data()));
+    EXPECT_FALSE(isRootFolder(QStringLiteral("/proc/self/")));
+}
+
+TEST(LocalMedium, RemovableWhereLinuxMountsRemovableMedia)
+{
+    const LocalMedium usb(QStringLiteral("/media/no-such-stick/TOLVANE.ZIP"));
+    EXPECT_TRUE(usb.isRemovable());
+    EXPECT_FALSE(usb.isPresent());
+    QTemporaryDir dir;
+    const LocalMedium fixed(dir.filePath(QStringLiteral("backup.zip")));
+    EXPECT_FALSE(fixed.isRemovable());
+    EXPECT_TRUE(fixed.isPresent());
+    EXPECT_EQ(fixed.capacity(), Medium::unlimited);
 }
 
 TEST_F(BackupRestore, ARemovableMediumIsWaitedFor)

@@ -105,6 +105,15 @@ TEST_F(Program, AFailedAutomatedRestoreEndsWithExitCodeOne)
         EXPECT_EQ(logged(), c.message);
         EXPECT_EQ(folderTree(data()), before);
     }
+    QFile whole(archive());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    writeFile(archive(), bytes.left(bytes.size() / 2));
+    EXPECT_EQ(run({QStringLiteral("r"), QStringLiteral("P=Secret")}), 1);
+    EXPECT_EQ(logged(), QStringLiteral("The archive could not be restored; the data folder is unchanged."));
+    EXPECT_EQ(folderTree(data()), before);
+
     QFile::remove(archive());
     EXPECT_EQ(run({QStringLiteral("r"), QStringLiteral("P=Secret")}), 1);
     EXPECT_EQ(logged(), QStringLiteral("No archive"));

@@ -64,7 +64,6 @@ TfrmMain::TfrmMain(BackupSettings settings, CommandLine commandLine, MediumFacto
     m_prompt->setBuddy(m_location);
     m_location->setText(s.BackupLocation);
     m_start->setText(restore ? texts.ButtonOKRestore : texts.ButtonOKBackup);
-    m_start->setDefault(true);
     m_cancel->setText(texts.ButtonCancel);
     if (!s.Glyphsoff) {
         m_start->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
