@@ -66,6 +66,23 @@ TEST_F(Spanning, ASetOfVolumesJoinsInInfoZipAndRestoresTheSameTree)
     EXPECT_EQ(folderTree(data()), original);
 }
 
+TEST_F(Spanning, ASplitSetWrittenByInfoZipRestores)
+{
+    fillIncompressible();
+    const QMap<QString, QByteArray> original = folderTree(data());
+    QString output;
+    ASSERT_EQ(runTool(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"),
+                                              QStringLiteral("-s"), QStringLiteral("64k"),
+                                              archive(), QStringLiteral(".")},
+                      &output, data()),
+              0)
+        << output.toStdString();
+    ASSERT_EQ(volumes(), QStringList({QStringLiteral("backup.z01"), QStringLiteral("backup.zip")}));
+    QDir(data()).removeRecursively();
+    ASSERT_EQ(restore().end, End::Completed);
+    EXPECT_EQ(folderTree(data()), original);
+}
+
 TEST_F(Spanning, AnArchiveThatFitsStaysOneFile)
 {
     fillData();
