@@ -21,8 +21,6 @@ struct JobOutcome
     End end = End::Completed;
     QString message;
 
-    bool completed() const { return end == End::Completed; }
-
     static JobOutcome done() { return {}; }
     static JobOutcome failed(QString text) { return {End::Failed, std::move(text)}; }
     static JobOutcome stopped() { return {End::Stopped, {}}; }
