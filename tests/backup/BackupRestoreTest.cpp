@@ -242,6 +242,34 @@ TEST_F(BackupRestore, FailedRestoresLeaveTheDataFolderUntouched)
     }
 }
 
+// The traditional encryption checks one byte of the password, so one wrong password in 256
+// opens an entry and only its data shows that it is wrong.
+TEST_F(BackupRestore, AWrongPasswordThatPassesTheCheckByteIsStillAPasswordError)
+{
+    writeFile(path(QStringLiteral("data/members.txt")), QByteArray(20000, 'm'));
+    m_password = QStringLiteral("Secret");
+    ASSERT_EQ(backup().end, End::Completed);
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(archive()).constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    QString passing;
+    for (int i = 0; i < 100000 && passing.isEmpty(); ++i) {
+        const QString candidate = QStringLiteral("wrong%1").arg(i);
+        if (zip_file_t *file = zip_fopen_index_encrypted(zip, 0, 0, candidate.toUtf8().constData())) {
+            zip_fclose(file);
+            passing = candidate;
+        }
+    }
+    zip_discard(zip);
+    ASSERT_FALSE(passing.isEmpty());
+    const QMap<QString, QByteArray> before = folderTree(data());
+    m_password = passing;
+    const JobOutcome outcome = restore();
+    EXPECT_EQ(outcome.end, End::PasswordFailed);
+    EXPECT_EQ(outcome.message, QStringLiteral("PasswordError"));
+    EXPECT_EQ(folderTree(data()), before);
+}
+
 TEST_F(BackupRestore, EntriesReachingOutsideTheFolderAreRefused)
 {
     fillData();

@@ -96,11 +96,10 @@ Extraction extractEntry(zip_t *zip, const Entry &entry, const QString &path,
         const zip_int64_t read = zip_fread(source, buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0) {
             // The traditional encryption checks only one byte of the password; a wrong one
-            // that passes shows as a damaged file.
+            // that passes shows as data that does not inflate or whose checksum is wrong.
             const int code = zip_error_code_zip(zip_file_get_error(source));
-            result = passwordProblem(code) || (entry.encrypted && code == ZIP_ER_CRC)
-                         ? Extraction::PasswordFailed
-                         : Extraction::Failed;
+            result = passwordProblem(code) || entry.encrypted ? Extraction::PasswordFailed
+                                                              : Extraction::Failed;
         } else if (read == 0) {
             break;
         } else if (target.write(buffer.constData(), read) != read) {
