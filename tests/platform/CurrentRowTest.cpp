@@ -1,6 +1,6 @@
 #include "platform/core/CurrentRow.h"
-#include "platform/core/Messages.h"
 
+#include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
 #include "support/TestDatabase.h"
 

@@ -244,6 +244,10 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
         {"Telefax", "x", false, DataError::Kind::UnknownField, ""},
     };
     for (const Case &c : cases) {
+#ifndef QT_NO_DEBUG
+        if (c.kind == DataError::Kind::UnknownField)
+            continue; // a debug build stops at the unknown name itself (see FieldsTest)
+#endif
         test::TestDatabase db({QStringLiteral("clubnames")});
         const Table groups(tables::clubnames);
         Row group = groups.newRow();
