@@ -1,0 +1,875 @@
+#include "scheduler/ui/TSchedDayView.h"
+
+#include "platform/core/Messages.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/TSchedServer.h"
+#include "scheduler/ui/DayViewPainter.h"
+#include "scheduler/ui/InplaceEditor.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace tolvane::scheduler {
+
+namespace {
+
+constexpr int barWidth = 6;
+constexpr int hintLength = 256;
+
+QFont viewFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"), 8);
+}
+
+bool isSlotPart(TDayPart part)
+{
+    return part == dpSlotCell || part == dpSlotTimeBar || part == dpSlotArea || part == dpRuler;
+}
+
+bool isLong(const TSchedItem &item)
+{
+    return std::abs(minutesBetween(item.Start(), item.Finish())) >= minutesPerDay;
+}
+
+} // namespace
+
+TSchedDayView::TSchedDayView(QWidget *parent)
+    : QWidget(parent), m_colors(palette()), m_metrics(viewFont(), viewFont()), m_layout(m_metrics),
+      m_scrollBar(new QScrollBar(Qt::Vertical, this))
+{
+    setObjectName(QStringLiteral("SchedDayView"));
+    setFont(viewFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(400, 300);
+    m_layout.setTopTime(m_workStart);
+    m_editTimer.setSingleShot(true);
+    m_editTimer.setInterval(QApplication::doubleClickInterval());
+    connect(&m_editTimer, &QTimer::timeout, this, &TSchedDayView::PendingEditTick);
+    m_dragScrollTimer.setInterval(32);
+    connect(&m_dragScrollTimer, &QTimer::timeout, this, &TSchedDayView::DragScrollTick);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
+}
+
+TSchedDayView::~TSchedDayView()
+{
+    EndDrag();
+    if (m_server)
+        disconnect(m_server, nullptr, this, nullptr);
+}
+
+void TSchedDayView::SetServer(TSchedServer *server)
+{
+    if (server == m_server)
+        return;
+    if (m_server)
+        disconnect(m_server, nullptr, this, nullptr);
+    m_server = server;
+    if (m_server)
+        connect(m_server, &TSchedServer::Notify, this, &TSchedDayView::ServerNotify);
+    ServerNotify(ncItemsCleared, nullptr);
+}
+
+void TSchedDayView::ServerNotify(int code, TSchedItem *item)
+{
+    switch (code) {
+    case ncItemsCleared:
+        DeselectItems();
+        EndInplaceEdit(true);
+        EndDrag();
+        ReloadItems();
+        break;
+    case ncItemDeleted:
+        if (m_selectedItem == item)
+            m_selectedItem = nullptr;
+        m_layout.selectedItems().remove(item);
+        if (m_editItem == item) {
+            m_editItem = nullptr;
+            m_editor->hide();
+        }
+        EndDrag();
+        break;
+    default:
+        EndDrag();
+        ReloadItems();
+        break;
+    }
+}
+
+void TSchedDayView::ReloadItems()
+{
+    if (m_server)
+        m_layout.reload(*m_server, {}, m_newItem.get());
+    UpdateScrollBar();
+    update();
+}
+
+void TSchedDayView::UpdateScrollBar()
+{
+    const QSignalBlocker blocker(m_scrollBar);
+    m_scrollBar->setRange(0, std::max(0, m_layout.slotsPerDay() - m_layout.fittingRows()));
+    m_scrollBar->setPageStep(std::max(1, m_layout.visibleRows()));
+    m_scrollBar->setValue(m_layout.topSlot());
+}
+
+void TSchedDayView::SetDays(const QList<QDate> &days)
+{
+    EndInplaceEdit(false);
+    m_layout.setColumns(days);
+    ReloadItems();
+}
+
+void TSchedDayView::SetTimeInterval(int minutes)
+{
+    m_layout.setTimeInterval(minutes);
+    ReloadItems();
+}
+
+void TSchedDayView::SetTopTime(const QTime &time)
+{
+    if (!time.isValid())
+        return;
+    EndInplaceEdit(false);
+    if (!m_layout.setTopTime(time))
+        return;
+    UpdateScrollBar();
+    update();
+    Q_EMIT OnTopTimeChange();
+}
+
+void TSchedDayView::SetTopSlot(int slot)
+{
+    SetTopTime(QTime::fromMSecsSinceStartOfDay(std::clamp(slot, 0, m_layout.slotsPerDay() - 1) *
+                                               m_layout.timeInterval() * 60'000));
+}
+
+void TSchedDayView::ScrollToSlot(int slot)
+{
+    if (slot < m_layout.topSlot())
+        SetTopSlot(slot);
+    else if (slot >= m_layout.topSlot() + m_layout.visibleRows())
+        SetTopSlot(slot - m_layout.visibleRows() + 1);
+}
+
+void TSchedDayView::ScrollLines(int lines)
+{
+    SetTopSlot(m_layout.topSlot() + lines);
+}
+
+void TSchedDayView::SetHideSelection(bool hide)
+{
+    if (hide == m_hideSelection)
+        return;
+    m_hideSelection = hide;
+    update();
+}
+
+void TSchedDayView::SetColors(const TSchedDayColors &colors)
+{
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    update();
+}
+
+void TSchedDayView::SetWorkDays(TSchedWeekDays days)
+{
+    if (days == m_workDays)
+        return;
+    m_workDays = days;
+    update();
+}
+
+void TSchedDayView::SetWorkTime(const QTime &start, const QTime &finish)
+{
+    if (start == m_workStart && finish == m_workFinish)
+        return;
+    m_workStart = start;
+    m_workFinish = finish;
+    update();
+}
+
+QDateTime TSchedDayView::SelStart() const
+{
+    return m_selAnchor.isValid() ? std::min(m_selAnchor, m_selEnd) : QDateTime();
+}
+
+QDateTime TSchedDayView::SelFinish() const
+{
+    if (!m_selAnchor.isValid())
+        return {};
+    return addMinutes(std::max(m_selAnchor, m_selEnd), m_layout.timeInterval());
+}
+
+QDateTime TSchedDayView::SlotDateTime(const QDateTime &time) const
+{
+    return m_layout.slotStart(time.date(), m_layout.slotOf(time.time()));
+}
+
+void TSchedDayView::SetSelection(const QDateTime &from, const QDateTime &to)
+{
+    SetSelectionSlots(SlotDateTime(from), SlotDateTime(to));
+}
+
+void TSchedDayView::SetSelectionSlots(const QDateTime &anchor, const QDateTime &end)
+{
+    if (anchor == m_selAnchor && end == m_selEnd)
+        return;
+    m_selAnchor = anchor;
+    m_selEnd = end;
+    update();
+    Q_EMIT OnSelectionChange();
+}
+
+void TSchedDayView::SelectItem(TSchedItem *item)
+{
+    m_layout.selectedItems() = {item};
+    if (m_selectedItem == item)
+        return update();
+    m_selectedItem = item;
+    update();
+    Q_EMIT OnSelectItem(item);
+}
+
+void TSchedDayView::DeselectItems()
+{
+    m_layout.selectedItems().clear();
+    if (!m_selectedItem)
+        return;
+    m_selectedItem = nullptr;
+    update();
+    Q_EMIT OnSelectItem(nullptr);
+}
+
+// An item's day (a long item) or its time range on its first day becomes the selection.
+void TSchedDayView::SelectItemRange(TSchedItem *item)
+{
+    const QDateTime start = std::min(item->Start(), item->Finish());
+    const QDate day = start.date();
+    if (isLong(*item)) {
+        for (int column = 0; column < m_layout.columns().size(); ++column)
+            if (m_layout.columns().at(column).date == day)
+                m_layout.selectColumns(column, column);
+        SetSelectionSlots({}, {});
+        return;
+    }
+    const TimeRange times{start, std::max(item->Start(), item->Finish())};
+    const int last = m_layout.endSlot(times, day) - 1;
+    SetSelectionSlots(SlotDateTime(start), m_layout.slotStart(day, last));
+}
+
+bool TSchedDayView::CanItemChange() const
+{
+    return !m_readOnly;
+}
+
+void TSchedDayView::DeleteItem(TSchedItem *item)
+{
+    // An occurrence already deleted with its series earlier in the same deletion is skipped.
+    if (!m_server || !m_server->Contains(item))
+        return;
+    if (item->RecurInfo() != TSchedItemRecurInfo::riNoRecurrence &&
+        askYesNo(QStringLiteral("Delete all reccurences ?")))
+        m_server->DeleteSeries(item);
+    else
+        m_server->FreeItem(item);
+}
+
+void TSchedDayView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    DayPaintState state{m_colors, palette(), font(), m_metrics.hourFont()};
+    state.focused = hasFocus() || (m_editor && m_editor->hasFocus());
+    state.hideSelection = m_hideSelection;
+    state.selStart = SelStart();
+    state.selFinish = m_selAnchor.isValid() ? std::max(m_selAnchor, m_selEnd) : QDateTime();
+    state.workDays = m_workDays;
+    state.workStart = m_workStart;
+    state.workFinish = m_workFinish;
+    for (const std::unique_ptr<TSchedItem> &copy : m_dragCopies)
+        state.dragged.append({copy->Start(), copy->Finish()});
+    paintDayView(painter, m_layout, state);
+}
+
+void TSchedDayView::resizeEvent(QResizeEvent *)
+{
+    EndInplaceEdit(false);
+    const int scrollWidth = m_scrollBar->sizeHint().width();
+    m_scrollBar->setGeometry(width() - scrollWidth, 0, scrollWidth, height());
+    m_layout.setClientSize(QSize(width() - scrollWidth, height()));
+    UpdateScrollBar();
+}
+
+void TSchedDayView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TSchedDayView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void TSchedDayView::wheelEvent(QWheelEvent *event)
+{
+    ScrollLines(event->angleDelta().y() > 0 ? -1 : 1);
+    event->accept();
+}
+
+bool TSchedDayView::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A session's hint: its times and caption, when they do not fit in it.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const SchedHitRecord hit = m_layout.hitTest(help->pos());
+    if (hit.part == dpTimedItem && !m_dragging) {
+        const QString text = timeRangeText(hit.item->Start(), hit.item->Finish()) +
+                             hit.item->Caption();
+        if (fontMetrics().horizontalAdvance(text) > hit.rect.width() - 4) {
+            QToolTip::showText(help->globalPos(), text.left(hintLength), this, hit.rect);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
+// Keys -------------------------------------------------------------------------------------
+
+void TSchedDayView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool extend = mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    bool handled = false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        handled = KeyUp(extend);
+        break;
+    case Qt::Key_Down:
+        handled = KeyArrowDown(extend);
+        break;
+    case Qt::Key_Left:
+        handled = KeyLeftRight(-1, extend);
+        break;
+    case Qt::Key_Right:
+        handled = KeyLeftRight(1, extend);
+        break;
+    case Qt::Key_PageUp:
+        handled = KeyPage(-1, extend);
+        break;
+    case Qt::Key_PageDown:
+        handled = KeyPage(1, extend);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        handled = KeyHomeEnd(event->key() == Qt::Key_Home, mods & Qt::ControlModifier,
+                             mods & Qt::ShiftModifier);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        handled = !(mods & (Qt::AltModifier | Qt::ControlModifier)) && KeyEnter();
+        break;
+    case Qt::Key_Delete:
+        handled = KeyDelete();
+        break;
+    case Qt::Key_Escape:
+        handled = KeyEscape();
+        break;
+    case Qt::Key_F2:
+        KeyF2();
+        handled = true;
+        break;
+    default:
+        break;
+    }
+    if (!handled)
+        QWidget::keyPressEvent(event);
+}
+
+void TSchedDayView::MoveSelectionTo(const QDateTime &end, bool extend)
+{
+    DeselectItems();
+    SetSelectionSlots(extend ? m_selAnchor : end, end);
+    ScrollToSlot(m_layout.slotOf(end.time()));
+}
+
+bool TSchedDayView::KeyUp(bool extend)
+{
+    if (m_selectedItem && !isLong(*m_selectedItem))
+        SelectItemRange(m_selectedItem);
+    if (!m_selAnchor.isValid()) {
+        const int last = m_layout.slotsPerDay() - 1;
+        SetSelectionSlots(m_layout.slotStart(m_layout.columns().first().date, last - 1),
+                          m_layout.slotStart(m_layout.columns().first().date, last - 1));
+        ScrollToSlot(last);
+        return true;
+    }
+    const QDateTime from = extend ? m_selEnd : SelStart();
+    const QDateTime target = addMinutes(from, -m_layout.timeInterval());
+    if (target.date() == from.date())
+        MoveSelectionTo(target, extend);
+    return true;
+}
+
+bool TSchedDayView::KeyArrowDown(bool extend)
+{
+    if (m_selectedItem && !isLong(*m_selectedItem))
+        SelectItemRange(m_selectedItem);
+    if (!m_selAnchor.isValid())
+        return false;
+    const QDateTime from = extend ? m_selEnd : std::max(m_selAnchor, m_selEnd);
+    const QDateTime target = addMinutes(from, m_layout.timeInterval());
+    if (target.date() == from.date())
+        MoveSelectionTo(target, extend);
+    return true;
+}
+
+bool TSchedDayView::KeyLeftRight(int days, bool extend)
+{
+    const QList<DayColumn> &columns = m_layout.columns();
+    const auto shiftDays = [this, &columns, days] {
+        QList<QDate> shifted;
+        for (const DayColumn &column : columns)
+            shifted << column.date.addDays(days);
+        SetDays(shifted);
+    };
+    if (m_selAnchor.isValid()) {
+        const QDateTime end = m_selEnd.addDays(days);
+        const bool shown = std::any_of(columns.cbegin(), columns.cend(),
+                                       [&end](const DayColumn &c) { return c.date == end.date(); });
+        if (!shown)
+            shiftDays();
+        SetSelectionSlots(extend ? m_selAnchor : m_selAnchor.addDays(days), end);
+        return true;
+    }
+    const auto selected = std::find_if(columns.cbegin(), columns.cend(),
+                                       [](const DayColumn &c) { return c.selected; });
+    if (selected == columns.cend())
+        return false;
+    const int column = int(selected - columns.cbegin()) + days;
+    if (column < 0 || column >= columns.size()) {
+        shiftDays();
+        m_layout.selectColumns(int(selected - columns.cbegin()), int(selected - columns.cbegin()));
+    } else {
+        m_layout.selectColumns(column, column);
+    }
+    update();
+    return true;
+}
+
+bool TSchedDayView::KeyPage(int direction, bool extend)
+{
+    const int rows = m_layout.visibleRows();
+    SetTopSlot(m_layout.topSlot() + direction * rows);
+    if (!m_selAnchor.isValid())
+        return true;
+    const QDate day = m_selEnd.date();
+    const int slot = std::clamp(m_layout.slotOf(m_selEnd.time()) + direction * rows, 0,
+                                m_layout.slotsPerDay() - 1);
+    DeselectItems();
+    const QDateTime end = m_layout.slotStart(day, slot);
+    SetSelectionSlots(extend ? m_selAnchor : end, end);
+    return true;
+}
+
+bool TSchedDayView::KeyHomeEnd(bool home, bool wholeDay, bool extend)
+{
+    const QDate day = m_selAnchor.isValid() ? m_selEnd.date() : m_layout.columns().first().date;
+    int slot = 0;
+    if (wholeDay) {
+        slot = home ? 0 : m_layout.slotsPerDay() - 1;
+    } else {
+        slot = m_layout.slotOf(home ? m_workStart : m_workFinish);
+        if (m_selAnchor.isValid() && m_selEnd.time() < (home ? m_workStart : m_workFinish))
+            slot = std::max(0, slot - 1);
+    }
+    MoveSelectionTo(m_layout.slotStart(day, slot), extend && m_selAnchor.isValid());
+    return true;
+}
+
+bool TSchedDayView::KeyEnter()
+{
+    if (!m_server || m_readOnly)
+        return false;
+    if (m_selectedItem) {
+        Q_EMIT OnEditItem(m_selectedItem);
+        return true;
+    }
+    EndInplaceEdit(false);
+    BeginNewItem();
+    if (!m_newItem)
+        return true;
+    if (EditRect(m_newItem.get()).isEmpty()) {
+        m_newItem.reset();
+        ReloadItems();
+        return true;
+    }
+    ShowInplaceEditor(m_newItem.get());
+    return true;
+}
+
+bool TSchedDayView::KeyDelete()
+{
+    if (!m_server || m_readOnly)
+        return false;
+    QList<TSchedItem *> items;
+    const auto collect = [this, &items](TSchedItem *item) {
+        if (m_layout.selectedItems().contains(item) && !items.contains(item) &&
+            m_server->CanDeleteItem(item))
+            items.append(item);
+    };
+    for (const StripEntry &entry : m_layout.stripEntries())
+        collect(entry.item);
+    for (int column = 0; column < m_layout.columns().size(); ++column)
+        for (const DayEntry &entry : m_layout.columnEntries(column))
+            collect(entry.item);
+    if (items.isEmpty())
+        return true;
+    // Every item stays alive until this update ends, so that a series deleted with the first
+    // occurrence never leaves a freed item in the list.
+    m_server->BeginUpdate();
+    SelectItemRange(items.first());
+    for (auto it = items.crbegin(); it != items.crend(); ++it)
+        DeleteItem(*it);
+    m_server->EndUpdate();
+    return true;
+}
+
+bool TSchedDayView::KeyEscape()
+{
+    m_tracking = false;
+    if (m_dragging)
+        EndDrag();
+    return true;
+}
+
+void TSchedDayView::KeyF2()
+{
+    if (m_selectedItem && !m_readOnly && !EditRect(m_selectedItem).isEmpty())
+        ShowInplaceEditor(m_selectedItem);
+}
+
+// Typing in place --------------------------------------------------------------------------
+
+void TSchedDayView::BeginNewItem()
+{
+    if (!m_selAnchor.isValid())
+        return;
+    m_newItem = std::make_unique<TSchedItem>();
+    m_newItem->SetStart(SelStart());
+    m_newItem->SetFinish(SelFinish());
+    m_newItem->SetKind(2);
+    m_selectedItem = m_newItem.get();
+    m_layout.selectedItems() = {m_newItem.get()};
+    ReloadItems();
+}
+
+QRect TSchedDayView::EditRect(TSchedItem *item) const
+{
+    for (const StripEntry &entry : m_layout.stripEntries())
+        if (entry.item == item)
+            return m_layout.stripItemRect(entry).adjusted(2, 2, -2, -2);
+    for (int column = 0; column < m_layout.columns().size(); ++column)
+        for (const DayEntry &entry : m_layout.columnEntries(column))
+            if (entry.item == item)
+                return m_layout.timedItemRect(column, entry).adjusted(barWidth + 1, 1, -1, -1);
+    return {};
+}
+
+void TSchedDayView::ShowInplaceEditor(TSchedItem *item)
+{
+    if (!m_editor) {
+        m_editor = new InplaceEditor(this);
+        connect(m_editor, &InplaceEditor::accepted, this, [this] { EndInplaceEdit(false); });
+        connect(m_editor, &InplaceEditor::cancelled, this, [this] { EndInplaceEdit(true); });
+    }
+    m_editItem = item;
+    m_editor->setLineWrapMode(isLong(*item) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    m_editor->setGeometry(EditRect(item));
+    m_editor->setPlainText(item->Caption());
+    m_editor->selectAll();
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void TSchedDayView::EndInplaceEdit(bool cancel)
+{
+    if (!m_editor || !m_editor->isVisible())
+        return;
+    const QString text = m_editor->toPlainText();
+    TSchedItem *item = std::exchange(m_editItem, nullptr);
+    m_editor->hide();
+    setFocus();
+    if (item && item == m_newItem.get()) {
+        if (cancel || !m_server) {
+            m_selectedItem = nullptr;
+            m_newItem.reset();
+            ReloadItems();
+            return;
+        }
+        // From here the store owns the new session; the main window stores it.
+        item->SetCaption(text);
+        m_server->AddItem(m_newItem.release());
+        SelectItem(item);
+        SelectItemRange(item);
+    } else if (item && !cancel) {
+        item->SetCaption(text);
+    }
+}
+
+void TSchedDayView::PendingEditTick()
+{
+    if (!m_selectedItem || !m_server || !m_server->Contains(m_selectedItem))
+        return;
+    if (QApplication::mouseButtons() & Qt::LeftButton)
+        m_editOnRelease = true;
+    else
+        ShowInplaceEditor(m_selectedItem);
+}
+
+// Mouse ------------------------------------------------------------------------------------
+
+void TSchedDayView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus();
+    EndInplaceEdit(false);
+    const QPoint point = event->position().toPoint();
+    const SchedHitRecord hit = m_layout.hitTest(point);
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (!(hit.isItemPart() && shiftOrCtrl))
+        DeselectItems();
+    if (hit.isItemPart()) {
+        if ((mods & Qt::ControlModifier) && hit.selected) {
+            m_layout.selectedItems().remove(hit.item);
+            if (m_selectedItem == hit.item)
+                m_selectedItem = nullptr;
+            update();
+            return;
+        }
+        m_layout.selectedItems().insert(hit.item);
+        if (m_selectedItem != hit.item) {
+            m_selectedItem = hit.item;
+            Q_EMIT OnSelectItem(hit.item);
+        }
+        update();
+        if (event->button() != Qt::LeftButton || !CanItemChange() || shiftOrCtrl)
+            return;
+        m_dragMode = m_layout.dragModeAt(hit, point);
+        m_movesSincePress = 0;
+        if (EditRect(hit.item).contains(point))
+            m_editTimer.start();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (hit.part == dpColumnHeader) {
+        const auto &columns = m_layout.columns();
+        const auto selected = std::find_if(columns.cbegin(), columns.cend(),
+                                           [](const DayColumn &c) { return c.selected; });
+        const int from = (mods & Qt::ShiftModifier) && selected != columns.cend()
+                             ? int(selected - columns.cbegin())
+                             : hit.column;
+        m_layout.selectColumns(from, hit.column);
+        SetSelectionSlots({}, {});
+        update();
+        return;
+    }
+    if (hit.part == dpMoreUp || hit.part == dpMoreDown) {
+        ScrollLines(hit.part == dpMoreUp ? -1 : 1);
+        return;
+    }
+    if (isSlotPart(hit.part) && hit.slot >= 0) {
+        const QDate day = hit.column >= 0 ? hit.dateTime.date()
+                          : m_selAnchor.isValid() ? m_selEnd.date()
+                                                  : m_layout.columns().first().date;
+        const QDateTime slot = m_layout.slotStart(day, hit.slot);
+        m_layout.selectColumns(-1, -1);
+        const bool keepAnchor = (mods & Qt::ShiftModifier) && m_selAnchor.isValid();
+        SetSelectionSlots(keepAnchor ? m_selAnchor : slot, slot);
+        m_tracking = true;
+    }
+}
+
+void TSchedDayView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_editTimer.stop();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const SchedHitRecord hit = m_layout.hitTest(event->position().toPoint());
+    if (m_readOnly)
+        return;
+    if (hit.isItemPart())
+        Q_EMIT OnEditItem(hit.item);
+    else if (isSlotPart(hit.part) || hit.part == dpStripArea)
+        Q_EMIT OnNewItem();
+}
+
+void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        SetCursorAt(point);
+        return;
+    }
+    if (m_tracking) {
+        const SchedHitRecord hit = m_layout.hitTest(point);
+        if (hit.part == dpColumnHeader || hit.part == dpStripItem || hit.part == dpStripArea) {
+            m_layout.selectColumns(hit.column, hit.column);
+            update();
+        } else if (hit.column >= 0 && hit.slot >= 0) {
+            SetSelectionSlots(m_selAnchor, hit.dateTime);
+            if (hit.slot == m_layout.topSlot())
+                ScrollLines(-1);
+            else if (hit.slot == m_layout.topSlot() + m_layout.visibleRows() - 1)
+                ScrollLines(1);
+        }
+        return;
+    }
+    if (m_dragging) {
+        UpdateDrag(point);
+        return;
+    }
+    // The first move after a click is the hand settling; later ones start the drag.
+    if (m_dragMode != dmNone && m_selectedItem && ++m_movesSincePress >= 2) {
+        StartDrag();
+        UpdateDrag(point);
+    }
+}
+
+void TSchedDayView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        DropDrag(event->modifiers() & Qt::ControlModifier);
+    m_tracking = false;
+    m_dragMode = dmNone;
+    if (std::exchange(m_editOnRelease, false) && m_selectedItem)
+        ShowInplaceEditor(m_selectedItem);
+}
+
+void TSchedDayView::SetCursorAt(const QPoint &point)
+{
+    const SchedHitRecord hit = m_layout.hitTest(point);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (!m_readOnly && hit.isItemPart()) {
+        switch (m_layout.dragModeAt(hit, point)) {
+        case dmResizeStartDays:
+        case dmResizeEndDays:
+            shape = Qt::SizeHorCursor;
+            break;
+        case dmResizeStartTime:
+        case dmResizeEndTime:
+            shape = Qt::SizeVerCursor;
+            break;
+        default:
+            shape = hit.part == dpItemLeftBar || hit.part == dpItemTimeBar ? Qt::SizeAllCursor
+                                                                           : Qt::ArrowCursor;
+        }
+    }
+    setCursor(shape);
+}
+
+// Dragging ---------------------------------------------------------------------------------
+
+void TSchedDayView::StartDrag()
+{
+    EndInplaceEdit(false);
+    m_editTimer.stop();
+    if (!m_server || m_dragging)
+        return;
+    m_dragItems = {m_selectedItem};
+    for (TSchedItem *item : std::as_const(m_layout.selectedItems()))
+        if (item != m_selectedItem)
+            m_dragItems.append(item);
+    for (TSchedItem *item : std::as_const(m_dragItems)) {
+        auto copy = std::make_unique<TSchedItem>();
+        copy->Assign(*item);
+        m_dragCopies.push_back(std::move(copy));
+    }
+    m_dragOrigin = m_dragItems.first()->Start();
+    m_dragging = true;
+    m_dragScrollTimer.start();
+}
+
+void TSchedDayView::UpdateDrag(const QPoint &point)
+{
+    m_dragPoint = point;
+    const SchedHitRecord hit = m_layout.hitTest(point);
+    if (!m_dragging || hit.column < 0 || !hit.dateTime.isValid())
+        return;
+    const qint64 delta = secondsBetween(m_dragOrigin, hit.dateTime);
+    for (int i = 0; i < m_dragItems.size(); ++i) {
+        const TSchedItem &item = *m_dragItems.at(i);
+        const TimeRange times = draggedTimes(m_dragMode, {item.Start(), item.Finish()}, delta);
+        m_dragCopies[std::size_t(i)]->SetStart(times.start);
+        m_dragCopies[std::size_t(i)]->SetFinish(times.finish);
+    }
+    update();
+}
+
+void TSchedDayView::DropDrag(bool copy)
+{
+    TSchedServer *server = m_server;
+    server->BeginUpdate();
+    TSchedItem *selected = m_selectedItem;
+    for (int i = 0; i < m_dragItems.size(); ++i) {
+        TSchedItem *item = m_dragItems.at(i);
+        const TSchedItem &moved = *m_dragCopies[std::size_t(i)];
+        if (m_dragMode == dmMove && copy) {
+            // A copy is a session of its own: it joins no series, so deleting the series it
+            // was copied from never takes it along.
+            auto *added = new TSchedItem;
+            added->Assign(moved);
+            added->SetId(0);
+            added->SetRecurInfo(TSchedItemRecurInfo::riNoRecurrence);
+            server->AddItem(added);
+            if (item == m_selectedItem)
+                selected = added;
+        } else if (server->Contains(item)) {
+            item->SetStart(moved.Start());
+            item->SetFinish(moved.Finish());
+        }
+    }
+    const QDateTime start = m_dragCopies.front()->Start();
+    const TSchedDragMode mode = m_dragMode;
+    EndDrag();
+    server->EndUpdate();
+    if (selected && server->Contains(selected))
+        SelectItem(selected);
+    if (mode == dmMove)
+        ScrollToSlot(m_layout.slotOf(start.time()));
+}
+
+void TSchedDayView::EndDrag()
+{
+    m_dragScrollTimer.stop();
+    m_dragging = false;
+    m_dragMode = dmNone;
+    m_dragItems.clear();
+    m_dragCopies.clear();
+    update();
+}
+
+void TSchedDayView::DragScrollTick()
+{
+    if (!m_dragging)
+        return;
+    if (m_dragPoint.y() < m_layout.slotTop())
+        ScrollLines(-1);
+    else if (m_dragPoint.y() >= height() - m_layout.headerHeight())
+        ScrollLines(1);
+    else
+        return;
+    UpdateDrag(m_dragPoint);
+}
+
+} // namespace tolvane::scheduler
