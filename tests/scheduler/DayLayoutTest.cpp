@@ -1,8 +1,10 @@
 #include "SchedFixtures.h"
 
 #include "scheduler/core/DayLayout.h"
+#include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace tolvane::scheduler;
@@ -248,4 +250,23 @@ TEST(DayLayout, DragsGiveTheNewTimes)
     EXPECT_EQ(draggedTimes(dmResizeEndDays, twoDays, -day1), (TimeRange{at(10, 0), at(11, 0)}));
     EXPECT_EQ(draggedTimes(dmResizeStartDays, twoDays, day1), (TimeRange{at(11, 0), at(12, 0)}));
     EXPECT_EQ(draggedTimes(dmResizeStartDays, twoDays, 2 * day1), (TimeRange{at(11, 0), at(12, 0)}));
+}
+
+TEST(DayLayout, ADropMovesEverySelectedSessionByTheSameTime)
+{
+    TSchedServer store;
+    TSchedItem *taken = store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *other = store.AddItemRec(session(10, 11, 30, 30));
+    ItemDrag drag(dmMove, {taken, other});
+    drag.moveTo(at(11, 14));
+    EXPECT_EQ(drag.landing().at(1), (TimeRange{at(11, 16, 30), at(11, 17)}));
+    // Nothing changes until the drop.
+    EXPECT_EQ(other->Start(), at(10, 11, 30));
+    QSignalSpy notes(&store, &TSchedServer::Notify);
+    EXPECT_EQ(drag.drop(store, false, taken), taken);
+    EXPECT_EQ(notes.count(), 1);
+    EXPECT_EQ(taken->Start(), at(11, 14));
+    EXPECT_EQ(taken->Finish(), at(11, 15));
+    EXPECT_EQ(other->Start(), at(11, 16, 30));
+    EXPECT_EQ(store.GetDayItems(QDate(2024, 3, 10)).size(), 0);
 }

@@ -291,8 +291,8 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     state.workDays = m_workDays;
     state.workStart = m_workStart;
     state.workFinish = m_workFinish;
-    for (const std::unique_ptr<TSchedItem> &copy : m_dragCopies)
-        state.dragged.append({copy->Start(), copy->Finish()});
+    if (m_drag)
+        state.dragged = m_drag->landing();
     paintDayView(painter, m_layout, state);
 }
 
@@ -330,7 +330,7 @@ bool TSchedDayView::event(QEvent *event)
     // A session's hint: its times and caption, when they do not fit in it.
     const auto *help = static_cast<QHelpEvent *>(event);
     const SchedHitRecord hit = m_layout.hitTest(help->pos());
-    if (hit.part == dpTimedItem && !m_dragging) {
+    if (hit.part == dpTimedItem && !m_drag) {
         const QString text = timeRangeText(hit.item->Start(), hit.item->Finish()) +
                              hit.item->Caption();
         if (fontMetrics().horizontalAdvance(text) > hit.rect.width() - 4) {
@@ -547,8 +547,7 @@ bool TSchedDayView::KeyDelete()
 bool TSchedDayView::KeyEscape()
 {
     m_tracking = false;
-    if (m_dragging)
-        EndDrag();
+    EndDrag();
     return true;
 }
 
@@ -735,7 +734,7 @@ void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
         }
         return;
     }
-    if (m_dragging) {
+    if (m_drag) {
         UpdateDrag(point);
         return;
     }
@@ -748,7 +747,7 @@ void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
 
 void TSchedDayView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_dragging)
+    if (m_drag)
         DropDrag(event->modifiers() & Qt::ControlModifier);
     m_tracking = false;
     m_dragMode = dmNone;
@@ -784,19 +783,13 @@ void TSchedDayView::StartDrag()
 {
     EndInplaceEdit(false);
     m_editTimer.stop();
-    if (!m_server || m_dragging)
+    if (!m_server || m_drag)
         return;
-    m_dragItems = {m_selectedItem};
+    QList<TSchedItem *> items = {m_selectedItem};
     for (TSchedItem *item : std::as_const(m_layout.selectedItems()))
         if (item != m_selectedItem)
-            m_dragItems.append(item);
-    for (TSchedItem *item : std::as_const(m_dragItems)) {
-        auto copy = std::make_unique<TSchedItem>();
-        copy->Assign(*item);
-        m_dragCopies.push_back(std::move(copy));
-    }
-    m_dragOrigin = m_dragItems.first()->Start();
-    m_dragging = true;
+            items.append(item);
+    m_drag.emplace(m_dragMode, items);
     m_dragScrollTimer.start();
 }
 
@@ -804,64 +797,36 @@ void TSchedDayView::UpdateDrag(const QPoint &point)
 {
     m_dragPoint = point;
     const SchedHitRecord hit = m_layout.hitTest(point);
-    if (!m_dragging || hit.column < 0 || !hit.dateTime.isValid())
+    if (!m_drag || hit.column < 0 || !hit.dateTime.isValid())
         return;
-    const qint64 delta = secondsBetween(m_dragOrigin, hit.dateTime);
-    for (int i = 0; i < m_dragItems.size(); ++i) {
-        const TSchedItem &item = *m_dragItems.at(i);
-        const TimeRange times = draggedTimes(m_dragMode, {item.Start(), item.Finish()}, delta);
-        m_dragCopies[std::size_t(i)]->SetStart(times.start);
-        m_dragCopies[std::size_t(i)]->SetFinish(times.finish);
-    }
+    m_drag->moveTo(hit.dateTime);
     update();
 }
 
 void TSchedDayView::DropDrag(bool copy)
 {
-    TSchedServer *server = m_server;
-    server->BeginUpdate();
-    TSchedItem *selected = m_selectedItem;
-    for (int i = 0; i < m_dragItems.size(); ++i) {
-        TSchedItem *item = m_dragItems.at(i);
-        const TSchedItem &moved = *m_dragCopies[std::size_t(i)];
-        if (m_dragMode == dmMove && copy) {
-            // A copy is a session of its own: it joins no series, so deleting the series it
-            // was copied from never takes it along.
-            auto *added = new TSchedItem;
-            added->Assign(moved);
-            added->SetId(0);
-            added->SetRecurInfo(TSchedItemRecurInfo::riNoRecurrence);
-            server->AddItem(added);
-            if (item == m_selectedItem)
-                selected = added;
-        } else if (server->Contains(item)) {
-            item->SetStart(moved.Start());
-            item->SetFinish(moved.Finish());
-        }
-    }
-    const QDateTime start = m_dragCopies.front()->Start();
-    const TSchedDragMode mode = m_dragMode;
+    const ItemDrag drag = *m_drag;
     EndDrag();
-    server->EndUpdate();
-    if (selected && server->Contains(selected))
+    TSchedItem *selected = drag.drop(*m_server, copy, m_selectedItem);
+    if (selected && m_server->Contains(selected))
         SelectItem(selected);
-    if (mode == dmMove)
-        ScrollToSlot(m_layout.slotOf(start.time()));
+    if (drag.mode() == dmMove)
+        ScrollToSlot(m_layout.slotOf(drag.landing().first().start.time()));
 }
 
 void TSchedDayView::EndDrag()
 {
     m_dragScrollTimer.stop();
-    m_dragging = false;
     m_dragMode = dmNone;
-    m_dragItems.clear();
-    m_dragCopies.clear();
+    if (!m_drag)
+        return;
+    m_drag.reset();
     update();
 }
 
 void TSchedDayView::DragScrollTick()
 {
-    if (!m_dragging)
+    if (!m_drag)
         return;
     if (m_dragPoint.y() < m_layout.slotTop())
         ScrollLines(-1);

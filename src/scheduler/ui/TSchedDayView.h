@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduler/core/DayLayout.h"
+#include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/FontTextMetrics.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QScrollBar;
 
@@ -138,10 +140,7 @@ private:
     bool m_editOnRelease = false;
     TSchedDragMode m_dragMode = dmNone;
     int m_movesSincePress = 0;
-    bool m_dragging = false;
-    QList<TSchedItem *> m_dragItems;
-    std::vector<std::unique_ptr<TSchedItem>> m_dragCopies;
-    QDateTime m_dragOrigin;
+    std::optional<ItemDrag> m_drag;
     QPoint m_dragPoint;
     QTimer m_dragScrollTimer;
 };
