@@ -39,6 +39,12 @@ DayLayout::DayLayout(const SchedTextMetrics &metrics) : m_metrics(metrics)
     setColumns({clock::today()});
 }
 
+bool DayLayout::isStripItem(const TSchedItem &item)
+{
+    const TimeRange times = orderedTimes(item);
+    return minutesBetween(times.start, times.finish) >= minutesPerDay;
+}
+
 int DayLayout::snapTimeInterval(int minutes)
 {
     static constexpr int lengths[] = {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60};
@@ -239,7 +245,7 @@ void DayLayout::reload(const TSchedServer &server,
             if (canShow && !canShow(item))
                 continue;
             const TimeRange times = orderedTimes(*item);
-            if (minutesBetween(times.start, times.finish) >= minutesPerDay) {
+            if (isStripItem(*item)) {
                 const bool listed = std::any_of(m_strip.cbegin(), m_strip.cend(),
                                                 [item](const StripEntry &e) { return e.item == item; });
                 if (listed)

@@ -93,6 +93,8 @@ class DayLayout
 public:
     explicit DayLayout(const SchedTextMetrics &metrics);
 
+    // A session of a day or longer: it goes in the strip above the slots.
+    static bool isStripItem(const TSchedItem &item);
     // The slot lengths a day divides into; any other length snaps to one of them.
     static int snapTimeInterval(int minutes);
 
