@@ -283,6 +283,7 @@ TEST(DayView, PaintsADayOfOverlappingSessions)
     day.store.AddItemRec(yoga);
     day.store.AddItemRec(session(10, 0, 0, 1440, QStringLiteral("Grading day")));
     day.view.SetSelection(at(10, 12), at(10, 13));
+    day.view.SetWorkDays(weekDaySet({dwSunday}));
     QApplication::processEvents();
 
     const QImage image = day.view.grab().toImage();
@@ -294,4 +295,21 @@ TEST(DayView, PaintsADayOfOverlappingSessions)
     const QRect rect = day.rectOf(busy);
     EXPECT_EQ(image.pixelColor(rect.left() + 3, rect.center().y()), day.view.Colors().TimeColorBusy);
     EXPECT_EQ(image.pixelColor(day.slotPoint(QTime(12, 30))), day.view.Colors().SelBackColor);
+}
+
+TEST(DayView, AViewOutlivesItsStore)
+{
+    TSchedDayView view;
+    view.SetDays({QDate(2024, 3, 10)});
+    view.resize(500, 600);
+    {
+        TSchedServer store;
+        view.SetServer(&store);
+        TSchedItem *judo = store.AddItemRec(session(10, 9, 0, 60));
+        view.SelectItem(judo);
+    }
+    EXPECT_EQ(view.Server(), nullptr);
+    EXPECT_EQ(view.SelectedItem(), nullptr);
+    EXPECT_TRUE(view.Layout().columnEntries(0).isEmpty());
+    EXPECT_FALSE(view.grab().isNull());
 }

@@ -65,9 +65,27 @@ void TSchedDayView::SetServer(TSchedServer *server)
     if (m_server)
         disconnect(m_server, nullptr, this, nullptr);
     m_server = server;
-    if (m_server)
+    if (m_server) {
         connect(m_server, &TSchedServer::Notify, this, &TSchedDayView::ServerNotify);
+        connect(m_server, &QObject::destroyed, this, &TSchedDayView::ServerGone);
+    }
     ServerNotify(ncItemsCleared, nullptr);
+}
+
+// The store went with its items, telling no one: forget every item it held.
+void TSchedDayView::ServerGone()
+{
+    m_selectedItem = nullptr;
+    m_editItem = nullptr;
+    if (m_editor)
+        m_editor->hide();
+    m_drag.reset();
+    QList<QDate> days;
+    for (const DayColumn &column : m_layout.columns())
+        days << column.date;
+    m_layout.setColumns(days);
+    m_layout.selectedItems().clear();
+    update();
 }
 
 void TSchedDayView::ServerNotify(int code, TSchedItem *item)
@@ -588,6 +606,8 @@ void TSchedDayView::DropDrag(bool copy)
 {
     const ItemDrag drag = *m_drag;
     EndDrag();
+    if (!m_server)
+        return;
     TSchedItem *selected = drag.drop(*m_server, copy, m_selectedItem);
     if (selected && m_server->Contains(selected))
         SelectItem(selected);

@@ -82,6 +82,7 @@ protected:
 
 private:
     void ServerNotify(int code, TSchedItem *item);
+    void ServerGone();
     void ReloadItems();
     void UpdateScrollBar();
     void ScrollToSlot(int slot);
