@@ -264,6 +264,16 @@ TEST(DayView, ArrowKeysMoveTheSelectionWithinTheDay)
         EXPECT_EQ(day.view.SelFinish(), addMinutes(QDateTime(QDate(2024, 3, 10), c.lastSlot), 30))
             << c.name;
     }
+
+    // Left and right move a day; the shown days follow when the selection leaves them.
+    ViewFixture day;
+    day.view.SetSelection(at(10, 10), at(10, 10));
+    QTest::keyClick(&day.view, Qt::Key_Left);
+    EXPECT_EQ(day.view.SelStart(), at(9, 10));
+    EXPECT_EQ(day.view.Layout().columns().first().date, QDate(2024, 3, 9));
+    QTest::keyClick(&day.view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(day.view.SelStart(), at(9, 10));
+    EXPECT_EQ(day.view.SelFinish(), at(10, 10, 30));
 }
 
 TEST(DayView, PaintsADayOfOverlappingSessions)

@@ -112,6 +112,23 @@ TEST(TSchedServer, UpdatesSendOneNotificationAndEveryItemEvent)
     EXPECT_EQ(changes.count(), 0);
     item->SetKind(3);
     EXPECT_EQ(changes.count(), 1);
+
+    // An item freed by its owner leaves the store first.
+    deletes.clear();
+    delete item;
+    EXPECT_EQ(deletes.count(), 1);
+    EXPECT_EQ(store.Count(), 49);
+
+    notes.clear();
+    store.ClearItems();
+    QList<int> codes;
+    for (const QList<QVariant> &note : std::as_const(notes))
+        codes << note.at(0).toInt();
+    EXPECT_EQ(codes.count(ncItemDeleted), 49);
+    EXPECT_EQ(codes.count(ncItemsChanged), 0);
+    EXPECT_EQ(codes.last(), int(ncItemsCleared));
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_FALSE(store.HasDayItems(QDate(2024, 3, 1)));
 }
 
 TEST(TSchedServer, SeriesNumbersAndSeriesDeletion)

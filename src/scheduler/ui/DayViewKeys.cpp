@@ -117,12 +117,13 @@ bool TSchedDayView::KeyLeftRight(int days, bool extend)
                                        [](const DayColumn &c) { return c.selected; });
     if (selected == columns.cend())
         return false;
-    const int column = int(selected - columns.cbegin()) + days;
-    if (column < 0 || column >= columns.size()) {
+    const int from = int(selected - columns.cbegin());
+    const int to = from + days;
+    if (to < 0 || to >= columns.size()) {
         shiftDays();
-        m_layout.selectColumns(int(selected - columns.cbegin()), int(selected - columns.cbegin()));
+        m_layout.selectColumns(from, from);
     } else {
-        m_layout.selectColumns(column, column);
+        m_layout.selectColumns(to, to);
     }
     update();
     return true;
