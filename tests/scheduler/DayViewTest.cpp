@@ -323,3 +323,26 @@ TEST(DayView, AViewOutlivesItsStore)
     EXPECT_TRUE(view.Layout().columnEntries(0).isEmpty());
     EXPECT_FALSE(view.grab().isNull());
 }
+
+TEST(DayView, TheOwnerDrawsAroundEachPartAndMayTakeItOver)
+{
+    ViewFixture day;
+    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    int before = 0;
+    int after = 0;
+    int views = 0;
+    day.view.SetOnCustomDraw([&views](QPainter &, const QRect &, DrawStage, bool &) { ++views; });
+    day.view.SetOnCustomDrawItem(
+        [&](QPainter &painter, const SchedHitRecord &part, DrawStage stage, bool &drawDefault) {
+            ++(stage == DrawStage::Before ? before : after);
+            if (part.part == dpTimedItem && part.item == judo && stage == DrawStage::Before) {
+                painter.fillRect(part.rect, Qt::red);
+                drawDefault = false;
+            }
+        });
+    const QImage image = day.view.grab().toImage();
+    EXPECT_EQ(views, 2);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(image.pixelColor(day.rectOf(judo).center()), QColor(Qt::red));
+}

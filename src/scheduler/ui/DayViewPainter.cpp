@@ -13,22 +13,47 @@ namespace {
 constexpr int barWidth = 6;
 constexpr QSize markSize{14, 13};
 
-// Draws one part, then takes its rectangle out of what later parts may paint.
+SchedHitRecord partOf(TDayPart kind, const QRect &rect, TSchedItem *item = nullptr,
+                      int column = -1, int slot = -1)
+{
+    SchedHitRecord part;
+    part.part = kind;
+    part.rect = rect;
+    part.item = item;
+    part.column = column;
+    part.slot = slot;
+    return part;
+}
+
+// Draws one part between the owner's two passes, then takes its rectangle out of what later
+// parts may paint.
 class ClippedParts
 {
 public:
-    ClippedParts(QPainter &painter, const QRect &client) : m_painter(painter), m_free(client) {}
+    ClippedParts(QPainter &painter, const QRect &client, const DayPaintState &state)
+        : m_painter(painter), m_free(client), m_state(state)
+    {
+    }
 
     template <typename Draw>
-    void paint(const QRect &rect, Draw draw)
+    void paint(const SchedHitRecord &part, Draw draw)
     {
-        if (rect.isEmpty())
+        if (part.rect.isEmpty())
             return;
         m_painter.save();
         m_painter.setClipRegion(m_free);
-        draw();
+        bool drawDefault = true;
+        if (m_state.customDrawItem)
+            m_state.customDrawItem(m_painter, part, DrawStage::Before, drawDefault);
+        if (drawDefault) {
+            m_painter.save();
+            draw();
+            m_painter.restore();
+        }
+        if (m_state.customDrawItem)
+            m_state.customDrawItem(m_painter, part, DrawStage::After, drawDefault);
         m_painter.restore();
-        m_free -= rect;
+        m_free -= part.rect;
     }
 
     const QRegion &free() const { return m_free; }
@@ -36,6 +61,7 @@ public:
 private:
     QPainter &m_painter;
     QRegion m_free;
+    const DayPaintState &m_state;
 };
 
 QBrush pattern(const QColor &a, const QColor &b)
@@ -122,7 +148,7 @@ class DayPainter
 public:
     DayPainter(QPainter &painter, const DayLayout &layout, const DayPaintState &state)
         : p(painter), layout(layout), state(state), palette(state.palette),
-          parts(painter, QRect(QPoint(0, 0), layout.clientSize())),
+          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state),
           working(pattern(state.colors.ItemAreaColor, state.colors.SelColor)),
           resting(pattern(state.colors.ItemAreaColor, palette.color(QPalette::Dark)))
     {
@@ -130,10 +156,25 @@ public:
 
     void paint()
     {
+        const QRect client(QPoint(0, 0), layout.clientSize());
+        bool drawDefault = true;
+        if (state.customDraw)
+            state.customDraw(p, client, DrawStage::Before, drawDefault);
+        if (drawDefault)
+            paintParts();
+        if (state.customDraw)
+            state.customDraw(p, client, DrawStage::After, drawDefault);
+        p.setClipping(false);
+        draggedItems();
+    }
+
+private:
+    void paintParts()
+    {
         p.setFont(state.font);
         for (int column = 0; column < layout.columns().size(); ++column)
             columnHeader(column);
-        parts.paint(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), [this] {
+        parts.paint(partOf(dpRulerHeader, QRect(0, 0, layout.rulerWidth(), layout.slotTop())), [this] {
             p.fillRect(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), palette.button());
         });
         if (layout.hasMoreUp())
@@ -157,17 +198,14 @@ public:
                 slot(column, layout.topSlot() + row);
         p.setClipRegion(parts.free());
         p.fillRect(QRect(QPoint(0, 0), layout.clientSize()), palette.window());
-        p.setClipping(false);
-        draggedItems();
     }
 
-private:
     void columnHeader(int column)
     {
         const QRect rect(layout.columnLeft(column), 0,
                          layout.columnRight(column) - layout.columnLeft(column),
                          layout.headerHeight());
-        parts.paint(rect, [&] {
+        parts.paint(partOf(dpColumnHeader, rect, nullptr, column), [&] {
             p.fillRect(rect, palette.button());
             drawRaisedEdge(p, rect, palette);
             const QStringList texts = dayHeaderTexts(layout.columns().at(column).date);
@@ -184,7 +222,7 @@ private:
 
     void moreButton(const QRect &rect, bool up)
     {
-        parts.paint(rect, [&] {
+        parts.paint(partOf(up ? dpMoreUp : dpMoreDown, rect), [&] {
             p.fillRect(rect, palette.toolTipBase());
             p.setPen(Qt::black);
             p.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -204,7 +242,7 @@ private:
         const int width = layout.rulerWidth();
         const int rows = layout.visibleRows();
         const QRect rect(0, layout.slotTop(), width, rows * layout.rowHeight());
-        parts.paint(rect, [&] {
+        parts.paint(partOf(dpRuler, rect), [&] {
             p.fillRect(rect, palette.button());
             const int perHour = std::max(1, 60 / layout.timeInterval());
             QFont small = state.font;
@@ -242,7 +280,7 @@ private:
     void stripItem(const StripEntry &entry, bool selected)
     {
         const QRect rect = layout.stripItemRect(entry);
-        parts.paint(rect, [&] {
+        parts.paint(partOf(dpStripItem, rect, entry.item), [&] {
             const bool active = selected && state.focused;
             p.fillRect(rect, active ? state.colors.TimeItemColor : state.colors.ItemColor);
             p.setPen(Qt::black);
@@ -258,7 +296,7 @@ private:
     {
         const QRect rect(layout.columnLeft(column), layout.headerHeight(),
                          layout.columnRight(column) - layout.columnLeft(column), layout.stripHeight());
-        parts.paint(rect, [&] {
+        parts.paint(partOf(dpStripArea, rect, nullptr, column), [&] {
             QColor colour = state.colors.DayColor;
             if (layout.columns().at(column).selected) {
                 if (state.focused)
@@ -277,18 +315,20 @@ private:
             return;
         const TSchedItem &item = *entry.item;
         if (selected) {
-            for (const QRect &edge : {QRect(rect.left(), rect.top() - barWidth, rect.width(), barWidth),
-                                      QRect(rect.left(), rect.bottom() + 1, rect.width(), barWidth)})
-                parts.paint(edge, [&] {
+            const QRect top(rect.left(), rect.top() - barWidth, rect.width(), barWidth);
+            const QRect bottom(rect.left(), rect.bottom() + 1, rect.width(), barWidth);
+            for (const auto &[kind, edge] : {std::pair(dpItemTopEdge, top), std::pair(dpItemBottomEdge, bottom)})
+                parts.paint(partOf(kind, edge, entry.item, column), [&] {
                     p.fillRect(edge, state.colors.SelBackColor);
                     p.setPen(Qt::black);
                     p.drawRect(edge.adjusted(0, 0, -1, -1));
                 });
         }
         const QRect bar = layout.timeBarRect(column, entry);
-        parts.paint(bar, [&] { p.fillRect(bar, state.colors.KindColor(item.Kind())); });
+        parts.paint(partOf(dpItemTimeBar, bar, entry.item, column),
+                    [&] { p.fillRect(bar, state.colors.KindColor(item.Kind())); });
         const QRect leftBar(rect.left(), rect.top(), barWidth, rect.height());
-        parts.paint(leftBar, [&] {
+        parts.paint(partOf(dpItemLeftBar, leftBar, entry.item, column), [&] {
             p.fillRect(leftBar, state.colors.TimeColorFree);
             p.setPen(Qt::black);
             p.drawLine(leftBar.topLeft(), leftBar.bottomLeft());
@@ -296,7 +336,7 @@ private:
             p.drawLine(leftBar.bottomLeft(), leftBar.bottomRight());
         });
         const QRect body = rect.adjusted(barWidth, 0, 0, 0);
-        parts.paint(body, [&] {
+        parts.paint(partOf(dpTimedItem, body, entry.item, column), [&] {
             p.fillRect(body, state.colors.TimeItemColor);
             p.setPen(Qt::black);
             p.drawRect(body.adjusted(0, 0, -1, -1));
@@ -331,7 +371,7 @@ private:
         const QRect rect = layout.slotRect(column, slot);
         const QRect bar(rect.left(), rect.top(), barWidth, rect.height());
         const QDateTime start = layout.slotStart(day, slot);
-        parts.paint(bar, [&] {
+        parts.paint(partOf(dpSlotTimeBar, bar, nullptr, column, slot), [&] {
             QColor colour = state.colors.TimeColorFree;
             for (const StripEntry &entry : layout.stripEntries())
                 if (entry.times.start <= start && start < entry.times.finish)
@@ -341,7 +381,7 @@ private:
             p.drawLine(bar.topRight(), bar.bottomRight());
         });
         const QRect cell = rect.adjusted(barWidth, 0, 0, 0);
-        parts.paint(cell, [&] {
+        parts.paint(partOf(dpSlotCell, cell, nullptr, column, slot), [&] {
             const bool selected = state.selStart.isValid() && state.selStart <= start &&
                                   start <= state.selFinish;
             const QTime time = start.time();

@@ -7,8 +7,21 @@
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <functional>
 
 namespace tolvane::scheduler {
+
+enum class DrawStage
+{
+    Before,
+    After,
+};
+
+// The owner's drawing around the view's own: called before and after the whole view and each
+// part of it; clearing drawDefault before leaves that drawing to the owner.
+using CustomDraw = std::function<void(QPainter &, const QRect &, DrawStage, bool &drawDefault)>;
+using CustomDrawItem =
+    std::function<void(QPainter &, const SchedHitRecord &part, DrawStage, bool &drawDefault)>;
 
 // What the day view shows beyond its layout.
 struct DayPaintState
@@ -25,6 +38,8 @@ struct DayPaintState
     QTime workStart{};
     QTime workFinish{};
     QList<TimeRange> dragged{}; // where the dragged items would land
+    CustomDraw customDraw{};
+    CustomDrawItem customDrawItem{};
 };
 
 // Paints the day view from its layout. Each part drawn is taken out of the clip so that no

@@ -3,7 +3,6 @@
 #include "platform/core/Messages.h"
 #include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/TSchedServer.h"
-#include "scheduler/ui/DayViewPainter.h"
 #include "scheduler/ui/InplaceEditor.h"
 
 #include <QApplication>
@@ -306,6 +305,8 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     state.workFinish = m_workFinish;
     if (m_drag)
         state.dragged = m_drag->landing();
+    state.customDraw = m_onCustomDraw;
+    state.customDrawItem = m_onCustomDrawItem;
     paintDayView(painter, m_layout, state);
 }
 

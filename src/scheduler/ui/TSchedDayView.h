@@ -4,6 +4,7 @@
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/TSchedServer.h"
+#include "scheduler/ui/DayViewPainter.h"
 #include "scheduler/ui/FontTextMetrics.h"
 #include "scheduler/ui/TSchedDayColors.h"
 
@@ -56,6 +57,10 @@ public:
     void SetSelection(const QDateTime &from, const QDateTime &to);
     TSchedItem *SelectedItem() const { return m_selectedItem; }
     void SelectItem(TSchedItem *item);
+
+    // The owner's drawing before and after the view's own, for the whole view and each part.
+    void SetOnCustomDraw(CustomDraw draw) { m_onCustomDraw = std::move(draw); }
+    void SetOnCustomDrawItem(CustomDrawItem draw) { m_onCustomDrawItem = std::move(draw); }
 
     // Deletes the item, asking first whether to delete its whole series.
     void DeleteItem(TSchedItem *item);
@@ -119,6 +124,8 @@ private:
     void PendingEditTick();
 
     TSchedDayColors m_colors;
+    CustomDraw m_onCustomDraw;
+    CustomDrawItem m_onCustomDrawItem;
     FontTextMetrics m_metrics;
     DayLayout m_layout;
     QPointer<TSchedServer> m_server;
