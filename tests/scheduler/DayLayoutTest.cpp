@@ -269,4 +269,15 @@ TEST(DayLayout, ADropMovesEverySelectedSessionByTheSameTime)
     EXPECT_EQ(taken->Finish(), at(11, 15));
     EXPECT_EQ(other->Start(), at(11, 16, 30));
     EXPECT_EQ(store.GetDayItems(QDate(2024, 3, 10)).size(), 0);
+
+    // Dropped on a view of another store, the sessions are copied there.
+    TSchedServer elsewhere;
+    ItemDrag across(dmMove, {taken});
+    across.moveTo(at(12, 8));
+    TSchedItem *copy = across.drop(elsewhere, false, taken);
+    ASSERT_NE(copy, taken);
+    EXPECT_TRUE(elsewhere.Contains(copy));
+    EXPECT_EQ(copy->Start(), at(12, 8));
+    EXPECT_EQ(taken->Start(), at(11, 14));
+    EXPECT_TRUE(store.Contains(taken));
 }

@@ -43,10 +43,10 @@ struct ViewFixture
 
     InplaceEditor *editor() const { return view.findChild<InplaceEditor *>(); }
 
-    void move(const QPoint &point, Qt::KeyboardModifiers mods = {})
+    void move(const QPoint &point, Qt::MouseButtons buttons = Qt::LeftButton)
     {
         QMouseEvent event(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton,
-                          Qt::LeftButton, mods);
+                          buttons, {});
         QApplication::sendEvent(&view, &event);
     }
 
@@ -212,7 +212,12 @@ TEST(DayView, ReadOnlyChangesNothing)
     ViewFixture day;
     const ScopedRecordingMessages messages({Answer::Yes});
     TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    const QPoint nearBottom = day.rectOf(judo).center() + QPoint(0, day.rectOf(judo).height() / 2 - 1);
+    day.move(nearBottom, Qt::NoButton);
+    EXPECT_EQ(day.view.cursor().shape(), Qt::SizeVerCursor);
     day.view.SetReadOnly(true);
+    day.move(nearBottom, Qt::NoButton);
+    EXPECT_EQ(day.view.cursor().shape(), Qt::ArrowCursor);
     QSignalSpy edits(&day.view, &TSchedDayView::OnEditItem);
     QSignalSpy news(&day.view, &TSchedDayView::OnNewItem);
     QSignalSpy changes(&day.store, &TSchedServer::OnItemChanged);
