@@ -297,6 +297,7 @@ TEST(DayView, PaintsADayOfOverlappingSessions)
     yoga.RecurId = 1;
     day.store.AddItemRec(yoga);
     day.store.AddItemRec(session(10, 0, 0, 1440, QStringLiteral("Grading day")));
+    day.store.AddItemRec(session(10, 14, 30, 2000, QStringLiteral("Summer camp")));
     day.view.SetSelection(at(10, 12), at(10, 13));
     day.view.SetWorkDays(weekDaySet({dwSunday}));
     QApplication::processEvents();

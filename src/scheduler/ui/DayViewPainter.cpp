@@ -4,6 +4,8 @@
 #include "scheduler/core/TSchedItem.h"
 
 #include <QPainterPath>
+#include <QtMath>
+#include <cmath>
 #include <QPixmap>
 
 namespace tolvane::scheduler {
@@ -114,6 +116,33 @@ void drawRecurMark(QPainter &painter, const QRect &rect, bool cancelled)
         painter.drawLine(rect.topLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomLeft());
     }
+    painter.restore();
+}
+
+// A clock face showing a time: 12 dots, an hour hand of 0.8 of the radius to the hour's dot
+// and a minute hand to the dot of the minute's five; inverted from noon on.
+void drawClock(QPainter &painter, const QRect &rect, const QTime &time, const QColor &ink,
+               const QColor &paper)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool afternoon = time.hour() >= 12;
+    const QColor pen = afternoon ? paper : ink;
+    const QPointF centre = QRectF(rect).center();
+    const qreal radius = std::min(rect.width(), rect.height()) / 2.0 - 0.5;
+    painter.setPen(ink);
+    painter.setBrush(afternoon ? ink : paper);
+    painter.drawEllipse(centre, radius, radius);
+    const auto dot = [&centre](int index, qreal length) {
+        const qreal angle = qDegreesToRadians(index * 30.0);
+        return centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
+    };
+    painter.setPen(pen);
+    const qreal rim = radius - 1.5;
+    for (int index = 0; index < 12; ++index)
+        painter.drawPoint(dot(index, rim));
+    painter.drawLine(centre, dot(time.hour() % 12, rim * 0.8));
+    painter.drawLine(centre, dot(time.minute() / 5, rim));
     painter.restore();
 }
 
@@ -287,8 +316,25 @@ private:
             p.drawRect(rect.adjusted(0, 0, -1, -1));
             if (active)
                 p.drawRect(rect.adjusted(1, 1, -2, -2));
-            const int marks = drawMarks(p, *entry.item, rect, false);
-            p.drawText(rect.adjusted(marks + 2, 0, -2, 0), Qt::AlignCenter, entry.item->Caption());
+            // Clock faces for a start and an end that fall on a shown day with a time of day.
+            QRect inner = rect.adjusted(2, 2, -2, -2);
+            const int face = inner.height();
+            const QColor paper = active ? state.colors.TimeItemColor : state.colors.ItemColor;
+            if (layout.columns().at(entry.firstColumn).date == entry.times.start.date() &&
+                !hasNoTimeOfDay(entry.times.start)) {
+                drawClock(p, QRect(inner.topLeft(), QSize(face, face)), entry.times.start.time(),
+                          Qt::black, paper);
+                inner.setLeft(inner.left() + face + 2);
+            }
+            if (layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
+                !hasNoTimeOfDay(entry.times.finish)) {
+                drawClock(p, QRect(QPoint(inner.right() - face + 1, inner.top()), QSize(face, face)),
+                          entry.times.finish.time(), Qt::black, paper);
+                inner.setRight(inner.right() - face - 2);
+            }
+            const int marks = drawMarks(p, *entry.item, inner.adjusted(-2, -2, 0, 0), false);
+            p.setPen(Qt::black);
+            p.drawText(inner.adjusted(marks, 0, 0, 0), Qt::AlignCenter, entry.item->Caption());
         });
     }
 
