@@ -352,3 +352,18 @@ TEST(DayView, TheOwnerDrawsAroundEachPartAndMayTakeItOver)
     EXPECT_EQ(before, after);
     EXPECT_EQ(image.pixelColor(day.rectOf(judo).center()), QColor(Qt::red));
 }
+
+TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
+{
+    ViewFixture day;
+    day.store.AddItemRec(session(10, 23, 0, 30));
+    day.store.AddItemRec(session(10, 8, 0, 30));
+    ASSERT_TRUE(day.view.Layout().hasMoreDown());
+    ASSERT_FALSE(day.view.Layout().hasMoreUp());
+    const QPoint down = day.view.Layout().moreDownRect().center();
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, down);
+    EXPECT_EQ(day.view.TopTime(), QTime(8, 30));
+    ASSERT_TRUE(day.view.Layout().hasMoreUp());
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.view.Layout().moreUpRect().center());
+    EXPECT_EQ(day.view.TopTime(), QTime(8, 0));
+}

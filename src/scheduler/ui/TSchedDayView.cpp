@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QToolTip>
 
 namespace tolvane::scheduler {
@@ -48,6 +49,7 @@ TSchedDayView::TSchedDayView(QWidget *parent)
     m_dragScrollTimer.setInterval(32);
     connect(&m_dragScrollTimer, &QTimer::timeout, this, &TSchedDayView::DragScrollTick);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
+    connect(&m_moreTimer, &QTimer::timeout, this, [this] { ScrollLines(m_moreStep); });
 }
 
 TSchedDayView::~TSchedDayView()
@@ -392,6 +394,8 @@ void TSchedDayView::ShowInplaceEditor(TSchedItem *item)
         connect(m_editor, &InplaceEditor::cancelled, this, [this] { EndInplaceEdit(true); });
     }
     m_editItem = item;
+    if (!DayLayout::isStripItem(*item))
+        ScrollToSlot(m_layout.slotOf(std::min(item->Start(), item->Finish()).time()));
     m_editor->setLineWrapMode(DayLayout::isStripItem(*item) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     m_editor->setGeometry(EditRect(item));
     m_editor->setPlainText(item->Caption());
@@ -484,7 +488,10 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (hit.part == dpMoreUp || hit.part == dpMoreDown) {
-        ScrollLines(hit.part == dpMoreUp ? -1 : 1);
+        // Held down, the button goes on scrolling at the keyboard's repeat rate.
+        m_moreStep = hit.part == dpMoreUp ? -1 : 1;
+        ScrollLines(m_moreStep);
+        m_moreTimer.start(1000 / std::max(1, QApplication::styleHints()->keyboardAutoRepeatRate()));
         return;
     }
     if (isSlotPart(hit.part) && hit.slot >= 0) {
@@ -547,6 +554,7 @@ void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
 
 void TSchedDayView::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_moreTimer.stop();
     if (m_drag)
         DropDrag(event->modifiers() & Qt::ControlModifier);
     m_tracking = false;

@@ -151,6 +151,8 @@ private:
     std::optional<ItemDrag> m_drag;
     QPoint m_dragPoint;
     QTimer m_dragScrollTimer;
+    QTimer m_moreTimer;
+    int m_moreStep = 0;
 };
 
 } // namespace tolvane::scheduler
