@@ -77,6 +77,7 @@ TEST(DayView, EnterOnASlotTypesANewSessionInPlace)
                                {"Escape drops it", Qt::Key_Escape, 0}};
     for (const Case &c : cases) {
         ViewFixture day;
+        day.store.SetAlarmSoundPath(QStringLiteral("/centre/reminder.wav"));
         QSignalSpy adds(&day.store, &TSchedServer::OnItemAdd);
         QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.slotPoint(QTime(10, 0)));
         ASSERT_EQ(day.view.SelStart(), at(10, 10)) << c.name;
@@ -95,6 +96,7 @@ TEST(DayView, EnterOnASlotTypesANewSessionInPlace)
         EXPECT_EQ(added->Finish(), at(10, 10, 30));
         EXPECT_EQ(added->Kind(), 2);
         EXPECT_EQ(added->Caption(), QStringLiteral("Judo"));
+        EXPECT_EQ(added->AlarmSoundPath(), QStringLiteral("/centre/reminder.wav"));
         EXPECT_EQ(day.view.SelectedItem(), added);
     }
 }

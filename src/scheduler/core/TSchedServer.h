@@ -62,6 +62,10 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // The reminder sound given to new sessions.
+    const QString &AlarmSoundPath() const { return m_alarmSoundPath; }
+    void SetAlarmSoundPath(const QString &path) { m_alarmSoundPath = path; }
+
     bool AlarmsEnabled() const { return m_alarmTimer.isActive(); }
     void SetAlarmsEnabled(bool value);
     // Once a minute while alarms are on: raises OnAlarm for every reminder that came due
@@ -96,6 +100,7 @@ private:
     bool m_changed = false;
     bool m_cleared = false;
     bool m_destroying = false;
+    QString m_alarmSoundPath;
     QTimer m_alarmTimer;
     QDateTime m_lastAlarmCheck;
 };

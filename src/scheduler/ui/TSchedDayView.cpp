@@ -369,6 +369,7 @@ void TSchedDayView::BeginNewItem()
     m_newItem->SetStart(SelStart());
     m_newItem->SetFinish(SelFinish());
     m_newItem->SetKind(2);
+    m_newItem->SetAlarmSoundPath(m_server->AlarmSoundPath());
     m_selectedItem = m_newItem.get();
     m_layout.selectedItems() = {m_newItem.get()};
     ReloadItems();
