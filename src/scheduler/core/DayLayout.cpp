@@ -75,11 +75,6 @@ void DayLayout::setColumns(const QList<QDate> &days)
     m_strip.clear();
 }
 
-void DayLayout::setColumnSelected(int column, bool selected)
-{
-    m_columns[column].selected = selected;
-}
-
 void DayLayout::selectColumns(int first, int last)
 {
     for (int column = 0; column < m_columns.size(); ++column)
@@ -138,7 +133,7 @@ void DayLayout::setClientSize(const QSize &size)
 
 int DayLayout::headerHeight() const
 {
-    return m_hideHeaders ? 0 : m_metrics.textHeight() + 4;
+    return m_metrics.textHeight() + 4;
 }
 
 int DayLayout::lineHeight() const

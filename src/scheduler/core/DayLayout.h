@@ -100,7 +100,6 @@ public:
 
     const QList<DayColumn> &columns() const { return m_columns; }
     void setColumns(const QList<QDate> &days);
-    void setColumnSelected(int column, bool selected);
     void selectColumns(int first, int last);
 
     int timeInterval() const { return m_timeInterval; }
@@ -117,10 +116,6 @@ public:
     // Moves the top by n slots, never past the day's start or its last full page.
     bool scrollLines(int lines);
 
-    int itemHeight() const { return m_itemHeight; }
-    void setItemHeight(int pixels) { m_itemHeight = pixels; }
-    bool hideHeaders() const { return m_hideHeaders; }
-    void setHideHeaders(bool hide) { m_hideHeaders = hide; }
     QSize clientSize() const { return m_size; }
     // A new size; when every slot of the day fits, the rows grow to fill the height.
     void setClientSize(const QSize &size);
@@ -182,7 +177,6 @@ private:
     int m_timeInterval = 30;
     int m_topSlot = 16;
     int m_itemHeight = 20;
-    bool m_hideHeaders = false;
     QSize m_size{400, 300};
 };
 

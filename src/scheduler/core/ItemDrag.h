@@ -17,7 +17,6 @@ public:
     ItemDrag(TSchedDragMode mode, const QList<TSchedItem *> &items);
 
     TSchedDragMode mode() const { return m_mode; }
-    const QList<TSchedItem *> &items() const { return m_items; }
     // The mouse is over `underMouse`: a slot's start, or the day of a column.
     void moveTo(const QDateTime &underMouse);
     const QList<TimeRange> &landing() const { return m_landing; }
