@@ -1,6 +1,6 @@
-#include "SchedFixtures.h"
-
 #include "scheduler/core/DayLayout.h"
+
+#include "SchedFixtures.h"
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
 
@@ -80,8 +80,8 @@ TEST(DayLayout, GeometryFromTheTextMetrics)
 
 TEST(DayLayout, TimeIntervalSnapsToTheSlotLengths)
 {
-    const QList<std::pair<int, int>> cases = {{7, 10},  {25, 20}, {45, 60}, {30, 30}, {1, 1},
-                                              {15, 15}, {100, 60}, {0, 1},  {11, 12}};
+    const QList<std::pair<int, int>> cases = {{7, 10},  {25, 20},  {45, 60}, {30, 30}, {1, 1},
+                                              {15, 15}, {100, 60}, {0, 1},   {11, 12}};
     for (const auto &[asked, snapped] : cases)
         EXPECT_EQ(DayLayout::snapTimeInterval(asked), snapped) << asked;
 }
@@ -178,9 +178,11 @@ TEST(DayLayout, HitTestsFindThePartsAtTheirRectangles)
         {"body", item.center(), dpTimedItem, judo},
         {"time bar", QPoint(item.left() + 2, bar.center().y()), dpItemTimeBar, judo},
         {"left bar", QPoint(item.left() + 2, item.top() + 1), dpItemLeftBar, judo},
-        {"above an unselected item", QPoint(item.center().x(), item.top() - 3), dpSlotCell, nullptr},
+        {"above an unselected item", QPoint(item.center().x(), item.top() - 3), dpSlotCell,
+         nullptr},
         {"empty slot", QPoint(200, day.layout.slotRect(0, 26).center().y()), dpSlotCell, nullptr},
-        {"slot time bar", QPoint(46, day.layout.slotRect(0, 26).center().y()), dpSlotTimeBar, nullptr},
+        {"slot time bar", QPoint(46, day.layout.slotRect(0, 26).center().y()), dpSlotTimeBar,
+         nullptr},
         {"ruler", QPoint(10, 150), dpRuler, nullptr},
         {"ruler header", QPoint(10, 5), dpRulerHeader, nullptr},
         {"column header", QPoint(200, 5), dpColumnHeader, nullptr},
@@ -249,7 +251,8 @@ TEST(DayLayout, DragsGiveTheNewTimes)
     EXPECT_EQ(draggedTimes(dmResizeEndDays, twoDays, 2 * day1), (TimeRange{at(10, 0), at(13, 0)}));
     EXPECT_EQ(draggedTimes(dmResizeEndDays, twoDays, -day1), (TimeRange{at(10, 0), at(11, 0)}));
     EXPECT_EQ(draggedTimes(dmResizeStartDays, twoDays, day1), (TimeRange{at(11, 0), at(12, 0)}));
-    EXPECT_EQ(draggedTimes(dmResizeStartDays, twoDays, 2 * day1), (TimeRange{at(11, 0), at(12, 0)}));
+    EXPECT_EQ(draggedTimes(dmResizeStartDays, twoDays, 2 * day1),
+              (TimeRange{at(11, 0), at(12, 0)}));
 }
 
 TEST(DayLayout, ADropMovesEverySelectedSessionByTheSameTime)

@@ -1,5 +1,4 @@
 #include "SchedFixtures.h"
-
 #include "platform/core/Messages.h"
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/TSchedDayView.h"
@@ -45,8 +44,8 @@ struct ViewFixture
 
     void move(const QPoint &point, Qt::MouseButtons buttons = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton,
-                          buttons, {});
+        QMouseEvent event(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, buttons,
+                          {});
         QApplication::sendEvent(&view, &event);
     }
 
@@ -130,7 +129,8 @@ TEST(DayView, DraggingMovesResizesAndCopies)
     const QList<Case> cases = {
         {"move by the body", false, {}, QTime(14, 0), QTime(14, 0), QTime(15, 0), 1},
         {"resize by the bottom edge", true, {}, QTime(11, 15), QTime(9, 0), QTime(11, 15), 1},
-        {"Ctrl-drop copies", false, Qt::ControlModifier, QTime(14, 0), QTime(14, 0), QTime(15, 0), 2},
+        {"Ctrl-drop copies", false, Qt::ControlModifier, QTime(14, 0), QTime(14, 0), QTime(15, 0),
+         2},
     };
     for (const Case &c : cases) {
         ViewFixture day;
@@ -214,7 +214,8 @@ TEST(DayView, ReadOnlyChangesNothing)
     ViewFixture day;
     const ScopedRecordingMessages messages({Answer::Yes});
     TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
-    const QPoint nearBottom = day.rectOf(judo).center() + QPoint(0, day.rectOf(judo).height() / 2 - 1);
+    const QPoint nearBottom =
+        day.rectOf(judo).center() + QPoint(0, day.rectOf(judo).height() / 2 - 1);
     day.move(nearBottom, Qt::NoButton);
     EXPECT_EQ(day.view.cursor().shape(), Qt::SizeVerCursor);
     day.view.SetReadOnly(true);
@@ -257,15 +258,23 @@ TEST(DayView, ArrowKeysMoveTheSelectionWithinTheDay)
     const QList<Case> cases = {
         {"up", QTime(10, 0), Qt::Key_Up, {}, QTime(9, 30), QTime(9, 30)},
         {"down", QTime(10, 0), Qt::Key_Down, {}, QTime(10, 30), QTime(10, 30)},
-        {"shift down extends", QTime(10, 0), Qt::Key_Down, Qt::ShiftModifier, QTime(10, 0), QTime(10, 30)},
+        {"shift down extends", QTime(10, 0), Qt::Key_Down, Qt::ShiftModifier, QTime(10, 0),
+         QTime(10, 30)},
         {"up in the first slot", QTime(0, 0), Qt::Key_Up, {}, QTime(0, 0), QTime(0, 0)},
         {"down in the last slot", QTime(23, 30), Qt::Key_Down, {}, QTime(23, 30), QTime(23, 30)},
-        {"home goes to the working day's start", QTime(12, 0), Qt::Key_Home, {}, QTime(8, 0), QTime(8, 0)},
-        {"ctrl+end goes to the day's end", QTime(12, 0), Qt::Key_End, Qt::ControlModifier, QTime(23, 30), QTime(23, 30)},
+        {"home goes to the working day's start",
+         QTime(12, 0),
+         Qt::Key_Home,
+         {},
+         QTime(8, 0),
+         QTime(8, 0)},
+        {"ctrl+end goes to the day's end", QTime(12, 0), Qt::Key_End, Qt::ControlModifier,
+         QTime(23, 30), QTime(23, 30)},
     };
     for (const Case &c : cases) {
         ViewFixture day;
-        day.view.SetSelection(QDateTime(QDate(2024, 3, 10), c.from), QDateTime(QDate(2024, 3, 10), c.from));
+        day.view.SetSelection(QDateTime(QDate(2024, 3, 10), c.from),
+                              QDateTime(QDate(2024, 3, 10), c.from));
         QTest::keyClick(&day.view, c.key, c.mods);
         EXPECT_EQ(day.view.SelStart(), QDateTime(QDate(2024, 3, 10), c.start)) << c.name;
         EXPECT_EQ(day.view.SelFinish(), addMinutes(QDateTime(QDate(2024, 3, 10), c.lastSlot), 30))
@@ -311,7 +320,8 @@ TEST(DayView, PaintsADayOfOverlappingSessions)
     const TSchedItem *busy = day.store.GetDayItems(QDate(2024, 3, 10)).at(1);
     ASSERT_EQ(busy->Caption(), QStringLiteral("Junior Judo"));
     const QRect rect = day.rectOf(busy);
-    EXPECT_EQ(image.pixelColor(rect.left() + 3, rect.center().y()), day.view.Colors().TimeColorBusy);
+    EXPECT_EQ(image.pixelColor(rect.left() + 3, rect.center().y()),
+              day.view.Colors().TimeColorBusy);
     EXPECT_EQ(image.pixelColor(day.slotPoint(QTime(12, 30))), day.view.Colors().SelBackColor);
 }
 

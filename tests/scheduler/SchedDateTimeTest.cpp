@@ -1,4 +1,5 @@
 #include "scheduler/core/SchedDateTime.h"
+
 #include "scheduler/core/TSchedSelDates.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ TEST(SchedDateTime, WeekStartsAndWeekNumbers)
         {dwSaturday, QDate(2024, 3, 13), QDate(2024, 3, 9), 11},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(StartOfWeekDay(c.firstDay, c.date), c.weekStart) << c.date.toString().toStdString();
+        EXPECT_EQ(StartOfWeekDay(c.firstDay, c.date), c.weekStart)
+            << c.date.toString().toStdString();
         EXPECT_EQ(EndOfWeekDay(c.firstDay, c.date), c.weekStart.addDays(6));
         EXPECT_EQ(WeekOfYear(c.firstDay, c.date), c.week) << c.date.toString().toStdString();
     }
@@ -42,9 +44,10 @@ TEST(SchedDateTime, DurationTexts)
         std::optional<int> minutes;
     };
     const QList<Parse> parses = {
-        {"0.5 days", 720}, {"1.5 hours", 90}, {"2 hour", 120}, {"15 minutes", 15},
-        {"1 hour", 60},    {"1 DAY", 1440},   {"3 w", 30240},  {"20", 0},
-        {"abc minutes", std::nullopt},        {"10 min", 10},
+        {"0.5 days", 720},  {"1.5 hours", 90}, {"2 hour", 120},
+        {"15 minutes", 15}, {"1 hour", 60},    {"1 DAY", 1440},
+        {"3 w", 30240},     {"20", 0},         {"abc minutes", std::nullopt},
+        {"10 min", 10},
     };
     for (const Parse &p : parses)
         EXPECT_EQ(ParseDuration(QString::fromLatin1(p.text)), p.minutes) << p.text;
@@ -55,9 +58,9 @@ TEST(SchedDateTime, DurationTexts)
         const char *text;
     };
     const QList<Format> formats = {
-        {720, "0.5 days"}, {90, "1.5 hours"}, {60, "1 hour"},   {15, "15 minutes"},
-        {1440, "1 day"},   {15120, "1.5 weeks"}, {0, "0 minutes"}, {2880, "2 days"},
-        {180, "3 hours"},  {1, "1 minute"},   {10080, "1 week"}, {100, "100 minutes"},
+        {720, "0.5 days"}, {90, "1.5 hours"},    {60, "1 hour"},    {15, "15 minutes"},
+        {1440, "1 day"},   {15120, "1.5 weeks"}, {0, "0 minutes"},  {2880, "2 days"},
+        {180, "3 hours"},  {1, "1 minute"},      {10080, "1 week"}, {100, "100 minutes"},
     };
     for (const Format &f : formats)
         EXPECT_EQ(FormatDuration(f.minutes), QString::fromLatin1(f.text)) << f.minutes;

@@ -1,6 +1,6 @@
-#include "SchedFixtures.h"
-
 #include "scheduler/core/SessionRows.h"
+
+#include "SchedFixtures.h"
 #include "support/TestDatabase.h"
 
 #include <QSignalSpy>
@@ -46,6 +46,7 @@ TEST(SessionRows, LoadingFillsTheStoreAndPutsBackwardSessionsRight)
     const TSchedItem &karate = *items.at(1);
     EXPECT_EQ(karate.Start(), at(10, 11));
     EXPECT_EQ(karate.Finish(), at(10, 12));
-    EXPECT_EQ(db.scalar("SELECT Start || ' ' || Finish FROM sched WHERE Caption = 'Karate'").toString(),
-              QStringLiteral("2024-03-10 11:00:00.000 2024-03-10 12:00:00.000"));
+    EXPECT_EQ(
+        db.scalar("SELECT Start || ' ' || Finish FROM sched WHERE Caption = 'Karate'").toString(),
+        QStringLiteral("2024-03-10 11:00:00.000 2024-03-10 12:00:00.000"));
 }

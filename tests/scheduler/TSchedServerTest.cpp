@@ -1,5 +1,4 @@
 #include "SchedFixtures.h"
-
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedDateTime.h"
 
@@ -202,9 +201,8 @@ TEST(TSchedServer, RemindersFireOnceInTheFirstCheckAfterTheyComeDue)
         int fired; // alarms so far
     };
     const QList<Step> steps = {
-        {QTime(9, 43), 0, 0}, {QTime(9, 44), 0, 0}, {QTime(9, 45), 0, 1},
-        {QTime(9, 46), 0, 1}, {QTime(9, 47), 5, 1}, {QTime(9, 50, 30), 0, 2},
-        {QTime(9, 51), 0, 2}, {QTime(10, 30), 0, 2},
+        {QTime(9, 43), 0, 0}, {QTime(9, 44), 0, 0},     {QTime(9, 45), 0, 1}, {QTime(9, 46), 0, 1},
+        {QTime(9, 47), 5, 1}, {QTime(9, 50, 30), 0, 2}, {QTime(9, 51), 0, 2}, {QTime(10, 30), 0, 2},
     };
     for (const Step &step : steps) {
         judo->SetSnoozeInterval(judo->SnoozeInterval() + step.snoozeBy);

@@ -10,8 +10,8 @@ namespace tolvane::scheduler {
 
 namespace {
 
-constexpr int barWidth = 6;     // a slot's and an item's time bar, an item's edge handles
-constexpr int grabZone = 4;     // how near an edge the mouse resizes
+constexpr int barWidth = 6; // a slot's and an item's time bar, an item's edge handles
+constexpr int grabZone = 4; // how near an edge the mouse resizes
 constexpr int stripMargin = 2;
 constexpr QSize moreButton{22, 12};
 
@@ -222,8 +222,8 @@ int DayLayout::endSlot(const TimeRange &times, const QDate &day) const
     return std::max(end, first + 1);
 }
 
-void DayLayout::reload(const TSchedServer &server,
-                       const std::function<bool(TSchedItem *)> &canShow, TSchedItem *newItem)
+void DayLayout::reload(const TSchedServer &server, const std::function<bool(TSchedItem *)> &canShow,
+                       TSchedItem *newItem)
 {
     m_strip.clear();
     m_entries = QList<QList<DayEntry>>(m_columns.size());
@@ -241,8 +241,9 @@ void DayLayout::reload(const TSchedServer &server,
                 continue;
             const TimeRange times = orderedTimes(*item);
             if (isStripItem(*item)) {
-                const bool listed = std::any_of(m_strip.cbegin(), m_strip.cend(),
-                                                [item](const StripEntry &e) { return e.item == item; });
+                const bool listed =
+                    std::any_of(m_strip.cbegin(), m_strip.cend(),
+                                [item](const StripEntry &e) { return e.item == item; });
                 if (listed)
                     continue;
                 StripEntry entry{item, times, -1, -1, 0};
@@ -268,6 +269,13 @@ void DayLayout::reload(const TSchedServer &server,
     assignStripLevels();
     computeSpans();
     m_topSlot = std::min(m_topSlot, std::max(0, slotsPerDay() - fittingRows()));
+}
+
+void DayLayout::clearItems()
+{
+    m_strip.clear();
+    m_entries = QList<QList<DayEntry>>(m_columns.size());
+    m_selected.clear();
 }
 
 int DayLayout::stripLanes() const
@@ -389,8 +397,8 @@ QRect DayLayout::timeBarRect(int column, const DayEntry &entry) const
     const QDateTime dayStart = startOfDay(m_columns.at(column).date);
     const double slotSeconds = m_timeInterval * 60.0;
     const auto y = [&](const QDateTime &time) {
-        const double seconds = double(std::clamp<qint64>(secondsBetween(dayStart, time), 0,
-                                                         minutesPerDay * 60));
+        const double seconds =
+            double(std::clamp<qint64>(secondsBetween(dayStart, time), 0, minutesPerDay * 60));
         return slotTop() + int((seconds / slotSeconds - m_topSlot) * rowHeight());
     };
     const int top = std::max(item.top(), y(entry.times.start));
@@ -461,7 +469,8 @@ SchedHitRecord DayLayout::hitTest(const QPoint &point) const
         if (point.y() >= slotTop()) {
             hit.part = dpRuler;
             hit.slot = slotUnder();
-            hit.rect = QRect(0, slotTop() + (hit.slot - m_topSlot) * rowHeight(), ruler, rowHeight());
+            hit.rect =
+                QRect(0, slotTop() + (hit.slot - m_topSlot) * rowHeight(), ruler, rowHeight());
         } else {
             hit.part = dpRulerHeader;
             hit.rect = QRect(0, 0, ruler, slotTop());
@@ -532,8 +541,9 @@ bool DayLayout::itemHitTest(int column, const QPoint &point, SchedHitRecord &hit
             {dpTimedItem, rect.adjusted(barWidth, 0, 0, 0)},
             {dpItemTimeBar, timeBarRect(column, entry)},
             {dpItemLeftBar, leftBar},
-            {dpItemTopEdge, selected ? QRect(rect.left(), rect.top() - barWidth, rect.width(), barWidth)
-                                     : QRect()},
+            {dpItemTopEdge, selected
+                                ? QRect(rect.left(), rect.top() - barWidth, rect.width(), barWidth)
+                                : QRect()},
             {dpItemBottomEdge,
              selected ? QRect(rect.left(), rect.bottom() + 1, rect.width(), barWidth) : QRect()},
         };

@@ -140,6 +140,8 @@ public:
     // item being typed, not in the store yet, is laid out with them.
     void reload(const TSchedServer &server, const std::function<bool(TSchedItem *)> &canShow = {},
                 TSchedItem *newItem = nullptr);
+    // Forgets every item (the view has no store).
+    void clearItems();
     const QList<StripEntry> &stripEntries() const { return m_strip; }
     const QList<DayEntry> &columnEntries(int column) const { return m_entries.at(column); }
     int stripLanes() const;

@@ -16,7 +16,8 @@ void ItemDrag::moveTo(const QDateTime &underMouse)
 {
     const qint64 delta = secondsBetween(m_items.first()->Start(), underMouse);
     for (int i = 0; i < m_items.size(); ++i)
-        m_landing[i] = draggedTimes(m_mode, {m_items.at(i)->Start(), m_items.at(i)->Finish()}, delta);
+        m_landing[i] =
+            draggedTimes(m_mode, {m_items.at(i)->Start(), m_items.at(i)->Finish()}, delta);
 }
 
 TSchedItem *ItemDrag::drop(TSchedServer &server, bool copy, TSchedItem *selected) const

@@ -11,8 +11,7 @@ namespace tolvane::scheduler {
 // A sparse array with one value for each calendar day; T{} is the empty value. A day's slot is
 // reached directly, after at most one list step for a year other than the base year, so that
 // the store answers a day's question without searching. The array does not own the values.
-template <typename T>
-class TSchedDateArray
+template <typename T> class TSchedDateArray
 {
 public:
     explicit TSchedDateArray(int baseYear) : m_baseYear(baseYear) {}

@@ -31,15 +31,14 @@ QDateTime addMsecs(const QDateTime &x, qint64 msecs)
 // The locale's first day of the week, read once.
 TSchedFirstDayOfWeek localeFirstDay()
 {
-    static const TSchedFirstDayOfWeek day = TSchedFirstDayOfWeek(
-        int(QLocale::system().firstDayOfWeek()) % 7 + 1);
+    static const TSchedFirstDayOfWeek day =
+        TSchedFirstDayOfWeek(int(QLocale::system().firstDayOfWeek()) % 7 + 1);
     return day;
 }
 
 QString durationText(double value, const char *one, const char *many)
 {
-    return QString::number(value, 'g', 15) + u' ' +
-           QLatin1String(value == 1 ? one : many);
+    return QString::number(value, 'g', 15) + u' ' + QLatin1String(value == 1 ? one : many);
 }
 
 } // namespace
@@ -135,10 +134,9 @@ std::optional<int> ParseDuration(const QString &text)
         int minutes;
     };
     static constexpr Unit units[] = {
-        {"MINUTES", 1}, {"MINUTE", 1}, {"MIN", 1},    {"M", 1},
-        {"HOURS", 60},  {"HOUR", 60},  {"H", 60},     {"DAYS", 1440},
-        {"DAY", 1440},  {"D", 1440},   {"WEEKS", 10080}, {"WEEK", 10080},
-        {"W", 10080},
+        {"MINUTES", 1},   {"MINUTE", 1},   {"MIN", 1},     {"M", 1},      {"HOURS", 60},
+        {"HOUR", 60},     {"H", 60},       {"DAYS", 1440}, {"DAY", 1440}, {"D", 1440},
+        {"WEEKS", 10080}, {"WEEK", 10080}, {"W", 10080},
     };
     QString rest = text.toUpper();
     for (const Unit &unit : units) {

@@ -11,8 +11,7 @@ namespace tolvane::scheduler {
 
 // Items in the order of a key, each item at most once. An item's key must not change while it
 // is listed: the store takes an item out before it changes a keyed value and puts it back after.
-template <typename Key>
-class SchedSortedItems
+template <typename Key> class SchedSortedItems
 {
 public:
     // True when the item was not listed yet.

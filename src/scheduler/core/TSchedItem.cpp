@@ -16,8 +16,7 @@ void TSchedItem::Changed()
         OnChange(this);
 }
 
-template <typename T>
-void TSchedItem::setValue(T &field, const T &value)
+template <typename T> void TSchedItem::setValue(T &field, const T &value)
 {
     if (field == value)
         return;
@@ -45,8 +44,7 @@ void TSchedItem::setIndexedTime(QDateTime &field, const QDateTime &value)
     server->EndUpdate();
 }
 
-template <typename T>
-void TSchedItem::setSeriesValue(T &field, const T &value)
+template <typename T> void TSchedItem::setSeriesValue(T &field, const T &value)
 {
     if (field == value)
         return;

@@ -88,12 +88,10 @@ private:
     friend class TSchedServer;
 
     void Changed();
-    template <typename T>
-    void setValue(T &field, const T &value);
+    template <typename T> void setValue(T &field, const T &value);
     // Start, Finish, RecurInfo and RecurId decide where the store lists the item.
     void setIndexedTime(QDateTime &field, const QDateTime &value);
-    template <typename T>
-    void setSeriesValue(T &field, const T &value);
+    template <typename T> void setSeriesValue(T &field, const T &value);
 
     QDateTime m_start;
     QDateTime m_finish;

@@ -10,8 +10,7 @@ namespace {
 // The days an item is listed on: from its start's day up to its finish's day, which counts
 // only when the finish has a time of day, so that a session ending at midnight does not
 // appear on the next day and one that starts and ends at the same midnight on none.
-template <typename Visit>
-void forEachItemDay(const TSchedItem &item, Visit visit)
+template <typename Visit> void forEachItemDay(const TSchedItem &item, Visit visit)
 {
     const QDate last = item.Finish().date();
     for (QDate day = item.Start().date(); day < last; day = day.addDays(1))
@@ -22,8 +21,7 @@ void forEachItemDay(const TSchedItem &item, Visit visit)
 
 } // namespace
 
-TSchedServer::TSchedServer(QObject *parent)
-    : QObject(parent), m_dayIndex(clock::today().year())
+TSchedServer::TSchedServer(QObject *parent) : QObject(parent), m_dayIndex(clock::today().year())
 {
     m_alarmTimer.setInterval(60'000);
     connect(&m_alarmTimer, &QTimer::timeout, this, &TSchedServer::CheckAlarms);
@@ -85,9 +83,8 @@ void TSchedServer::FreeItem(TSchedItem *item)
 
 void TSchedServer::DeleteSeries(TSchedItem *item)
 {
-    const int found = item->RecurInfo() == TSchedItemRecurInfo::riNoRecurrence
-                          ? -1
-                          : m_series.IndexOf(item);
+    const int found =
+        item->RecurInfo() == TSchedItemRecurInfo::riNoRecurrence ? -1 : m_series.IndexOf(item);
     if (found < 0) {
         FreeItem(item);
         return;
@@ -190,8 +187,7 @@ void TSchedServer::CheckAlarms()
         m_lastAlarmCheck = addMinutes(now, -1);
     // A reminder window may delete sessions: they stay alive until this check is over.
     BeginUpdate();
-    const QList<TSchedItem *> items =
-        GetRangeItems(now.date().addDays(-7), now.date().addDays(7));
+    const QList<TSchedItem *> items = GetRangeItems(now.date().addDays(-7), now.date().addDays(7));
     for (TSchedItem *item : items)
         if (Contains(item) && IsAlarmDue(*item, now, m_lastAlarmCheck))
             Q_EMIT OnAlarm(item);

@@ -4,9 +4,9 @@
 #include "scheduler/core/TSchedItem.h"
 
 #include <QPainterPath>
+#include <QPixmap>
 #include <QtMath>
 #include <cmath>
-#include <QPixmap>
 
 namespace tolvane::scheduler {
 
@@ -15,8 +15,8 @@ namespace {
 constexpr int barWidth = 6;
 constexpr QSize markSize{14, 13};
 
-SchedHitRecord partOf(TDayPart kind, const QRect &rect, TSchedItem *item = nullptr,
-                      int column = -1, int slot = -1)
+SchedHitRecord partOf(TDayPart kind, const QRect &rect, TSchedItem *item = nullptr, int column = -1,
+                      int slot = -1)
 {
     SchedHitRecord part;
     part.part = kind;
@@ -37,8 +37,7 @@ public:
     {
     }
 
-    template <typename Draw>
-    void paint(const SchedHitRecord &part, Draw draw)
+    template <typename Draw> void paint(const SchedHitRecord &part, Draw draw)
     {
         if (part.rect.isEmpty())
             return;
@@ -165,8 +164,7 @@ int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool
         next();
     }
     if (item.RecurInfo() != TSchedItemRecurInfo::riNoRecurrence) {
-        drawRecurMark(painter, mark,
-                      item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence);
+        drawRecurMark(painter, mark, item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence);
         next();
     }
     return width;
@@ -203,9 +201,10 @@ private:
         p.setFont(state.font);
         for (int column = 0; column < layout.columns().size(); ++column)
             columnHeader(column);
-        parts.paint(partOf(dpRulerHeader, QRect(0, 0, layout.rulerWidth(), layout.slotTop())), [this] {
-            p.fillRect(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), palette.button());
-        });
+        parts.paint(
+            partOf(dpRulerHeader, QRect(0, 0, layout.rulerWidth(), layout.slotTop())), [this] {
+                p.fillRect(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), palette.button());
+            });
         if (layout.hasMoreUp())
             moreButton(layout.moreUpRect(), true);
         if (layout.hasMoreDown())
@@ -288,7 +287,8 @@ private:
                 if (!hourStart)
                     continue;
                 const int hour = slot / perHour;
-                const QRect cell(0, y, width - 6, layout.rowHeight() * std::min(perHour, rows - row));
+                const QRect cell(0, y, width - 6,
+                                 layout.rowHeight() * std::min(perHour, rows - row));
                 p.setPen(palette.color(QPalette::ButtonText));
                 if (layout.timeInterval() == 60) {
                     p.drawText(cell, Qt::AlignRight | Qt::AlignTop,
@@ -299,8 +299,8 @@ private:
                 const int minutesWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("00"));
                 p.drawText(cell, Qt::AlignRight | Qt::AlignTop, QStringLiteral("00"));
                 p.setFont(state.hourFont);
-                p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0), Qt::AlignRight | Qt::AlignTop,
-                           QString::number(hour));
+                p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0),
+                           Qt::AlignRight | Qt::AlignTop, QString::number(hour));
                 p.setFont(state.font);
             }
         });
@@ -328,7 +328,8 @@ private:
             }
             if (layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
                 !hasNoTimeOfDay(entry.times.finish)) {
-                drawClock(p, QRect(QPoint(inner.right() - face + 1, inner.top()), QSize(face, face)),
+                drawClock(p,
+                          QRect(QPoint(inner.right() - face + 1, inner.top()), QSize(face, face)),
                           entry.times.finish.time(), Qt::black, paper);
                 inner.setRight(inner.right() - face - 2);
             }
@@ -341,7 +342,8 @@ private:
     void stripArea(int column)
     {
         const QRect rect(layout.columnLeft(column), layout.headerHeight(),
-                         layout.columnRight(column) - layout.columnLeft(column), layout.stripHeight());
+                         layout.columnRight(column) - layout.columnLeft(column),
+                         layout.stripHeight());
         parts.paint(partOf(dpStripArea, rect, nullptr, column), [&] {
             QColor colour = state.colors.DayColor;
             if (layout.columns().at(column).selected) {
@@ -363,7 +365,8 @@ private:
         if (selected) {
             const QRect top(rect.left(), rect.top() - barWidth, rect.width(), barWidth);
             const QRect bottom(rect.left(), rect.bottom() + 1, rect.width(), barWidth);
-            for (const auto &[kind, edge] : {std::pair(dpItemTopEdge, top), std::pair(dpItemBottomEdge, bottom)})
+            for (const auto &[kind, edge] :
+                 {std::pair(dpItemTopEdge, top), std::pair(dpItemBottomEdge, bottom)})
                 parts.paint(partOf(kind, edge, entry.item, column), [&] {
                     p.fillRect(edge, state.colors.SelBackColor);
                     p.setPen(Qt::black);
@@ -428,8 +431,8 @@ private:
         });
         const QRect cell = rect.adjusted(barWidth, 0, 0, 0);
         parts.paint(partOf(dpSlotCell, cell, nullptr, column, slot), [&] {
-            const bool selected = state.selStart.isValid() && state.selStart <= start &&
-                                  start <= state.selFinish;
+            const bool selected =
+                state.selStart.isValid() && state.selStart <= start && start <= state.selFinish;
             const QTime time = start.time();
             if (selected && (state.focused || !state.hideSelection))
                 p.fillRect(cell, state.colors.SelBackColor);
@@ -457,13 +460,14 @@ private:
                     !(times.start == times.finish && times.start.date() == day))
                     continue;
                 const int first = std::max(layout.firstSlot(times, day), layout.topSlot());
-                const int end = std::min(layout.endSlot(times, day),
-                                         layout.topSlot() + layout.visibleRows());
+                const int end =
+                    std::min(layout.endSlot(times, day), layout.topSlot() + layout.visibleRows());
                 if (end <= first)
                     continue;
                 const QRect top = layout.slotRect(column, first);
                 const QRect bottom = layout.slotRect(column, end - 1);
-                p.drawRect(QRect(top.topLeft(), bottom.bottomRight()).adjusted(barWidth + 1, 1, -2, -2));
+                p.drawRect(
+                    QRect(top.topLeft(), bottom.bottomRight()).adjusted(barWidth + 1, 1, -2, -2));
             }
         }
     }

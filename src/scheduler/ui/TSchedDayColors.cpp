@@ -3,18 +3,13 @@
 namespace tolvane::scheduler {
 
 TSchedDayColors::TSchedDayColors(const QPalette &palette)
-    : ItemColor(palette.color(QPalette::Button)),
-      TimeItemColor(palette.color(QPalette::Base)),
+    : ItemColor(palette.color(QPalette::Button)), TimeItemColor(palette.color(QPalette::Base)),
       SelColor(palette.color(QPalette::HighlightedText)),
-      SelBackColor(palette.color(QPalette::Highlight)),
-      HideSelColor(palette.color(QPalette::Base)),
+      SelBackColor(palette.color(QPalette::Highlight)), HideSelColor(palette.color(QPalette::Base)),
       HideSelBackColor(palette.color(QPalette::Inactive, QPalette::Highlight)),
-      DayColor(palette.color(QPalette::Dark)),
-      ItemAreaColor(Qt::yellow),
-      TimeColorFree(palette.color(QPalette::Base)),
-      TimeColorTentative(0x90, 0xc8, 0xff),
-      TimeColorBusy(Qt::blue),
-      TimeColorAbsent(0x80, 0x00, 0x80),
+      DayColor(palette.color(QPalette::Dark)), ItemAreaColor(Qt::yellow),
+      TimeColorFree(palette.color(QPalette::Base)), TimeColorTentative(0x90, 0xc8, 0xff),
+      TimeColorBusy(Qt::blue), TimeColorAbsent(0x80, 0x00, 0x80),
       TimeColorUnknown(palette.color(QPalette::Base))
 {
 }

@@ -81,11 +81,7 @@ void TSchedDayView::ServerGone()
     if (m_editor)
         m_editor->hide();
     m_drag.reset();
-    QList<QDate> days;
-    for (const DayColumn &column : m_layout.columns())
-        days << column.date;
-    m_layout.setColumns(days);
-    m_layout.selectedItems().clear();
+    m_layout.clearItems();
     update();
 }
 
@@ -119,6 +115,8 @@ void TSchedDayView::ReloadItems()
 {
     if (m_server)
         m_layout.reload(*m_server, {}, m_newItem.get());
+    else
+        m_layout.clearItems();
     UpdateScrollBar();
     update();
 }
@@ -243,10 +241,10 @@ void TSchedDayView::SetSelectionSlots(const QDateTime &anchor, const QDateTime &
 void TSchedDayView::SelectItem(TSchedItem *item)
 {
     m_layout.selectedItems() = {item};
-    if (m_selectedItem == item)
-        return update();
-    m_selectedItem = item;
     update();
+    if (m_selectedItem == item)
+        return;
+    m_selectedItem = item;
     Q_EMIT OnSelectItem(item);
 }
 
@@ -347,8 +345,8 @@ bool TSchedDayView::event(QEvent *event)
     const auto *help = static_cast<QHelpEvent *>(event);
     const SchedHitRecord hit = m_layout.hitTest(help->pos());
     if (hit.part == dpTimedItem && !m_drag) {
-        const QString text = timeRangeText(hit.item->Start(), hit.item->Finish()) +
-                             hit.item->Caption();
+        const QString text =
+            timeRangeText(hit.item->Start(), hit.item->Finish()) + hit.item->Caption();
         if (fontMetrics().horizontalAdvance(text) > hit.rect.width() - 4) {
             QToolTip::showText(help->globalPos(), text.left(hintLength), this, hit.rect);
             return true;
@@ -394,10 +392,11 @@ void TSchedDayView::ShowInplaceEditor(TSchedItem *item)
         connect(m_editor, &InplaceEditor::accepted, this, [this] { EndInplaceEdit(false); });
         connect(m_editor, &InplaceEditor::cancelled, this, [this] { EndInplaceEdit(true); });
     }
-    m_editItem = item;
-    if (!DayLayout::isStripItem(*item))
+    const bool strip = DayLayout::isStripItem(*item);
+    if (!strip)
         ScrollToSlot(m_layout.slotOf(std::min(item->Start(), item->Finish()).time()));
-    m_editor->setLineWrapMode(DayLayout::isStripItem(*item) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    m_editItem = item;
+    m_editor->setLineWrapMode(strip ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     m_editor->setGeometry(EditRect(item));
     m_editor->setPlainText(item->Caption());
     m_editor->selectAll();
@@ -496,7 +495,7 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (isSlotPart(hit.part) && hit.slot >= 0) {
-        const QDate day = hit.column >= 0 ? hit.dateTime.date()
+        const QDate day = hit.column >= 0         ? hit.dateTime.date()
                           : m_selAnchor.isValid() ? m_selEnd.date()
                                                   : m_layout.columns().first().date;
         const QDateTime slot = m_layout.slotStart(day, hit.slot);

@@ -138,7 +138,8 @@ private:
     QDateTime m_selEnd;
     bool m_readOnly = false;
     bool m_hideSelection = true;
-    TSchedWeekDays m_workDays = weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
+    TSchedWeekDays m_workDays =
+        weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
     QTime m_workStart{8, 0};
     QTime m_workFinish{17, 0};
 
