@@ -1,49 +1,52 @@
 #include "scheduler/core/SessionRows.h"
 
 #include "scheduler/core/TSchedServer.h"
+#include "storage/core/Fields.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::scheduler {
 
 namespace {
 
+namespace sched = fields::sched;
+
 TSchedItemRec sessionOf(const Row &row)
 {
     TSchedItemRec rec;
-    rec.Start = row.timestamp(u"Start");
-    rec.Finish = row.timestamp(u"Finish");
-    rec.Caption = row.text(u"Caption");
-    rec.Kind = row.integer(u"Kind");
-    rec.Id = row.integer(u"Id");
-    rec.Description = row.text(u"Description");
-    rec.AlarmAdvance = row.integer(u"AlarmAdvance");
-    rec.AlarmEnabled = row.logical(u"AlarmEnabled");
-    rec.AlarmPlaySound = row.logical(u"AlarmPlaySound");
-    rec.AlarmSoundPath = row.text(u"AlarmSoundPath");
-    rec.ImageIndex = row.integer(u"ImageIndex");
-    rec.RecurInfo = TSchedItemRecurInfo(row.integer(u"RecurInfo"));
-    rec.RecurId = row.integer(u"RecurId");
+    rec.Start = row.timestamp(sched::Start);
+    rec.Finish = row.timestamp(sched::Finish);
+    rec.Caption = row.text(sched::Caption);
+    rec.Kind = row.integer(sched::Kind);
+    rec.Id = row.integer(sched::Id);
+    rec.Description = row.text(sched::Description);
+    rec.AlarmAdvance = row.integer(sched::AlarmAdvance);
+    rec.AlarmEnabled = row.logical(sched::AlarmEnabled);
+    rec.AlarmPlaySound = row.logical(sched::AlarmPlaySound);
+    rec.AlarmSoundPath = row.text(sched::AlarmSoundPath);
+    rec.ImageIndex = row.integer(sched::ImageIndex);
+    rec.RecurInfo = TSchedItemRecurInfo(row.integer(sched::RecurInfo));
+    rec.RecurId = row.integer(sched::RecurId);
     return rec;
 }
 
 } // namespace
 
-DbResult loadSessions(TSchedServer &server)
+Result<> loadSessions(TSchedServer &server)
 {
-    const Table sessions(u"sched.DB");
-    DbExpected<QList<Row>> rows = sessions.rows(Select(u"idxSchedStart"));
+    const Table sessions(tables::sched);
+    Result<QList<Row>> rows = sessions.rows(Select(indexes::sched::idxSchedStart));
     if (!rows)
-        return rows.error();
+        return rows.failure();
     server.BeginUpdate();
-    DbResult result;
+    Result<> result;
     for (Row &row : *rows) {
-        const QDateTime start = row.timestamp(u"Start");
-        const QDateTime finish = row.timestamp(u"Finish");
+        const QDateTime start = row.timestamp(sched::Start);
+        const QDateTime finish = row.timestamp(sched::Finish);
         if (finish < start) {
-            row.set(u"Start", finish);
-            row.set(u"Finish", start);
-            if (const DbExpected<qint32> posted = sessions.post(row); !posted) {
-                result = posted.error();
+            row.set(sched::Start, finish);
+            row.set(sched::Finish, start);
+            if (const Result<qint32> posted = sessions.post(row); !posted) {
+                result = posted.failure();
                 break;
             }
         }

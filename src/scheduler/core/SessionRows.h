@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 namespace tolvane::scheduler {
 
@@ -10,6 +10,6 @@ class TSchedServer;
 // views lay themselves out once. A row whose finish lies before its start is put right here,
 // the two times exchanged and the row written back once: the views only ever show sessions
 // and never write one while they lay it out.
-[[nodiscard]] DbResult loadSessions(TSchedServer &server);
+Result<> loadSessions(TSchedServer &server);
 
 } // namespace tolvane::scheduler
