@@ -1,0 +1,186 @@
+#include "desktop/ui/DesktopGrid.h"
+
+#include "platform/core/Messages.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace tolvane::desktop {
+
+DesktopGrid::DesktopGrid(const QString &name, GridModel &model, QWidget *parent)
+    : QTableView(parent), m_model(model)
+{
+    setObjectName(name);
+    setModel(&m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setAlternatingRowColors(true);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Every row is as high as the others: the grid need not measure rows it has not read.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultSectionSize(110);
+    horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: maroon; }"));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DesktopGrid::rowLeft);
+    connect(&m_model, &GridModel::stateChanged, this, &DesktopGrid::stateChanged);
+    connect(&m_model, &GridModel::rowsInserted, this, &DesktopGrid::stateChanged);
+    connect(&m_model, &GridModel::rowsRemoved, this, &DesktopGrid::stateChanged);
+    connect(&m_model, &GridModel::refused, this, &DesktopGrid::showFailure);
+    connect(&m_model, &GridModel::readFailed, this, &DesktopGrid::showFailure);
+}
+
+int DesktopGrid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void DesktopGrid::showFailure(const DbError &error)
+{
+    showError(error.text);
+}
+
+bool DesktopGrid::postRow()
+{
+    if (const DbResult posted = m_model.post(); !posted) {
+        showFailure(posted.error());
+        return false;
+    }
+    return true;
+}
+
+void DesktopGrid::rowLeft(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_returning)
+        return;
+    const bool leftEditedRow = previous.isValid() && m_model.state() != GridModel::State::Browse &&
+                               previous.row() == m_model.editRow() &&
+                               (!current.isValid() || current.row() != previous.row());
+    if (leftEditedRow && !postRow()) {
+        // The refused row stays current and in edit, as the user left it.
+        m_returning = true;
+        setCurrentIndex(m_model.index(previous.row(), previous.column()));
+        m_returning = false;
+        Q_EMIT stateChanged();
+        return;
+    }
+    Q_EMIT stateChanged();
+    if (!current.isValid() || !previous.isValid() || current.row() != previous.row())
+        Q_EMIT currentRowChanged(current.isValid() ? current.row() : -1);
+}
+
+bool DesktopGrid::moveTo(int position)
+{
+    if (position < 0 || position >= m_model.rowCount())
+        return false;
+    commitOpenEditor();
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    setCurrentIndex(m_model.index(position, column));
+    return currentRow() == position;
+}
+
+void DesktopGrid::commitOpenEditor()
+{
+    if (QWidget *editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QWidget *DesktopGrid::openEditor() const
+{
+    if (state() != QAbstractItemView::EditingState)
+        return nullptr;
+    // A cell's editor is the one child of the grid that takes the focus.
+    QWidget *editor = focusWidget();
+    return editor && editor != this && editor != viewport() ? editor : nullptr;
+}
+
+void DesktopGrid::reload()
+{
+    if (const DbResult read = m_model.reload(); !read)
+        showFailure(read.error());
+    if (!currentIndex().isValid() && m_model.rowCount() > 0)
+        setCurrentIndex(m_model.index(0, 0));
+    Q_EMIT stateChanged();
+    Q_EMIT currentRowChanged(currentRow());
+}
+
+void DesktopGrid::askToDelete()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (!askYesNo(QStringLiteral("Are you sure you want to delete the highlighted record?"),
+                  Answer::No))
+        return;
+    if (const DbResult removed = m_model.remove(row); !removed) {
+        showFailure(removed.error());
+        return;
+    }
+    const int rows = m_model.rowCount();
+    if (rows > 0)
+        setCurrentIndex(m_model.index(std::min(row, rows - 1), std::max(currentIndex().column(), 0)));
+    Q_EMIT currentRowChanged(currentRow());
+}
+
+void DesktopGrid::act(NavigatorBar::Button button)
+{
+    const int rows = m_model.rowCount();
+    switch (button) {
+    case NavigatorBar::Button::First:
+        moveTo(0);
+        break;
+    case NavigatorBar::Button::Prior:
+        moveTo(currentRow() - 1);
+        break;
+    case NavigatorBar::Button::Next:
+        moveTo(currentRow() + 1);
+        break;
+    case NavigatorBar::Button::Last:
+        moveTo(rows - 1);
+        break;
+    case NavigatorBar::Button::Insert:
+        commitOpenEditor();
+        if (m_model.state() != GridModel::State::Browse && !postRow())
+            break;
+        moveTo(m_model.insertNew());
+        break;
+    case NavigatorBar::Button::Delete:
+        commitOpenEditor();
+        askToDelete();
+        break;
+    case NavigatorBar::Button::Edit:
+        m_model.edit(currentRow());
+        edit(currentIndex());
+        break;
+    case NavigatorBar::Button::Post:
+        commitOpenEditor();
+        postRow();
+        break;
+    case NavigatorBar::Button::Cancel:
+        if (QWidget *editor = openEditor())
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        m_model.cancel();
+        break;
+    case NavigatorBar::Button::Refresh:
+        commitOpenEditor();
+        if (m_model.state() != GridModel::State::Browse && !postRow())
+            break;
+        reload();
+        break;
+    }
+}
+
+void DesktopGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Esc outside a cell's editor drops the row's changes, as the navigator's cancel does.
+    if (event->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState &&
+        m_model.state() != GridModel::State::Browse) {
+        act(NavigatorBar::Button::Cancel);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace tolvane::desktop
