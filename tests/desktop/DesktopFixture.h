@@ -7,6 +7,7 @@
 #include "platform/core/Messages.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,10 +55,17 @@ struct DesktopWindow
         const QModelIndex cell = grid->gridModel().index(row, column(grid, title));
         grid->setCurrentIndex(cell);
         grid->edit(cell);
-        auto *editor = grid->viewport()->findChild<QLineEdit *>();
+        // A closed editor lingers, hidden, until it is deleted later.
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *open : grid->viewport()->findChildren<QLineEdit *>()) {
+            if (!open->isHidden())
+                editor = open;
+        }
         ASSERT_NE(editor, nullptr);
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
+        // The grid takes the typed text when its editor closes, after the key press.
+        QCoreApplication::processEvents();
     }
 
     // Presses a button of a navigator bar, named as in the window ("DBNavigatorFees").

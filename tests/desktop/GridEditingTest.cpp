@@ -59,7 +59,7 @@ TEST(GridEditing, ARefusedValueShowsTheEngineMessageAndTheRowStaysInEdit)
     EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT FeeValue FROM fees WHERE FeesOrder = 1")).toDouble(),
               4.5);
     EXPECT_EQ(grid->gridModel().state(), GridModel::State::Browse);
-    EXPECT_EQ(desktop.messages.texts().size(), 2);
+    EXPECT_EQ(desktop.messages.texts().size(), 2) << desktop.messages.texts().join(u'|').toStdString();
 }
 
 TEST(GridEditing, ARowIsDeletedOnlyAfterTheQuestionIsAnsweredYes)

@@ -108,7 +108,7 @@ const Row *GridModel::storedRow(int position) const
 
 QVariant GridModel::value(int position, QStringView field) const
 {
-    if (position == m_editRow)
+    if (m_state != State::Browse && position == m_editRow)
         return m_buffer.value(field);
     const Row *row = storedRow(position);
     return row ? row->value(field) : QVariant();

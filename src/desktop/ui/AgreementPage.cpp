@@ -73,7 +73,7 @@ AgreementPage::AgreementPage(QWidget *parent)
     connect(m_yes, &QPushButton::clicked, this, &AgreementPage::agreed);
     connect(m_no, &QPushButton::clicked, this, &AgreementPage::declined);
     // A default button answers Enter only inside a dialog; on a page the keys are its own.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
                                    QKeySequence(Qt::Key_Escape)}) {
         auto *shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);

@@ -133,7 +133,8 @@ void GridPage::showState()
 void GridPage::showEntry()
 {
     const int row = m_grid->currentRow();
-    const QString text = m_grid->gridModel().value(row, m_spec.entryField).toString();
+    const QString text =
+        row < 0 ? QString() : m_grid->gridModel().value(row, m_spec.entryField).toString();
     m_entry->setEnabled(row >= 0);
     // Never refill a box that already shows the text: the cursor would jump.
     if (m_entry->toPlainText() == text)
