@@ -29,6 +29,7 @@ public:
     GridModel(const GridPageSpec &page, QObject *parent = nullptr);
 
     const Table &table() const { return m_table; }
+    const QList<GridColumn> &columns() const { return m_columns; }
     State state() const { return m_state; }
     // The row being edited or inserted, -1 while browsing.
     int editRow() const { return m_editRow; }

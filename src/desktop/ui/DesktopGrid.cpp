@@ -20,7 +20,7 @@ DesktopGrid::DesktopGrid(const QString &name, GridModel &model, QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // Every row is as high as the others: the grid need not measure rows it has not read.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setDefaultSectionSize(110);
+    sizeColumns();
     horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: maroon; }"));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DesktopGrid::rowLeft);
     connect(&m_model, &GridModel::stateChanged, this, &DesktopGrid::stateChanged);
@@ -28,6 +28,25 @@ DesktopGrid::DesktopGrid(const QString &name, GridModel &model, QWidget *parent)
     connect(&m_model, &GridModel::rowsRemoved, this, &DesktopGrid::stateChanged);
     connect(&m_model, &GridModel::refused, this, &DesktopGrid::showFailure);
     connect(&m_model, &GridModel::readFailed, this, &DesktopGrid::showFailure);
+}
+
+void DesktopGrid::sizeColumns()
+{
+    // Measured from the fields, not from the rows: a large table is never read to size a column.
+    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics titles(horizontalHeader()->font());
+    for (int column = 0; column < m_model.columns().size(); ++column) {
+        const GridColumn &shown = m_model.columns().at(column);
+        const FieldDefinition *field = m_model.table().definition()->field(shown.field);
+        int characters = 10;
+        if (field && (field->type == FieldType::Alpha || field->type == FieldType::Memo))
+            characters = std::clamp(field->size, 3, 22);
+        else if (field && field->type == FieldType::Logical)
+            characters = 5;
+        const int width = std::max(metrics.averageCharWidth() * characters + 12,
+                                   titles.horizontalAdvance(shown.shownTitle()) + 16);
+        horizontalHeader()->resizeSection(column, width);
+    }
 }
 
 int DesktopGrid::currentRow() const
@@ -87,6 +106,12 @@ void DesktopGrid::commitOpenEditor()
     }
 }
 
+bool DesktopGrid::finishEdit()
+{
+    commitOpenEditor();
+    return m_model.state() == GridModel::State::Browse || postRow();
+}
+
 QWidget *DesktopGrid::openEditor() const
 {
     if (state() != QAbstractItemView::EditingState)
@@ -141,10 +166,8 @@ void DesktopGrid::act(NavigatorBar::Button button)
         moveTo(rows - 1);
         break;
     case NavigatorBar::Button::Insert:
-        commitOpenEditor();
-        if (m_model.state() != GridModel::State::Browse && !postRow())
-            break;
-        moveTo(m_model.insertNew());
+        if (finishEdit())
+            moveTo(m_model.insertNew());
         break;
     case NavigatorBar::Button::Delete:
         commitOpenEditor();
@@ -155,8 +178,7 @@ void DesktopGrid::act(NavigatorBar::Button button)
         edit(currentIndex());
         break;
     case NavigatorBar::Button::Post:
-        commitOpenEditor();
-        postRow();
+        finishEdit();
         break;
     case NavigatorBar::Button::Cancel:
         if (QWidget *editor = openEditor())
@@ -164,10 +186,8 @@ void DesktopGrid::act(NavigatorBar::Button button)
         m_model.cancel();
         break;
     case NavigatorBar::Button::Refresh:
-        commitOpenEditor();
-        if (m_model.state() != GridModel::State::Browse && !postRow())
-            break;
-        reload();
+        if (finishEdit())
+            reload();
         break;
     }
 }

@@ -24,6 +24,9 @@ public:
     bool moveTo(int position);
     // What a navigator button asks for.
     void act(NavigatorBar::Button button);
+    // Writes the row being edited, as leaving it does; false, with the user told, when the
+    // table refuses it (the row then stays in edit).
+    bool finishEdit();
     // Reads the rows again and shows the first when none was current.
     void reload();
 
@@ -37,6 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void sizeColumns();
     void rowLeft(const QModelIndex &current, const QModelIndex &previous);
     bool postRow();
     QWidget *openEditor() const;

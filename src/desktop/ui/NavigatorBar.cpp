@@ -16,13 +16,13 @@ ButtonLook look(NavigatorBar::Button button)
 {
     switch (button) {
     case NavigatorBar::Button::First:
-        return {"nbFirst", "\u23EE"};
+        return {"nbFirst", "|\u25C0"};
     case NavigatorBar::Button::Prior:
         return {"nbPrior", "\u25C0"};
     case NavigatorBar::Button::Next:
         return {"nbNext", "\u25B6"};
     case NavigatorBar::Button::Last:
-        return {"nbLast", "\u23ED"};
+        return {"nbLast", "\u25B6|"};
     case NavigatorBar::Button::Insert:
         return {"nbInsert", "+"};
     case NavigatorBar::Button::Delete:

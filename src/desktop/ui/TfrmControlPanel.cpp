@@ -150,6 +150,8 @@ void TfrmControlPanel::showMember(int position)
     for (GridPage *page : m_gridPages) {
         if (page->spec().memberField.isEmpty())
             continue;
+        // A history row being edited is written before the rows of another member are shown.
+        page->grid()->finishEdit();
         if (const DbResult shown = page->grid()->gridModel().showMember(member); !shown)
             showError(shown.error().text);
         page->grid()->reload();
@@ -159,6 +161,11 @@ void TfrmControlPanel::showMember(int position)
 
 void TfrmControlPanel::stepMember(NavigatorBar::Button step)
 {
+    // A refused history row keeps its member until it is corrected or cancelled.
+    for (GridPage *page : m_gridPages) {
+        if (!page->spec().memberField.isEmpty() && !page->grid()->finishEdit())
+            return;
+    }
     m_members->grid()->act(step);
 }
 
