@@ -5,6 +5,7 @@
 #include "platform/core/TableModel.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 namespace tolvane::desktop {
 
