@@ -13,6 +13,7 @@
 #include "support/TempInstallation.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -332,4 +334,28 @@ TEST_F(ProgramStartTest, TheMainWindowAsksTheProgramsClosingQuestion)
     ASSERT_EQ(messages.entries().size(), 2);
     EXPECT_EQ(messages.texts().first(), QStringLiteral("Close ZE Ziravud?"));
     EXPECT_EQ(messages.entries().first().defaultButton, Answer::No);
+}
+
+TEST_F(ProgramStartTest, AFailedCheckNamesItsCauseOnStandardErrorNotInTheBox)
+{
+    ScreenAwareMessages messages;
+    const QString cause = QStringLiteral("Unable to write data/tolvane.db: the folder is read-only");
+    const QString errors = installation.filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    ASSERT_NE(std::freopen(qPrintable(errors), "w", stderr), nullptr);
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun(), .errorText = cause}));
+    program = &start;
+    const bool started = start.start(testProgram());
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("There was a problem checking tables [splash:046]")});
+    QFile written(errors);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLocal8Bit(written.readAll()).contains(cause));
 }

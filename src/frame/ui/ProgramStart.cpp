@@ -69,8 +69,11 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     m_splash = new Tfrmsplash(m_identity.nameShown, m_identity.colour);
     m_splash->show();
 
-    // Whatever went wrong, the user is told the same; the details stay with the engine.
-    const auto checkFailed = [this] {
+    // Whatever went wrong, the user is told the same; the cause goes to standard error, where
+    // whoever looks after the installation can read it.
+    const auto checkFailed = [this](const QString &cause) {
+        if (!cause.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(cause));
         m_splash->hide();
         showError(m_identity.checkFailedMessage());
         delete m_splash.data();
@@ -78,14 +81,16 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         return false;
     };
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
-    if (!CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress}).ok())
-        return checkFailed();
+    if (const TableCheckResult check =
+            CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
+        !check.ok())
+        return checkFailed(check.message());
 
     // The engine leaves the tables as they are now; the program works on them through the one
     // connection from here on.
     QString openError;
     if (!openDatabase(dataFolder, &openError).isValid())
-        return checkFailed();
+        return checkFailed(openError);
 
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);

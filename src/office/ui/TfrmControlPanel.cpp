@@ -1,8 +1,8 @@
 #include "office/ui/TfrmControlPanel.h"
 
+#include "labels/core/LabelPrintingStart.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
-#include "office/core/LabelPrintingStart.h"
 #include "office/core/OfficeTables.h"
 #include "office/ui/ControlPanelPages.h"
 #include "office/ui/TCentreDetailsEditor.h"
@@ -201,7 +201,8 @@ void TfrmControlPanel::buildMenus()
 void TfrmControlPanel::startLabelPrinting()
 {
     const QString printer = dymoPrinter();
-    const LabelPrintingStart start = office::startLabelPrinting(printer, m_defaultDirectory);
+    const labels::LabelPrintingStart start = labels::startLabelPrinting(
+        printer, m_defaultDirectory, labels::LabelMessages::memberOffice());
     for (const QString &message : start.messages)
         showError(message);
     if (start.available)
