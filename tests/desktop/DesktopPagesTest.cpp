@@ -1,5 +1,4 @@
 #include "DesktopFixture.h"
-
 #include "desktop/ui/AgreementPage.h"
 
 #include <QLabel>
@@ -20,12 +19,12 @@ struct ExpectedPage
 
 QStringList registerTitles()
 {
-    QStringList titles = {"Member #", "Firstname", "Surname", "Club #", "Month", "Year",
-                          "# Sessions"};
-    titles += {" 1st", " 2nd", " 3rd", " 4th", " 5th", " 6th", " 7th", " 8th", " 9th", "10th",
-               "11th", "12th", "13th", "14th", "15th", "16th", "17th", "18th", "19th", "20th",
-               "21st", "22nd", "23rd", "24th", "25th", "26th", "27th", "28th", "29th", "30th",
-               "31st"};
+    QStringList titles = {"Member #", "Firstname", "Surname",   "Club #",
+                          "Month",    "Year",      "# Sessions"};
+    titles +=
+        {" 1st", " 2nd", " 3rd", " 4th", " 5th", " 6th", " 7th", " 8th", " 9th", "10th", "11th",
+         "12th", "13th", "14th", "15th", "16th", "17th", "18th", "19th", "20th", "21st", "22nd",
+         "23rd", "24th", "25th", "26th", "27th", "28th", "29th", "30th", "31st"};
     return titles;
 }
 
@@ -33,47 +32,59 @@ QStringList registerTitles()
 const QList<ExpectedPage> &expectedPages()
 {
     static const QList<ExpectedPage> pages = {
-        {"Personal", "PERSONAL DETAILS",
-         {"Unique", "Firstname", "Surname", "Address1", "Address2", "Address3", "County",
-          "Post Code", "DOB", "J / S", "Training", "Telephone", "Mobile", "Email", "Next of Kin",
-          "Join Date", "Licence Number", "Licence Expiry", "Club #", "Club Name",
-          "Grade Description", "Grade Pass", "Grade #", "Grade Tot", "Member Type",
-          "Missed Session"}},
-        {"Accounts", "ACCOUNTS DETAILS",
+        {"Personal", "PERSONAL DETAILS", {"Unique",      "Firstname",      "Surname",
+                                          "Address1",    "Address2",       "Address3",
+                                          "County",      "Post Code",      "DOB",
+                                          "J / S",       "Training",       "Telephone",
+                                          "Mobile",      "Email",          "Next of Kin",
+                                          "Join Date",   "Licence Number", "Licence Expiry",
+                                          "Club #",      "Club Name",      "Grade Description",
+                                          "Grade Pass",  "Grade #",        "Grade Tot",
+                                          "Member Type", "Missed Session"}},
+        {"Accounts",
+         "ACCOUNTS DETAILS",
          {"Day", "Month", "Year", "Transaction", "C or D", "Trans Code", "Stock", "Stock #",
           "# Items", "Invoice?", "Invoice #", "Money Value"}},
         {"Register", "REGISTER DETAILS", registerTitles()},
-        {"Stock", "STOCK DETAILS",
-         {"Stock #", "Stock Description", "Supplier Code", "Supplier #", "Supplier",
-          "Ord Quantity", "Min Ord #", "Items #", "Gross Cost", "% VAT", "Inc VAT", "Retail"}},
+        {"Stock",
+         "STOCK DETAILS",
+         {"Stock #", "Stock Description", "Supplier Code", "Supplier #", "Supplier", "Ord Quantity",
+          "Min Ord #", "Items #", "Gross Cost", "% VAT", "Inc VAT", "Retail"}},
         {"Diary", "CALENDAR DETAILS", {"Day", "Month", "Year"}},
         {"Grades", "GRADE DETAILS", {"Order #", "J/S", "Gradedescription", "Sessions"}},
-        {"Clubs", "CLUB DETAILS",
+        {"Clubs",
+         "CLUB DETAILS",
          {"Club #", "Club Name", "Address1", "Address2", "Address3", "County", "Post Code",
           "Telephone", "Fax", "Mobile", "Email", "DeliveryDifferent", "DeName", "DelAddress1",
           "DelAddress2", "DelAddress3", "DelCounty", "DelPostCode"}},
-        {"Old Grades", "GRADE HISTORY DETAILS",
+        {"Old Grades",
+         "GRADE HISTORY DETAILS",
          {"Member #", "Grade #", "Gradedescription", "Pass  Date"}},
         {"Old Licences", "LICENCE HISTORY DETAILS", {"Member #", "Expiry", "Number"}},
-        {"Cashbox", "CASHBOX DETAILS",
+        {"Cashbox",
+         "CASHBOX DETAILS",
          {"Day", "Month", "Year", "Member #", "Code", "Club #", "Firstname", "Surname", "Value",
           "Owes?"}},
         {"Fees", "FEE DETAILS", {"Order #", "Fee Description", "Code", "Value"}},
         {"Awards", "AWARD DETAILS", {"Member #", "Date", "Description", "Score", "Place"}},
         {"Counties", "COUNTY DETAILS", {"County"}},
-        {"Invoices", "INVOICE DETAILS",
+        {"Invoices",
+         "INVOICE DETAILS",
          {"Invoice #", "Day", "Month", "Year", "Club #", "Description", "Sold #", "Cost Ea.",
           "Inv Tot", "Printed?"}},
-        {"CB Extras", "CASHBOX EXTRA DETAILS",
+        {"CB Extras",
+         "CASHBOX EXTRA DETAILS",
          {"Member #", "Firstname", "Surname", "Club #", "# Lessons", "Fee #", "Description",
           "Fees Order", "Code", "Value"}},
         {"AutoComplete", "AUTOCOMPLETE DETAILS", {"Field #", "Autocomplete text entry"}},
-        {"Suppliers", "SUPPLIERS DETAILS",
+        {"Suppliers",
+         "SUPPLIERS DETAILS",
          {"Supplier Name", "Address 1", "Address 2", "Address 3", "Address 4", "Post Code",
           "Supplier Phone", "Supplier Fax", "Customer Ref"}},
-        {"Payments", "PAYMENT DETAILS",
-         {"Week", "Month", "Description", "DayofWeek", "Day #", "C or D", "DayofMonth",
-          "Pay Code", "Value"}},
+        {"Payments",
+         "PAYMENT DETAILS",
+         {"Week", "Month", "Description", "DayofWeek", "Day #", "C or D", "DayofMonth", "Pay Code",
+          "Value"}},
     };
     return pages;
 }
@@ -147,8 +158,8 @@ TEST(DesktopPages, EnterEscOrNoOnTheAgreementEndTheProgramWithNothingWritten)
     for (const auto &[name, key] : cases) {
         SCOPED_TRACE(name);
         DesktopWindow desktop;
-        desktop.db.exec(QStringLiteral(
-            "INSERT INTO personaldetails (Firstname, Surname, PhotoTag) VALUES ('Ann', 'Bell', 1)"));
+        desktop.db.exec(QStringLiteral("INSERT INTO personaldetails (Firstname, Surname, PhotoTag) "
+                                       "VALUES ('Ann', 'Bell', 1)"));
         desktop.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop.window));
         desktop.open(false);
@@ -167,6 +178,6 @@ TEST(DesktopPages, ATableThatCannotBeOpenedEndsTheStartWithItsMessage)
     TfrmControlPanel window(QDir::currentPath(), QString());
     EXPECT_FALSE(window.FormShow());
     EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral(
-                  "There was a problem opening one or more tables. [DBDT:L0415]")});
+              QStringList{
+                  QStringLiteral("There was a problem opening one or more tables. [DBDT:L0415]")});
 }

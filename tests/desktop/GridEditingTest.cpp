@@ -16,15 +16,18 @@ TEST(GridEditing, AStockTotalTypedInTheGridReachesTheTableWhenTheRowIsLeft)
     DesktopGrid *grid = desktop.grid(QStringLiteral("Stock"));
     DesktopWindow::type(grid, 0, QStringLiteral("Items #"), QStringLiteral("17"));
     EXPECT_EQ(grid->gridModel().state(), GridModel::State::Edit);
-    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT Total FROM stock WHERE Stocknumb = 1")).toInt(),
-              4);
+    EXPECT_EQ(
+        desktop.db.scalar(QStringLiteral("SELECT Total FROM stock WHERE Stocknumb = 1")).toInt(),
+        4);
 
     desktop.press(QStringLiteral("Stock"), QStringLiteral("DBNavigatorStock"),
                   NavigatorBar::Button::Next);
-    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT Total FROM stock WHERE Stocknumb = 1")).toInt(),
-              17);
-    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT Total FROM stock WHERE Stocknumb = 2")).toInt(),
-              9);
+    EXPECT_EQ(
+        desktop.db.scalar(QStringLiteral("SELECT Total FROM stock WHERE Stocknumb = 1")).toInt(),
+        17);
+    EXPECT_EQ(
+        desktop.db.scalar(QStringLiteral("SELECT Total FROM stock WHERE Stocknumb = 2")).toInt(),
+        9);
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->gridModel().state(), GridModel::State::Browse);
     EXPECT_TRUE(desktop.messages.texts().isEmpty());
@@ -49,17 +52,20 @@ TEST(GridEditing, ARefusedValueShowsTheEngineMessageAndTheRowStaysInEdit)
     EXPECT_EQ(grid->gridModel().state(), GridModel::State::Edit);
     EXPECT_EQ(grid->gridModel().data(grid->gridModel().index(0, 3)).toString(),
               QStringLiteral("-2.50"));
-    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT FeeValue FROM fees WHERE FeesOrder = 1")).toDouble(),
+    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT FeeValue FROM fees WHERE FeesOrder = 1"))
+                  .toDouble(),
               5.0);
 
     // Corrected, the same row is written.
     DesktopWindow::type(grid, 0, QStringLiteral("Value"), QStringLiteral("4.50"));
     desktop.press(QStringLiteral("Fees"), QStringLiteral("DBNavigatorFees"),
                   NavigatorBar::Button::Post);
-    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT FeeValue FROM fees WHERE FeesOrder = 1")).toDouble(),
+    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT FeeValue FROM fees WHERE FeesOrder = 1"))
+                  .toDouble(),
               4.5);
     EXPECT_EQ(grid->gridModel().state(), GridModel::State::Browse);
-    EXPECT_EQ(desktop.messages.texts().size(), 2) << desktop.messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(desktop.messages.texts().size(), 2)
+        << desktop.messages.texts().join(u'|').toStdString();
 }
 
 TEST(GridEditing, ARowIsDeletedOnlyAfterTheQuestionIsAnsweredYes)
@@ -67,14 +73,15 @@ TEST(GridEditing, ARowIsDeletedOnlyAfterTheQuestionIsAnsweredYes)
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         DesktopWindow desktop;
         desktop.messages.addAnswers({answer});
-        desktop.db.exec(QStringLiteral("INSERT INTO countynames (County) VALUES ('Avon'), ('Kent')"));
+        desktop.db.exec(
+            QStringLiteral("INSERT INTO countynames (County) VALUES ('Avon'), ('Kent')"));
         desktop.open();
         desktop.grid(QStringLiteral("Counties"))->moveTo(1);
         desktop.press(QStringLiteral("Counties"), QStringLiteral("DBNavigatorCounties"),
                       NavigatorBar::Button::Delete);
-        EXPECT_EQ(desktop.messages.texts(),
-                  QStringList{QStringLiteral(
-                      "Are you sure you want to delete the highlighted record?")});
+        EXPECT_EQ(
+            desktop.messages.texts(),
+            QStringList{QStringLiteral("Are you sure you want to delete the highlighted record?")});
         EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT group_concat(County) FROM countynames"))
                       .toString(),
                   answer == Answer::Yes ? QStringLiteral("Avon") : QStringLiteral("Avon,Kent"));
@@ -84,8 +91,9 @@ TEST(GridEditing, ARowIsDeletedOnlyAfterTheQuestionIsAnsweredYes)
 TEST(GridEditing, TheDiaryGridOnlySelectsAndTheDayTextBesideItIsWritten)
 {
     DesktopWindow desktop;
-    desktop.db.exec(QStringLiteral("INSERT INTO calender (DiaryYear, DiaryMonth, DiaryDay, Info) "
-                                   "VALUES ('2026', '03', '02', 'Grading'), ('2026', '03', '09', NULL)"));
+    desktop.db.exec(
+        QStringLiteral("INSERT INTO calender (DiaryYear, DiaryMonth, DiaryDay, Info) "
+                       "VALUES ('2026', '03', '02', 'Grading'), ('2026', '03', '09', NULL)"));
     desktop.open();
     DesktopGrid *grid = desktop.grid(QStringLiteral("Diary"));
     EXPECT_FALSE(grid->gridModel().flags(grid->gridModel().index(0, 0)) & Qt::ItemIsEditable);
@@ -106,10 +114,12 @@ TEST(GridEditing, TheDiaryGridOnlySelectsAndTheDayTextBesideItIsWritten)
 TEST(MemberPages, SteppingTheMemberBarChangesTheRowsAndTheNameTogether)
 {
     DesktopWindow desktop;
-    desktop.db.exec(QStringLiteral("INSERT INTO personaldetails (PersonalUnique, Firstname, Surname) "
-                                   "VALUES (7, 'Ann', 'Bell'), (3, 'Carl', 'Dean')"));
-    desktop.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, Gradedescription) "
-                                   "VALUES (7, 1, 'White'), (7, 2, 'Yellow'), (3, 1, 'White')"));
+    desktop.db.exec(
+        QStringLiteral("INSERT INTO personaldetails (PersonalUnique, Firstname, Surname) "
+                       "VALUES (7, 'Ann', 'Bell'), (3, 'Carl', 'Dean')"));
+    desktop.db.exec(
+        QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, Gradedescription) "
+                       "VALUES (7, 1, 'White'), (7, 2, 'Yellow'), (3, 1, 'White')"));
     desktop.db.exec(QStringLiteral("INSERT INTO oldlicences (LicenceReference, LicencenumberOld) "
                                    "VALUES (3, 'L-3')"));
     desktop.db.exec(QStringLiteral("INSERT INTO awards (AwardUnique, AwardDate, Description) "
@@ -170,7 +180,8 @@ TEST(MemberPages, SteppingTheMemberBarChangesTheRowsAndTheNameTogether)
     EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT count(*) FROM awards WHERE AwardUnique = 3"))
                   .toInt(),
               3);
-    EXPECT_TRUE(desktop.messages.texts().isEmpty()) << desktop.messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(desktop.messages.texts().isEmpty())
+        << desktop.messages.texts().join(u'|').toStdString();
 }
 
 TEST(MemberPages, ResetTagClearsEveryCardTagWithoutAQuestionOrMessage)
@@ -179,16 +190,19 @@ TEST(MemberPages, ResetTagClearsEveryCardTagWithoutAQuestionOrMessage)
         SCOPED_TRACE(members);
         DesktopWindow desktop;
         for (int member = 0; member < members; ++member)
-            desktop.db.exec(QStringLiteral("INSERT INTO personaldetails (Firstname, Surname, PhotoTag) "
-                                           "VALUES ('A', ?, ?)"),
-                            {QStringLiteral("S%1").arg(member), member != 1});
+            desktop.db.exec(
+                QStringLiteral("INSERT INTO personaldetails (Firstname, Surname, PhotoTag) "
+                               "VALUES ('A', ?, ?)"),
+                {QStringLiteral("S%1").arg(member), member != 1});
         desktop.open();
         desktop.window.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
         EXPECT_TRUE(desktop.messages.entries().isEmpty());
         EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT count(*) FROM personaldetails")).toInt(),
                   members);
-        EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT count(*) FROM personaldetails "
-                                                   "WHERE PhotoTag <> 0")).toInt(),
+        EXPECT_EQ(desktop.db
+                      .scalar(QStringLiteral("SELECT count(*) FROM personaldetails "
+                                             "WHERE PhotoTag <> 0"))
+                      .toInt(),
                   0);
     }
 }

@@ -23,9 +23,9 @@ TEST(DesktopScreens, TheAgreementAndTheGridPagesPaint)
     desktop.db.exec(QStringLiteral(
         "INSERT INTO oldgrades (Gradepersonunique, Gradenumber, Gradedescription, Gradepassdate) "
         "VALUES (1, 1, 'White', '2022-04-02'), (1, 2, 'Yellow', '2023-05-06')"));
-    desktop.db.exec(QStringLiteral(
-        "INSERT INTO calender (DiaryYear, DiaryMonth, DiaryDay, Info) VALUES "
-        "('2026', '03', '02', 'Grading at the main hall, 10:00.')"));
+    desktop.db.exec(
+        QStringLiteral("INSERT INTO calender (DiaryYear, DiaryMonth, DiaryDay, Info) VALUES "
+                       "('2026', '03', '02', 'Grading at the main hall, 10:00.')"));
     desktop.db.exec(QStringLiteral("INSERT INTO fees (FeesOrder, TypeofFee, FeeCode, FeeValue) "
                                    "VALUES (1, 'Adult session', 'AD', 5), (2, 'Junior', 'JU', 3)"));
     desktop.window.show();

@@ -5,20 +5,20 @@
 
 namespace tolvane::desktop {
 
-DbResult resetCardTags()
+Result<> resetCardTags()
 {
     // Read a window at a time: a member row carries its picture.
     constexpr int windowSize = 200;
-    const Table members(u"personaldetails");
-    const Select order(u"surnamefirstname");
+    const Table members(tables::personaldetails);
+    const Select order(indexes::personaldetails::surnamefirstname);
     for (int offset = 0;; offset += windowSize) {
-        const DbExpected<QList<Row>> rows = readRowWindow(members, order, offset, windowSize);
+        const Result<QList<Row>> rows = readRowWindow(members, order, offset, windowSize);
         if (!rows)
-            return rows.error();
+            return rows.failure();
         for (Row row : *rows) {
-            row.set(u"PhotoTag", false);
-            if (const DbExpected<qint32> posted = members.post(row); !posted)
-                return posted.error();
+            row.set(fields::personaldetails::PhotoTag, false);
+            if (const Result<qint32> posted = members.post(row); !posted)
+                return posted.failure();
         }
         if (rows->size() < windowSize)
             return {};

@@ -17,12 +17,12 @@ QStringList desktopTables()
             QStringLiteral("stock.DB"),           QStringLiteral("suppliers.DB")};
 }
 
-bool openDesktopTables(QString *failure)
+Result<> openDesktopTables()
 {
     if (firstTableThatFailsToOpen(desktopTables()) == 0)
-        return true;
-    *failure = QStringLiteral("There was a problem opening one or more tables. [DBDT:L0415]");
-    return false;
+        return {};
+    return Failure::message(
+        QStringLiteral("There was a problem opening one or more tables. [DBDT:L0415]"));
 }
 
 } // namespace tolvane::desktop

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "storage/core/Result.h"
+
 #include <QStringList>
 
 namespace tolvane::desktop {
@@ -9,7 +10,7 @@ namespace tolvane::desktop {
 // window is first shown.
 QStringList desktopTables();
 
-// Opens them in that order; false, with the user told, when one of them cannot be opened.
-[[nodiscard]] bool openDesktopTables(QString *failure);
+// Opens them in that order; the failure the user is told when one of them cannot be opened.
+Result<> openDesktopTables();
 
 } // namespace tolvane::desktop

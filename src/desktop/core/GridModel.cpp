@@ -24,8 +24,8 @@ bool GridModel::isModified() const
 Select GridModel::select() const
 {
     Select chosen(m_index);
-    if (!m_memberField.isEmpty())
-        chosen.where(m_memberField, m_member.value_or(0));
+    if (m_memberField)
+        chosen.where(*m_memberField, m_member.value_or(0));
     return chosen;
 }
 
@@ -42,17 +42,17 @@ void GridModel::setState(State state, int row)
     Q_EMIT stateChanged();
 }
 
-DbResult GridModel::reload()
+Result<> GridModel::reload()
 {
     forgetWindows();
     int count = 0;
-    DbResult result;
-    if (m_memberField.isEmpty() || m_member) {
-        const DbExpected<int> counted = m_table.count(select());
+    Result<> result;
+    if (!m_memberField || m_member) {
+        const Result<int> counted = m_table.count(select());
         if (counted)
             count = *counted;
         else
-            result = counted.error();
+            result = counted.failure();
     }
     const int shownBefore = rowCount();
     const int shownAfter = count + (m_state == State::Insert ? 1 : 0);
@@ -73,7 +73,7 @@ DbResult GridModel::reload()
     return result;
 }
 
-DbResult GridModel::showMember(std::optional<qint32> member)
+Result<> GridModel::showMember(std::optional<qint32> member)
 {
     if (m_state != State::Browse)
         cancel();
@@ -88,13 +88,13 @@ const Row *GridModel::storedRow(int position) const
     const int window = position / WindowSize;
     auto found = m_windows.find(window);
     if (found == m_windows.end()) {
-        const DbExpected<QList<Row>> rows =
+        const Result<QList<Row>> rows =
             readRowWindow(m_table, select(), window * WindowSize, WindowSize);
         if (!rows) {
             // The grid asks while it paints; the failure is told after the paint.
             auto *self = const_cast<GridModel *>(this);
             QMetaObject::invokeMethod(
-                self, [self, error = rows.error()] { Q_EMIT self->readFailed(error); },
+                self, [self, failure = rows.failure()] { Q_EMIT self->readFailed(failure); },
                 Qt::QueuedConnection);
             return nullptr;
         }
@@ -107,7 +107,7 @@ const Row *GridModel::storedRow(int position) const
     return inWindow < found->size() ? &found->at(inWindow) : nullptr;
 }
 
-QVariant GridModel::value(int position, QStringView field) const
+QVariant GridModel::value(int position, Field field) const
 {
     if (m_state != State::Browse && position == m_editRow)
         return m_buffer.value(field);
@@ -123,23 +123,21 @@ void GridModel::edit(int position)
     setState(State::Edit, position);
 }
 
-DbResult GridModel::setValue(int position, QStringView field, const QVariant &value)
+Result<> GridModel::setValue(int position, Field field, const QVariant &value)
 {
     if (m_editRow != position) {
         if (m_state != State::Browse) {
-            return DbError{DbError::Kind::Database, m_table.name(), field.toString(),
-                           QStringLiteral("Another row is being edited")};
+            return Failure::message(QStringLiteral("Another row is being edited"));
         }
         edit(position);
         if (m_editRow != position) {
-            return DbError{DbError::Kind::NotFound, m_table.name(), {},
-                           QStringLiteral("The row is no longer there")};
+            return Failure::message(QStringLiteral("The row is no longer there"));
         }
     }
     m_buffer.set(field, value);
     const int column = int(std::find_if(m_columns.cbegin(), m_columns.cend(),
                                         [&](const GridColumn &shown) {
-                                            return shown.field.compare(field, Qt::CaseInsensitive) == 0;
+                                            return shown.field.index() == field.index();
                                         }) -
                            m_columns.cbegin());
     if (column < m_columns.size())
@@ -154,10 +152,8 @@ int GridModel::insertNew()
         return m_editRow;
     beginInsertRows({}, m_count, m_count);
     m_buffer = m_table.newRow();
-    if (!m_memberField.isEmpty() && m_member) {
-        const int number = m_table.definition()->fieldNumber(m_memberField);
-        m_buffer.load(number - 1, *m_member);
-    }
+    if (m_memberField && m_member)
+        m_buffer.load(m_memberField->index(), *m_member);
     m_state = State::Insert;
     m_editRow = m_count;
     endInsertRows();
@@ -165,7 +161,7 @@ int GridModel::insertNew()
     return m_editRow;
 }
 
-DbResult GridModel::post()
+Result<> GridModel::post()
 {
     if (m_state == State::Browse)
         return {};
@@ -174,14 +170,14 @@ DbResult GridModel::post()
         return {};
     }
     Row written = m_buffer;
-    if (const DbExpected<qint32> posted = m_table.post(written); !posted)
-        return posted.error();
+    if (const Result<qint32> posted = m_table.post(written); !posted)
+        return posted.failure();
     const bool inserted = m_state == State::Insert;
     m_state = State::Browse;
     m_editRow = -1;
     if (inserted)
         ++m_count; // the new row now counts among the stored ones
-    const DbResult read = reload();
+    const Result<> read = reload();
     Q_EMIT stateChanged();
     return read;
 }
@@ -204,7 +200,7 @@ void GridModel::cancel()
     Q_EMIT stateChanged();
 }
 
-DbResult GridModel::remove(int position)
+Result<> GridModel::remove(int position)
 {
     if (position == m_editRow && m_state == State::Insert) {
         cancel();
@@ -212,9 +208,8 @@ DbResult GridModel::remove(int position)
     }
     const Row *row = storedRow(position);
     if (!row)
-        return DbError{DbError::Kind::NotFound, m_table.name(), {},
-                       QStringLiteral("The row is no longer there")};
-    if (const DbResult removed = m_table.remove(row->key()); !removed)
+        return Failure::message(QStringLiteral("The row is no longer there"));
+    if (const Result<> removed = m_table.remove(row->key()); !removed)
         return removed;
     if (m_state != State::Browse)
         cancel();
@@ -233,15 +228,13 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole &&
-                             role != Qt::TextAlignmentRole))
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole))
         return {};
-    const QString &field = m_columns.at(index.column()).field;
-    const FieldDefinition *definition = m_table.definition()->field(field);
-    if (!definition)
-        return {};
+    const Field field = m_columns.at(index.column()).field;
+    const FieldDefinition &definition = m_table.definition()->fields.at(field.index());
     if (role == Qt::TextAlignmentRole) {
-        switch (definition->type) {
+        switch (definition.type) {
         case FieldType::Money:
         case FieldType::Number:
         case FieldType::LongInteger:
@@ -252,24 +245,24 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         }
     }
     // Cells are edited as the text they show, so that an empty field can be typed empty.
-    return displayText(*definition, value(index.row(), field));
+    return displayText(definition, value(index.row(), field));
 }
 
 bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    const QString &field = m_columns.at(index.column()).field;
-    const FieldDefinition *definition = m_table.definition()->field(field);
+    const Field field = m_columns.at(index.column()).field;
+    const FieldDefinition &definition = m_table.definition()->fields.at(field.index());
     if (value.toString() == data(index, Qt::EditRole).toString())
         return true; // leaving a cell unchanged does not start an edit
-    const DbExpected<QVariant> typed = typedValue(m_table.name(), *definition, value.toString());
+    const Result<QVariant> typed = typedValue(definition, value.toString());
     if (!typed) {
-        Q_EMIT refused(typed.error());
+        Q_EMIT refused(typed.failure());
         return false;
     }
-    if (const DbResult set = setValue(index.row(), field, *typed); !set) {
-        Q_EMIT refused(set.error());
+    if (const Result<> set = setValue(index.row(), field, *typed); !set) {
+        Q_EMIT refused(set.failure());
         return false;
     }
     return true;
@@ -280,10 +273,10 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (!index.isValid() || !m_gridEdits)
         return flags;
-    const FieldDefinition *definition =
-        m_table.definition()->field(m_columns.at(index.column()).field);
+    const FieldDefinition &definition =
+        m_table.definition()->fields.at(m_columns.at(index.column()).field.index());
     // The row's own number is given by the table and never typed.
-    if (definition && definition->type != FieldType::Autoincrement)
+    if (definition.type != FieldType::Autoincrement)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

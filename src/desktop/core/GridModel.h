@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/core/GridPages.h"
+#include "storage/core/Result.h"
 #include "storage/core/Table.h"
 
 #include <QAbstractTableModel>
@@ -36,24 +37,24 @@ public:
     bool isModified() const;
 
     // Reads the rows again (their number and the window shown); the positions stay.
-    DbResult reload();
+    Result<> reload();
     // The rows of one member only, through the page's member field; none without a member.
-    DbResult showMember(std::optional<qint32> member);
+    Result<> showMember(std::optional<qint32> member);
 
     // A field of the row at a position, as stored (the buffer's value for the edited row).
-    QVariant value(int position, QStringView field) const;
+    QVariant value(int position, Field field) const;
     // Sets a field of the row at a position into the edit buffer, starting the edit.
-    DbResult setValue(int position, QStringView field, const QVariant &value);
+    Result<> setValue(int position, Field field, const QVariant &value);
     // Puts the row into edit state without changing it.
     void edit(int position);
     // A new row holding the table's defaults (and the member it belongs to), after the last.
     int insertNew();
     // Writes the edited row; on failure it stays in edit with what was typed.
-    DbResult post();
+    Result<> post();
     // Drops the edit, or the new row.
     void cancel();
     // Deletes the row at a position.
-    DbResult remove(int position);
+    Result<> remove(int position);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -66,9 +67,9 @@ public:
 Q_SIGNALS:
     void stateChanged();
     // A typed value was refused before it reached the buffer.
-    void refused(const tolvane::DbError &error);
+    void refused(const tolvane::Failure &failure);
     // A window of rows could not be read; the grid shows those rows empty.
-    void readFailed(const tolvane::DbError &error);
+    void readFailed(const tolvane::Failure &failure);
 
 private:
     static constexpr int WindowSize = 200;
@@ -80,10 +81,10 @@ private:
     void forgetWindows();
 
     Table m_table;
-    QString m_index;
+    IndexId m_index;
     QList<GridColumn> m_columns;
     bool m_gridEdits;
-    QString m_memberField;
+    std::optional<Field> m_memberField;
     std::optional<qint32> m_member;
 
     int m_count = 0;

@@ -29,171 +29,222 @@ QString dayTitle(int day)
 
 QList<GridColumn> registerColumns()
 {
+    namespace r = fields::register_;
     QList<GridColumn> columns = {
-        {QStringLiteral("RegPersonUnique"), QStringLiteral("Member #")},
-        {QStringLiteral("RegFirstname"), QStringLiteral("Firstname")},
-        {QStringLiteral("RegSurname"), QStringLiteral("Surname")},
-        {QStringLiteral("RegClubnumber"), QStringLiteral("Club #")},
-        {QStringLiteral("RegMonth"), QStringLiteral("Month")},
-        {QStringLiteral("RegYear"), QStringLiteral("Year")},
-        {QStringLiteral("RegGradeTot"), QStringLiteral("# Sessions")},
+        {r::RegPersonUnique, QStringLiteral("Member #")},
+        {r::RegFirstname, QStringLiteral("Firstname")},
+        {r::RegSurname, QStringLiteral("Surname")},
+        {r::RegClubnumber, QStringLiteral("Club #")},
+        {r::RegMonth, QStringLiteral("Month")},
+        {r::RegYear, QStringLiteral("Year")},
+        {r::RegGradeTot, QStringLiteral("# Sessions")},
+    };
+    const Field days[] = {
+        fields::register_::RegDetails_1,  fields::register_::RegDetails_2,
+        fields::register_::RegDetails_3,  fields::register_::RegDetails_4,
+        fields::register_::RegDetails_5,  fields::register_::RegDetails_6,
+        fields::register_::RegDetails_7,  fields::register_::RegDetails_8,
+        fields::register_::RegDetails_9,  fields::register_::RegDetails_10,
+        fields::register_::RegDetails_11, fields::register_::RegDetails_12,
+        fields::register_::RegDetails_13, fields::register_::RegDetails_14,
+        fields::register_::RegDetails_15, fields::register_::RegDetails_16,
+        fields::register_::RegDetails_17, fields::register_::RegDetails_18,
+        fields::register_::RegDetails_19, fields::register_::RegDetails_20,
+        fields::register_::RegDetails_21, fields::register_::RegDetails_22,
+        fields::register_::RegDetails_23, fields::register_::RegDetails_24,
+        fields::register_::RegDetails_25, fields::register_::RegDetails_26,
+        fields::register_::RegDetails_27, fields::register_::RegDetails_28,
+        fields::register_::RegDetails_29, fields::register_::RegDetails_30,
+        fields::register_::RegDetails_31,
     };
     for (int day = 1; day <= 31; ++day)
-        columns.append({QStringLiteral("RegDetails_%1").arg(day), dayTitle(day)});
+        columns.append({days[day - 1], dayTitle(day)});
     return columns;
 }
 
 GridPageSpec make(const QString &caption, const QString &name, const QString &heading,
-                  const QString &tableName, const QString &table, const QString &index,
-                  QList<GridColumn> columns)
+                  const QString &tableName, TableId table, IndexId index, QList<GridColumn> columns)
 {
-    GridPageSpec page;
-    page.caption = caption;
-    page.name = name;
-    page.heading = heading;
-    page.tableName = tableName;
-    page.table = table;
-    page.index = index;
-    page.columns = std::move(columns);
-    return page;
+    return GridPageSpec{caption, name, heading, tableName, table, index, std::move(columns)};
 }
 
 QList<GridPageSpec> makePages()
 {
-    const auto c = [](const char *field, const char *title = "") {
-        return GridColumn{QString::fromLatin1(field), QString::fromLatin1(title)};
+    const auto c = [](Field field, const char *title = "") {
+        return GridColumn{field, QString::fromLatin1(title)};
     };
     QList<GridPageSpec> pages;
-    GridPageSpec personal = make(QStringLiteral("Personal"), QStringLiteral("Personal"),
-                  QStringLiteral("PERSONAL DETAILS"), QStringLiteral("TablePersonal"),
-                  QStringLiteral("personaldetails"), QStringLiteral("surnamefirstname"),
-                  {c("PersonalUnique", "Unique"), c("Firstname"), c("Surname"), c("Address1"),
-                   c("Address2"), c("Address3"), c("County"), c("Postcode", "Post Code"), c("DOB"),
-                   c("AgeStatus", "J / S"), c("Trainingstatus", "Training"), c("Telephone"),
-                   c("Mobile"), c("Email"), c("Nextofkin", "Next of Kin"),
-                   c("Joindate", "Join Date"), c("Licencenumber", "Licence Number"),
-                   c("Licenceexpiry", "Licence Expiry"), c("Clubnumber", "Club #"),
-                   c("Clubname", "Club Name"), c("Gradedescription", "Grade Description"),
-                   c("GradePassdate", "Grade Pass"), c("Gradenumber", "Grade #"),
-                   c("GradeTot", "Grade Tot"), c("MemberTypeDesc", "Member Type"),
-                   c("MissedSession", "Missed Session")});
+    GridPageSpec personal =
+        make(QStringLiteral("Personal"), QStringLiteral("Personal"),
+             QStringLiteral("PERSONAL DETAILS"), QStringLiteral("TablePersonal"),
+             tables::personaldetails, indexes::personaldetails::surnamefirstname,
+             {c(fields::personaldetails::PersonalUnique, "Unique"),
+              c(fields::personaldetails::Firstname),
+              c(fields::personaldetails::Surname),
+              c(fields::personaldetails::Address1),
+              c(fields::personaldetails::Address2),
+              c(fields::personaldetails::Address3),
+              c(fields::personaldetails::County),
+              c(fields::personaldetails::Postcode, "Post Code"),
+              c(fields::personaldetails::DOB),
+              c(fields::personaldetails::AgeStatus, "J / S"),
+              c(fields::personaldetails::Trainingstatus, "Training"),
+              c(fields::personaldetails::Telephone),
+              c(fields::personaldetails::Mobile),
+              c(fields::personaldetails::Email),
+              c(fields::personaldetails::Nextofkin, "Next of Kin"),
+              c(fields::personaldetails::Joindate, "Join Date"),
+              c(fields::personaldetails::Licencenumber, "Licence Number"),
+              c(fields::personaldetails::Licenceexpiry, "Licence Expiry"),
+              c(fields::personaldetails::Clubnumber, "Club #"),
+              c(fields::personaldetails::Clubname, "Club Name"),
+              c(fields::personaldetails::Gradedescription, "Grade Description"),
+              c(fields::personaldetails::GradePassdate, "Grade Pass"),
+              c(fields::personaldetails::Gradenumber, "Grade #"),
+              c(fields::personaldetails::GradeTot, "Grade Tot"),
+              c(fields::personaldetails::MemberTypeDesc, "Member Type"),
+              c(fields::personaldetails::MissedSession, "Missed Session")});
     personal.resetTagButton = true;
     pages.append(personal);
-    pages.append(make(QStringLiteral("Accounts"), QStringLiteral("Accounts"),
-                  QStringLiteral("ACCOUNTS DETAILS"), QStringLiteral("TableAccounts"),
-                  QStringLiteral("accounts"), QStringLiteral("idxYMD"),
-                  {c("AccountDay", "Day"), c("AccountMonth", "Month"), c("AccountYear", "Year"),
-                   c("Transaction"), c("TransType", "C or D"), c("TransType2", "Trans Code"),
-                   c("Stock"), c("Stocknumb", "Stock #"), c("NumofStock", "# Items"),
-                   c("Invoice", "Invoice?"), c("InvoiceNumber", "Invoice #"),
-                   c("MoneyValue", "Money Value")}));
+    pages.append(make(
+        QStringLiteral("Accounts"), QStringLiteral("Accounts"), QStringLiteral("ACCOUNTS DETAILS"),
+        QStringLiteral("TableAccounts"), tables::accounts, indexes::accounts::idxYMD,
+        {c(fields::accounts::AccountDay, "Day"), c(fields::accounts::AccountMonth, "Month"),
+         c(fields::accounts::AccountYear, "Year"), c(fields::accounts::Transaction),
+         c(fields::accounts::TransType, "C or D"), c(fields::accounts::TransType2, "Trans Code"),
+         c(fields::accounts::Stock), c(fields::accounts::Stocknumb, "Stock #"),
+         c(fields::accounts::NumofStock, "# Items"), c(fields::accounts::Invoice, "Invoice?"),
+         c(fields::accounts::InvoiceNumber, "Invoice #"),
+         c(fields::accounts::MoneyValue, "Money Value")}));
     pages.append(make(QStringLiteral("Register"), QStringLiteral("Register"),
-                  QStringLiteral("REGISTER DETAILS"), QStringLiteral("TableRegister"),
-                  QStringLiteral("register"), QStringLiteral("idxRegPersonYrMon"),
-                  registerColumns()));
-    pages.append(make(QStringLiteral("Stock"), QStringLiteral("Stock"),
-                  QStringLiteral("STOCK DETAILS"), QStringLiteral("TableStock"),
-                  QStringLiteral("stock"), QStringLiteral("stocknumindex"),
-                  {c("Stocknumb", "Stock #"), c("StockDescription", "Stock Description"),
-                   c("SupplierProductCode", "Supplier Code"), c("SupplierNumber", "Supplier #"),
-                   c("SupplierName", "Supplier"), c("OrderTotal", "Ord Quantity"),
-                   c("MinOrder", "Min Ord #"), c("Total", "Items #"),
-                   c("Grosscost", "Gross Cost"), c("VATrate", "% VAT"), c("IncVAT", "Inc VAT"),
-                   c("Netcost", "Retail")}));
-    GridPageSpec diary = make(QStringLiteral("Diary"), QStringLiteral("Diary"),
-                       QStringLiteral("CALENDAR DETAILS"), QStringLiteral("TableCalendar"),
-                       QStringLiteral("calender"), QStringLiteral("idxYMD"),
-                       {c("DiaryDay", "Day"), c("DiaryMonth", "Month"), c("DiaryYear", "Year")});
+                      QStringLiteral("REGISTER DETAILS"), QStringLiteral("TableRegister"),
+                      tables::register_, indexes::register_::idxRegPersonYrMon, registerColumns()));
+    pages.append(make(
+        QStringLiteral("Stock"), QStringLiteral("Stock"), QStringLiteral("STOCK DETAILS"),
+        QStringLiteral("TableStock"), tables::stock, indexes::stock::stocknumindex,
+        {c(fields::stock::Stocknumb, "Stock #"),
+         c(fields::stock::StockDescription, "Stock Description"),
+         c(fields::stock::SupplierProductCode, "Supplier Code"),
+         c(fields::stock::SupplierNumber, "Supplier #"), c(fields::stock::SupplierName, "Supplier"),
+         c(fields::stock::OrderTotal, "Ord Quantity"), c(fields::stock::MinOrder, "Min Ord #"),
+         c(fields::stock::Total, "Items #"), c(fields::stock::Grosscost, "Gross Cost"),
+         c(fields::stock::VATrate, "% VAT"), c(fields::stock::IncVAT, "Inc VAT"),
+         c(fields::stock::Netcost, "Retail")}));
+    GridPageSpec diary =
+        make(QStringLiteral("Diary"), QStringLiteral("Diary"), QStringLiteral("CALENDAR DETAILS"),
+             QStringLiteral("TableCalendar"), tables::calender, indexes::calender::idxYMD,
+             {c(fields::calender::DiaryDay, "Day"), c(fields::calender::DiaryMonth, "Month"),
+              c(fields::calender::DiaryYear, "Year")});
     diary.gridEdits = false;
-    diary.entryField = QStringLiteral("Info");
+    diary.entryField = fields::calender::Info;
     pages.append(diary);
-    pages.append(make(QStringLiteral("Grades"), QStringLiteral("Grades"),
-                  QStringLiteral("GRADE DETAILS"), QStringLiteral("TableGrade"),
-                  QStringLiteral("gradenames"), QStringLiteral("gradenumberindex"),
-                  {c("Gradenumber", "Order #"), c("Gradecode", "J/S"), c("Gradedescription"),
-                   c("GradeTot", "Sessions")}));
-    pages.append(make(QStringLiteral("Clubs"), QStringLiteral("Clubs"),
-                  QStringLiteral("CLUB DETAILS"), QStringLiteral("TableClubs"),
-                  QStringLiteral("clubnames"), QStringLiteral("idxClubUnique"),
-                  {c("ClubUnique", "Club #"), c("Clubname", "Club Name"), c("Address1"),
-                   c("Address2"), c("Address3"), c("County"), c("Postcode", "Post Code"),
-                   c("Telephone"), c("Fax"), c("Mobile"), c("Email"), c("DeliveryDifferent"),
-                   c("DeName"), c("DelAddress1"), c("DelAddress2"), c("DelAddress3"),
-                   c("DelCounty"), c("DelPostCode")}));
-    GridPageSpec oldGrades = make(QStringLiteral("Old Grades"), QStringLiteral("OldGrades"),
-                           QStringLiteral("GRADE HISTORY DETAILS"), QStringLiteral("TableOldGrades"),
-                           QStringLiteral("oldgrades"), QStringLiteral("idxgradeperson"),
-                           {c("Gradepersonunique", "Member #"), c("Gradenumber", "Grade #"),
-                            c("Gradedescription"), c("Gradepassdate", "Pass  Date")});
-    oldGrades.memberField = QStringLiteral("Gradepersonunique");
+    pages.append(make(
+        QStringLiteral("Grades"), QStringLiteral("Grades"), QStringLiteral("GRADE DETAILS"),
+        QStringLiteral("TableGrade"), tables::gradenames, indexes::gradenames::gradenumberindex,
+        {c(fields::gradenames::Gradenumber, "Order #"), c(fields::gradenames::Gradecode, "J/S"),
+         c(fields::gradenames::Gradedescription), c(fields::gradenames::GradeTot, "Sessions")}));
+    pages.append(make(
+        QStringLiteral("Clubs"), QStringLiteral("Clubs"), QStringLiteral("CLUB DETAILS"),
+        QStringLiteral("TableClubs"), tables::clubnames, indexes::clubnames::idxClubUnique,
+        {c(fields::clubnames::ClubUnique, "Club #"), c(fields::clubnames::Clubname, "Club Name"),
+         c(fields::clubnames::Address1), c(fields::clubnames::Address2),
+         c(fields::clubnames::Address3), c(fields::clubnames::County),
+         c(fields::clubnames::Postcode, "Post Code"), c(fields::clubnames::Telephone),
+         c(fields::clubnames::Fax), c(fields::clubnames::Mobile), c(fields::clubnames::Email),
+         c(fields::clubnames::DeliveryDifferent), c(fields::clubnames::DeName),
+         c(fields::clubnames::DelAddress1), c(fields::clubnames::DelAddress2),
+         c(fields::clubnames::DelAddress3), c(fields::clubnames::DelCounty),
+         c(fields::clubnames::DelPostCode)}));
+    GridPageSpec oldGrades =
+        make(QStringLiteral("Old Grades"), QStringLiteral("OldGrades"),
+             QStringLiteral("GRADE HISTORY DETAILS"), QStringLiteral("TableOldGrades"),
+             tables::oldgrades, indexes::oldgrades::idxgradeperson,
+             {c(fields::oldgrades::Gradepersonunique, "Member #"),
+              c(fields::oldgrades::Gradenumber, "Grade #"), c(fields::oldgrades::Gradedescription),
+              c(fields::oldgrades::Gradepassdate, "Pass  Date")});
+    oldGrades.memberField = fields::oldgrades::Gradepersonunique;
     oldGrades.memberBar = true;
     pages.append(oldGrades);
-    GridPageSpec oldLicences = make(QStringLiteral("Old Licences"), QStringLiteral("OldLicences"),
-                             QStringLiteral("LICENCE HISTORY DETAILS"),
-                             QStringLiteral("TableOldLicence"), QStringLiteral("oldlicences"),
-                             QStringLiteral("idxreference_date"),
-                             {c("LicenceReference", "Member #"), c("LicenceexpiryOld", "Expiry"),
-                              c("LicencenumberOld", "Number")});
-    oldLicences.memberField = QStringLiteral("LicenceReference");
+    GridPageSpec oldLicences =
+        make(QStringLiteral("Old Licences"), QStringLiteral("OldLicences"),
+             QStringLiteral("LICENCE HISTORY DETAILS"), QStringLiteral("TableOldLicence"),
+             tables::oldlicences, indexes::oldlicences::idxreference_date,
+             {c(fields::oldlicences::LicenceReference, "Member #"),
+              c(fields::oldlicences::LicenceexpiryOld, "Expiry"),
+              c(fields::oldlicences::LicencenumberOld, "Number")});
+    oldLicences.memberField = fields::oldlicences::LicenceReference;
     oldLicences.memberBar = true;
     pages.append(oldLicences);
-    pages.append(make(QStringLiteral("Cashbox"), QStringLiteral("Cashbox"),
-                  QStringLiteral("CASHBOX DETAILS"), QStringLiteral("TableCashbox"),
-                  QStringLiteral("cashbook"), QStringLiteral("idxCashBookPYMD"),
-                  {c("CbDay", "Day"), c("CbMonth", "Month"), c("CbYear", "Year"),
-                   c("CbPerson", "Member #"), c("CbCode", "Code"), c("CbClubnumber", "Club #"),
-                   c("CbFirstname", "Firstname"), c("CbSurname", "Surname"),
-                   c("CbMoneyValue", "Value"), c("CbOwesMoney", "Owes?")}));
-    GridPageSpec fees = make(QStringLiteral("Fees"), QStringLiteral("Fees"), QStringLiteral("FEE DETAILS"),
-                      QStringLiteral("TableFees"), QStringLiteral("fees"),
-                      QStringLiteral("feesnumbindex"),
-                      {c("FeesOrder", "Order #"), c("TypeofFee", "Fee Description"),
-                       c("FeeCode", "Code"), c("FeeValue", "Value")});
-    fees.note = QStringLiteral(
-        "CODES (00),   (G) ,  (UN)  and (PX) ARE RESERVED CODES - DO NOT USE THEM");
+    pages.append(make(
+        QStringLiteral("Cashbox"), QStringLiteral("Cashbox"), QStringLiteral("CASHBOX DETAILS"),
+        QStringLiteral("TableCashbox"), tables::cashbook, indexes::cashbook::idxCashBookPYMD,
+        {c(fields::cashbook::CbDay, "Day"), c(fields::cashbook::CbMonth, "Month"),
+         c(fields::cashbook::CbYear, "Year"), c(fields::cashbook::CbPerson, "Member #"),
+         c(fields::cashbook::CbCode, "Code"), c(fields::cashbook::CbClubnumber, "Club #"),
+         c(fields::cashbook::CbFirstname, "Firstname"), c(fields::cashbook::CbSurname, "Surname"),
+         c(fields::cashbook::CbMoneyValue, "Value"), c(fields::cashbook::CbOwesMoney, "Owes?")}));
+    GridPageSpec fees =
+        make(QStringLiteral("Fees"), QStringLiteral("Fees"), QStringLiteral("FEE DETAILS"),
+             QStringLiteral("TableFees"), tables::fees, indexes::fees::feesnumbindex,
+             {c(fields::fees::FeesOrder, "Order #"), c(fields::fees::TypeofFee, "Fee Description"),
+              c(fields::fees::FeeCode, "Code"), c(fields::fees::FeeValue, "Value")});
+    fees.note =
+        QStringLiteral("CODES (00),   (G) ,  (UN)  and (PX) ARE RESERVED CODES - DO NOT USE THEM");
     pages.append(fees);
-    GridPageSpec awards = make(QStringLiteral("Awards"), QStringLiteral("Awards"),
-                        QStringLiteral("AWARD DETAILS"), QStringLiteral("TableAwards"),
-                        QStringLiteral("awards"), QStringLiteral("idx_awardUnique_date"),
-                        {c("AwardUnique", "Member #"), c("AwardDate", "Date"), c("Description"),
-                         c("Score"), c("Place")});
-    awards.memberField = QStringLiteral("AwardUnique");
+    GridPageSpec awards =
+        make(QStringLiteral("Awards"), QStringLiteral("Awards"), QStringLiteral("AWARD DETAILS"),
+             QStringLiteral("TableAwards"), tables::awards, indexes::awards::idx_awardUnique_date,
+             {c(fields::awards::AwardUnique, "Member #"), c(fields::awards::AwardDate, "Date"),
+              c(fields::awards::Description), c(fields::awards::Score), c(fields::awards::Place)});
+    awards.memberField = fields::awards::AwardUnique;
     pages.append(awards);
     pages.append(make(QStringLiteral("Counties"), QStringLiteral("Counties"),
-                  QStringLiteral("COUNTY DETAILS"), QStringLiteral("TableCounty"),
-                  QStringLiteral("countynames"), QStringLiteral("countyindex"), {c("County")}));
-    pages.append(make(QStringLiteral("Invoices"), QStringLiteral("Invoices"),
-                  QStringLiteral("INVOICE DETAILS"), QStringLiteral("TableInvoices"),
-                  QStringLiteral("invoices"), QStringLiteral("idxInvNumDescend"),
-                  {c("InvoiceNumber", "Invoice #"), c("Day"), c("Month"), c("Year"),
-                   c("Clubnumber", "Club #"), c("ItemDescription", "Description"),
-                   c("NumberSold", "Sold #"), c("Costperitem", "Cost Ea."),
-                   c("InvoiceTotal", "Inv Tot"), c("Printed", "Printed?")}));
-    pages.append(make(QStringLiteral("CB Extras"), QStringLiteral("CBExtras"),
-                  QStringLiteral("CASHBOX EXTRA DETAILS"), QStringLiteral("TableCBExtras"),
-                  QStringLiteral("cbextras"), QStringLiteral("idxPersonalUnique"),
-                  {c("PersonalUnique", "Member #"), c("Firstname"), c("Surname"),
-                   c("Clubnumber", "Club #"), c("NumLessons", "# Lessons"), c("Uniq", "Fee #"),
-                   c("FeeDesc", "Description"), c("FeesOrder", "Fees Order"), c("FeeCode", "Code"),
-                   c("FeeValue", "Value")}));
+                      QStringLiteral("COUNTY DETAILS"), QStringLiteral("TableCounty"),
+                      tables::countynames, indexes::countynames::countyindex,
+                      {c(fields::countynames::County)}));
+    pages.append(make(
+        QStringLiteral("Invoices"), QStringLiteral("Invoices"), QStringLiteral("INVOICE DETAILS"),
+        QStringLiteral("TableInvoices"), tables::invoices, indexes::invoices::idxInvNumDescend,
+        {c(fields::invoices::InvoiceNumber, "Invoice #"), c(fields::invoices::Day),
+         c(fields::invoices::Month), c(fields::invoices::Year),
+         c(fields::invoices::Clubnumber, "Club #"),
+         c(fields::invoices::ItemDescription, "Description"),
+         c(fields::invoices::NumberSold, "Sold #"), c(fields::invoices::Costperitem, "Cost Ea."),
+         c(fields::invoices::InvoiceTotal, "Inv Tot"), c(fields::invoices::Printed, "Printed?")}));
+    pages.append(make(
+        QStringLiteral("CB Extras"), QStringLiteral("CBExtras"),
+        QStringLiteral("CASHBOX EXTRA DETAILS"), QStringLiteral("TableCBExtras"), tables::cbextras,
+        indexes::cbextras::idxPersonalUnique,
+        {c(fields::cbextras::PersonalUnique, "Member #"), c(fields::cbextras::Firstname),
+         c(fields::cbextras::Surname), c(fields::cbextras::Clubnumber, "Club #"),
+         c(fields::cbextras::NumLessons, "# Lessons"), c(fields::cbextras::Uniq, "Fee #"),
+         c(fields::cbextras::FeeDesc, "Description"), c(fields::cbextras::FeesOrder, "Fees Order"),
+         c(fields::cbextras::FeeCode, "Code"), c(fields::cbextras::FeeValue, "Value")}));
     pages.append(make(QStringLiteral("AutoComplete"), QStringLiteral("AutoComplete"),
-                  QStringLiteral("AUTOCOMPLETE DETAILS"), QStringLiteral("TableAutocomplete"),
-                  QStringLiteral("autocomplete"), QStringLiteral("idxAutoFieldNumber"),
-                  {c("AutoFieldNumber", "Field #"), c("AutoText", "Autocomplete text entry")}));
+                      QStringLiteral("AUTOCOMPLETE DETAILS"), QStringLiteral("TableAutocomplete"),
+                      tables::autocomplete, indexes::autocomplete::idxAutoFieldNumber,
+                      {c(fields::autocomplete::AutoFieldNumber, "Field #"),
+                       c(fields::autocomplete::AutoText, "Autocomplete text entry")}));
     pages.append(make(QStringLiteral("Suppliers"), QStringLiteral("Suppliers"),
-                  QStringLiteral("SUPPLIERS DETAILS"), QStringLiteral("TableSuppliers"),
-                  QStringLiteral("suppliers"), QStringLiteral("idxSupplierName"),
-                  {c("SupplierName", "Supplier Name"), c("SupplierAddress1", "Address 1"),
-                   c("SupplierAddress2", "Address 2"), c("SupplierAddress3", "Address 3"),
-                   c("SupplierAddress4", "Address 4"), c("SupplierAddressPC", "Post Code"),
-                   c("SupplierPhone", "Supplier Phone"), c("SupplierFax", "Supplier Fax"),
-                   c("SupplierCustomerRef", "Customer Ref")}));
+                      QStringLiteral("SUPPLIERS DETAILS"), QStringLiteral("TableSuppliers"),
+                      tables::suppliers, indexes::suppliers::idxSupplierName,
+                      {c(fields::suppliers::SupplierName, "Supplier Name"),
+                       c(fields::suppliers::SupplierAddress1, "Address 1"),
+                       c(fields::suppliers::SupplierAddress2, "Address 2"),
+                       c(fields::suppliers::SupplierAddress3, "Address 3"),
+                       c(fields::suppliers::SupplierAddress4, "Address 4"),
+                       c(fields::suppliers::SupplierAddressPC, "Post Code"),
+                       c(fields::suppliers::SupplierPhone, "Supplier Phone"),
+                       c(fields::suppliers::SupplierFax, "Supplier Fax"),
+                       c(fields::suppliers::SupplierCustomerRef, "Customer Ref")}));
     pages.append(make(QStringLiteral("Payments"), QStringLiteral("Payments"),
-                  QStringLiteral("PAYMENT DETAILS"), QStringLiteral("TablePayments"),
-                  QStringLiteral("payments"), QStringLiteral("idxPayDay"),
-                  {c("PWeek", "Week"), c("PMonth", "Month"), c("Description"), c("DayofWeek"),
-                   c("PaymentDay", "Day #"), c("PaymentType", "C or D"), c("DayofMonth"),
-                   c("PayTypeMonth", "Pay Code"), c("Value")}));
+                      QStringLiteral("PAYMENT DETAILS"), QStringLiteral("TablePayments"),
+                      tables::payments, indexes::payments::idxPayDay,
+                      {c(fields::payments::PWeek, "Week"), c(fields::payments::PMonth, "Month"),
+                       c(fields::payments::Description), c(fields::payments::DayofWeek),
+                       c(fields::payments::PaymentDay, "Day #"),
+                       c(fields::payments::PaymentType, "C or D"), c(fields::payments::DayofMonth),
+                       c(fields::payments::PayTypeMonth, "Pay Code"), c(fields::payments::Value)}));
     return pages;
 }
 

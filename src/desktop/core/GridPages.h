@@ -1,17 +1,20 @@
 #pragma once
 
+#include "storage/core/Fields.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace tolvane::desktop {
 
 // One column of a grid: the field it shows and its title (the field's name when empty).
 struct GridColumn
 {
-    QString field;
-    QString title;
+    Field field;
+    QString title = {};
 
-    QString shownTitle() const { return title.isEmpty() ? field : title; }
+    QString shownTitle() const { return title.isEmpty() ? field.name().toString() : title; }
 };
 
 // One page of the table desktop that shows a table in a grid: its tab, its heading, the
@@ -19,19 +22,19 @@ struct GridColumn
 // only the rows whose memberField holds the current member's number.
 struct GridPageSpec
 {
-    QString caption;   // the tab's text, "Personal"
-    QString name;      // the part of the controls' names after their kind: tsPersonal, DBGridPersonal
-    QString heading;   // "PERSONAL DETAILS"
+    QString caption; // the tab's text, "Personal"
+    QString name;    // the part of the controls' names after their kind: tsPersonal, DBGridPersonal
+    QString heading; // "PERSONAL DETAILS"
     QString tableName; // the table component, "TablePersonal"
-    QString table;     // "personaldetails"
-    QString index;     // the order
+    TableId table;
+    IndexId index; // the order
     QList<GridColumn> columns;
-    bool gridEdits = true;   // the diary grid only shows and selects rows
-    QString memberField;     // the link to the current member; empty for a page of its own
-    bool memberBar = false;  // a second navigator over the members, with their name
-    QString note;            // a line of warning below the grid
-    QString entryField;      // a text field edited beside the grid (the diary's day text)
-    bool resetTagButton = false; // the member page's "RESET TAG"
+    bool gridEdits = true;                 // the diary grid only shows and selects rows
+    std::optional<Field> memberField = {}; // the link to the current member
+    bool memberBar = false;                // a second navigator over the members, with a name
+    QString note = {};                     // a line of warning below the grid
+    std::optional<Field> entryField = {};  // a text edited beside the grid (the diary's day)
+    bool resetTagButton = false;           // the member page's "RESET TAG"
 };
 
 // The eighteen grid pages in the order of their tabs.

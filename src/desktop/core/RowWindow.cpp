@@ -9,26 +9,25 @@
 
 namespace tolvane::desktop {
 
-DbExpected<QList<Row>> readRowWindow(const Table &table, const Select &select, int offset,
-                                     int limit)
+Result<QList<Row>> readRowWindow(const Table &table, const Select &select, int offset, int limit)
 {
     if (!table.definition())
-        return table.check().error();
+        return table.check().failure();
     const TableDefinition &definition = *table.definition();
     const TableStatements statements(definition);
     const auto where = statements.where(select);
     if (!where)
-        return where.error();
+        return where.failure();
     const auto order = statements.orderBy(select);
     if (!order)
-        return order.error();
+        return order.failure();
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(),
-                                                               statements.table()) +
-                        where->sql + *order + QStringLiteral(" LIMIT ? OFFSET ?");
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(), statements.table()) +
+        where->sql + *order + QStringLiteral(" LIMIT ? OFFSET ?");
     const auto failed = [&] {
-        return DbError{DbError::Kind::Database, table.name(), {}, query.lastError().text()};
+        return DataError{DataError::Kind::Database, table.name(), {}, query.lastError().text()};
     };
     if (!query.prepare(sql))
         return failed();

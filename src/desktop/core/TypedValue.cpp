@@ -5,8 +5,7 @@
 
 namespace tolvane::desktop {
 
-DbExpected<QVariant> typedValue(const QString &table, const FieldDefinition &field,
-                                const QString &text)
+Result<QVariant> typedValue(const FieldDefinition &field, const QString &text)
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty() && field.type != FieldType::Alpha && field.type != FieldType::Memo)
@@ -48,9 +47,8 @@ DbExpected<QVariant> typedValue(const QString &table, const FieldDefinition &fie
         break;
     }
     if (!ok) {
-        return DbError{DbError::Kind::Database, table, field.name,
-                       QStringLiteral("'%1' is not a valid value for field '%2'.")
-                           .arg(text, field.name)};
+        return Failure::message(
+            QStringLiteral("'%1' is not a valid value for field '%2'.").arg(text, field.name));
     }
     return value;
 }

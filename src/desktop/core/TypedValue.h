@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 #include "storage/core/TableDefinition.h"
 
 #include <QString>
@@ -12,7 +12,6 @@ namespace tolvane::desktop {
 // numbers and money with a point and no locale, dates as dd/mm/yyyy, True or False, and an
 // empty cell as an empty field. Text that is not such a value is refused with a message that
 // names the field, as the database engine refuses it.
-[[nodiscard]] DbExpected<QVariant> typedValue(const QString &table, const FieldDefinition &field,
-                                              const QString &text);
+Result<QVariant> typedValue(const FieldDefinition &field, const QString &text);
 
 } // namespace tolvane::desktop

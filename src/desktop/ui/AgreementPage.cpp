@@ -14,8 +14,7 @@ namespace tolvane::desktop {
 QStringList AgreementPage::warningLines()
 {
     return {
-        QString(37, QLatin1Char('*')) + QStringLiteral(" WARNING ") +
-            QString(31, QLatin1Char('*')),
+        QString(37, QLatin1Char('*')) + QStringLiteral(" WARNING ") + QString(31, QLatin1Char('*')),
         QString(),
         QStringLiteral("PLEASE BE AWARE THAT ANY CHANGES YOU MAKE TO THE DATABASES ARE "),
         QStringLiteral("PERMANENT, IMMEDIATE AND UNRECOVERABLE."),
@@ -74,7 +73,7 @@ AgreementPage::AgreementPage(QWidget *parent)
     connect(m_no, &QPushButton::clicked, this, &AgreementPage::declined);
     // A default button answers Enter only inside a dialog; on a page the keys are its own.
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                   QKeySequence(Qt::Key_Escape)}) {
+                                    QKeySequence(Qt::Key_Escape)}) {
         auto *shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, m_no, &QPushButton::click);

@@ -37,11 +37,11 @@ void DesktopGrid::sizeColumns()
     const QFontMetrics titles(horizontalHeader()->font());
     for (int column = 0; column < m_model.columns().size(); ++column) {
         const GridColumn &shown = m_model.columns().at(column);
-        const FieldDefinition *field = m_model.table().definition()->field(shown.field);
+        const FieldDefinition &field = m_model.table().definition()->fields.at(shown.field.index());
         int characters = 10;
-        if (field && (field->type == FieldType::Alpha || field->type == FieldType::Memo))
-            characters = std::clamp(field->size, 3, 22);
-        else if (field && field->type == FieldType::Logical)
+        if (field.type == FieldType::Alpha || field.type == FieldType::Memo)
+            characters = std::clamp(field.size, 3, 22);
+        else if (field.type == FieldType::Logical)
             characters = 5;
         const int width = std::max(metrics.averageCharWidth() * characters + 12,
                                    titles.horizontalAdvance(shown.shownTitle()) + 16);
@@ -54,15 +54,15 @@ int DesktopGrid::currentRow() const
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
-void DesktopGrid::showFailure(const DbError &error)
+void DesktopGrid::showFailure(const Failure &failure)
 {
-    showError(error.text);
+    tolvane::showFailure(failure);
 }
 
 bool DesktopGrid::postRow()
 {
-    if (const DbResult posted = m_model.post(); !posted) {
-        showFailure(posted.error());
+    if (const Result<> posted = m_model.post(); !posted) {
+        showFailure(posted.failure());
         return false;
     }
     return true;
@@ -123,8 +123,8 @@ QWidget *DesktopGrid::openEditor() const
 
 void DesktopGrid::reload()
 {
-    if (const DbResult read = m_model.reload(); !read)
-        showFailure(read.error());
+    if (const Result<> read = m_model.reload(); !read)
+        showFailure(read.failure());
     if (!currentIndex().isValid() && m_model.rowCount() > 0)
         setCurrentIndex(m_model.index(0, 0));
     Q_EMIT stateChanged();
@@ -139,13 +139,14 @@ void DesktopGrid::askToDelete()
     if (!askYesNo(QStringLiteral("Are you sure you want to delete the highlighted record?"),
                   Answer::No))
         return;
-    if (const DbResult removed = m_model.remove(row); !removed) {
-        showFailure(removed.error());
+    if (const Result<> removed = m_model.remove(row); !removed) {
+        showFailure(removed.failure());
         return;
     }
     const int rows = m_model.rowCount();
     if (rows > 0)
-        setCurrentIndex(m_model.index(std::min(row, rows - 1), std::max(currentIndex().column(), 0)));
+        setCurrentIndex(
+            m_model.index(std::min(row, rows - 1), std::max(currentIndex().column(), 0)));
     Q_EMIT currentRowChanged(currentRow());
 }
 

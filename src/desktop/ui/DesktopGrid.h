@@ -46,7 +46,7 @@ private:
     QWidget *openEditor() const;
     void commitOpenEditor();
     void askToDelete();
-    void showFailure(const DbError &error);
+    void showFailure(const Failure &failure);
 
     GridModel &m_model;
     bool m_returning = false;

@@ -26,10 +26,10 @@ QList<StartStep> desktopStartSteps()
         StartStep::bar(65),
         StartStep::bar(75),
         StartStep::make([window] {
-            auto *about = new TfrmAboutBox(aboutBoxSettings(AboutProgram::TableDesktop,
-                                                            (*window)->defaultDirectory(),
-                                                            makerWebAddress()),
-                                           window->data());
+            auto *about =
+                new TfrmAboutBox(aboutBoxSettings(AboutProgram::TableDesktop,
+                                                  (*window)->defaultDirectory(), makerWebAddress()),
+                                 window->data());
             (*window)->setAboutBox(about);
             return about;
         }),

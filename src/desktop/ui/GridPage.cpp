@@ -73,7 +73,7 @@ GridPage::GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent)
         layout->addLayout(members);
     }
 
-    if (spec.entryField.isEmpty()) {
+    if (!spec.entryField) {
         layout->addWidget(m_grid, 1);
     } else {
         auto *beside = new QHBoxLayout;
@@ -134,7 +134,7 @@ void GridPage::showEntry()
 {
     const int row = m_grid->currentRow();
     const QString text =
-        row < 0 ? QString() : m_grid->gridModel().value(row, m_spec.entryField).toString();
+        row < 0 ? QString() : m_grid->gridModel().value(row, *m_spec.entryField).toString();
     m_entry->setEnabled(row >= 0);
     // Never refill a box that already shows the text: the cursor would jump.
     if (m_entry->toPlainText() == text)
@@ -148,16 +148,16 @@ void GridPage::entryEdited()
     const int row = m_grid->currentRow();
     if (row < 0)
         return;
-    if (const DbResult set =
-            m_grid->gridModel().setValue(row, m_spec.entryField, m_entry->toPlainText());
+    if (const Result<> set =
+            m_grid->gridModel().setValue(row, *m_spec.entryField, m_entry->toPlainText());
         !set)
-        showError(set.error().text);
+        showFailure(set.failure());
 }
 
 void GridPage::entryLeft()
 {
-    if (const DbResult posted = m_grid->gridModel().post(); !posted)
-        showError(posted.error().text);
+    if (const Result<> posted = m_grid->gridModel().post(); !posted)
+        showFailure(posted.failure());
 }
 
 } // namespace tolvane::desktop

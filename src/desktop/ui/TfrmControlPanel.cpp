@@ -33,8 +33,8 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
     QSize size(1000, 660);
     if (const QScreen *shown = screen()) {
         const QRect available = shown->availableGeometry();
-        size = size.expandedTo(QSize(available.width() * 673 / 1288,
-                                     available.height() * 425 / 768 + 120))
+        size = size.expandedTo(
+                       QSize(available.width() * 673 / 1288, available.height() * 425 / 768 + 120))
                    .boundedTo(available.size());
         resize(size);
         move(available.center() - rect().center());
@@ -108,12 +108,12 @@ void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
 
 bool TfrmControlPanel::FormShow()
 {
-    if (QString failure; !openDesktopTables(&failure)) {
-        showError(failure);
+    if (const Result<> opened = openDesktopTables(); !opened) {
+        showFailure(opened.failure());
         return false;
     }
     for (GridPage *page : m_gridPages) {
-        if (page->spec().memberField.isEmpty())
+        if (!page->spec().memberField)
             page->grid()->reload();
     }
     m_pages->setCurrentWidget(m_agreement);
@@ -138,22 +138,23 @@ void TfrmControlPanel::btnNOClick()
 
 void TfrmControlPanel::showMember(int position)
 {
+    namespace pd = fields::personaldetails;
     const GridModel &members = m_members->grid()->gridModel();
     std::optional<qint32> member;
     QString name;
     if (position >= 0 && position < members.rowCount() &&
-        !members.value(position, u"PersonalUnique").isNull()) {
-        member = members.value(position, u"PersonalUnique").toInt();
-        name = members.value(position, u"Firstname").toString() + QLatin1Char(' ') +
-               members.value(position, u"Surname").toString();
+        !members.value(position, pd::PersonalUnique).isNull()) {
+        member = members.value(position, pd::PersonalUnique).toInt();
+        name = members.value(position, pd::Firstname).toString() + QLatin1Char(' ') +
+               members.value(position, pd::Surname).toString();
     }
     for (GridPage *page : m_gridPages) {
-        if (page->spec().memberField.isEmpty())
+        if (!page->spec().memberField)
             continue;
         // A history row being edited is written before the rows of another member are shown.
         page->grid()->finishEdit();
-        if (const DbResult shown = page->grid()->gridModel().showMember(member); !shown)
-            showError(shown.error().text);
+        if (const Result<> shown = page->grid()->gridModel().showMember(member); !shown)
+            showFailure(shown.failure());
         page->grid()->reload();
         page->showMemberName(name);
     }
@@ -163,7 +164,7 @@ void TfrmControlPanel::stepMember(NavigatorBar::Button step)
 {
     // A refused history row keeps its member until it is corrected or cancelled.
     for (GridPage *page : m_gridPages) {
-        if (!page->spec().memberField.isEmpty() && !page->grid()->finishEdit())
+        if (page->spec().memberField && !page->grid()->finishEdit())
             return;
     }
     m_members->grid()->act(step);
@@ -171,8 +172,8 @@ void TfrmControlPanel::stepMember(NavigatorBar::Button step)
 
 void TfrmControlPanel::BitBtn1Click()
 {
-    if (const DbResult reset = resetCardTags(); !reset)
-        showError(reset.error().text);
+    if (const Result<> reset = resetCardTags(); !reset)
+        showFailure(reset.failure());
     m_members->grid()->reload();
 }
 
