@@ -2,6 +2,7 @@
 
 #include "DeskFixtures.h"
 #include "cashbox/core/DeskPickers.h"
+#include "members/core/MemberLookups.h"
 #include "storage/core/Table.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST_F(OtherBookings, SearchFindsTheFirstSurnameAndTakesTheTextAsItStands)
     test::addMember(db, 51, QStringLiteral("Al"), QStringLiteral("Macdonald"));
     test::addMember(db, 52, QStringLiteral("Pat"), QStringLiteral("O'Neill"));
     test::addMember(db, 53, QStringLiteral("Sam"), QStringLiteral("Mace"), false);
-    const QList<Row> members = *membersInTraining();
+    const QList<Row> members = *members::membersInTraining();
     ASSERT_EQ(members.size(), 4);
 
     const auto found = [&](const char *text) {

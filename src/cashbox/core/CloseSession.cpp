@@ -2,8 +2,10 @@
 
 #include "cashbox/core/ClassBookings.h"
 #include "cashbox/core/DeskAccounts.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/Register.h"
+#include "members/core/MemberLookups.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
@@ -60,9 +62,7 @@ std::optional<DeskMessage> countSession(const Row &booking, QStringList &notices
     if (booking.logical(u"CbOwesMoney"))
         return std::nullopt;
     const DbExpected<int> counted =
-        Table(u"personaldetails")
-            .add(u"GradeTot", -1, Select().where(u"PersonalUnique", booking.integer(u"CbPerson")),
-                 Table::Floor::Zero);
+        members::countSessionTowardsGrading(booking.integer(u"CbPerson"));
     if (!counted)
         return DeskMessage::error(
             QStringLiteral("Unable to update GRADE TOTAL in Personal.db [CB:L4227]"));
@@ -90,7 +90,7 @@ std::optional<DeskMessage> transfer(const Desk &desk, const Row &booking,
 {
     if (booking.integer(u"CbPerson") == 0)
         return registerGuest(booking);
-    if (booking.text(u"CbCode").trimmed() == u"PX") {
+    if (booking.text(u"CbCode").trimmed() == BookingCode::Prepaid) {
         if (auto message = usePrepaid(desk, booking, notices))
             return message;
     }

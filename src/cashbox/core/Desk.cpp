@@ -19,9 +19,4 @@ DbExpected<qint32> openDeskGroup()
     return deskGroup();
 }
 
-DbExpected<int> memberCount()
-{
-    return Table(u"personaldetails").count();
-}
-
 } // namespace tolvane::cashbox

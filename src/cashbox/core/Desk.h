@@ -27,7 +27,4 @@ DbExpected<qint32> deskGroup();
 // The desk group once the desk's speed table (cbextras) opens; a failure when it does not.
 DbExpected<qint32> openDeskGroup();
 
-// How many members personaldetails holds: the desk is not entered without any.
-DbExpected<int> memberCount();
-
 } // namespace tolvane::cashbox

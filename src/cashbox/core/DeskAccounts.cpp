@@ -1,5 +1,6 @@
 #include "cashbox/core/DeskAccounts.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/TransactionCode.h"
 #include "storage/core/Table.h"
 
@@ -21,7 +22,7 @@ DbExpected<QString> addDeskAccountRow(const Desk &desk, const QString &transacti
                      {u"NumofStock", 0},
                      {u"InvoiceNumber", 0},
                      {u"TransType",
-                      type == TransType::Credit ? QStringLiteral("C") : QStringLiteral("D")},
+                      type == TransType::Credit ? TransTypeCode::Credit : TransTypeCode::Debit},
                      {u"DiscountValue", QVariant::fromValue(Money())},
                      {u"MoneyValue", QVariant::fromValue(value)},
                      {u"AccountDay", desk.dayText()},

@@ -1,5 +1,6 @@
 #include "cashbox/core/DeskEntry.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "storage/core/Row.h"
 
 namespace tolvane::cashbox {
@@ -9,7 +10,9 @@ DeskEntry DeskEntry::read(const QString &text)
     if (text.size() <= 8)
         return {Kind::Member, text, false};
     const QChar kind = text.front();
-    const Kind read = kind == u'9' ? Kind::Stock : kind == u'8' ? Kind::Prepaid : Kind::Member;
+    const Kind read = kind == BarcodeKindDigit::Stock     ? Kind::Stock
+                       : kind == BarcodeKindDigit::Prepaid ? Kind::Prepaid
+                                                           : Kind::Member;
     return {read, text.mid(1), true};
 }
 

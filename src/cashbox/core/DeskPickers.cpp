@@ -1,5 +1,6 @@
 #include "cashbox/core/DeskPickers.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "storage/core/PickerRows.h"
 #include "storage/core/Table.h"
 
@@ -31,7 +32,8 @@ DbExpected<PickerEntries> stockCategoryEntries()
 bool isReservedFeeCode(const QString &code)
 {
     const QString trimmed = code.trimmed();
-    return trimmed == u"00" || trimmed == u"G" || trimmed == u"UN" || trimmed == u"PX";
+    return trimmed == BookingCode::Owed || trimmed == BookingCode::Guest ||
+           trimmed == BookingCode::Unlisted || trimmed == BookingCode::Prepaid;
 }
 
 } // namespace tolvane::cashbox

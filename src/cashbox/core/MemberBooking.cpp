@@ -1,6 +1,7 @@
 #include "cashbox/core/MemberBooking.h"
 
 #include "cashbox/core/BookingWrites.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/FeesOwing.h"
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
@@ -10,8 +11,6 @@
 namespace tolvane::cashbox {
 
 namespace {
-
-const QString PrepaidCode = QStringLiteral("PX");
 
 DeskOutcome toBookingIn(const QString &message)
 {
@@ -26,7 +25,7 @@ DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &
         return toBookingIn(QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]"));
     const Table table(u"cbextras");
     Row row = extras;
-    if (code == PrepaidCode) {
+    if (code == BookingCode::Prepaid) {
         row.set(u"FeeValue", amount);
         if (!table.post(row))
             return toBookingIn(
@@ -46,7 +45,7 @@ DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &
         return toBookingIn(
             *updated ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
                      : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    if (code == u"00") {
+    if (code == BookingCode::Owed) {
         const qint32 member = row.integer(u"PersonalUnique");
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed || !writeOwedFee(desk, *owed, member, row.text(u"Firstname"),
@@ -63,12 +62,6 @@ DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &
 }
 
 } // namespace
-
-DbExpected<std::optional<Row>> findMemberInTraining(qint32 number)
-{
-    return Table(u"personaldetails")
-        .first(Select().where(u"PersonalUnique", number).where(u"Trainingstatus", true));
-}
 
 QString alreadyRegisteredWarning(const Row &member)
 {
@@ -109,7 +102,7 @@ QString feeText(const Row &extras, bool prepaidScan)
 {
     if (prepaidScan)
         return QStringLiteral("Pre-Paid");
-    if (extras.text(u"FeeCode") == PrepaidCode)
+    if (extras.text(u"FeeCode") == BookingCode::Prepaid)
         return extras.text(u"FeeDesc");
     return extras.text(u"FeeDesc") + QString(10, u' ') + u'(' +
            QString::asprintf("%8.2f", extras.money(u"FeeValue").toDouble()) + u')';
@@ -136,7 +129,7 @@ DeskOutcome registerMember(const Desk &desk, qint32 member, bool prepaidScan)
     if (!fee || !*fee)
         return toBookingIn(noCategory);
     QString code = (*fee)->text(u"FeeCode").trimmed();
-    if (code == u"G" || code == u"UN")
+    if (code == BookingCode::Guest || code == BookingCode::Unlisted)
         return toBookingIn(
             QStringLiteral("A problem was encountered with the Register Code.\rG "
                            "or UN was specified in Speed Entry section. [CB:L0089]"));
@@ -149,9 +142,9 @@ DeskOutcome registerMember(const Desk &desk, qint32 member, bool prepaidScan)
     extras.clearChanges();
 
     if (prepaidScan)
-        code = PrepaidCode;
+        code = BookingCode::Prepaid;
     Money amount = (*fee)->money(u"FeeValue");
-    if (code == PrepaidCode) {
+    if (code == BookingCode::Prepaid) {
         if (extras.integer(u"NumLessons") <= 0)
             return DeskOutcome::refused(DeskOutcome::Next::MemberDetails,
                                         QStringLiteral("The PX code is invalid because you\rdo not "

@@ -8,9 +8,6 @@
 
 namespace tolvane::cashbox {
 
-// The member with this number, when he is in training (a member who is not is "not found").
-DbExpected<std::optional<Row>> findMemberInTraining(qint32 number);
-
 // The warning for a member already booked at the desk today.
 QString alreadyRegisteredWarning(const Row &member);
 

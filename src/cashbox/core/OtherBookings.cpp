@@ -1,9 +1,11 @@
 #include "cashbox/core/OtherBookings.h"
 
 #include "cashbox/core/BookingWrites.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/DeskPickers.h"
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
+#include "members/core/MemberLookups.h"
 #include "platform/core/MoneyText.h"
 #include "storage/core/Table.h"
 
@@ -49,7 +51,7 @@ DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCode
                               booking.values.amount, *code))
         return DeskOutcome::refused(Next::BookingIn, *updated ? messages.update : messages.insert);
     if (booking.owed) {
-        const DbExpected<std::optional<Row>> person = Table(u"personaldetails").get(member);
+        const DbExpected<std::optional<Row>> person = members::memberByNumber(member);
         const Row &names = person && *person ? **person : **extras;
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed ||
@@ -117,7 +119,7 @@ DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
     const Table cashbook(u"cashbook");
     Row guest = newDayRow(cashbook, desk, 0, name, QStringLiteral("** GUEST STUDENT **"));
     guest.set(u"CbMoneyValue", amount);
-    guest.set(u"CbCode", QStringLiteral("G"));
+    guest.set(u"CbCode", BookingCode::Guest);
     guest.set(u"CbOwesMoney", false);
     const DbExpected<qint32> booked = cashbook.post(guest);
     const DbExpected<QString> code = NewRandomCode();
@@ -137,7 +139,7 @@ DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAm
                 "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
     return bookMemberWithCode(
         desk, member,
-        {{QStringLiteral("UN"), *amount, false},
+        {{BookingCode::Unlisted, *amount, false},
          QStringLiteral("Session Fees "),
          QStringLiteral("Session Fees "),
          std::nullopt},
@@ -176,7 +178,7 @@ DeskOutcome bookNoMoney(const Desk &desk, qint32 member, qint32 feeKey, const QS
         return chosen.refusal;
     return bookMemberWithCode(
         desk, member,
-        {{QStringLiteral("00"), Money(), true},
+        {{BookingCode::Owed, Money(), true},
          QStringLiteral("Owing Session Fees "),
          QStringLiteral("Owing Fees"),
          std::pair{chosen.fee->money(u"FeeValue"), chosen.fee->text(u"FeeCode")}},
@@ -196,7 +198,7 @@ DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey)
         return DeskOutcome::refused(back,
                                     QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
     const QString code = (*fee)->text(u"FeeCode").trimmed();
-    if (code == u"UN" || code == u"G" || code == u"00")
+    if (code == BookingCode::Unlisted || code == BookingCode::Guest || code == BookingCode::Owed)
         return DeskOutcome::refused(
             back, QStringLiteral(
                       "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
@@ -239,12 +241,6 @@ QString deleteBooking(const Desk &desk, qint32 bookingKey)
     if (!transaction.commit())
         return failed;
     return {};
-}
-
-DbExpected<QList<Row>> membersInTraining()
-{
-    return Table(u"personaldetails")
-        .rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
 }
 
 int findSurname(const QList<Row> &members, const QString &text)

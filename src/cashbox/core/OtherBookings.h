@@ -37,8 +37,6 @@ QString deleteBookingQuestion(const Row &booking);
 // booking's till line stays. Returns the message to show, empty on success.
 QString deleteBooking(const Desk &desk, qint32 bookingKey);
 
-// The members in training, by surname and first name.
-DbExpected<QList<Row>> membersInTraining();
 // The position of the first member whose surname begins with the text, case ignored; -1 when
 // there is none. The text is compared as it stands, wildcards and quotes included.
 int findSurname(const QList<Row> &members, const QString &text);

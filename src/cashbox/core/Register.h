@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashbox/core/DaySessions.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/DeskExpected.h"
 #include "storage/core/DbResult.h"
 #include "storage/core/Row.h"
@@ -17,7 +18,7 @@ namespace tolvane::cashbox {
 // fails.
 struct RegisterGroup
 {
-    QString dayCode = QStringLiteral("XX");
+    QString dayCode = NoGroupDayCode;
     qint32 group = 0;
 };
 RegisterGroup registerGroup(const std::optional<DaySession> &session);

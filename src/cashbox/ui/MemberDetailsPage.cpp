@@ -1,5 +1,6 @@
 #include "cashbox/ui/MemberDetailsPage.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/ui/DeskWidgets.h"
 #include "storage/core/Row.h"
 
@@ -109,7 +110,7 @@ void MemberDetailsPage::showMember(const Row &member, const Row &extras, const Q
 {
     m_name->setText(member.text(u"Firstname") + u' ' + member.text(u"Surname"));
     m_number->setText(QString::number(member.key()));
-    m_age->setText(member.text(u"AgeStatus") == u"J" ? QStringLiteral("Junior")
+    m_age->setText(member.text(u"AgeStatus") == JuniorAgeStatus ? QStringLiteral("Junior")
                                                      : QStringLiteral("Senior"));
     m_fee->setText(feeText);
     m_remain->setText(QString::number(extras.integer(u"NumLessons")));

@@ -14,6 +14,7 @@
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/MinimumPayment.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "storage/core/OpenTables.h"
@@ -177,7 +178,7 @@ bool TfrmControlPanel::FormShow()
 
 void TfrmControlPanel::btnCashBookClick()
 {
-    const DbExpected<int> members = memberCount();
+    const DbExpected<int> members = members::memberCount();
     if (members && *members == 0) {
         showWarning(
             QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
