@@ -118,6 +118,17 @@ TEST(FinishPage, KeepingTheBookingsWritesNothing)
     EXPECT_EQ(fixture.dump(), before);
 }
 
+TEST(FinishPage, TransferIsChosenEachTimeThePageOpens)
+{
+    test::CloseFixture fixture;
+    FinishPage page;
+    page.setDesk(desk, std::nullopt);
+    page.findChild<QRadioButton *>("rb2")->setChecked(true);
+    page.findChild<QPushButton *>("btnFinishCashbox")->click();
+    page.setDesk(desk, std::nullopt);
+    EXPECT_TRUE(page.findChild<QRadioButton *>("rb1")->isChecked());
+}
+
 TEST(FinishPage, CloseWarnsPrintsTheClassListWithThePaymentAndTransfers)
 {
     test::CloseFixture fixture;

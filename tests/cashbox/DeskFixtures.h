@@ -1,15 +1,23 @@
 #pragma once
 
+#include "cashbox/core/DeskExpected.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace tolvane::test {
 
 // Fixture rows of the desk's tables, written with SQL so that the operations under test read
 // them as another program would have left them.
+
+// The text of an operation's failure; empty when it succeeded.
+inline QString textOf(const std::optional<cashbox::DeskMessage> &failure)
+{
+    return failure ? failure->text : QString();
+}
 
 inline void addMember(const TestDatabase &db, qint32 number, const QString &firstname,
                       const QString &surname, bool inTraining = true,

@@ -3,6 +3,7 @@
 #include "CloseFixture.h"
 
 #include <QSqlQuery>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -103,6 +104,24 @@ TEST(FeesOwing, OnTheOwedDayItselfNothingIsWritten)
                   "the same as todays date. [CB:L5679]");
     }
     EXPECT_EQ(fixture.dump(), before);
+}
+
+TEST(FeesOwing, AnOwedDayThatIsNoDateIsRefusedAndNothingIsWritten)
+{
+    test::CloseFixture fixture;
+    const qint32 key = fixture.owed(1, owedDay, 7, 5.00, "AD");
+    const QList<std::array<const char *, 3>> days = {
+        {"05", "13", "2024"}, {"05", "03", "abcd"}, {"30", "02", "2024"}, {"x", "03", "2024"}};
+    for (const auto &[day, month, year] : days) {
+        fixture.db.exec(
+            "UPDATE cbowing SET CbDay = ?, CbMonth = ?, CbYear = ?",
+            {QString::fromLatin1(day), QString::fromLatin1(month), QString::fromLatin1(year)});
+        const QStringList before = fixture.dump();
+        const DeskExpected<int> refused = payOwedFee({QDate(2024, 3, 12), 0}, key);
+        ASSERT_FALSE(refused) << day << month << year;
+        EXPECT_EQ(refused.message().text, "There was a problem updating table(s) [CB:L5759]");
+        EXPECT_EQ(fixture.dump(), before) << day << month << year;
+    }
 }
 
 TEST(FeesOwing, AFailedTillLineLeavesTheRegisterAndTheDebtAsTheyWere)

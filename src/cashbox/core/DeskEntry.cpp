@@ -11,8 +11,8 @@ DeskEntry DeskEntry::read(const QString &text)
         return {Kind::Member, text, false};
     const QChar kind = text.front();
     const Kind read = kind == BarcodeKindDigit::Stock     ? Kind::Stock
-                       : kind == BarcodeKindDigit::Prepaid ? Kind::Prepaid
-                                                           : Kind::Member;
+                      : kind == BarcodeKindDigit::Prepaid ? Kind::Prepaid
+                                                          : Kind::Member;
     return {read, text.mid(1), true};
 }
 

@@ -53,7 +53,7 @@ DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId)
 DbExpected<bool> stockInHand()
 {
     const DbExpected<int> items =
-        Table(u"stock").count(Select().where(u"Total", Select::Compare::NotEqual, 0));
+        Table(u"stock").count(Select().where(u"Total", Select::Compare::Greater, 0));
     if (!items)
         return items.error();
     return *items > 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "storage/core/Row.h"
 #include "storage/core/Money.h"
+#include "storage/core/Row.h"
 
 #include <QList>
 
@@ -17,7 +17,8 @@ DbExpected<QList<Row>> dayAccounts(const QDate &day);
 // The class bookings of one scheduled session (ClassBookingID = the session's Id).
 DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId);
 
-// Whether any stock item has a count other than 0 (a scanned stock label can be sold).
+// Whether any stock item has a count above 0 (a scanned stock label can be sold); a negative
+// count is no stock.
 DbExpected<bool> stockInHand();
 
 // The sum of a money field over rows, exact to the ten-thousandth.

@@ -74,13 +74,17 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
     if (!*found)
         return DeskMessage::error(QStringLiteral("There are no {fees owing} records. [CB:L5333]"));
     const Row &owed = **found;
+    // The day texts read as numbers, so that "5" typed in the table desktop is the 5th; texts
+    // that make no real date (month 13, "abcd", 30 February) leave the fee unpaid.
     bool dayRead = false;
+    bool monthRead = false;
+    bool yearRead = false;
     const int day = owed.text(u"CbDay").trimmed().toInt(&dayRead);
-    if (!dayRead || day < 1 || day > 31)
+    const QDate owedDay(owed.text(u"CbYear").trimmed().toInt(&yearRead),
+                        owed.text(u"CbMonth").trimmed().toInt(&monthRead), day);
+    if (!dayRead || !monthRead || !yearRead || !owedDay.isValid())
         return problemUpdating();
-    // The day texts compared as numbers, so that "5" typed in the table desktop is the 5th.
-    if (day == desk.day.day() && owed.text(u"CbMonth").trimmed().toInt() == desk.day.month() &&
-        owed.text(u"CbYear").trimmed().toInt() == desk.day.year())
+    if (owedDay == desk.day)
         return DeskMessage::error(owedTodayMessage());
 
     if (auto message = markRegister(owed, day))

@@ -10,59 +10,6 @@
 
 namespace tolvane::cashbox {
 
-namespace {
-
-DeskOutcome toBookingIn(const QString &message)
-{
-    return DeskOutcome::refused(DeskOutcome::Next::BookingIn, message);
-}
-
-// The booking, its till line and an owed fee for "00", in one transaction.
-DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &code, Money amount)
-{
-    TransactionScope transaction;
-    if (!transaction)
-        return toBookingIn(QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]"));
-    const Table table(u"cbextras");
-    Row row = extras;
-    if (code == BookingCode::Prepaid) {
-        row.set(u"FeeValue", amount);
-        if (!table.post(row))
-            return toBookingIn(
-                QStringLiteral("Error while updating speed table (PX code). [CB:L06302]"));
-    }
-    const DbExpected<bool> updated = writeMemberBooking(desk, row, {code, amount, false});
-    if (!updated) {
-        const DbExpected<std::optional<Row>> existing =
-            memberBookingOfDay(desk, row.integer(u"PersonalUnique"));
-        return toBookingIn(
-            existing && *existing
-                ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    }
-    const DbExpected<QString> randomCode = NewRandomCode();
-    if (!randomCode || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *randomCode))
-        return toBookingIn(
-            *updated ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                     : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    if (code == BookingCode::Owed) {
-        const qint32 member = row.integer(u"PersonalUnique");
-        const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
-        if (!owed || !writeOwedFee(desk, *owed, member, row.text(u"Firstname"),
-                                   row.text(u"Surname"), row.money(u"FeeValue"), code))
-            return toBookingIn(
-                owed && *owed
-                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
-                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L0394]"));
-    }
-    if (!transaction.commit())
-        return toBookingIn(
-            QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    return DeskOutcome::done();
-}
-
-} // namespace
-
 QString alreadyRegisteredWarning(const Row &member)
 {
     return QStringLiteral("Member ") + member.text(u"Firstname").trimmed() + u' ' +
@@ -116,45 +63,95 @@ DbExpected<bool> owesFees(qint32 member)
     return *owed > 0;
 }
 
-DeskOutcome registerMember(const Desk &desk, qint32 member, bool prepaidScan)
+DeskExpected<OwnCategory> ownCategory(qint32 member)
 {
-    const QString noCategory =
-        QStringLiteral("Unable to locate FEES data code\ror no code has been selected. [CB:L0220]");
+    const DeskMessage noCategory = DeskMessage::error(QStringLiteral(
+        "Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
     const DbExpected<std::optional<Row>> found = memberExtras(member);
     if (!found || !*found || (*found)->integer(u"Uniq") <= 0)
-        return toBookingIn(noCategory);
-    Row extras = **found;
-    const DbExpected<std::optional<Row>> fee =
-        Table(u"fees").first(Select().where(u"TypeofFee", extras.text(u"FeeDesc")));
+        return noCategory;
+    // Found by its key, so that a category renamed in the member office, or two of one name,
+    // still books the member's own at its current code and value.
+    const DbExpected<std::optional<Row>> fee = Table(u"fees").get((*found)->integer(u"Uniq"));
     if (!fee || !*fee)
-        return toBookingIn(noCategory);
-    QString code = (*fee)->text(u"FeeCode").trimmed();
+        return noCategory;
+    const QString code = (*fee)->text(u"FeeCode").trimmed();
     if (code == BookingCode::Guest || code == BookingCode::Unlisted)
-        return toBookingIn(
-            QStringLiteral("A problem was encountered with the Register Code.\rG "
-                           "or UN was specified in Speed Entry section. [CB:L0089]"));
+        return DeskMessage::error(
+            QStringLiteral("A problem was encountered with the Register Code.\rG or UN was "
+                           "specified in Speed Entry section. [CB:L0089]"));
+    return OwnCategory{**found, code, (*fee)->money(u"FeeValue")};
+}
 
-    QString lastTrainMessage;
+std::optional<DeskMessage> markTrainedToday(Row &extras)
+{
     extras.set(u"LastTrainDate", clock::today());
-    if (!Table(u"cbextras").post(extras))
-        lastTrainMessage =
-            QStringLiteral("Error while updating speed table (last training day). [CB:L7184]");
+    const DbExpected<qint32> posted = Table(u"cbextras").post(extras);
     extras.clearChanges();
+    if (!posted)
+        return DeskMessage::error(
+            QStringLiteral("Error while updating speed table (last training day). [CB:L7184]"));
+    return std::nullopt;
+}
 
-    if (prepaidScan)
-        code = BookingCode::Prepaid;
-    Money amount = (*fee)->money(u"FeeValue");
+std::optional<DeskMessage> prepaidRefusal(const Row &extras)
+{
+    if (extras.integer(u"NumLessons") > 0)
+        return std::nullopt;
+    return DeskMessage::error(QStringLiteral(
+        "The PX code is invalid because you\rdo not have any pre-paid sessions. [CB:L06298]"));
+}
+
+std::optional<DeskMessage> bookOwnCategory(const Desk &desk, const OwnCategory &category,
+                                           bool prepaid)
+{
+    const QString keys = QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]");
+    Row row = category.extras;
+    const qint32 member = row.integer(u"PersonalUnique");
+    const DbExpected<std::optional<Row>> existing = memberBookingOfDay(desk, member);
+    if (!existing)
+        return DeskMessage::error(keys);
+    const DeskMessage failed = DeskMessage::error(
+        *existing ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
+                  : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
+    const QString code = prepaid ? BookingCode::Prepaid : category.code;
+    // An own category coded "00" is booked as "&No Money" books: nothing taken today, the fee
+    // owed, so that it is taken once, when the owed fee is paid.
+    const bool owed = code == BookingCode::Owed;
+    const Money amount =
+        prepaid || code == BookingCode::Prepaid ? row.money(u"PrePaidValue") : category.value;
+    TransactionScope transaction;
+    if (!transaction)
+        return DeskMessage::error(keys);
     if (code == BookingCode::Prepaid) {
-        if (extras.integer(u"NumLessons") <= 0)
-            return DeskOutcome::refused(DeskOutcome::Next::MemberDetails,
-                                        QStringLiteral("The PX code is invalid because you\rdo not "
-                                                       "have any pre-paid sessions. [CB:L06298]"));
-        amount = extras.money(u"PrePaidValue");
+        row.set(u"FeeValue", amount);
+        if (!Table(u"cbextras").post(row))
+            return DeskMessage::error(
+                QStringLiteral("Error while updating speed table (PX code). [CB:L06302]"));
     }
-    DeskOutcome outcome = bookOwnCategory(desk, extras, code, amount);
-    if (outcome.message.isEmpty())
-        outcome.message = lastTrainMessage;
-    return outcome;
+    const BookingValues values =
+        owed ? BookingValues{code, Money(), true} : BookingValues{code, amount, false};
+    const DbExpected<bool> updated = writeMemberBooking(desk, row, values);
+    if (!updated)
+        return failed;
+    const QString tillText = !owed      ? QStringLiteral("Session Fees ")
+                             : *updated ? QStringLiteral("Owing Fees")
+                                        : QStringLiteral("Owing Session Fees ");
+    const DbExpected<QString> randomCode = NewRandomCode();
+    if (!randomCode || !AddTillItem(tillText, 1, values.amount, *randomCode))
+        return failed;
+    if (owed) {
+        const DbExpected<std::optional<Row>> owedRow = owedFeeOfDay(desk, member);
+        if (!owedRow || !writeOwedFee(desk, *owedRow, member, row.text(u"Firstname"),
+                                      row.text(u"Surname"), amount, code))
+            return DeskMessage::error(
+                owedRow && *owedRow
+                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
+                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L0394]"));
+    }
+    if (!transaction.commit())
+        return failed;
+    return std::nullopt;
 }
 
 } // namespace tolvane::cashbox

@@ -13,8 +13,6 @@ namespace tolvane::cashbox {
 
 namespace {
 
-using Next = DeskOutcome::Next;
-
 // The messages of one way of booking a member with another code.
 struct CodeMessages
 {
@@ -34,22 +32,28 @@ struct MemberCodeBooking
 
 // Updates or adds the member's booking of the day with the code and adds its till line; for
 // a booking without money also the owed fee. One transaction.
-DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBooking &booking,
-                               const CodeMessages &messages)
+std::optional<DeskMessage> bookMemberWithCode(const Desk &desk, qint32 member,
+                                              const MemberCodeBooking &booking,
+                                              const CodeMessages &messages)
 {
     const DbExpected<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
-        return DeskOutcome::refused(Next::BookingIn, messages.keys);
+        return DeskMessage::error(messages.keys);
+    const DbExpected<std::optional<Row>> existing = memberBookingOfDay(desk, member);
+    if (!existing)
+        return DeskMessage::error(messages.keys);
+    // A booking of the day already there is being changed: its failures are UPDATE failures.
+    const DeskMessage failed = DeskMessage::error(*existing ? messages.update : messages.insert);
     TransactionScope transaction;
     if (!transaction)
-        return DeskOutcome::refused(Next::BookingIn, messages.keys);
+        return DeskMessage::error(messages.keys);
     const DbExpected<bool> updated = writeMemberBooking(desk, **extras, booking.values);
     if (!updated)
-        return DeskOutcome::refused(Next::BookingIn, messages.insert);
+        return failed;
     const DbExpected<QString> code = NewRandomCode();
     if (!code || !AddTillItem(*updated ? booking.tillUpdated : booking.tillNew, 1,
                               booking.values.amount, *code))
-        return DeskOutcome::refused(Next::BookingIn, *updated ? messages.update : messages.insert);
+        return failed;
     if (booking.owed) {
         const DbExpected<std::optional<Row>> person = members::memberByNumber(member);
         const Row &names = person && *person ? **person : **extras;
@@ -57,38 +61,29 @@ DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCode
         if (!owed ||
             !writeOwedFee(desk, *owed, member, names.text(u"Firstname"), names.text(u"Surname"),
                           booking.owed->first, booking.owed->second))
-            return DeskOutcome::refused(
-                Next::BookingIn,
+            return DeskMessage::error(
                 owed && *owed
                     ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
                     : QStringLiteral("Unable to INSERT new record in Owing table [CB:L4313]"));
     }
     if (!transaction.commit())
-        return DeskOutcome::refused(Next::BookingIn, messages.insert);
-    return DeskOutcome::done();
+        return failed;
+    return std::nullopt;
 }
 
-// The category chosen in a booking picker, or the step's refusal.
-struct ChosenCategory
+DeskExpected<Row> chooseCategory(qint32 feeKey, const QString &chosenText,
+                                 const QString &noneChosen, const QString &notFoundTag,
+                                 const QString &reserved)
 {
-    std::optional<Row> fee;
-    DeskOutcome refusal;
-};
-
-ChosenCategory chooseCategory(qint32 feeKey, const QString &chosenText, const QString &noneChosen,
-                              const QString &notFoundTag, const QString &reserved)
-{
-    const Next stay = Next::SameStep;
     if (feeKey <= 0)
-        return {std::nullopt, DeskOutcome::refused(stay, noneChosen)};
+        return DeskMessage::error(noneChosen);
     const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
     if (!fee || !*fee)
-        return {std::nullopt,
-                DeskOutcome::refused(stay, QStringLiteral("Unable to locate FEES code ") +
-                                               chosenText + u' ' + notFoundTag)};
+        return DeskMessage::error(QStringLiteral("Unable to locate FEES code ") + chosenText +
+                                  u' ' + notFoundTag);
     if (isReservedFeeCode((*fee)->text(u"FeeCode")))
-        return {std::nullopt, DeskOutcome::refused(stay, reserved)};
-    return {**fee, DeskOutcome::done()};
+        return DeskMessage::error(reserved);
+    return **fee;
 }
 
 } // namespace
@@ -109,13 +104,13 @@ QString guestEntryProblem(const QString &name, const QString &typedAmount)
     return {};
 }
 
-DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
+std::optional<DeskMessage> bookGuest(const Desk &desk, const QString &name, Money amount)
 {
-    const QString failed =
-        QStringLiteral("Unable to INSERT ** GUEST ** Record in Cashbook table [CB:L0650]");
+    const DeskMessage failed = DeskMessage::error(
+        QStringLiteral("Unable to INSERT ** GUEST ** Record in Cashbook table [CB:L0650]"));
     TransactionScope transaction;
     if (!transaction)
-        return DeskOutcome::refused(Next::BookingIn, failed);
+        return failed;
     const Table cashbook(u"cashbook");
     Row guest = newDayRow(cashbook, desk, 0, name, QStringLiteral("** GUEST STUDENT **"));
     guest.set(u"CbMoneyValue", amount);
@@ -125,21 +120,24 @@ DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
     const DbExpected<QString> code = NewRandomCode();
     if (!booked || !code || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *code) ||
         !transaction.commit())
-        return DeskOutcome::refused(Next::BookingIn, failed);
-    return DeskOutcome::done();
+        return failed;
+    return std::nullopt;
 }
 
-DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAmount)
+DeskExpected<Money> unlistedAmount(const QString &typedAmount)
 {
     const std::optional<Money> amount = bookingAmount(typedAmount);
     if (!amount)
-        return DeskOutcome::refused(
-            Next::SameStep,
-            QStringLiteral(
-                "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+        return DeskMessage::error(QStringLiteral(
+            "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+    return *amount;
+}
+
+std::optional<DeskMessage> bookUnlisted(const Desk &desk, qint32 member, Money amount)
+{
     return bookMemberWithCode(
         desk, member,
-        {{BookingCode::Unlisted, *amount, false},
+        {{BookingCode::Unlisted, amount, false},
          QStringLiteral("Session Fees "),
          QStringLiteral("Session Fees "),
          std::nullopt},
@@ -148,18 +146,19 @@ DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAm
          QStringLiteral("Unable to set keys for Cashbook table [CB:L6983]")});
 }
 
-DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
+DeskExpected<Row> temporaryCategory(qint32 feeKey, const QString &chosenText)
 {
-    const ChosenCategory chosen = chooseCategory(
+    return chooseCategory(
         feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0570]"),
         QStringLiteral("[CB:L0567]"),
         QStringLiteral("Invalid code selected. (UN,G,00,PX - not allowed) [CB:L0477]"));
-    if (!chosen.fee)
-        return chosen.refusal;
-    const Money value = chosen.fee->money(u"FeeValue");
+}
+
+std::optional<DeskMessage> bookTemporary(const Desk &desk, qint32 member, const Row &fee)
+{
     return bookMemberWithCode(
         desk, member,
-        {{chosen.fee->text(u"FeeCode"), value, false},
+        {{fee.text(u"FeeCode"), fee.money(u"FeeValue"), false},
          QStringLiteral("Session Fees "),
          QStringLiteral("Session Fees "),
          std::nullopt},
@@ -168,52 +167,51 @@ DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey, const 
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0560]")});
 }
 
-DeskOutcome bookNoMoney(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
+DeskExpected<Row> noMoneyCategory(qint32 feeKey, const QString &chosenText)
 {
-    const ChosenCategory chosen = chooseCategory(
+    return chooseCategory(
         feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0903]"),
         QStringLiteral("[CB:L0899]"),
         QStringLiteral("Invalid code  selected. (UN,G,00,PX - not allowed) [CB:L0787]"));
-    if (!chosen.fee)
-        return chosen.refusal;
+}
+
+std::optional<DeskMessage> bookNoMoney(const Desk &desk, qint32 member, const Row &fee)
+{
     return bookMemberWithCode(
         desk, member,
         {{BookingCode::Owed, Money(), true},
          QStringLiteral("Owing Session Fees "),
          QStringLiteral("Owing Fees"),
-         std::pair{chosen.fee->money(u"FeeValue"), chosen.fee->text(u"FeeCode")}},
+         std::pair{fee.money(u"FeeValue"), fee.text(u"FeeCode")}},
         {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"),
          QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0893]")});
 }
 
-DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey)
+std::optional<DeskMessage> changeFeeCategory(qint32 member, qint32 feeKey)
 {
-    const Next back = Next::MemberDetails;
     if (feeKey <= 0)
-        return DeskOutcome::refused(back,
-                                    QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
+        return DeskMessage::error(QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
     const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
     if (!fee || !*fee)
-        return DeskOutcome::refused(back,
-                                    QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
+        return DeskMessage::error(QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
     const QString code = (*fee)->text(u"FeeCode").trimmed();
     if (code == BookingCode::Unlisted || code == BookingCode::Guest || code == BookingCode::Owed)
-        return DeskOutcome::refused(
-            back, QStringLiteral(
-                      "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
-    const QString failed = QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]");
+        return DeskMessage::error(QStringLiteral(
+            "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
+    const DeskMessage failed =
+        DeskMessage::error(QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]"));
     const DbExpected<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
-        return DeskOutcome::refused(back, failed);
+        return failed;
     Row row = **extras;
     row.set(u"Uniq", (*fee)->key());
     row.set(u"FeeDesc", (*fee)->text(u"TypeofFee"));
     row.set(u"FeeCode", (*fee)->text(u"FeeCode"));
     row.set(u"FeeValue", (*fee)->money(u"FeeValue"));
     if (!Table(u"cbextras").post(row))
-        return DeskOutcome::refused(back, failed);
-    return {back, {}};
+        return failed;
+    return std::nullopt;
 }
 
 QString deleteBookingQuestion(const Row &booking)
@@ -222,9 +220,10 @@ QString deleteBookingQuestion(const Row &booking)
            u' ' + booking.text(u"CbSurname").trimmed() + QStringLiteral(": Are you sure?");
 }
 
-QString deleteBooking(const Desk &desk, qint32 bookingKey)
+std::optional<DeskMessage> deleteBooking(const Desk &desk, qint32 bookingKey)
 {
-    const QString failed = QStringLiteral("Unable to delete registered member details. [CB:L3670]");
+    const DeskMessage failed = DeskMessage::error(
+        QStringLiteral("Unable to delete registered member details. [CB:L3670]"));
     const Table cashbook(u"cashbook");
     const DbExpected<std::optional<Row>> booking = cashbook.get(bookingKey);
     if (!booking || !*booking)
@@ -236,18 +235,18 @@ QString deleteBooking(const Desk &desk, qint32 bookingKey)
     if (member > 0) {
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed || (*owed && !Table(u"cbowing").remove((*owed)->key())))
-            return QStringLiteral("Unable to delete owing fees details. [CB:L4425]");
+            return DeskMessage::error(
+                QStringLiteral("Unable to delete owing fees details. [CB:L4425]"));
     }
     if (!transaction.commit())
         return failed;
-    return {};
+    return std::nullopt;
 }
 
 int findSurname(const QList<Row> &members, const QString &text)
 {
-    const QString wanted = text.trimmed();
     for (qsizetype i = 0; i < members.size(); ++i) {
-        if (members[i].text(u"Surname").startsWith(wanted, Qt::CaseInsensitive))
+        if (members[i].text(u"Surname").startsWith(text, Qt::CaseInsensitive))
             return int(i);
     }
     return -1;

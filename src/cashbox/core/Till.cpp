@@ -79,23 +79,24 @@ DbExpected<qint32> payTill()
     return *archived;
 }
 
-QString deleteTillLine(qint32 tillUnique)
+std::optional<DeskMessage> deleteTillLine(qint32 tillUnique)
 {
     const Table till(u"till");
     const DbExpected<std::optional<Row>> line = till.get(tillUnique);
     if (!line || !*line)
-        return QStringLiteral("Error while deleting Till Record. [CB:L8920]");
+        return DeskMessage::error(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
     const QString code = (*line)->text(u"TillRandomCode").trimmed();
     if (code.isEmpty())
-        return QStringLiteral("Till random code is blank! [CB:L8973]");
+        return DeskMessage::error(QStringLiteral("Till random code is blank! [CB:L8973]"));
 
     TransactionScope transaction;
     if (!transaction || !till.remove(tillUnique))
-        return QStringLiteral("Error while deleting Till Record. [CB:L8920]");
+        return DeskMessage::error(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
     const Table accounts(u"accounts");
     const DbExpected<std::optional<Row>> sale = accounts.first(Select().where(u"RandomCode", code));
     if (!sale)
-        return QStringLiteral("Error while deleting account record. [CB:L8934]");
+        return DeskMessage::error(
+            QStringLiteral("Error while deleting account record. [CB:L8934]"));
     if (*sale) {
         if ((*sale)->logical(u"Stock")) {
             const DbExpected<int> given = Table(u"stock").add(
@@ -104,15 +105,16 @@ QString deleteTillLine(qint32 tillUnique)
                     .where(u"Unique", (*sale)->integer(u"Stocknumb"))
                     .where(u"Total", Select::Compare::NotEqual, UncountedTotal));
             if (!given)
-                return QStringLiteral(
-                    "Error while updating stock record after deleting Till record. [CB:L9011]");
+                return DeskMessage::error(QStringLiteral(
+                    "Error while updating stock record after deleting Till record. [CB:L9011]"));
         }
         if (!accounts.remove((*sale)->key()))
-            return QStringLiteral("Error while deleting account record. [CB:L8934]");
+            return DeskMessage::error(
+                QStringLiteral("Error while deleting account record. [CB:L8934]"));
     }
     if (!transaction.commit())
-        return QStringLiteral("Error while deleting Till Record. [CB:L8920]");
-    return {};
+        return DeskMessage::error(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
+    return std::nullopt;
 }
 
 } // namespace tolvane::cashbox

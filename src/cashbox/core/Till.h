@@ -1,12 +1,14 @@
 #pragma once
 
+#include "cashbox/core/DeskExpected.h"
 #include "storage/core/DbResult.h"
-#include "storage/core/Row.h"
 #include "storage/core/Money.h"
+#include "storage/core/Row.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tolvane::cashbox {
 
@@ -37,7 +39,7 @@ DbExpected<qint32> payTill();
 
 // Deletes one till line together with the accounts.DB row that carries its code (whatever its
 // day), giving a stock sale's count back unless the item's count is not kept (Total 999): all
-// of it or none. Returns the message to show, empty on success.
-QString deleteTillLine(qint32 tillUnique);
+// of it or none. The message when it fails.
+std::optional<DeskMessage> deleteTillLine(qint32 tillUnique);
 
 } // namespace tolvane::cashbox

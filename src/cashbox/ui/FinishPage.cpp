@@ -82,6 +82,9 @@ void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &sess
 {
     m_desk = desk;
     m_session = session;
+    // Transferring is the choice each time the page opens: a "Do NOT transfer" kept from the
+    // last session would leave this one unclosed when CONTINUE is pressed without a look.
+    m_transfer->setChecked(true);
 }
 
 void FinishPage::btnFinishCashboxClick()

@@ -16,6 +16,17 @@
 
 namespace tolvane::cashbox {
 
+namespace {
+
+// The year is chosen with the arrows only: its text cannot be typed over.
+class YearBox : public QSpinBox
+{
+public:
+    explicit YearBox(QWidget *parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
+};
+
+} // namespace
+
 HomePage::HomePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsCashBox"));
@@ -31,11 +42,10 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     for (int month = 1; month <= 12; ++month)
         m_month->addItem(monthName(month));
 
-    m_year = new QSpinBox(this);
+    m_year = new YearBox(this);
     m_year->setObjectName(QStringLiteral("seCashBoxYearSelect"));
     m_year->setToolTip(QStringLiteral("select the year"));
     m_year->setRange(1990, 2090);
-    m_year->findChild<QLineEdit *>()->setReadOnly(true);
 
     m_selectSession = new QCheckBox(QStringLiteral("Select Session"), this);
     m_selectSession->setObjectName(QStringLiteral("cbselectsession"));

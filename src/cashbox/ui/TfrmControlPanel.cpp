@@ -3,9 +3,7 @@
 #include "cashbox/core/CashboxTables.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskPickers.h"
-#include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/DymoCheck.h"
-#include "cashbox/core/MemberBooking.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/EndOfDayPage.h"
@@ -14,14 +12,15 @@
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/MinimumPayment.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "frame/ui/AboutBox.h"
 #include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "storage/core/OpenTables.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/WebAddressOpener.h"
-#include "frame/ui/AboutBox.h"
+#include "storage/core/OpenTables.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,7 +37,8 @@ namespace tolvane::cashbox {
 
 TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
                                    const QString &webAddress, QWidget *parent)
-    : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress)
+    : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress),
+      m_session([](const QString &question) { return askYesNo(question); })
 {
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Cashbox"));
@@ -71,6 +71,7 @@ void TfrmControlPanel::buildMenu()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
     web->setObjectName(QStringLiteral("VelmarWebsite"));
+    web->setEnabled(webAddress(m_webAddress).has_value());
     help->addSeparator();
     QAction *about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About1"));
@@ -94,7 +95,7 @@ void TfrmControlPanel::buildPages()
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
     m_pages->setTabPosition(QTabWidget::West);
     m_home = new HomePage(m_pages);
-    m_booking = new BookingPages(m_pages);
+    m_booking = new BookingPages(m_session, m_pages);
     m_pages->addTab(m_home, QStringLiteral("HOME PAGE"));
     emptyPage("tsMember", QStringLiteral("Personal Details"));
     QWidget *stock = emptyPage("tsStock", QStringLiteral("Sell Stock"));
@@ -154,7 +155,7 @@ void TfrmControlPanel::checkDymo(const QStringList &printers)
             showError(problem);
         m_dymo = problems.isEmpty();
     }
-    m_booking->bookingIn()->button("btnPrePurchase")->setEnabled(m_dymo);
+    m_booking->bookingIn()->buttons().prePurchase->setEnabled(m_dymo);
     m_home->showDymoAvailable(m_dymo);
 }
 
@@ -167,6 +168,8 @@ bool TfrmControlPanel::FormShow()
         return false;
     }
     const DbExpected<PickerEntries> categories = stockCategoryEntries();
+    if (!categories)
+        showError(categories.error().text);
     const QString all = QStringLiteral("ALL CATEGORIES");
     fillPicker(*m_stockCategories, all, all, categories ? *categories : PickerEntries());
     m_stockCategories->setEnabled(categories && !categories->isEmpty());
@@ -233,9 +236,11 @@ void TfrmControlPanel::VelmarWebsiteClick()
 
 void TfrmControlPanel::showFinishPage()
 {
-    const DbExpected<QList<Row>> bookings = deskBookings(m_booking->desk());
+    const DeskExpected<QList<Row>> bookings = m_session.registered();
+    if (!bookings)
+        showDeskMessage(bookings.message());
     if (bookings && !bookings->isEmpty()) {
-        m_finish->setDesk(m_booking->desk(), m_booking->session());
+        m_finish->setDesk(m_session.desk(), m_session.daySession());
         showPage(m_finish);
         return;
     }
@@ -244,10 +249,10 @@ void TfrmControlPanel::showFinishPage()
 
 void TfrmControlPanel::payMinimumFee()
 {
-    const std::optional<DaySession> &session = m_booking->session();
+    const std::optional<DaySession> &session = m_session.daySession();
     if (!session)
         return;
-    switch (makeMinimumPayment(this, m_booking->desk(), *session)) {
+    switch (makeMinimumPayment(this, m_session.desk(), *session)) {
     case MinimumPaymentResult::Cancelled:
         m_booking->bookingIn()->focusNumberBox();
         break;
@@ -261,13 +266,13 @@ void TfrmControlPanel::payMinimumFee()
 
 void TfrmControlPanel::showFeesOwingPage()
 {
-    const std::optional<Row> &member = m_booking->member();
-    if (!member)
+    const std::optional<Row> &member = m_session.member();
+    const DeskExpected<bool> owes = m_session.memberOwes();
+    if (!owes)
+        showDeskMessage(owes.message());
+    if (!member || !owes || !*owes)
         return;
-    const DbExpected<bool> owes = owesFees(member->key());
-    if (!owes || !*owes)
-        return;
-    m_owing->showMember(m_booking->desk(), member->key(), member->text(u"Firstname"),
+    m_owing->showMember(m_session.desk(), member->key(), member->text(u"Firstname"),
                         member->text(u"Surname"));
     showPage(m_owing);
 }

@@ -26,7 +26,8 @@ DbExpected<QList<Row>> membersInTraining()
 
 DbExpected<std::optional<Row>> memberInTraining(qint32 number)
 {
-    return members().first(Select().where(u"PersonalUnique", number).where(u"Trainingstatus", true));
+    return members().first(
+        Select().where(u"PersonalUnique", number).where(u"Trainingstatus", true));
 }
 
 DbExpected<std::optional<Row>> memberByNumber(qint32 number)
