@@ -250,11 +250,12 @@ TEST(MinimumPayment, AskedRefusedAtZeroAndMadeWithItsForm)
     fixture.centre(50, "0");
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
     ReportFolder reports(fixture);
-    ScopedRecordingMessages messages({Answer::No, Answer::Yes, Answer::Yes});
+    ScopedRecordingMessages messages({Answer::No, Answer::Yes, Answer::Yes, Answer::Yes});
 
     EXPECT_EQ(makeMinimumPayment(nullptr, desk, session), MinimumPaymentResult::Cancelled);
     EXPECT_EQ(makeMinimumPayment(nullptr, desk, session), MinimumPaymentResult::Refused);
     EXPECT_EQ(messages.texts().last(), "Instructor minimum payment cannot be zero");
+    EXPECT_TRUE(messages.entries().last().question) << "asked with Yes and No; either stops";
     EXPECT_EQ(count(fixture, "SELECT count(*) FROM accounts"), 0);
     EXPECT_TRUE(reports.files().isEmpty());
 

@@ -14,6 +14,8 @@ struct DeskMessage
 {
     MessageKind kind = MessageKind::Error;
     QString text;
+    // Shown with Yes and No instead of OK; the answer changes nothing.
+    bool yesNo = false;
 
     static DeskMessage error(QString text) { return {MessageKind::Error, std::move(text)}; }
     static DeskMessage information(QString text)
@@ -45,7 +47,10 @@ private:
 // Shows the message through the message service.
 inline void showDeskMessage(const DeskMessage &message)
 {
-    messages().show(message.kind, message.text);
+    if (message.yesNo)
+        messages().confirm(message.text, Answer::Yes, {}, message.kind);
+    else
+        messages().show(message.kind, message.text);
 }
 
 } // namespace tolvane::cashbox

@@ -80,7 +80,8 @@ DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
         return DeskMessage::error(
             QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
     if (centre->minimumPayment.isZero())
-        return DeskMessage::error(QStringLiteral("Instructor minimum payment cannot be zero"));
+        return DeskMessage{MessageKind::Error,
+                           QStringLiteral("Instructor minimum payment cannot be zero"), true};
     return MinimumPaymentForm{*centre, session.entry().trimmed(), *instructor,
                               centre->minimumPayment};
 }
