@@ -10,6 +10,7 @@
 #include "cashbox/ui/OnlyTab.h"
 #include "cashbox/ui/ReceiptReport.h"
 #include "cashbox/ui/SearchPage.h"
+#include "cashbox/ui/WaitCursor.h"
 #include "members/core/MemberLookups.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/ShowReport.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -441,9 +441,10 @@ void BookingPages::btnDeleteClick()
 
 void BookingPages::btnPAYClick()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const DeskTransition paid = m_session.payTill();
-    QGuiApplication::restoreOverrideCursor();
+    const DeskTransition paid = [this] {
+        const WaitCursor waiting;
+        return m_session.payTill();
+    }();
     follow(paid);
     UpdateStockMoneyTotal();
 }

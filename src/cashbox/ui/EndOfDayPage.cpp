@@ -3,6 +3,7 @@
 #include "cashbox/core/DailyAccounts.h"
 #include "cashbox/ui/DailyAccountsReport.h"
 #include "cashbox/ui/DeskWidgets.h"
+#include "cashbox/ui/WaitCursor.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/ShowReport.h"
 
@@ -38,6 +39,7 @@ void EndOfDayPage::btnPrintDailyClick()
         Q_EMIT back();
         return;
     }
+    const WaitCursor waiting;
     const DbExpected<DailyAccounts> accounts = dailyAccounts(m_day);
     if (!accounts) {
         showError(accounts.error().text);

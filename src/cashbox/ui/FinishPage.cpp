@@ -5,9 +5,9 @@
 #include "cashbox/ui/ClassListReport.h"
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/TfrmFinishCB.h"
+#include "cashbox/ui/WaitCursor.h"
 #include "platform/ui/ShowReport.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,8 +94,13 @@ void FinishPage::btnFinishCashboxClick()
         return;
     }
     m_dialog->ask(m_session.has_value(), this);
-    if (m_dialog->closeCashbox())
-        closeTheSession(m_dialog->payInstructor());
+    if (!m_dialog->closeCashbox()) {
+        Q_EMIT finished();
+        return;
+    }
+    // Busy from the instructor's pay until the home page shows.
+    const WaitCursor waiting;
+    closeTheSession(m_dialog->payInstructor());
     Q_EMIT finished();
 }
 
@@ -107,9 +112,7 @@ void FinishPage::closeTheSession(bool payInstructor)
     // The list is printed before the close, so it may show a close that then fails.
     printClassList(this, m_desk, m_session, pay);
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const DeskExpected<ClosedSession> closed = closeSession(m_desk, m_session, pay);
-    QGuiApplication::restoreOverrideCursor();
     if (!closed) {
         showDeskMessage(closed.message());
         return;

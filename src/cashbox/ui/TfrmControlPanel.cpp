@@ -12,6 +12,7 @@
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/MinimumPayment.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "cashbox/ui/WaitCursor.h"
 #include "frame/ui/AboutBox.h"
 #include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
@@ -191,16 +192,14 @@ void TfrmControlPanel::btnCashBookClick()
         showError(QStringLiteral("No month selected.. Unable to continue [CB:L3088]"));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor waiting;
     const DbExpected<qint32> group = openDeskGroup();
     if (!members || !group) {
-        QGuiApplication::restoreOverrideCursor();
         showWarning(QStringLiteral("Cannot OPEN TableSpeed [CB:L3889]"));
         return;
     }
     showPage(m_booking);
     m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void TfrmControlPanel::closeEvent(QCloseEvent *event)
