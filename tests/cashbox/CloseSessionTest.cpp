@@ -234,3 +234,19 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM classbooking"), 4);
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM cashbook"), 0);
 }
+
+TEST(CloseSession, TakingsThatPassTheLargestAmountAreRefusedAndNothingIsWritten)
+{
+    test::CloseFixture fixture;
+    const Desk desk{QDate(2024, 3, 12), 0};
+    fixture.member(1, "Ann", "Archer", 6);
+    fixture.member(3, "Cat", "Cole", 6);
+    // Each amount is one Money holds; their sum is not.
+    fixture.booking(desk, 1, "Ann", "Archer", 900000000000000.0, "UN");
+    fixture.booking(desk, 3, "Cat", "Cole", 900000000000000.0, "UN");
+    const QStringList before = fixture.dump();
+    const DeskExpected<ClosedSession> refused = closeSession(desk, std::nullopt, std::nullopt);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.message().text, "Unable to insert ACCOUNTS Record. [CB:L3874]");
+    EXPECT_EQ(fixture.dump(), before);
+}

@@ -102,7 +102,7 @@ TEST_F(OtherBookings, GuestAndUnlistedAmounts)
     const QString guestProblem =
         QStringLiteral("Problem encountered with Amount (non-zero or invalid chars!)\r OR Guest "
                        "Name field is blank. [CB:L0630]");
-    for (const char *amount : {"-1.00", "abc", "", "£3"})
+    for (const char *amount : {"-1.00", "abc", "", "£3", "1e15", "inf", "NaN", "1000000000000000"})
         EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QString::fromLatin1(amount)),
                   guestProblem)
             << amount;

@@ -129,12 +129,17 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<D
             return *message;
     }
     closed.bookings = int(bookings->size());
-    closed.fees = sumOf(*bookings, u"CbMoneyValue");
+    const DeskMessage feesNotWritten =
+        DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
+    const std::optional<Money> fees = checkedSum(*bookings, u"CbMoneyValue");
+    if (!fees)
+        return feesNotWritten;
+    closed.fees = *fees;
 
-    const QString fees = session ? QStringLiteral("Fees for: ") + session->caption.trimmed()
-                                 : QStringLiteral("Fees taken from unspecified class");
-    if (!addDeskAccountRow(desk, fees, TransType::Credit, closed.fees))
-        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
+    const QString feesText = session ? QStringLiteral("Fees for: ") + session->caption.trimmed()
+                                     : QStringLiteral("Fees taken from unspecified class");
+    if (!addDeskAccountRow(desk, feesText, TransType::Credit, closed.fees))
+        return feesNotWritten;
     const Table cashbook(u"cashbook");
     for (const Row &booking : *bookings) {
         if (!cashbook.remove(booking.key()))

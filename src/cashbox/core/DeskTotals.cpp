@@ -67,6 +67,16 @@ Money sumOf(const QList<Row> &rows, QStringView field)
     return total;
 }
 
+std::optional<Money> checkedSum(const QList<Row> &rows, QStringView field)
+{
+    qint64 total = 0;
+    for (const Row &row : rows) {
+        if (__builtin_add_overflow(total, row.money(field).units(), &total))
+            return std::nullopt;
+    }
+    return Money::fromUnits(total);
+}
+
 int placesRemaining(int maximum, int classBookings, int deskBookings)
 {
     return std::max(0, maximum - classBookings - deskBookings);

@@ -5,6 +5,7 @@
 #include "storage/core/Row.h"
 
 #include <QList>
+#include <optional>
 
 namespace tolvane::cashbox {
 
@@ -23,6 +24,9 @@ DbExpected<bool> stockInHand();
 
 // The sum of a money field over rows, exact to the ten-thousandth.
 Money sumOf(const QList<Row> &rows, QStringView field);
+// The same for a sum that is written: none when it would pass what Money holds, so that a
+// total never wraps round to a wrong amount.
+std::optional<Money> checkedSum(const QList<Row> &rows, QStringView field);
 
 // The places left in a session: its group's maximum less its class bookings and the desk's
 // bookings, never below 0. A member booked into the class and then at the desk counts twice.

@@ -54,8 +54,13 @@ DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySessio
     if (!instructor)
         return instructor.error();
 
+    const std::optional<Money> summed = checkedSum(*bookings, u"CbMoneyValue");
+    if (!summed)
+        return DbError{DbError::Kind::Maximum, QStringLiteral("cashbook"),
+                       QStringLiteral("CbMoneyValue"),
+                       QStringLiteral("The session's takings pass the largest amount.")};
+    const Money takings = *summed;
     InstructorPay pay;
-    const Money takings = sumOf(*bookings, u"CbMoneyValue");
     pay.rateUnreadable = !centre->percentPayment.has_value();
     const qint32 rate = centre->percentPayment.value_or(0);
     pay.rateZero = rate == 0;
