@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,4 +268,18 @@ TEST_F(DeskWindow, RefusedPrepaidTicketShowsTheFeeThatRegisterThenBooks)
     click("btnRegisterNow");
     EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook").toString(),
               QStringLiteral("AD 5.0"));
+}
+
+TEST_F(DeskWindow, PlacesShowOnlyWithASessionAndTheWebSiteOnlyWithAnAddress)
+{
+    open();
+    EXPECT_FALSE(find<QAction>("VelmarWebsite")->isEnabled());
+    window->btnCashBookClick();
+    EXPECT_FALSE(find<QLabel>("lblRemaining")->isVisibleTo(window.get()));
+
+    test::addGroup(db, 3, QStringLiteral("Karate"), 20);
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    window->homePage()->showDay(QDate(2024, 3, 5));
+    window->btnCashBookClick();
+    EXPECT_TRUE(find<QLabel>("lblRemaining")->isVisibleTo(window.get()));
 }

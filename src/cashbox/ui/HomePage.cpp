@@ -2,6 +2,7 @@
 
 #include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/Formats.h"
+#include "platform/core/Messages.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -156,6 +157,8 @@ void HomePage::seCashBoxYearSelectChange(int year)
 void HomePage::LoadDaySessions()
 {
     const DbExpected<QList<DaySession>> sessions = daySessions(m_calendar->selectedDate());
+    if (!sessions)
+        showError(sessions.error().text);
     m_daySessions = sessions ? *sessions : QList<DaySession>();
     m_selectSession->setChecked(!m_daySessions.isEmpty());
     m_selectSession->setEnabled(!m_daySessions.isEmpty());
