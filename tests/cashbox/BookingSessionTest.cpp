@@ -46,7 +46,7 @@ protected:
     {
         QStringList shown;
         for (const DeskMessage &message : transition.messages)
-            shown.append(message.text);
+            shown.append(message.text());
         return shown;
     }
 };
@@ -94,8 +94,8 @@ TEST_F(BookingSessionTest, ANumberFoundIsShownAndRegisterBooksItOnce)
         const DeskTransition again = desk.find(QString::fromLatin1(c.typed));
         EXPECT_EQ(again.next, DeskStep::BookingIn) << c.typed;
         ASSERT_EQ(again.messages.size(), 1) << c.typed;
-        EXPECT_EQ(again.messages.first().kind, c.kind) << c.typed;
-        EXPECT_EQ(again.messages.first().text, c.text) << c.typed;
+        EXPECT_EQ(again.messages.first().kind(), c.kind) << c.typed;
+        EXPECT_EQ(again.messages.first().text(), c.text) << c.typed;
     }
     EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 1);
 }
@@ -275,7 +275,7 @@ TEST_F(BookingSessionTest, TillPaidPrintedAndEmptiedLineByLine)
 {
     const DeskExpected<TillReceipt> nothing = desk.receipt();
     ASSERT_FALSE(nothing);
-    EXPECT_EQ(nothing.message().text,
+    EXPECT_EQ(nothing.failure().text(),
               QStringLiteral("Unable to print receipt - no records found. [CB:L8649]"));
 
     desk.find(QStringLiteral("42"));

@@ -77,7 +77,7 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
     fixture.booking({desk.day, 4}, 2, "Bob", "Baker", 5.00, "AD");           // another group
 
     const DeskExpected<ClosedSession> closed = closeSession(desk, session, std::nullopt);
-    ASSERT_TRUE(closed) << closed.message().text.toStdString();
+    ASSERT_TRUE(closed) << closed.failure().text().toStdString();
     EXPECT_EQ(closed->bookings, 5);
     EXPECT_EQ(closed->fees, Money::fromDouble(12));
     EXPECT_TRUE(closed->notices.isEmpty());
@@ -134,8 +134,8 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
 
     const DeskExpected<ClosedSession> again = closeSession(desk, session, std::nullopt);
     ASSERT_FALSE(again);
-    EXPECT_EQ(again.message().kind, MessageKind::Information);
-    EXPECT_EQ(again.message().text, "There are no records in the CashBox! [CB:L3741]");
+    EXPECT_EQ(again.failure().kind(), MessageKind::Information);
+    EXPECT_EQ(again.failure().text(), "There are no records in the CashBox! [CB:L3741]");
 }
 
 TEST(CloseSession, DayCodeGroupAndFeesTextFollowTheSession)
@@ -217,12 +217,12 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
     const QStringList before = fixture.dump();
     const DeskExpected<ClosedSession> failed = closeSession(desk, session, *pay);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.message().text, "Unable to INSERT new record in Register table [CB:L3859]");
+    EXPECT_EQ(failed.failure().text(), "Unable to INSERT new record in Register table [CB:L3859]");
     EXPECT_EQ(fixture.dump(), before);
 
     fixture.db.exec("DROP TRIGGER refuse");
     const DeskExpected<ClosedSession> closed = closeSession(desk, session, *pay);
-    ASSERT_TRUE(closed) << closed.message().text.toStdString();
+    ASSERT_TRUE(closed) << closed.failure().text().toStdString();
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM accounts"), 3);
     EXPECT_EQ(fixture.db.scalar("SELECT sum(MoneyValue) FROM accounts").toDouble(),
               17.0 - 4.0 - 8.5);
@@ -247,6 +247,6 @@ TEST(CloseSession, TakingsThatPassTheLargestAmountAreRefusedAndNothingIsWritten)
     const QStringList before = fixture.dump();
     const DeskExpected<ClosedSession> refused = closeSession(desk, std::nullopt, std::nullopt);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.message().text, "Unable to insert ACCOUNTS Record. [CB:L3874]");
+    EXPECT_EQ(refused.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L3874]");
     EXPECT_EQ(fixture.dump(), before);
 }

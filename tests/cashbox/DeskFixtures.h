@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
 namespace tolvane::test {
 
@@ -14,9 +13,9 @@ namespace tolvane::test {
 // them as another program would have left them.
 
 // The text of an operation's failure; empty when it succeeded.
-inline QString textOf(const std::optional<cashbox::DeskMessage> &failure)
+inline QString textOf(const cashbox::DeskResult &done)
 {
-    return failure ? failure->text : QString();
+    return done ? QString() : done.failure().text();
 }
 
 inline void addMember(const TestDatabase &db, qint32 number, const QString &firstname,

@@ -46,7 +46,7 @@ TEST(FeesOwing, PayingOnAnotherDayMarksTheRegisterAccountsAndTillAndRemovesTheDe
         const Desk desk{c.deskDay, 0};
 
         const DeskExpected<int> paid = payOwedFee(desk, key);
-        ASSERT_TRUE(paid) << paid.message().text.toStdString();
+        ASSERT_TRUE(paid) << paid.failure().text().toStdString();
         EXPECT_EQ(*paid, 1);
 
         QSqlQuery reg = fixture.db.exec("SELECT RegDetails_5, RegGradeTot, RegClubnumber, "
@@ -99,7 +99,7 @@ TEST(FeesOwing, OnTheOwedDayItselfNothingIsWritten)
     for (const qint32 key : {1, 2}) {
         const DeskExpected<int> refused = payOwedFee({owedDay, 0}, key);
         ASSERT_FALSE(refused);
-        EXPECT_EQ(refused.message().text,
+        EXPECT_EQ(refused.failure().text(),
                   "Unable to perform this action because the\rowing date is "
                   "the same as todays date. [CB:L5679]");
     }
@@ -119,7 +119,7 @@ TEST(FeesOwing, AnOwedDayThatIsNoDateIsRefusedAndNothingIsWritten)
         const QStringList before = fixture.dump();
         const DeskExpected<int> refused = payOwedFee({QDate(2024, 3, 12), 0}, key);
         ASSERT_FALSE(refused) << day << month << year;
-        EXPECT_EQ(refused.message().text, "There was a problem updating table(s) [CB:L5759]");
+        EXPECT_EQ(refused.failure().text(), "There was a problem updating table(s) [CB:L5759]");
         EXPECT_EQ(fixture.dump(), before) << day << month << year;
     }
 }
@@ -134,7 +134,7 @@ TEST(FeesOwing, AFailedTillLineLeavesTheRegisterAndTheDebtAsTheyWere)
     const QStringList before = fixture.dump();
     const DeskExpected<int> failed = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.message().text, "Unable to insert ACCOUNTS Record. [CB:L5679]");
+    EXPECT_EQ(failed.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L5679]");
     EXPECT_EQ(fixture.dump(), before);
 }
 
@@ -153,8 +153,8 @@ TEST(FeesOwing, DeletingRemovesOnlyTheDebt)
 
     const DeskExpected<int> none = deleteOwedFee(key);
     ASSERT_FALSE(none);
-    EXPECT_EQ(none.message().text, "No {fees owing} records to delete. [CB:L5340]");
+    EXPECT_EQ(none.failure().text(), "No {fees owing} records to delete. [CB:L5340]");
     const DeskExpected<int> unpaid = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(unpaid);
-    EXPECT_EQ(unpaid.message().text, "There are no {fees owing} records. [CB:L5333]");
+    EXPECT_EQ(unpaid.failure().text(), "There are no {fees owing} records. [CB:L5333]");
 }

@@ -45,7 +45,7 @@ protected:
     {
         QStringList texts;
         for (const DeskMessage &message : transition.messages)
-            texts.append(message.text);
+            texts.append(message.text());
         return texts.join(u'|');
     }
 };

@@ -35,17 +35,17 @@ protected:
     QString temporary(qint32 feeKey, const QString &chosen) const
     {
         const DeskExpected<Row> fee = temporaryCategory(feeKey, chosen);
-        return fee ? test::textOf(bookTemporary(desk, 42, *fee)) : fee.message().text;
+        return fee ? test::textOf(bookTemporary(desk, 42, *fee)) : fee.failure().text();
     }
     QString noMoney(qint32 feeKey, const QString &chosen) const
     {
         const DeskExpected<Row> fee = noMoneyCategory(feeKey, chosen);
-        return fee ? test::textOf(bookNoMoney(desk, 42, *fee)) : fee.message().text;
+        return fee ? test::textOf(bookNoMoney(desk, 42, *fee)) : fee.failure().text();
     }
     QString unlisted(const QString &typed) const
     {
         const DeskExpected<Money> amount = unlistedAmount(typed);
-        return amount ? test::textOf(bookUnlisted(desk, 42, *amount)) : amount.message().text;
+        return amount ? test::textOf(bookUnlisted(desk, 42, *amount)) : amount.failure().text();
     }
 
     int count(const char *sql) const { return db.scalar(QString::fromLatin1(sql)).toInt(); }

@@ -21,7 +21,7 @@ QString confirmation(const QString &first, const QString &second)
 
 DeskMessage readFailure(const DbError &error)
 {
-    return DeskMessage::error(error.text);
+    return DeskMessage::message(error.text);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ DeskExpected<QList<Row>> BookingSession::registered() const
 {
     const DbExpected<QList<Row>> bookings = deskBookings(m_desk);
     if (!bookings)
-        return DeskMessage::error(QStringLiteral(
+        return DeskMessage::message(QStringLiteral(
             "Unable to move to first record when calculating account total. [CB:L1908]"));
     return *bookings;
 }
@@ -54,7 +54,7 @@ DeskExpected<Money> BookingSession::dayTotal() const
 {
     const DbExpected<QList<Row>> accounts = dayAccounts(m_desk.day);
     if (!accounts)
-        return DeskMessage::error(QStringLiteral(
+        return DeskMessage::message(QStringLiteral(
             "Unable to move to first record when calculating Stock Money Total. [CB:L1868]"));
     return sumOf(*accounts, u"MoneyValue");
 }
@@ -83,7 +83,7 @@ DeskExpected<int> BookingSession::placesRemaining() const
         return 0;
     const DeskExpected<QList<Row>> booked = classBookings();
     if (!booked)
-        return booked.message();
+        return booked.failure();
     const DbExpected<QList<Row>> desk = deskBookings(m_desk);
     if (!desk)
         return readFailure(desk.error());
@@ -120,7 +120,7 @@ DeskTransition BookingSession::stay(QList<DeskMessage> messages)
 
 DeskTransition BookingSession::findFailed()
 {
-    return go(DeskStep::BookingIn, {DeskMessage::error(QStringLiteral(
+    return go(DeskStep::BookingIn, {DeskMessage::message(QStringLiteral(
                                        "A problem was encountered with the member\rnumber "
                                        "specified in the edit box.  [CB:L6094]"))});
 }
@@ -136,7 +136,7 @@ DeskTransition BookingSession::find(const QString &typed)
             return go(DeskStep::BookingIn, {readFailure(inHand.error())});
         if (!*inHand)
             return go(DeskStep::BookingIn,
-                      {DeskMessage::error(QStringLiteral(
+                      {DeskMessage::message(QStringLiteral(
                           "No Stock Records available with non-zero total [CB:L3290]"))});
         m_marker = true;
         m_stockBarcode = entry.number;
@@ -145,7 +145,7 @@ DeskTransition BookingSession::find(const QString &typed)
     if (entry.scanned && m_session) {
         const DeskExpected<int> remaining = placesRemaining();
         if (!remaining)
-            return go(DeskStep::BookingIn, {remaining.message()});
+            return go(DeskStep::BookingIn, {remaining.failure()});
         if (asksCapacityQuestion(entry, true, *remaining) &&
             !m_ask(
                 confirmation(QStringLiteral("Continuing to register this person will exceed the"),
@@ -166,14 +166,13 @@ DeskTransition BookingSession::pickMember(qint32 number)
         return findFailed();
     if (!*member)
         return go(DeskStep::BookingIn,
-                  {DeskMessage::error(
+                  {DeskMessage::message(
                       QStringLiteral("No member found for the specified number. [CB:L0117]"))});
     const DbExpected<std::optional<Row>> booked = memberBookingOfDay(m_desk, number);
     if (!booked)
         return findFailed();
     if (*booked)
-        return go(DeskStep::BookingIn,
-                  {{MessageKind::Warning, alreadyRegisteredWarning(**member)}});
+        return go(DeskStep::BookingIn, {DeskMessage::warning(alreadyRegisteredWarning(**member))});
     const LicenceState licence = licenceState(**member, clock::now());
     const QString ending = QStringLiteral("subsequently they will not be fully insured.");
     if ((licence == LicenceState::None &&
@@ -185,7 +184,7 @@ DeskTransition BookingSession::pickMember(qint32 number)
         return go(DeskStep::BookingIn);
     const DbExpected<Row> extras = openMemberExtras(**member, m_desk.group);
     if (!extras)
-        return stay({DeskMessage::error(
+        return stay({DeskMessage::message(
             QStringLiteral("Problem inserting record into Cashbox Speed table. [CB:L0100]"))});
     m_member = **member;
     m_extras = *extras;
@@ -208,7 +207,7 @@ DeskTransition BookingSession::open(DeskStep step)
     case DeskStep::PreRegistered: {
         const DeskExpected<QList<Row>> booked = classBookings();
         if (!booked)
-            return stay({booked.message()});
+            return stay({booked.failure()});
         if (!m_session || booked->isEmpty())
             return stay();
         return go(step);
@@ -245,29 +244,29 @@ DeskTransition BookingSession::registerMember()
     m_prepaid = false;
     const DeskExpected<OwnCategory> category = ownCategory(m_member->key());
     if (!category)
-        return go(DeskStep::BookingIn, {category.message()});
+        return go(DeskStep::BookingIn, {category.failure()});
     OwnCategory own = *category;
     QList<DeskMessage> messages;
-    if (const std::optional<DeskMessage> notWritten = markTrainedToday(own.extras))
-        messages.append(*notWritten);
+    if (const DeskResult marked = markTrainedToday(own.extras); !marked)
+        messages.append(marked.failure());
     if (prepaidScan || own.code == BookingCode::Prepaid) {
-        if (const std::optional<DeskMessage> refused = prepaidRefusal(own.extras)) {
-            messages.append(*refused);
+        if (const DeskResult allowed = prepaidAllowed(own.extras); !allowed) {
+            messages.append(allowed.failure());
             // The member stays on his details without the ticket: the fee shown is then the
             // one that "&Register" books, not "Pre-Paid".
             showOwnFee();
             return go(DeskStep::MemberDetails, messages);
         }
     }
-    if (const std::optional<DeskMessage> failed = bookOwnCategory(m_desk, own, prepaidScan))
-        messages.append(*failed);
+    if (const DeskResult done = bookOwnCategory(m_desk, own, prepaidScan); !done)
+        messages.append(done.failure());
     return go(DeskStep::BookingIn, messages);
 }
 
-DeskTransition BookingSession::booked(const std::optional<DeskMessage> &failure)
+DeskTransition BookingSession::booked(const DeskResult &done)
 {
-    if (failure)
-        return go(DeskStep::BookingIn, {*failure});
+    if (!done)
+        return go(DeskStep::BookingIn, {done.failure()});
     return go(DeskStep::BookingIn);
 }
 
@@ -277,7 +276,7 @@ DeskTransition BookingSession::bookUnlisted(const QString &typedAmount)
         return stay();
     const DeskExpected<Money> amount = unlistedAmount(typedAmount);
     if (!amount)
-        return stay({amount.message()});
+        return stay({amount.failure()});
     return booked(cashbox::bookUnlisted(m_desk, m_member->key(), *amount));
 }
 
@@ -287,7 +286,7 @@ DeskTransition BookingSession::bookTemporary(qint32 feeKey, const QString &chose
         return stay();
     const DeskExpected<Row> fee = temporaryCategory(feeKey, chosenText);
     if (!fee)
-        return stay({fee.message()});
+        return stay({fee.failure()});
     return booked(cashbox::bookTemporary(m_desk, m_member->key(), *fee));
 }
 
@@ -297,7 +296,7 @@ DeskTransition BookingSession::bookNoMoney(qint32 feeKey, const QString &chosenT
         return stay();
     const DeskExpected<Row> fee = noMoneyCategory(feeKey, chosenText);
     if (!fee)
-        return stay({fee.message()});
+        return stay({fee.failure()});
     return booked(cashbox::bookNoMoney(m_desk, m_member->key(), *fee));
 }
 
@@ -306,8 +305,8 @@ DeskTransition BookingSession::changeFee(qint32 feeKey)
     if (!m_member)
         return stay();
     // Whatever happens, the desk stays with the member: a permanent change books nothing.
-    if (const std::optional<DeskMessage> refused = changeFeeCategory(m_member->key(), feeKey))
-        return go(DeskStep::MemberDetails, {*refused});
+    if (const DeskResult done = changeFeeCategory(m_member->key(), feeKey); !done)
+        return go(DeskStep::MemberDetails, {done.failure()});
     showOwnFee();
     return go(DeskStep::MemberDetails);
 }
@@ -327,7 +326,7 @@ DeskTransition BookingSession::bookGuest(const QString &name, const QString &typ
         !m_ask(name.trimmed() + QStringLiteral(": Is this correct?")))
         return stay();
     if (const QString problem = guestEntryProblem(name, typedAmount); !problem.isEmpty())
-        return stay({DeskMessage::error(problem)});
+        return stay({DeskMessage::message(problem)});
     return booked(cashbox::bookGuest(m_desk, name, *bookingAmount(typedAmount)));
 }
 
@@ -335,8 +334,8 @@ DeskTransition BookingSession::deleteBooking(const Row &booking)
 {
     if (!m_ask(deleteBookingQuestion(booking)))
         return stay();
-    if (const std::optional<DeskMessage> failed = cashbox::deleteBooking(m_desk, booking.key()))
-        return stay({*failed});
+    if (const DeskResult done = cashbox::deleteBooking(m_desk, booking.key()); !done)
+        return stay({done.failure()});
     return stay();
 }
 
@@ -352,7 +351,7 @@ DeskExpected<TillReceipt> BookingSession::receipt() const
 {
     const DeskExpected<QList<Row>> lines = tillContents();
     if (!lines || lines->isEmpty())
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to print receipt - no records found. [CB:L8649]"));
     const DbExpected<CentreDetails> centre = centreDetails();
     if (!centre)
@@ -364,11 +363,11 @@ DeskTransition BookingSession::deleteTillLine(qint32 line)
 {
     QList<DeskMessage> messages;
     if (line > 0 && m_ask(QStringLiteral("Delete highlighted sales item: Are you sure?")))
-        if (const std::optional<DeskMessage> failed = cashbox::deleteTillLine(line))
-            messages.append(*failed);
+        if (const DeskResult done = cashbox::deleteTillLine(line); !done)
+            messages.append(done.failure());
     const DeskExpected<QList<Row>> lines = tillContents();
     if (!lines) {
-        messages.append(lines.message());
+        messages.append(lines.failure());
         return stay(messages);
     }
     return lines->isEmpty() ? go(DeskStep::BookingIn, messages) : stay(messages);

@@ -125,7 +125,7 @@ private:
     DeskTransition stay(QList<DeskMessage> messages = {});
     DeskTransition findFailed();
     // Back to the number box after a booking, with the message of a failed one.
-    DeskTransition booked(const std::optional<DeskMessage> &failure);
+    DeskTransition booked(const DeskResult &done);
     void showOwnFee();
 
     Ask m_ask;

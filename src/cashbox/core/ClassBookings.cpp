@@ -33,7 +33,7 @@ DbResult submitOne(const Table &classBookings, const Row &booking, qint32 sessio
 
 } // namespace
 
-std::optional<DeskMessage> submitClassBookings(const QList<Row> &bookings, qint32 sessionId)
+DeskResult submitClassBookings(const QList<Row> &bookings, qint32 sessionId)
 {
     const Table classBookings(u"classbooking");
     const DbExpected<int> booked =
@@ -41,7 +41,7 @@ std::optional<DeskMessage> submitClassBookings(const QList<Row> &bookings, qint3
     const QString tag =
         booked && *booked == 0 ? QStringLiteral("[CB:L5609]") : QStringLiteral("[CB:L5666]");
     const auto failed = [&tag] {
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("1 error(s) occurred while submitting class booking records. ") + tag);
     };
     if (!booked)
@@ -50,7 +50,7 @@ std::optional<DeskMessage> submitClassBookings(const QList<Row> &bookings, qint3
         if (!submitOne(classBookings, booking, sessionId))
             return failed();
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tolvane::cashbox

@@ -13,27 +13,26 @@ namespace tolvane::cashbox {
 namespace {
 
 // The prepaid debit and the member's prepaid count of a session paid with a ticket.
-std::optional<DeskMessage> usePrepaid(const Desk &desk, const Row &booking, QStringList &notices)
+DeskResult usePrepaid(const Desk &desk, const Row &booking, QStringList &notices)
 {
     const qint32 member = booking.integer(u"CbPerson");
     const DbExpected<QString> debit = addDeskAccountRow(
         desk, QStringLiteral("Prepaid ticket (debit record) for member # %1").arg(member),
         TransType::Debit, -booking.money(u"CbMoneyValue"));
     if (!debit)
-        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5466]"));
+        return DeskMessage::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5466]"));
     const DbExpected<int> counted =
         Table(u"cbextras")
             .add(u"NumLessons", -1, Select().where(u"PersonalUnique", member), Table::Floor::Zero);
     if (!counted)
-        return DeskMessage::error(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
+        return DeskMessage::message(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
     if (*counted == 0)
         notices.append(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
-    return std::nullopt;
+    return {};
 }
 
 // The member's day cell and month count in the register.
-std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booking,
-                                              const RegisterGroup &group)
+DeskResult registerAttendance(const Desk &desk, const Row &booking, const RegisterGroup &group)
 {
     const bool owed = booking.logical(u"CbOwesMoney");
     // Looked for and dated with the desk's texts, so a month keeps one row even for a booking
@@ -57,22 +56,22 @@ std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booki
 }
 
 // A paying member has one session fewer to attend before his next grading.
-std::optional<DeskMessage> countSession(const Row &booking, QStringList &notices)
+DeskResult countSession(const Row &booking, QStringList &notices)
 {
     if (booking.logical(u"CbOwesMoney"))
-        return std::nullopt;
+        return {};
     const DbExpected<int> counted =
         members::countSessionTowardsGrading(booking.integer(u"CbPerson"));
     if (!counted)
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to update GRADE TOTAL in Personal.db [CB:L4227]"));
     if (*counted == 0)
         notices.append(QStringLiteral(
             "Unable to find record in Personal.db to update grade total [CB:L4234]"));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<DeskMessage> registerGuest(const Row &booking)
+DeskResult registerGuest(const Row &booking)
 {
     const DbExpected<qint32> added =
         Table(u"guestregister")
@@ -81,21 +80,21 @@ std::optional<DeskMessage> registerGuest(const Row &booking)
                      {u"GuestClubNumber", booking.integer(u"CbClubnumber")},
                      {u"GuestName", booking.text(u"CbSurname")}});
     if (!added)
-        return DeskMessage::error(QStringLiteral("Unable to update GUEST.db [CB:L4116]"));
-    return std::nullopt;
+        return DeskMessage::message(QStringLiteral("Unable to update GUEST.db [CB:L4116]"));
+    return {};
 }
 
-std::optional<DeskMessage> transfer(const Desk &desk, const Row &booking,
-                                    const RegisterGroup &group, QStringList &notices)
+DeskResult transfer(const Desk &desk, const Row &booking, const RegisterGroup &group,
+                    QStringList &notices)
 {
     if (booking.integer(u"CbPerson") == 0)
         return registerGuest(booking);
     if (booking.text(u"CbCode").trimmed() == BookingCode::Prepaid) {
-        if (auto message = usePrepaid(desk, booking, notices))
-            return message;
+        if (const DeskResult done = usePrepaid(desk, booking, notices); !done)
+            return done;
     }
-    if (auto message = registerAttendance(desk, booking, group))
-        return message;
+    if (const DeskResult done = registerAttendance(desk, booking, group); !done)
+        return done;
     return countSession(booking, notices);
 }
 
@@ -106,31 +105,33 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<D
 {
     TransactionScope transaction;
     if (!transaction)
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
+        return DeskMessage::message(
+            QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     const DbExpected<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
+        return DeskMessage::message(
+            QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     if (bookings->isEmpty())
         return DeskMessage::information(
             QStringLiteral("There are no records in the CashBox! [CB:L3741]"));
 
     if (session) {
-        if (auto message = submitClassBookings(*bookings, session->id))
-            return *message;
+        if (const DeskResult done = submitClassBookings(*bookings, session->id); !done)
+            return done.failure();
     }
     if (pay && !addInstructorFee(desk, *pay))
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]"));
 
     ClosedSession closed;
     const RegisterGroup group = registerGroup(session);
     for (const Row &booking : *bookings) {
-        if (auto message = transfer(desk, booking, group, closed.notices))
-            return *message;
+        if (const DeskResult done = transfer(desk, booking, group, closed.notices); !done)
+            return done.failure();
     }
     closed.bookings = int(bookings->size());
     const DeskMessage feesNotWritten =
-        DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
+        DeskMessage::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
     const std::optional<Money> fees = checkedSum(*bookings, u"CbMoneyValue");
     if (!fees)
         return feesNotWritten;
@@ -143,11 +144,12 @@ DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<D
     const Table cashbook(u"cashbook");
     for (const Row &booking : *bookings) {
         if (!cashbook.remove(booking.key()))
-            return DeskMessage::error(
+            return DeskMessage::message(
                 QStringLiteral("1 Error(s) detected while deleting cashbook records. [CB:L3927]"));
     }
     if (!transaction.commit())
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
+        return DeskMessage::message(
+            QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     return closed;
 }
 

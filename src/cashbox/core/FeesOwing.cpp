@@ -12,7 +12,7 @@ namespace {
 
 DeskMessage problemUpdating()
 {
-    return DeskMessage::error(QStringLiteral("There was a problem updating table(s) [CB:L5759]"));
+    return DeskMessage::message(QStringLiteral("There was a problem updating table(s) [CB:L5759]"));
 }
 
 QString owedDate(const Row &owed)
@@ -22,14 +22,14 @@ QString owedDate(const Row &owed)
 
 // The owed day's register cell: on the member's row of that month, or on a new row that
 // starts the month's count at 1 under the owed booking's group.
-std::optional<DeskMessage> markRegister(const Row &owed, int day)
+DeskResult markRegister(const Row &owed, int day)
 {
     return writeRegisterDay(
         {owed.integer(u"CbPerson"), owed.text(u"CbSurname"), owed.text(u"CbFirstname"),
          owed.text(u"CbYear"), owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day,
          owed.text(u"CbCode")},
         [](Row &) { return DbResult(); },
-        {problemUpdating().text,
+        {problemUpdating().text(),
          QStringLiteral("Unable to UPDATE record in Register table [CB:L5664]"),
          QStringLiteral("Unable to INSERT new record in Register table [CB:L5716]")});
 }
@@ -72,7 +72,8 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
     if (!found)
         return problemUpdating();
     if (!*found)
-        return DeskMessage::error(QStringLiteral("There are no {fees owing} records. [CB:L5333]"));
+        return DeskMessage::message(
+            QStringLiteral("There are no {fees owing} records. [CB:L5333]"));
     const Row &owed = **found;
     // The day texts read as numbers, so that "5" typed in the table desktop is the 5th; texts
     // that make no real date (month 13, "abcd", 30 February) leave the fee unpaid.
@@ -85,10 +86,10 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
     if (!dayRead || !monthRead || !yearRead || !owedDay.isValid())
         return problemUpdating();
     if (owedDay == desk.day)
-        return DeskMessage::error(owedTodayMessage());
+        return DeskMessage::message(owedTodayMessage());
 
-    if (auto message = markRegister(owed, day))
-        return *message;
+    if (const DeskResult done = markRegister(owed, day); !done)
+        return done.failure();
     const Money amount = owed.money(u"CbMoneyValue");
     const DbExpected<QString> code =
         addDeskAccountRow(desk,
@@ -97,9 +98,9 @@ DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
                           TransType::Credit, amount);
     if (!code ||
         !AddTillItem(QStringLiteral("Fees Owing from ") + owedDate(owed), 1, amount, *code))
-        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5679]"));
+        return DeskMessage::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5679]"));
     if (!owing.remove(owedKey))
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("There was a problem deleting {fees owing} record. [CB:L5359]"));
     const DeskExpected<int> remaining = remainingOf(owed.integer(u"CbPerson"));
     if (!remaining || !transaction.commit())
@@ -114,13 +115,13 @@ DeskExpected<int> deleteOwedFee(qint32 owedKey)
     const DbExpected<std::optional<Row>> found =
         transaction ? owing.get(owedKey) : DbExpected<std::optional<Row>>(transaction.error());
     if (!found || !*found)
-        return DeskMessage::error(nothingToDeleteMessage());
+        return DeskMessage::message(nothingToDeleteMessage());
     if (!owing.remove(owedKey))
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
     const DeskExpected<int> remaining = remainingOf((*found)->integer(u"CbPerson"));
     if (!remaining || !transaction.commit())
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
     return remaining;
 }

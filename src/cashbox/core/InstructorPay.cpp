@@ -82,13 +82,17 @@ DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
     const DbExpected<QString> instructor =
         centre ? sessionInstructor(session.id) : DbExpected<QString>(centre.error());
     if (!instructor)
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
-    if (centre->minimumPayment.isZero())
-        return DeskMessage{MessageKind::Error,
-                           QStringLiteral("Instructor minimum payment cannot be zero"), true};
     return MinimumPaymentForm{*centre, session.entry().trimmed(), *instructor,
                               centre->minimumPayment};
+}
+
+DeskResult minimumPaymentAllowed(const MinimumPaymentForm &form)
+{
+    if (form.minimum.isZero())
+        return DeskMessage::message(QStringLiteral("Instructor minimum payment cannot be zero"));
+    return {};
 }
 
 DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form)
@@ -96,7 +100,7 @@ DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentFo
     const DbExpected<QString> code =
         addDeskAccountRow(desk, minimumText(form.instructor), TransType::Debit, -form.minimum);
     if (!code)
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Unable to add minimum payment record. [CB:L9219]"));
     return *code;
 }

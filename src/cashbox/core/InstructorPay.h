@@ -45,9 +45,11 @@ struct MinimumPaymentForm
     Money minimum;
 };
 
-// The form's data; refused with "Instructor minimum payment cannot be zero" when the centre's
-// minimum is 0 or no amount.
+// The form's data.
 DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session);
+// Refused with "Instructor minimum payment cannot be zero" when the centre's minimum is 0 or no
+// amount.
+DeskResult minimumPaymentAllowed(const MinimumPaymentForm &form);
 // Writes the MinimumPaymentEntry once the form has been shown.
 DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form);
 

@@ -65,7 +65,7 @@ DbExpected<bool> owesFees(qint32 member)
 
 DeskExpected<OwnCategory> ownCategory(qint32 member)
 {
-    const DeskMessage noCategory = DeskMessage::error(QStringLiteral(
+    const DeskMessage noCategory = DeskMessage::message(QStringLiteral(
         "Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
     const DbExpected<std::optional<Row>> found = memberExtras(member);
     if (!found || !*found || (*found)->integer(u"Uniq") <= 0)
@@ -77,41 +77,40 @@ DeskExpected<OwnCategory> ownCategory(qint32 member)
         return noCategory;
     const QString code = (*fee)->text(u"FeeCode").trimmed();
     if (code == BookingCode::Guest || code == BookingCode::Unlisted)
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("A problem was encountered with the Register Code.\rG or UN was "
                            "specified in Speed Entry section. [CB:L0089]"));
     return OwnCategory{**found, code, (*fee)->money(u"FeeValue")};
 }
 
-std::optional<DeskMessage> markTrainedToday(Row &extras)
+DeskResult markTrainedToday(Row &extras)
 {
     extras.set(u"LastTrainDate", clock::today());
     const DbExpected<qint32> posted = Table(u"cbextras").post(extras);
     extras.clearChanges();
     if (!posted)
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Error while updating speed table (last training day). [CB:L7184]"));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<DeskMessage> prepaidRefusal(const Row &extras)
+DeskResult prepaidAllowed(const Row &extras)
 {
     if (extras.integer(u"NumLessons") > 0)
-        return std::nullopt;
-    return DeskMessage::error(QStringLiteral(
+        return {};
+    return DeskMessage::message(QStringLiteral(
         "The PX code is invalid because you\rdo not have any pre-paid sessions. [CB:L06298]"));
 }
 
-std::optional<DeskMessage> bookOwnCategory(const Desk &desk, const OwnCategory &category,
-                                           bool prepaid)
+DeskResult bookOwnCategory(const Desk &desk, const OwnCategory &category, bool prepaid)
 {
     const QString keys = QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]");
     Row row = category.extras;
     const qint32 member = row.integer(u"PersonalUnique");
     const DbExpected<std::optional<Row>> existing = memberBookingOfDay(desk, member);
     if (!existing)
-        return DeskMessage::error(keys);
-    const DeskMessage failed = DeskMessage::error(
+        return DeskMessage::message(keys);
+    const DeskMessage failed = DeskMessage::message(
         *existing ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
                   : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
     const QString code = prepaid ? BookingCode::Prepaid : category.code;
@@ -122,11 +121,11 @@ std::optional<DeskMessage> bookOwnCategory(const Desk &desk, const OwnCategory &
         prepaid || code == BookingCode::Prepaid ? row.money(u"PrePaidValue") : category.value;
     TransactionScope transaction;
     if (!transaction)
-        return DeskMessage::error(keys);
+        return DeskMessage::message(keys);
     if (code == BookingCode::Prepaid) {
         row.set(u"FeeValue", amount);
         if (!Table(u"cbextras").post(row))
-            return DeskMessage::error(
+            return DeskMessage::message(
                 QStringLiteral("Error while updating speed table (PX code). [CB:L06302]"));
     }
     const BookingValues values =
@@ -144,14 +143,14 @@ std::optional<DeskMessage> bookOwnCategory(const Desk &desk, const OwnCategory &
         const DbExpected<std::optional<Row>> owedRow = owedFeeOfDay(desk, member);
         if (!owedRow || !writeOwedFee(desk, *owedRow, member, row.text(u"Firstname"),
                                       row.text(u"Surname"), amount, code))
-            return DeskMessage::error(
+            return DeskMessage::message(
                 owedRow && *owedRow
                     ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
                     : QStringLiteral("Unable to INSERT new record in Owing table [CB:L0394]"));
     }
     if (!transaction.commit())
         return failed;
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tolvane::cashbox

@@ -38,17 +38,16 @@ DeskExpected<OwnCategory> ownCategory(qint32 member);
 
 // The member's LastTrainDate becomes the computer's date; kept even when the booking is then
 // refused or fails. The message when it cannot be written; the registration goes on.
-std::optional<DeskMessage> markTrainedToday(Row &extras);
+DeskResult markTrainedToday(Row &extras);
 
-// A prepaid booking is refused while the member has no prepaid sessions left.
-std::optional<DeskMessage> prepaidRefusal(const Row &extras);
+// A prepaid booking is allowed while the member has prepaid sessions left.
+DeskResult prepaidAllowed(const Row &extras);
 
 // Books the member for the desk's day under his own category, or "PX" after a prepaid ticket
 // was scanned or when his category is prepaid (at his PrePaidValue): the booking and its till
 // line "Session Fees ". An own category coded "00" is booked as "&No Money" books it (amount 0,
 // owed, its "Owing" till line at 0) with the owed fee at the category's value. All of it or
 // none; the failing step's message.
-std::optional<DeskMessage> bookOwnCategory(const Desk &desk, const OwnCategory &category,
-                                           bool prepaid);
+DeskResult bookOwnCategory(const Desk &desk, const OwnCategory &category, bool prepaid);
 
 } // namespace tolvane::cashbox

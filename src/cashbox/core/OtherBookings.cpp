@@ -32,21 +32,20 @@ struct MemberCodeBooking
 
 // Updates or adds the member's booking of the day with the code and adds its till line; for
 // a booking without money also the owed fee. One transaction.
-std::optional<DeskMessage> bookMemberWithCode(const Desk &desk, qint32 member,
-                                              const MemberCodeBooking &booking,
-                                              const CodeMessages &messages)
+DeskResult bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBooking &booking,
+                              const CodeMessages &messages)
 {
     const DbExpected<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
-        return DeskMessage::error(messages.keys);
+        return DeskMessage::message(messages.keys);
     const DbExpected<std::optional<Row>> existing = memberBookingOfDay(desk, member);
     if (!existing)
-        return DeskMessage::error(messages.keys);
+        return DeskMessage::message(messages.keys);
     // A booking of the day already there is being changed: its failures are UPDATE failures.
-    const DeskMessage failed = DeskMessage::error(*existing ? messages.update : messages.insert);
+    const DeskMessage failed = DeskMessage::message(*existing ? messages.update : messages.insert);
     TransactionScope transaction;
     if (!transaction)
-        return DeskMessage::error(messages.keys);
+        return DeskMessage::message(messages.keys);
     const DbExpected<bool> updated = writeMemberBooking(desk, **extras, booking.values);
     if (!updated)
         return failed;
@@ -61,14 +60,14 @@ std::optional<DeskMessage> bookMemberWithCode(const Desk &desk, qint32 member,
         if (!owed ||
             !writeOwedFee(desk, *owed, member, names.text(u"Firstname"), names.text(u"Surname"),
                           booking.owed->first, booking.owed->second))
-            return DeskMessage::error(
+            return DeskMessage::message(
                 owed && *owed
                     ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
                     : QStringLiteral("Unable to INSERT new record in Owing table [CB:L4313]"));
     }
     if (!transaction.commit())
         return failed;
-    return std::nullopt;
+    return {};
 }
 
 DeskExpected<Row> chooseCategory(qint32 feeKey, const QString &chosenText,
@@ -76,13 +75,13 @@ DeskExpected<Row> chooseCategory(qint32 feeKey, const QString &chosenText,
                                  const QString &reserved)
 {
     if (feeKey <= 0)
-        return DeskMessage::error(noneChosen);
+        return DeskMessage::message(noneChosen);
     const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
     if (!fee || !*fee)
-        return DeskMessage::error(QStringLiteral("Unable to locate FEES code ") + chosenText +
-                                  u' ' + notFoundTag);
+        return DeskMessage::message(QStringLiteral("Unable to locate FEES code ") + chosenText +
+                                    u' ' + notFoundTag);
     if (isReservedFeeCode((*fee)->text(u"FeeCode")))
-        return DeskMessage::error(reserved);
+        return DeskMessage::message(reserved);
     return **fee;
 }
 
@@ -104,9 +103,9 @@ QString guestEntryProblem(const QString &name, const QString &typedAmount)
     return {};
 }
 
-std::optional<DeskMessage> bookGuest(const Desk &desk, const QString &name, Money amount)
+DeskResult bookGuest(const Desk &desk, const QString &name, Money amount)
 {
-    const DeskMessage failed = DeskMessage::error(
+    const DeskMessage failed = DeskMessage::message(
         QStringLiteral("Unable to INSERT ** GUEST ** Record in Cashbook table [CB:L0650]"));
     TransactionScope transaction;
     if (!transaction)
@@ -121,19 +120,19 @@ std::optional<DeskMessage> bookGuest(const Desk &desk, const QString &name, Mone
     if (!booked || !code || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *code) ||
         !transaction.commit())
         return failed;
-    return std::nullopt;
+    return {};
 }
 
 DeskExpected<Money> unlistedAmount(const QString &typedAmount)
 {
     const std::optional<Money> amount = bookingAmount(typedAmount);
     if (!amount)
-        return DeskMessage::error(QStringLiteral(
+        return DeskMessage::message(QStringLiteral(
             "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
     return *amount;
 }
 
-std::optional<DeskMessage> bookUnlisted(const Desk &desk, qint32 member, Money amount)
+DeskResult bookUnlisted(const Desk &desk, qint32 member, Money amount)
 {
     return bookMemberWithCode(
         desk, member,
@@ -154,7 +153,7 @@ DeskExpected<Row> temporaryCategory(qint32 feeKey, const QString &chosenText)
         QStringLiteral("Invalid code selected. (UN,G,00,PX - not allowed) [CB:L0477]"));
 }
 
-std::optional<DeskMessage> bookTemporary(const Desk &desk, qint32 member, const Row &fee)
+DeskResult bookTemporary(const Desk &desk, qint32 member, const Row &fee)
 {
     return bookMemberWithCode(
         desk, member,
@@ -175,7 +174,7 @@ DeskExpected<Row> noMoneyCategory(qint32 feeKey, const QString &chosenText)
         QStringLiteral("Invalid code  selected. (UN,G,00,PX - not allowed) [CB:L0787]"));
 }
 
-std::optional<DeskMessage> bookNoMoney(const Desk &desk, qint32 member, const Row &fee)
+DeskResult bookNoMoney(const Desk &desk, qint32 member, const Row &fee)
 {
     return bookMemberWithCode(
         desk, member,
@@ -188,19 +187,19 @@ std::optional<DeskMessage> bookNoMoney(const Desk &desk, qint32 member, const Ro
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0893]")});
 }
 
-std::optional<DeskMessage> changeFeeCategory(qint32 member, qint32 feeKey)
+DeskResult changeFeeCategory(qint32 member, qint32 feeKey)
 {
     if (feeKey <= 0)
-        return DeskMessage::error(QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
+        return DeskMessage::message(QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
     const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
     if (!fee || !*fee)
-        return DeskMessage::error(QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
+        return DeskMessage::message(QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
     const QString code = (*fee)->text(u"FeeCode").trimmed();
     if (code == BookingCode::Unlisted || code == BookingCode::Guest || code == BookingCode::Owed)
-        return DeskMessage::error(QStringLiteral(
+        return DeskMessage::message(QStringLiteral(
             "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
     const DeskMessage failed =
-        DeskMessage::error(QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]"));
+        DeskMessage::message(QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]"));
     const DbExpected<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
         return failed;
@@ -211,7 +210,7 @@ std::optional<DeskMessage> changeFeeCategory(qint32 member, qint32 feeKey)
     row.set(u"FeeValue", (*fee)->money(u"FeeValue"));
     if (!Table(u"cbextras").post(row))
         return failed;
-    return std::nullopt;
+    return {};
 }
 
 QString deleteBookingQuestion(const Row &booking)
@@ -220,9 +219,9 @@ QString deleteBookingQuestion(const Row &booking)
            u' ' + booking.text(u"CbSurname").trimmed() + QStringLiteral(": Are you sure?");
 }
 
-std::optional<DeskMessage> deleteBooking(const Desk &desk, qint32 bookingKey)
+DeskResult deleteBooking(const Desk &desk, qint32 bookingKey)
 {
-    const DeskMessage failed = DeskMessage::error(
+    const DeskMessage failed = DeskMessage::message(
         QStringLiteral("Unable to delete registered member details. [CB:L3670]"));
     const Table cashbook(u"cashbook");
     const DbExpected<std::optional<Row>> booking = cashbook.get(bookingKey);
@@ -235,12 +234,12 @@ std::optional<DeskMessage> deleteBooking(const Desk &desk, qint32 bookingKey)
     if (member > 0) {
         const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed || (*owed && !Table(u"cbowing").remove((*owed)->key())))
-            return DeskMessage::error(
+            return DeskMessage::message(
                 QStringLiteral("Unable to delete owing fees details. [CB:L4425]"));
     }
     if (!transaction.commit())
         return failed;
-    return std::nullopt;
+    return {};
 }
 
 int findSurname(const QList<Row> &members, const QString &text)

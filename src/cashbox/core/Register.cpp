@@ -55,25 +55,25 @@ RegisterGroup registerGroup(const std::optional<DaySession> &session)
     return {QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')), number};
 }
 
-std::optional<DeskMessage> writeRegisterDay(const NewRegisterRow &row,
-                                            const std::function<DbResult(Row &)> &changeExisting,
-                                            const RegisterMessages &messages)
+DeskResult writeRegisterDay(const NewRegisterRow &row,
+                            const std::function<DbResult(Row &)> &changeExisting,
+                            const RegisterMessages &messages)
 {
     const DbExpected<std::optional<Row>> found = findRegisterRow(row.member, row.year, row.month);
     if (!found)
-        return DeskMessage::error(messages.find);
+        return DeskMessage::message(messages.find);
     if (!*found) {
         if (!addRegisterRow(row))
-            return DeskMessage::error(messages.insert);
-        return std::nullopt;
+            return DeskMessage::message(messages.insert);
+        return {};
     }
     Row existing = **found;
     if (!changeExisting(existing))
-        return DeskMessage::error(messages.update);
+        return DeskMessage::message(messages.update);
     existing.set(registerDayField(row.day), row.dayCode);
     if (!Table(u"register").post(existing))
-        return DeskMessage::error(messages.update);
-    return std::nullopt;
+        return DeskMessage::message(messages.update);
+    return {};
 }
 
 } // namespace tolvane::cashbox

@@ -49,8 +49,8 @@ struct RegisterMessages
 // Writes the day cell of the member's register row of the row's month (its texts as given):
 // on the row he has, after changeExisting has made (or written) its own changes to it, or on a
 // new row as described. The failing step's message, none on success.
-std::optional<DeskMessage> writeRegisterDay(const NewRegisterRow &row,
-                                            const std::function<DbResult(Row &)> &changeExisting,
-                                            const RegisterMessages &messages);
+DeskResult writeRegisterDay(const NewRegisterRow &row,
+                            const std::function<DbResult(Row &)> &changeExisting,
+                            const RegisterMessages &messages);
 
 } // namespace tolvane::cashbox

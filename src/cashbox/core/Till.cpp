@@ -79,23 +79,23 @@ DbExpected<qint32> payTill()
     return *archived;
 }
 
-std::optional<DeskMessage> deleteTillLine(qint32 tillUnique)
+DeskResult deleteTillLine(qint32 tillUnique)
 {
     const Table till(u"till");
     const DbExpected<std::optional<Row>> line = till.get(tillUnique);
     if (!line || !*line)
-        return DeskMessage::error(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
+        return DeskMessage::message(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
     const QString code = (*line)->text(u"TillRandomCode").trimmed();
     if (code.isEmpty())
-        return DeskMessage::error(QStringLiteral("Till random code is blank! [CB:L8973]"));
+        return DeskMessage::message(QStringLiteral("Till random code is blank! [CB:L8973]"));
 
     TransactionScope transaction;
     if (!transaction || !till.remove(tillUnique))
-        return DeskMessage::error(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
+        return DeskMessage::message(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
     const Table accounts(u"accounts");
     const DbExpected<std::optional<Row>> sale = accounts.first(Select().where(u"RandomCode", code));
     if (!sale)
-        return DeskMessage::error(
+        return DeskMessage::message(
             QStringLiteral("Error while deleting account record. [CB:L8934]"));
     if (*sale) {
         if ((*sale)->logical(u"Stock")) {
@@ -105,16 +105,16 @@ std::optional<DeskMessage> deleteTillLine(qint32 tillUnique)
                     .where(u"Unique", (*sale)->integer(u"Stocknumb"))
                     .where(u"Total", Select::Compare::NotEqual, UncountedTotal));
             if (!given)
-                return DeskMessage::error(QStringLiteral(
+                return DeskMessage::message(QStringLiteral(
                     "Error while updating stock record after deleting Till record. [CB:L9011]"));
         }
         if (!accounts.remove((*sale)->key()))
-            return DeskMessage::error(
+            return DeskMessage::message(
                 QStringLiteral("Error while deleting account record. [CB:L8934]"));
     }
     if (!transaction.commit())
-        return DeskMessage::error(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
-    return std::nullopt;
+        return DeskMessage::message(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
+    return {};
 }
 
 } // namespace tolvane::cashbox

@@ -40,6 +40,6 @@ DbExpected<qint32> payTill();
 // Deletes one till line together with the accounts.DB row that carries its code (whatever its
 // day), giving a stock sale's count back unless the item's count is not kept (Total 999): all
 // of it or none. The message when it fails.
-std::optional<DeskMessage> deleteTillLine(qint32 tillUnique);
+DeskResult deleteTillLine(qint32 tillUnique);
 
 } // namespace tolvane::cashbox

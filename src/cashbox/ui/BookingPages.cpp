@@ -204,7 +204,7 @@ void BookingPages::enterDesk(const Desk &desk, const std::optional<DaySession> &
     in.minimumPayment->setEnabled(session.has_value());
     const DeskExpected<QList<Row>> booked = m_session.classBookings();
     if (!booked)
-        showDeskMessage(booked.message());
+        showDeskMessage(booked.failure());
     in.fromBookings->setEnabled(session && booked && !booked->isEmpty());
 }
 
@@ -212,7 +212,7 @@ void BookingPages::UpdateRegisteredTotal()
 {
     const DeskExpected<QList<Row>> bookings = m_session.registered();
     if (!bookings) {
-        showDeskMessage(bookings.message());
+        showDeskMessage(bookings.failure());
         return;
     }
     m_registered->grid()->setRows(*bookings);
@@ -230,7 +230,7 @@ void BookingPages::UpdateStockMoneyTotal()
     if (total)
         m_bookingIn->setDayTotal(*total);
     else
-        showDeskMessage(total.message());
+        showDeskMessage(total.failure());
 }
 
 void BookingPages::UpdatePlacesRemaining()
@@ -241,7 +241,7 @@ void BookingPages::UpdatePlacesRemaining()
     if (remaining)
         m_bookingIn->setRemaining(*remaining);
     else
-        showDeskMessage(remaining.message());
+        showDeskMessage(remaining.failure());
 }
 
 void BookingPages::UpdateTillTotal()
@@ -250,7 +250,7 @@ void BookingPages::UpdateTillTotal()
     if (lines)
         m_bookingIn->setTillTotal(sumOf(*lines, u"TillItemCost"), !lines->isEmpty());
     else
-        showDeskMessage(lines.message());
+        showDeskMessage(lines.failure());
 }
 
 void BookingPages::follow(const DeskTransition &transition)
@@ -324,7 +324,7 @@ void BookingPages::showStep(DeskStep step)
             m_till->grid()->setRows(*lines);
             m_bookingIn->setTillTotal(sumOf(*lines, u"TillItemCost"), !lines->isEmpty());
         } else {
-            showDeskMessage(lines.message());
+            showDeskMessage(lines.failure());
         }
         showOnlyTab(m_steps, m_till);
         break;
@@ -353,7 +353,7 @@ void BookingPages::showMember()
                               m_session.licence());
     const DeskExpected<bool> owes = m_session.memberOwes();
     if (!owes)
-        showDeskMessage(owes.message());
+        showDeskMessage(owes.failure());
     m_details->showOwedFees(owes && *owes);
     if (m_steps->currentWidget() != m_details)
         m_permanent->resetPicker();
@@ -453,7 +453,7 @@ void BookingPages::btnReceiptClick()
 {
     const DeskExpected<TillReceipt> receipt = m_session.receipt();
     if (!receipt) {
-        showDeskMessage(receipt.message());
+        showDeskMessage(receipt.failure());
     } else {
         QString problem;
         if (!report::showReport(receiptReport(receipt->centre, receipt->lines, receipt->printed),

@@ -116,7 +116,7 @@ void FeesOwingPage::btnOwiingPayClick()
 {
     const DeskExpected<int> paid = payOwedFee(m_desk, selectedFee());
     if (!paid) {
-        showDeskMessage(paid.message());
+        showDeskMessage(paid.failure());
         return;
     }
     Q_EMIT feePaid();
@@ -134,7 +134,7 @@ void FeesOwingPage::btnOwingDeleteClick()
         return;
     const DeskExpected<int> deleted = deleteOwedFee(fee);
     if (!deleted) {
-        showDeskMessage(deleted.message());
+        showDeskMessage(deleted.failure());
         return;
     }
     afterChange(*deleted);

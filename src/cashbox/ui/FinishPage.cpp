@@ -114,7 +114,7 @@ void FinishPage::closeTheSession(bool payInstructor)
 
     const DeskExpected<ClosedSession> closed = closeSession(m_desk, m_session, pay);
     if (!closed) {
-        showDeskMessage(closed.message());
+        showDeskMessage(closed.failure());
         return;
     }
     for (const QString &notice : closed->notices)

@@ -14,7 +14,12 @@ MinimumPaymentResult makeMinimumPayment(QWidget *parent, const Desk &desk,
         return MinimumPaymentResult::Cancelled;
     const DeskExpected<MinimumPaymentForm> form = minimumPaymentForm(session);
     if (!form) {
-        showDeskMessage(form.message());
+        showDeskMessage(form.failure());
+        return MinimumPaymentResult::Refused;
+    }
+    if (const DeskResult allowed = minimumPaymentAllowed(*form); !allowed) {
+        // This refusal is asked with Yes and No; either answer stops.
+        messages().confirm(allowed.failure().text(), Answer::Yes, {}, allowed.failure().kind());
         return MinimumPaymentResult::Refused;
     }
     if (!report::showReport(minimumPaymentReport(desk, *form), parent)) {
@@ -23,7 +28,7 @@ MinimumPaymentResult makeMinimumPayment(QWidget *parent, const Desk &desk,
     }
     const DeskExpected<QString> paid = addMinimumPayment(desk, *form);
     if (!paid)
-        showDeskMessage(paid.message());
+        showDeskMessage(paid.failure());
     return MinimumPaymentResult::Made;
 }
 

@@ -237,7 +237,7 @@ void TfrmControlPanel::showFinishPage()
 {
     const DeskExpected<QList<Row>> bookings = m_session.registered();
     if (!bookings)
-        showDeskMessage(bookings.message());
+        showDeskMessage(bookings.failure());
     if (bookings && !bookings->isEmpty()) {
         m_finish->setDesk(m_session.desk(), m_session.daySession());
         showPage(m_finish);
@@ -268,7 +268,7 @@ void TfrmControlPanel::showFeesOwingPage()
     const std::optional<Row> &member = m_session.member();
     const DeskExpected<bool> owes = m_session.memberOwes();
     if (!owes)
-        showDeskMessage(owes.message());
+        showDeskMessage(owes.failure());
     if (!member || !owes || !*owes)
         return;
     m_owing->showMember(m_session.desk(), member->key(), member->text(u"Firstname"),
