@@ -45,7 +45,7 @@ protected:
     static QStringList texts(const DeskTransition &transition)
     {
         QStringList shown;
-        for (const DeskMessage &message : transition.messages)
+        for (const Failure &message : transition.messages)
             shown.append(message.text());
         return shown;
     }
@@ -273,7 +273,7 @@ TEST_F(BookingSessionTest, UnlistedAndOwedFeesFromTheMembersDetails)
 
 TEST_F(BookingSessionTest, TillPaidPrintedAndEmptiedLineByLine)
 {
-    const DeskExpected<TillReceipt> nothing = desk.receipt();
+    const Result<TillReceipt> nothing = desk.receipt();
     ASSERT_FALSE(nothing);
     EXPECT_EQ(nothing.failure().text(),
               QStringLiteral("Unable to print receipt - no records found. [CB:L8649]"));
@@ -283,7 +283,7 @@ TEST_F(BookingSessionTest, TillPaidPrintedAndEmptiedLineByLine)
     answers = {true};
     desk.open(DeskStep::Guest);
     desk.bookGuest(QStringLiteral("Jo"), QStringLiteral("2"));
-    const DeskExpected<TillReceipt> receipt = desk.receipt();
+    const Result<TillReceipt> receipt = desk.receipt();
     ASSERT_TRUE(receipt);
     EXPECT_EQ(receipt->lines.size(), 2);
     EXPECT_EQ(receipt->printed, QDate(2024, 3, 7)) << "the receipt is dated by the clock";

@@ -308,7 +308,7 @@ TEST(EndOfDayPage, PrintsCreditsBeforeDebitsOrSaysTheDayIsEmpty)
     seatClass(fixture);
     fixture.centre(50, "0");
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     ASSERT_TRUE(closeSession(desk, session, *pay));
     ReportFolder reports(fixture);
     ScopedRecordingMessages messages;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashbox/core/DeskExpected.h"
+#include "storage/core/Result.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -13,7 +13,7 @@ namespace tolvane::test {
 // them as another program would have left them.
 
 // The text of an operation's failure; empty when it succeeded.
-inline QString textOf(const cashbox::DeskResult &done)
+inline QString textOf(const Result<> &done)
 {
     return done ? QString() : done.failure().text();
 }

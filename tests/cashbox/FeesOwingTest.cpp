@@ -45,7 +45,7 @@ TEST(FeesOwing, PayingOnAnotherDayMarksTheRegisterAccountsAndTillAndRemovesTheDe
         fixture.owed(1, QDate(2024, 2, 20), 7, 5.00, "AD");
         const Desk desk{c.deskDay, 0};
 
-        const DeskExpected<int> paid = payOwedFee(desk, key);
+        const Result<int> paid = payOwedFee(desk, key);
         ASSERT_TRUE(paid) << paid.failure().text().toStdString();
         EXPECT_EQ(*paid, 1);
 
@@ -97,7 +97,7 @@ TEST(FeesOwing, OnTheOwedDayItselfNothingIsWritten)
     fixture.db.exec("UPDATE cbowing SET CbDay = '5', CbMonth = '3' WHERE CbUnique = 2");
     const QStringList before = fixture.dump();
     for (const qint32 key : {1, 2}) {
-        const DeskExpected<int> refused = payOwedFee({owedDay, 0}, key);
+        const Result<int> refused = payOwedFee({owedDay, 0}, key);
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.failure().text(),
                   "Unable to perform this action because the\rowing date is "
@@ -117,7 +117,7 @@ TEST(FeesOwing, AnOwedDayThatIsNoDateIsRefusedAndNothingIsWritten)
             "UPDATE cbowing SET CbDay = ?, CbMonth = ?, CbYear = ?",
             {QString::fromLatin1(day), QString::fromLatin1(month), QString::fromLatin1(year)});
         const QStringList before = fixture.dump();
-        const DeskExpected<int> refused = payOwedFee({QDate(2024, 3, 12), 0}, key);
+        const Result<int> refused = payOwedFee({QDate(2024, 3, 12), 0}, key);
         ASSERT_FALSE(refused) << day << month << year;
         EXPECT_EQ(refused.failure().text(), "There was a problem updating table(s) [CB:L5759]");
         EXPECT_EQ(fixture.dump(), before) << day << month << year;
@@ -132,7 +132,7 @@ TEST(FeesOwing, AFailedTillLineLeavesTheRegisterAndTheDebtAsTheyWere)
     fixture.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON till "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QStringList before = fixture.dump();
-    const DeskExpected<int> failed = payOwedFee({QDate(2024, 3, 12), 0}, key);
+    const Result<int> failed = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L5679]");
     EXPECT_EQ(fixture.dump(), before);
@@ -143,7 +143,7 @@ TEST(FeesOwing, DeletingRemovesOnlyTheDebt)
     test::CloseFixture fixture;
     fixture.registerRow(1, owedDay, 2, 4);
     const qint32 key = fixture.owed(1, owedDay, 7, 5.00, "AD");
-    const DeskExpected<int> deleted = deleteOwedFee(key);
+    const Result<int> deleted = deleteOwedFee(key);
     ASSERT_TRUE(deleted);
     EXPECT_EQ(*deleted, 0);
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM cbowing"), 0);
@@ -151,10 +151,10 @@ TEST(FeesOwing, DeletingRemovesOnlyTheDebt)
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM till"), 0);
     EXPECT_EQ(fixture.db.scalar("SELECT RegDetails_5 FROM register").toString(), "");
 
-    const DeskExpected<int> none = deleteOwedFee(key);
+    const Result<int> none = deleteOwedFee(key);
     ASSERT_FALSE(none);
     EXPECT_EQ(none.failure().text(), "No {fees owing} records to delete. [CB:L5340]");
-    const DeskExpected<int> unpaid = payOwedFee({QDate(2024, 3, 12), 0}, key);
+    const Result<int> unpaid = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(unpaid);
     EXPECT_EQ(unpaid.failure().text(), "There are no {fees owing} records. [CB:L5333]");
 }

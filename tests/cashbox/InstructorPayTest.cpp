@@ -120,7 +120,7 @@ TEST(InstructorPay, ShareOrMinimumWrittenByTheClose)
         for (int i = 0; i < c.takings.size(); ++i)
             fixture.guest(desk, QStringLiteral("Guest %1").arg(i), c.takings[i]);
 
-        const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+        const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
         ASSERT_TRUE(pay);
         EXPECT_EQ(pay->amount, Money::fromDouble(c.paid));
         EXPECT_EQ(pay->rateZero, c.rateZero);
@@ -140,14 +140,14 @@ TEST(InstructorPay, MinimumPaymentIsRefusedAtZeroAndWrittenOtherwise)
     test::CloseFixture fixture;
     fixture.centre(50, "0");
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
-    const DeskExpected<MinimumPaymentForm> zero = minimumPaymentForm(session);
+    const Result<MinimumPaymentForm> zero = minimumPaymentForm(session);
     ASSERT_TRUE(zero);
-    const DeskResult refused = minimumPaymentAllowed(*zero);
+    const Result<> refused = minimumPaymentAllowed(*zero);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.failure().text(), "Instructor minimum payment cannot be zero");
 
     fixture.db.exec("UPDATE clubnames SET Minimumpayment = '10'");
-    const DeskExpected<MinimumPaymentForm> form = minimumPaymentForm(session);
+    const Result<MinimumPaymentForm> form = minimumPaymentForm(session);
     ASSERT_TRUE(form);
     EXPECT_TRUE(minimumPaymentAllowed(*form));
     EXPECT_EQ(form->instructor, "Ann Lee");

@@ -44,7 +44,7 @@ protected:
     static QString messageOf(const DeskTransition &transition)
     {
         QStringList texts;
-        for (const DeskMessage &message : transition.messages)
+        for (const Failure &message : transition.messages)
             texts.append(message.text());
         return texts.join(u'|');
     }
@@ -99,7 +99,7 @@ TEST_F(MemberBooking, RegisterBooksTheOwnCategoryForTheDesksDay)
 TEST_F(MemberBooking, FirstVisitCreatesExtrasAndCannotRegisterWithoutACategory)
 {
     const Row member = **members::memberInTraining(42);
-    const DbExpected<Row> extras = openMemberExtras(member, 7);
+    const Result<Row> extras = openMemberExtras(member, 7);
     ASSERT_TRUE(extras);
     EXPECT_EQ(extras->text(u"FeeDesc"), QStringLiteral("NOT DEFINED YET"));
     EXPECT_EQ(extras->integer(u"Uniq"), 0);

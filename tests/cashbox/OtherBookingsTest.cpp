@@ -34,17 +34,17 @@ protected:
     // choice checked, then booked; the message shown, empty when booked.
     QString temporary(qint32 feeKey, const QString &chosen) const
     {
-        const DeskExpected<Row> fee = temporaryCategory(feeKey, chosen);
+        const Result<Row> fee = temporaryCategory(feeKey, chosen);
         return fee ? test::textOf(bookTemporary(desk, 42, *fee)) : fee.failure().text();
     }
     QString noMoney(qint32 feeKey, const QString &chosen) const
     {
-        const DeskExpected<Row> fee = noMoneyCategory(feeKey, chosen);
+        const Result<Row> fee = noMoneyCategory(feeKey, chosen);
         return fee ? test::textOf(bookNoMoney(desk, 42, *fee)) : fee.failure().text();
     }
     QString unlisted(const QString &typed) const
     {
-        const DeskExpected<Money> amount = unlistedAmount(typed);
+        const Result<Money> amount = unlistedAmount(typed);
         return amount ? test::textOf(bookUnlisted(desk, 42, *amount)) : amount.failure().text();
     }
 

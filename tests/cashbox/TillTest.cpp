@@ -56,7 +56,7 @@ TEST(Till, PayNowArchivesTheTillByTheComputersClockAndEmptiesIt)
     ASSERT_TRUE(
         AddTillItem(QStringLiteral("Owing Fees"), 1, Money(), QStringLiteral("222222222222")));
 
-    const DbExpected<qint32> archived = payTill();
+    const Result<qint32> archived = payTill();
     ASSERT_TRUE(archived);
     EXPECT_GT(*archived, 0);
 

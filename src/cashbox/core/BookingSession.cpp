@@ -8,6 +8,7 @@
 #include "cashbox/core/Till.h"
 #include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
+#include "storage/core/Fields.h"
 
 namespace tolvane::cashbox {
 
@@ -17,11 +18,6 @@ QString confirmation(const QString &first, const QString &second)
 {
     return QStringLiteral("Confirmation Required\r\r") + first + u'\r' + second +
            QStringLiteral("\r\rPlease confirm that it is okay to continue?");
-}
-
-DeskMessage readFailure(const DbError &error)
-{
-    return DeskMessage::message(error.text);
 }
 
 } // namespace
@@ -41,62 +37,62 @@ void BookingSession::enter(const Desk &desk, const std::optional<DaySession> &se
     m_stockBarcode.clear();
 }
 
-DeskExpected<QList<Row>> BookingSession::registered() const
+Result<QList<Row>> BookingSession::registered() const
 {
-    const DbExpected<QList<Row>> bookings = deskBookings(m_desk);
+    const Result<QList<Row>> bookings = deskBookings(m_desk);
     if (!bookings)
-        return DeskMessage::message(QStringLiteral(
+        return Failure::message(QStringLiteral(
             "Unable to move to first record when calculating account total. [CB:L1908]"));
     return *bookings;
 }
 
-DeskExpected<Money> BookingSession::dayTotal() const
+Result<Money> BookingSession::dayTotal() const
 {
-    const DbExpected<QList<Row>> accounts = dayAccounts(m_desk.day);
+    const Result<QList<Row>> accounts = dayAccounts(m_desk.day);
     if (!accounts)
-        return DeskMessage::message(QStringLiteral(
+        return Failure::message(QStringLiteral(
             "Unable to move to first record when calculating Stock Money Total. [CB:L1868]"));
-    return sumOf(*accounts, u"MoneyValue");
+    return sumOf(*accounts, fields::accounts::MoneyValue);
 }
 
-DeskExpected<QList<Row>> BookingSession::tillContents() const
+Result<QList<Row>> BookingSession::tillContents() const
 {
-    const DbExpected<QList<Row>> lines = tillLines();
+    const Result<QList<Row>> lines = tillLines();
     if (!lines)
-        return readFailure(lines.error());
+        return lines.failure();
     return *lines;
 }
 
-DeskExpected<QList<Row>> BookingSession::classBookings() const
+Result<QList<Row>> BookingSession::classBookings() const
 {
     if (!m_session)
         return QList<Row>();
-    const DbExpected<QList<Row>> booked = sessionClassBookings(m_session->id);
+    const Result<QList<Row>> booked = sessionClassBookings(m_session->id);
     if (!booked)
-        return readFailure(booked.error());
+        return booked.failure();
     return *booked;
 }
 
-DeskExpected<int> BookingSession::placesRemaining() const
+Result<int> BookingSession::placesRemaining() const
 {
     if (!m_session)
         return 0;
-    const DeskExpected<QList<Row>> booked = classBookings();
+    const Result<QList<Row>> booked = classBookings();
     if (!booked)
         return booked.failure();
-    const DbExpected<QList<Row>> desk = deskBookings(m_desk);
+    const Result<QList<Row>> desk = deskBookings(m_desk);
     if (!desk)
-        return readFailure(desk.error());
+        return desk.failure();
     return cashbox::placesRemaining(m_session->maximum, int(booked->size()), int(desk->size()));
 }
 
-DeskExpected<bool> BookingSession::memberOwes() const
+Result<bool> BookingSession::memberOwes() const
 {
     if (!m_member)
         return false;
-    const DbExpected<bool> owes = owesFees(m_member->key());
+    const Result<bool> owes = owesFees(m_member->key());
     if (!owes)
-        return readFailure(owes.error());
+        return owes.failure();
     return *owes;
 }
 
@@ -105,7 +101,7 @@ bool BookingSession::offersMinimumPayment(const QList<Row> &bookings) const
     return m_session.has_value() && bookings.isEmpty();
 }
 
-DeskTransition BookingSession::go(DeskStep next, QList<DeskMessage> messages)
+DeskTransition BookingSession::go(DeskStep next, QList<Failure> messages)
 {
     if (next == DeskStep::BookingIn)
         m_feeText.clear();
@@ -113,16 +109,16 @@ DeskTransition BookingSession::go(DeskStep next, QList<DeskMessage> messages)
     return {next, std::move(messages)};
 }
 
-DeskTransition BookingSession::stay(QList<DeskMessage> messages)
+DeskTransition BookingSession::stay(QList<Failure> messages)
 {
     return {m_step, std::move(messages)};
 }
 
 DeskTransition BookingSession::findFailed()
 {
-    return go(DeskStep::BookingIn, {DeskMessage::message(QStringLiteral(
-                                       "A problem was encountered with the member\rnumber "
-                                       "specified in the edit box.  [CB:L6094]"))});
+    return go(DeskStep::BookingIn,
+              {Failure::message(QStringLiteral("A problem was encountered with the member\rnumber "
+                                               "specified in the edit box.  [CB:L6094]"))});
 }
 
 DeskTransition BookingSession::find(const QString &typed)
@@ -131,19 +127,19 @@ DeskTransition BookingSession::find(const QString &typed)
     m_prepaid = false;
     const DeskEntry entry = DeskEntry::read(typed);
     if (entry.kind == DeskEntry::Kind::Stock) {
-        const DbExpected<bool> inHand = stockInHand();
+        const Result<bool> inHand = stockInHand();
         if (!inHand)
-            return go(DeskStep::BookingIn, {readFailure(inHand.error())});
+            return go(DeskStep::BookingIn, {inHand.failure()});
         if (!*inHand)
             return go(DeskStep::BookingIn,
-                      {DeskMessage::message(QStringLiteral(
+                      {Failure::message(QStringLiteral(
                           "No Stock Records available with non-zero total [CB:L3290]"))});
         m_marker = true;
         m_stockBarcode = entry.number;
         return go(DeskStep::StockSale);
     }
     if (entry.scanned && m_session) {
-        const DeskExpected<int> remaining = placesRemaining();
+        const Result<int> remaining = placesRemaining();
         if (!remaining)
             return go(DeskStep::BookingIn, {remaining.failure()});
         if (asksCapacityQuestion(entry, true, *remaining) &&
@@ -161,18 +157,18 @@ DeskTransition BookingSession::find(const QString &typed)
 
 DeskTransition BookingSession::pickMember(qint32 number)
 {
-    const DbExpected<std::optional<Row>> member = members::memberInTraining(number);
+    const Result<std::optional<Row>> member = members::memberInTraining(number);
     if (!member)
         return findFailed();
     if (!*member)
         return go(DeskStep::BookingIn,
-                  {DeskMessage::message(
+                  {Failure::message(
                       QStringLiteral("No member found for the specified number. [CB:L0117]"))});
-    const DbExpected<std::optional<Row>> booked = memberBookingOfDay(m_desk, number);
+    const Result<std::optional<Row>> booked = memberBookingOfDay(m_desk, number);
     if (!booked)
         return findFailed();
     if (*booked)
-        return go(DeskStep::BookingIn, {DeskMessage::warning(alreadyRegisteredWarning(**member))});
+        return go(DeskStep::BookingIn, {Failure::warning(alreadyRegisteredWarning(**member))});
     const LicenceState licence = licenceState(**member, clock::now());
     const QString ending = QStringLiteral("subsequently they will not be fully insured.");
     if ((licence == LicenceState::None &&
@@ -182,9 +178,9 @@ DeskTransition BookingSession::pickMember(qint32 number)
          !m_ask(
              confirmation(QStringLiteral("The licence for this person has expired and"), ending))))
         return go(DeskStep::BookingIn);
-    const DbExpected<Row> extras = openMemberExtras(**member, m_desk.group);
+    const Result<Row> extras = openMemberExtras(**member, m_desk.group);
     if (!extras)
-        return stay({DeskMessage::message(
+        return stay({Failure::message(
             QStringLiteral("Problem inserting record into Cashbox Speed table. [CB:L0100]"))});
     m_member = **member;
     m_extras = *extras;
@@ -205,7 +201,7 @@ DeskTransition BookingSession::open(DeskStep step)
 {
     switch (step) {
     case DeskStep::PreRegistered: {
-        const DeskExpected<QList<Row>> booked = classBookings();
+        const Result<QList<Row>> booked = classBookings();
         if (!booked)
             return stay({booked.failure()});
         if (!m_session || booked->isEmpty())
@@ -242,15 +238,15 @@ DeskTransition BookingSession::registerMember()
         return stay();
     const bool prepaidScan = m_prepaid;
     m_prepaid = false;
-    const DeskExpected<OwnCategory> category = ownCategory(m_member->key());
+    const Result<OwnCategory> category = ownCategory(m_member->key());
     if (!category)
         return go(DeskStep::BookingIn, {category.failure()});
     OwnCategory own = *category;
-    QList<DeskMessage> messages;
-    if (const DeskResult marked = markTrainedToday(own.extras); !marked)
+    QList<Failure> messages;
+    if (const Result<> marked = markTrainedToday(own.extras); !marked)
         messages.append(marked.failure());
     if (prepaidScan || own.code == BookingCode::Prepaid) {
-        if (const DeskResult allowed = prepaidAllowed(own.extras); !allowed) {
+        if (const Result<> allowed = prepaidAllowed(own.extras); !allowed) {
             messages.append(allowed.failure());
             // The member stays on his details without the ticket: the fee shown is then the
             // one that "&Register" books, not "Pre-Paid".
@@ -258,12 +254,12 @@ DeskTransition BookingSession::registerMember()
             return go(DeskStep::MemberDetails, messages);
         }
     }
-    if (const DeskResult done = bookOwnCategory(m_desk, own, prepaidScan); !done)
+    if (const Result<> done = bookOwnCategory(m_desk, own, prepaidScan); !done)
         messages.append(done.failure());
     return go(DeskStep::BookingIn, messages);
 }
 
-DeskTransition BookingSession::booked(const DeskResult &done)
+DeskTransition BookingSession::booked(const Result<> &done)
 {
     if (!done)
         return go(DeskStep::BookingIn, {done.failure()});
@@ -274,7 +270,7 @@ DeskTransition BookingSession::bookUnlisted(const QString &typedAmount)
 {
     if (!m_member)
         return stay();
-    const DeskExpected<Money> amount = unlistedAmount(typedAmount);
+    const Result<Money> amount = unlistedAmount(typedAmount);
     if (!amount)
         return stay({amount.failure()});
     return booked(cashbox::bookUnlisted(m_desk, m_member->key(), *amount));
@@ -284,7 +280,7 @@ DeskTransition BookingSession::bookTemporary(qint32 feeKey, const QString &chose
 {
     if (!m_member)
         return stay();
-    const DeskExpected<Row> fee = temporaryCategory(feeKey, chosenText);
+    const Result<Row> fee = temporaryCategory(feeKey, chosenText);
     if (!fee)
         return stay({fee.failure()});
     return booked(cashbox::bookTemporary(m_desk, m_member->key(), *fee));
@@ -294,7 +290,7 @@ DeskTransition BookingSession::bookNoMoney(qint32 feeKey, const QString &chosenT
 {
     if (!m_member)
         return stay();
-    const DeskExpected<Row> fee = noMoneyCategory(feeKey, chosenText);
+    const Result<Row> fee = noMoneyCategory(feeKey, chosenText);
     if (!fee)
         return stay({fee.failure()});
     return booked(cashbox::bookNoMoney(m_desk, m_member->key(), *fee));
@@ -305,7 +301,7 @@ DeskTransition BookingSession::changeFee(qint32 feeKey)
     if (!m_member)
         return stay();
     // Whatever happens, the desk stays with the member: a permanent change books nothing.
-    if (const DeskResult done = changeFeeCategory(m_member->key(), feeKey); !done)
+    if (const Result<> done = changeFeeCategory(m_member->key(), feeKey); !done)
         return go(DeskStep::MemberDetails, {done.failure()});
     showOwnFee();
     return go(DeskStep::MemberDetails);
@@ -313,7 +309,7 @@ DeskTransition BookingSession::changeFee(qint32 feeKey)
 
 void BookingSession::showOwnFee()
 {
-    const DbExpected<Row> extras = openMemberExtras(*m_member, m_desk.group);
+    const Result<Row> extras = openMemberExtras(*m_member, m_desk.group);
     if (!extras)
         return;
     m_extras = *extras;
@@ -326,7 +322,7 @@ DeskTransition BookingSession::bookGuest(const QString &name, const QString &typ
         !m_ask(name.trimmed() + QStringLiteral(": Is this correct?")))
         return stay();
     if (const QString problem = guestEntryProblem(name, typedAmount); !problem.isEmpty())
-        return stay({DeskMessage::message(problem)});
+        return stay({Failure::message(problem)});
     return booked(cashbox::bookGuest(m_desk, name, *bookingAmount(typedAmount)));
 }
 
@@ -334,38 +330,38 @@ DeskTransition BookingSession::deleteBooking(const Row &booking)
 {
     if (!m_ask(deleteBookingQuestion(booking)))
         return stay();
-    if (const DeskResult done = cashbox::deleteBooking(m_desk, booking.key()); !done)
+    if (const Result<> done = cashbox::deleteBooking(m_desk, booking.key()); !done)
         return stay({done.failure()});
     return stay();
 }
 
 DeskTransition BookingSession::payTill()
 {
-    const DbExpected<qint32> paid = cashbox::payTill();
+    const Result<qint32> paid = cashbox::payTill();
     if (!paid)
-        return go(DeskStep::BookingIn, {readFailure(paid.error())});
+        return go(DeskStep::BookingIn, {paid.failure()});
     return go(DeskStep::BookingIn);
 }
 
-DeskExpected<TillReceipt> BookingSession::receipt() const
+Result<TillReceipt> BookingSession::receipt() const
 {
-    const DeskExpected<QList<Row>> lines = tillContents();
+    const Result<QList<Row>> lines = tillContents();
     if (!lines || lines->isEmpty())
-        return DeskMessage::message(
+        return Failure::message(
             QStringLiteral("Unable to print receipt - no records found. [CB:L8649]"));
-    const DbExpected<CentreDetails> centre = centreDetails();
+    const Result<CentreDetails> centre = centreDetails();
     if (!centre)
-        return readFailure(centre.error());
+        return centre.failure();
     return TillReceipt{*centre, *lines, clock::today()};
 }
 
 DeskTransition BookingSession::deleteTillLine(qint32 line)
 {
-    QList<DeskMessage> messages;
+    QList<Failure> messages;
     if (line > 0 && m_ask(QStringLiteral("Delete highlighted sales item: Are you sure?")))
-        if (const DeskResult done = cashbox::deleteTillLine(line); !done)
+        if (const Result<> done = cashbox::deleteTillLine(line); !done)
             messages.append(done.failure());
-    const DeskExpected<QList<Row>> lines = tillContents();
+    const Result<QList<Row>> lines = tillContents();
     if (!lines) {
         messages.append(lines.failure());
         return stay(messages);

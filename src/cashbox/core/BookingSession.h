@@ -4,8 +4,8 @@
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskEntry.h"
-#include "cashbox/core/DeskExpected.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QDate>
@@ -37,7 +37,7 @@ enum class DeskStep
 struct DeskTransition
 {
     DeskStep next = DeskStep::BookingIn;
-    QList<DeskMessage> messages;
+    QList<Failure> messages;
 };
 
 // What a receipt of the open till prints.
@@ -80,15 +80,15 @@ public:
     const QString &stockBarcode() const { return m_stockBarcode; }
 
     // What the steps show, each read failure with the message the desk shows for it.
-    DeskExpected<QList<Row>> registered() const;
-    DeskExpected<Money> dayTotal() const;
-    DeskExpected<QList<Row>> tillContents() const;
+    Result<QList<Row>> registered() const;
+    Result<Money> dayTotal() const;
+    Result<QList<Row>> tillContents() const;
     // The session's class bookings; none without a session.
-    DeskExpected<QList<Row>> classBookings() const;
+    Result<QList<Row>> classBookings() const;
     // The places left in the session (0 without a session).
-    DeskExpected<int> placesRemaining() const;
+    Result<int> placesRemaining() const;
     // Whether the member being booked owes fees of any day.
-    DeskExpected<bool> memberOwes() const;
+    Result<bool> memberOwes() const;
     // "&Min Payment" is offered while a session is chosen and nobody is booked.
     bool offersMinimumPayment(const QList<Row> &bookings) const;
 
@@ -116,16 +116,16 @@ public:
 
     // The till: pays it, prints it, deletes a line after the question.
     DeskTransition payTill();
-    DeskExpected<TillReceipt> receipt() const;
+    Result<TillReceipt> receipt() const;
     DeskTransition deleteTillLine(qint32 line);
 
 private:
     DeskTransition pickMember(qint32 number);
-    DeskTransition go(DeskStep next, QList<DeskMessage> messages = {});
-    DeskTransition stay(QList<DeskMessage> messages = {});
+    DeskTransition go(DeskStep next, QList<Failure> messages = {});
+    DeskTransition stay(QList<Failure> messages = {});
     DeskTransition findFailed();
     // Back to the number box after a booking, with the message of a failed one.
-    DeskTransition booked(const DeskResult &done);
+    DeskTransition booked(const Result<> &done);
     void showOwnFee();
 
     Ask m_ask;

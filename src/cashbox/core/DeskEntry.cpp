@@ -1,6 +1,7 @@
 #include "cashbox/core/DeskEntry.h"
 
 #include "cashbox/core/DeskCodes.h"
+#include "storage/core/Fields.h"
 #include "storage/core/Row.h"
 
 namespace tolvane::cashbox {
@@ -31,7 +32,7 @@ bool asksCapacityQuestion(const DeskEntry &entry, bool sessionChosen, int places
 
 LicenceState licenceState(const Row &member, const QDateTime &now)
 {
-    const QDate expiry = member.date(u"Licenceexpiry");
+    const QDate expiry = member.date(fields::personaldetails::Licenceexpiry);
     if (!expiry.isValid())
         return LicenceState::None;
     return QDateTime(expiry, QTime(0, 0)) < now ? LicenceState::Expired : LicenceState::InDate;

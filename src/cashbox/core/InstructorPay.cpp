@@ -3,6 +3,7 @@
 #include "cashbox/core/CentreDetails.h"
 #include "cashbox/core/DeskAccounts.h"
 #include "cashbox/core/DeskTotals.h"
+#include "storage/core/Fields.h"
 
 #include <QStringList>
 
@@ -42,23 +43,23 @@ QString rateZeroWarning()
         .join(u'\r');
 }
 
-DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session)
+Result<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session)
 {
-    const DbExpected<QList<Row>> bookings = deskBookings(desk);
+    const Result<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
-        return bookings.error();
-    const DbExpected<CentreDetails> centre = centreDetails();
+        return bookings.failure();
+    const Result<CentreDetails> centre = centreDetails();
     if (!centre)
-        return centre.error();
-    const DbExpected<QString> instructor = sessionInstructor(session.id);
+        return centre.failure();
+    const Result<QString> instructor = sessionInstructor(session.id);
     if (!instructor)
-        return instructor.error();
+        return instructor.failure();
 
-    const std::optional<Money> summed = checkedSum(*bookings, u"CbMoneyValue");
+    const std::optional<Money> summed = checkedSum(*bookings, fields::cashbook::CbMoneyValue);
     if (!summed)
-        return DbError{DbError::Kind::Maximum, QStringLiteral("cashbook"),
-                       QStringLiteral("CbMoneyValue"),
-                       QStringLiteral("The session's takings pass the largest amount.")};
+        return DataError{DataError::Kind::Maximum, tables::cashbook.name().toString(),
+                         fields::cashbook::CbMoneyValue.name().toString(),
+                         QStringLiteral("The session's takings pass the largest amount.")};
     const Money takings = *summed;
     InstructorPay pay;
     pay.rateUnreadable = !centre->percentPayment.has_value();
@@ -71,37 +72,36 @@ DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySessio
     return pay;
 }
 
-DbResult addInstructorFee(const Desk &desk, const InstructorPay &pay)
+Result<> addInstructorFee(const Desk &desk, const InstructorPay &pay)
 {
     return addDeskAccountRow(desk, pay.transaction(), TransType::Debit, -pay.amount).result();
 }
 
-DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
+Result<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
 {
-    const DbExpected<CentreDetails> centre = centreDetails();
-    const DbExpected<QString> instructor =
-        centre ? sessionInstructor(session.id) : DbExpected<QString>(centre.error());
+    const Result<CentreDetails> centre = centreDetails();
+    const Result<QString> instructor =
+        centre ? sessionInstructor(session.id) : Result<QString>(centre.failure());
     if (!instructor)
-        return DeskMessage::message(
+        return Failure::message(
             QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
     return MinimumPaymentForm{*centre, session.entry().trimmed(), *instructor,
                               centre->minimumPayment};
 }
 
-DeskResult minimumPaymentAllowed(const MinimumPaymentForm &form)
+Result<> minimumPaymentAllowed(const MinimumPaymentForm &form)
 {
     if (form.minimum.isZero())
-        return DeskMessage::message(QStringLiteral("Instructor minimum payment cannot be zero"));
+        return Failure::message(QStringLiteral("Instructor minimum payment cannot be zero"));
     return {};
 }
 
-DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form)
+Result<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form)
 {
-    const DbExpected<QString> code =
+    const Result<QString> code =
         addDeskAccountRow(desk, minimumText(form.instructor), TransType::Debit, -form.minimum);
     if (!code)
-        return DeskMessage::message(
-            QStringLiteral("Unable to add minimum payment record. [CB:L9219]"));
+        return Failure::message(QStringLiteral("Unable to add minimum payment record. [CB:L9219]"));
     return *code;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskExpected.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QList>
@@ -22,32 +22,32 @@ QString guestEntryProblem(const QString &name, const QString &typedAmount);
 // Each booking is one transaction; the failing step's message comes back.
 
 // A guest booking "G" (CbPerson 0, first name "** GUEST STUDENT **") and its till line.
-DeskResult bookGuest(const Desk &desk, const QString &name, Money amount);
+Result<> bookGuest(const Desk &desk, const QString &name, Money amount);
 
 // The amount of "&Unlisted", refused when bookingAmount() refuses it.
-DeskExpected<Money> unlistedAmount(const QString &typedAmount);
+Result<Money> unlistedAmount(const QString &typedAmount);
 // The member booked "UN" with an amount that is not in the fee list.
-DeskResult bookUnlisted(const Desk &desk, qint32 member, Money amount);
+Result<> bookUnlisted(const Desk &desk, qint32 member, Money amount);
 
 // The category chosen for "&Temporary Fee" by its key: refused when none was chosen, when it is
 // gone, and for a reserved code.
-DeskExpected<Row> temporaryCategory(qint32 feeKey, const QString &chosenText);
+Result<Row> temporaryCategory(qint32 feeKey, const QString &chosenText);
 // The member booked this once under that category; nothing is saved to the member.
-DeskResult bookTemporary(const Desk &desk, qint32 member, const Row &fee);
+Result<> bookTemporary(const Desk &desk, qint32 member, const Row &fee);
 
 // The category chosen for "&No Money", refused as temporaryCategory() refuses.
-DeskExpected<Row> noMoneyCategory(qint32 feeKey, const QString &chosenText);
+Result<Row> noMoneyCategory(qint32 feeKey, const QString &chosenText);
 // The member booked "00" at 0 with the fee owed at the category's value and code.
-DeskResult bookNoMoney(const Desk &desk, qint32 member, const Row &fee);
+Result<> bookNoMoney(const Desk &desk, qint32 member, const Row &fee);
 
 // Makes the chosen category the member's own; nothing is booked. "PX" is accepted here.
-DeskResult changeFeeCategory(qint32 member, qint32 feeKey);
+Result<> changeFeeCategory(qint32 member, qint32 feeKey);
 
 // The question asked before a booking is deleted.
 QString deleteBookingQuestion(const Row &booking);
 // Deletes a booking and the booked member's owed fee of the desk's day together; the
 // booking's till line stays. The message when it fails.
-DeskResult deleteBooking(const Desk &desk, qint32 bookingKey);
+Result<> deleteBooking(const Desk &desk, qint32 bookingKey);
 
 // The position of the first member whose surname begins with the text, case ignored; -1 when
 // there is none. The text is compared as it stands, blanks, wildcards and quotes included.

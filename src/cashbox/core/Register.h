@@ -2,8 +2,7 @@
 
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/DeskCodes.h"
-#include "cashbox/core/DeskExpected.h"
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QString>
@@ -49,8 +48,8 @@ struct RegisterMessages
 // Writes the day cell of the member's register row of the row's month (its texts as given):
 // on the row he has, after changeExisting has made (or written) its own changes to it, or on a
 // new row as described. The failing step's message, none on success.
-DeskResult writeRegisterDay(const NewRegisterRow &row,
-                            const std::function<DbResult(Row &)> &changeExisting,
-                            const RegisterMessages &messages);
+Result<> writeRegisterDay(const NewRegisterRow &row,
+                          const std::function<Result<>(Row &)> &changeExisting,
+                          const RegisterMessages &messages);
 
 } // namespace tolvane::cashbox

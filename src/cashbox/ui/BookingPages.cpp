@@ -16,6 +16,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/ShowReport.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,15 +42,16 @@ void BookingPages::buildSteps()
     m_bookingIn = new BookingInPage(m_steps);
     m_details = new MemberDetailsPage(m_steps);
     m_registered = new ListStepPage("tsCB03", QStringLiteral("REGISTERED TODAY"),
-                                    {{QStringLiteral("CbFirstname"), QStringLiteral("Forenames")},
-                                     {QStringLiteral("CbSurname"), QStringLiteral("Surname")}},
+                                    {{fields::cashbook::CbFirstname, QStringLiteral("Forenames")},
+                                     {fields::cashbook::CbSurname, QStringLiteral("Surname")}},
                                     {"btnDelete", QStringLiteral("&Delete"), {}},
                                     {"btnViewRegBack", QStringLiteral("BACK"), {}}, true, m_steps);
-    m_preRegistered = new ListStepPage("tsCB04", QStringLiteral("BOOKED INTO THIS CLASS"),
-                                       {{QStringLiteral("Firstname"), QStringLiteral("Forenames")},
-                                        {QStringLiteral("Surname"), QStringLiteral("Surname")}},
-                                       {"btnBookSelect", QStringLiteral("SELECT"), {}},
-                                       {"btnBookBack", QStringLiteral("BACK"), {}}, false, m_steps);
+    m_preRegistered =
+        new ListStepPage("tsCB04", QStringLiteral("BOOKED INTO THIS CLASS"),
+                         {{fields::classbooking::Firstname, QStringLiteral("Forenames")},
+                          {fields::classbooking::Surname, QStringLiteral("Surname")}},
+                         {"btnBookSelect", QStringLiteral("SELECT"), {}},
+                         {"btnBookBack", QStringLiteral("BACK"), {}}, false, m_steps);
     m_guest = new AmountStepPage(
         {"tsCB05", "GUEST", "GuestAmount", "GuestName", "btnRegGuest", "btnGuestCancel"}, m_steps);
     m_unlisted = new AmountStepPage({"tsCB06", "UNLISTED AMOUNT", "UnlistedAmount", nullptr,
@@ -94,9 +96,9 @@ void BookingPages::buildSteps()
     m_search = new SearchPage(m_steps);
     m_till = new ListStepPage(
         "tsCB12", QStringLiteral("CURRENT COUNTER SALES"),
-        {{QStringLiteral("TillItemDesc"), QStringLiteral("Description of Transaction")},
-         {QStringLiteral("TillItemNumber"), QStringLiteral("How Many")},
-         {QStringLiteral("TillItemCost"), QStringLiteral("Total Cost")}},
+        {{fields::till::TillItemDesc, QStringLiteral("Description of Transaction")},
+         {fields::till::TillItemNumber, QStringLiteral("How Many")},
+         {fields::till::TillItemCost, QStringLiteral("Total Cost")}},
         {"btnDeleteCT", QStringLiteral("&Delete"),
          QStringLiteral("delete item from Till in last resort!")},
         {"BitBtn1", QStringLiteral("BACK"), {}}, true, m_steps);
@@ -172,8 +174,8 @@ void BookingPages::connectButtons()
 
 void BookingPages::fillFeePickers()
 {
-    const DbExpected<PickerEntries> categories = feeCategoryEntries();
-    const DbExpected<PickerEntries> prepaid = prepaidFeeEntries();
+    const Result<PickerEntries> categories = feeCategoryEntries();
+    const Result<PickerEntries> prepaid = prepaidFeeEntries();
     if (!categories || !prepaid) {
         showError(QStringLiteral("Unable to load fee details. [CB:L0709]"));
         return;
@@ -193,26 +195,26 @@ void BookingPages::enterDesk(const Desk &desk, const std::optional<DaySession> &
 {
     m_session.enter(desk, session);
     m_bookingIn->setHeaders(formatDate(desk.day), session ? session->entry() : QString());
-    const DbExpected<QList<Row>> members = members::membersInTraining();
+    const Result<QList<Row>> members = members::membersInTraining();
     if (members)
         m_search->setMembers(*members);
     else
-        showError(members.error().text);
+        showError(members.failure().text());
     UpdateStockMoneyTotal();
     showBookingIn();
     const BookingInPage::Buttons &in = m_bookingIn->buttons();
     in.minimumPayment->setEnabled(session.has_value());
-    const DeskExpected<QList<Row>> booked = m_session.classBookings();
+    const Result<QList<Row>> booked = m_session.classBookings();
     if (!booked)
-        showDeskMessage(booked.failure());
+        showFailure(booked.failure());
     in.fromBookings->setEnabled(session && booked && !booked->isEmpty());
 }
 
 void BookingPages::UpdateRegisteredTotal()
 {
-    const DeskExpected<QList<Row>> bookings = m_session.registered();
+    const Result<QList<Row>> bookings = m_session.registered();
     if (!bookings) {
-        showDeskMessage(bookings.failure());
+        showFailure(bookings.failure());
         return;
     }
     m_registered->grid()->setRows(*bookings);
@@ -221,42 +223,43 @@ void BookingPages::UpdateRegisteredTotal()
     if (m_session.daySession())
         m_bookingIn->buttons().minimumPayment->setEnabled(
             m_session.offersMinimumPayment(*bookings));
-    m_bookingIn->setRegistered(int(bookings->size()), sumOf(*bookings, u"CbMoneyValue"));
+    m_bookingIn->setRegistered(int(bookings->size()),
+                               sumOf(*bookings, fields::cashbook::CbMoneyValue));
 }
 
 void BookingPages::UpdateStockMoneyTotal()
 {
-    const DeskExpected<Money> total = m_session.dayTotal();
+    const Result<Money> total = m_session.dayTotal();
     if (total)
         m_bookingIn->setDayTotal(*total);
     else
-        showDeskMessage(total.failure());
+        showFailure(total.failure());
 }
 
 void BookingPages::UpdatePlacesRemaining()
 {
     if (!m_session.daySession())
         return;
-    const DeskExpected<int> remaining = m_session.placesRemaining();
+    const Result<int> remaining = m_session.placesRemaining();
     if (remaining)
         m_bookingIn->setRemaining(*remaining);
     else
-        showDeskMessage(remaining.failure());
+        showFailure(remaining.failure());
 }
 
 void BookingPages::UpdateTillTotal()
 {
-    const DeskExpected<QList<Row>> lines = m_session.tillContents();
+    const Result<QList<Row>> lines = m_session.tillContents();
     if (lines)
-        m_bookingIn->setTillTotal(sumOf(*lines, u"TillItemCost"), !lines->isEmpty());
+        m_bookingIn->setTillTotal(sumOf(*lines, fields::till::TillItemCost), !lines->isEmpty());
     else
-        showDeskMessage(lines.failure());
+        showFailure(lines.failure());
 }
 
 void BookingPages::follow(const DeskTransition &transition)
 {
-    for (const DeskMessage &message : transition.messages)
-        showDeskMessage(message);
+    for (const Failure &message : transition.messages)
+        showFailure(message);
     showStep(transition.next);
 }
 
@@ -285,7 +288,7 @@ void BookingPages::showStep(DeskStep step)
         showRegistered();
         break;
     case DeskStep::PreRegistered:
-        if (const DeskExpected<QList<Row>> booked = m_session.classBookings(); booked)
+        if (const Result<QList<Row>> booked = m_session.classBookings(); booked)
             m_preRegistered->grid()->setRows(*booked);
         showOnlyTab(m_steps, m_preRegistered);
         break;
@@ -320,11 +323,11 @@ void BookingPages::showStep(DeskStep step)
         m_search->focusSearchText();
         break;
     case DeskStep::TillContents:
-        if (const DeskExpected<QList<Row>> lines = m_session.tillContents(); lines) {
+        if (const Result<QList<Row>> lines = m_session.tillContents(); lines) {
             m_till->grid()->setRows(*lines);
-            m_bookingIn->setTillTotal(sumOf(*lines, u"TillItemCost"), !lines->isEmpty());
+            m_bookingIn->setTillTotal(sumOf(*lines, fields::till::TillItemCost), !lines->isEmpty());
         } else {
-            showDeskMessage(lines.failure());
+            showFailure(lines.failure());
         }
         showOnlyTab(m_steps, m_till);
         break;
@@ -351,9 +354,9 @@ void BookingPages::showMember()
     if (m_session.member() && m_session.extras())
         m_details->showMember(*m_session.member(), *m_session.extras(), m_session.feeText(),
                               m_session.licence());
-    const DeskExpected<bool> owes = m_session.memberOwes();
+    const Result<bool> owes = m_session.memberOwes();
     if (!owes)
-        showDeskMessage(owes.failure());
+        showFailure(owes.failure());
     m_details->showOwedFees(owes && *owes);
     if (m_steps->currentWidget() != m_details)
         m_permanent->resetPicker();
@@ -422,7 +425,8 @@ void BookingPages::btnUpdateCodeClick()
 void BookingPages::btnBookSelectClick()
 {
     const Row *booking = m_preRegistered->grid()->selectedRow();
-    follow(m_session.choose(booking ? std::optional(booking->integer(u"PersonID")) : std::nullopt));
+    follow(m_session.choose(
+        booking ? std::optional(booking->integer(fields::classbooking::PersonID)) : std::nullopt));
 }
 
 void BookingPages::btnSearchSelectClick()
@@ -451,9 +455,9 @@ void BookingPages::btnPAYClick()
 
 void BookingPages::btnReceiptClick()
 {
-    const DeskExpected<TillReceipt> receipt = m_session.receipt();
+    const Result<TillReceipt> receipt = m_session.receipt();
     if (!receipt) {
-        showDeskMessage(receipt.failure());
+        showFailure(receipt.failure());
     } else {
         QString problem;
         if (!report::showReport(receiptReport(receipt->centre, receipt->lines, receipt->printed),

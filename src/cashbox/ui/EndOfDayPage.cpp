@@ -40,9 +40,9 @@ void EndOfDayPage::btnPrintDailyClick()
         return;
     }
     const WaitCursor waiting;
-    const DbExpected<DailyAccounts> accounts = dailyAccounts(m_day);
+    const Result<DailyAccounts> accounts = dailyAccounts(m_day);
     if (!accounts) {
-        showError(accounts.error().text);
+        showError(accounts.failure().text());
     } else if (accounts->isEmpty()) {
         showError(noDailyAccountsMessage(m_day));
     } else {

@@ -6,6 +6,7 @@
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/TfrmFinishCB.h"
 #include "cashbox/ui/WaitCursor.h"
+#include "platform/core/Messages.h"
 #include "platform/ui/ShowReport.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 // cannot be worked out, and the close goes on without it.
 std::optional<InstructorPay> instructorPay(const Desk &desk, const DaySession &session)
 {
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     if (!pay) {
         showError(
             QStringLiteral("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]"));
@@ -37,7 +38,7 @@ std::optional<InstructorPay> instructorPay(const Desk &desk, const DaySession &s
 void printClassList(QWidget *parent, const Desk &desk, const std::optional<DaySession> &session,
                     const std::optional<InstructorPay> &pay)
 {
-    const DbExpected<ClassList> list = classList(desk, session, pay);
+    const Result<ClassList> list = classList(desk, session, pay);
     if (!list || list->lines.isEmpty()) {
         showError(QStringLiteral("Unable to print class details - no records. [CB:L5434]"));
         return;
@@ -112,9 +113,9 @@ void FinishPage::closeTheSession(bool payInstructor)
     // The list is printed before the close, so it may show a close that then fails.
     printClassList(this, m_desk, m_session, pay);
 
-    const DeskExpected<ClosedSession> closed = closeSession(m_desk, m_session, pay);
+    const Result<ClosedSession> closed = closeSession(m_desk, m_session, pay);
     if (!closed) {
-        showDeskMessage(closed.failure());
+        showFailure(closed.failure());
         return;
     }
     for (const QString &notice : closed->notices)

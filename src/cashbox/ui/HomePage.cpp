@@ -156,9 +156,9 @@ void HomePage::seCashBoxYearSelectChange(int year)
 
 void HomePage::LoadDaySessions()
 {
-    const DbExpected<QList<DaySession>> sessions = daySessions(m_calendar->selectedDate());
+    const Result<QList<DaySession>> sessions = daySessions(m_calendar->selectedDate());
     if (!sessions)
-        showError(sessions.error().text);
+        showError(sessions.failure().text());
     m_daySessions = sessions ? *sessions : QList<DaySession>();
     m_selectSession->setChecked(!m_daySessions.isEmpty());
     m_selectSession->setEnabled(!m_daySessions.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "cashbox/core/DeskCodes.h"
 #include "cashbox/ui/DeskWidgets.h"
+#include "storage/core/Fields.h"
 #include "storage/core/Row.h"
 
 #include <QGridLayout>
@@ -110,14 +111,16 @@ QPushButton *MemberDetailsPage::addButton(const char *name, const QString &capti
 void MemberDetailsPage::showMember(const Row &member, const Row &extras, const QString &feeText,
                                    LicenceState licence)
 {
-    m_name->setText(member.text(u"Firstname") + u' ' + member.text(u"Surname"));
+    m_name->setText(member.text(fields::personaldetails::Firstname) + u' ' +
+                    member.text(fields::personaldetails::Surname));
     m_number->setText(QString::number(member.key()));
-    m_age->setText(member.text(u"AgeStatus") == JuniorAgeStatus ? QStringLiteral("Junior")
-                                                                : QStringLiteral("Senior"));
+    m_age->setText(member.text(fields::personaldetails::AgeStatus) == JuniorAgeStatus
+                       ? QStringLiteral("Junior")
+                       : QStringLiteral("Senior"));
     m_fee->setText(feeText);
-    m_remain->setText(QString::number(extras.integer(u"NumLessons")));
+    m_remain->setText(QString::number(extras.integer(fields::cbextras::NumLessons)));
     QPixmap photo;
-    if (photo.loadFromData(member.bytes(u"Image")))
+    if (photo.loadFromData(member.bytes(fields::personaldetails::Image)))
         m_photo->setPixmap(
             photo.scaled(m_photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else

@@ -4,6 +4,7 @@
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -106,11 +107,11 @@ void SearchPage::moveTo(int position)
         return;
     m_position = position;
     const Row &member = m_members.at(position);
-    m_surname->setText(member.text(u"Surname"));
-    m_firstname->setText(member.text(u"Firstname"));
+    m_surname->setText(member.text(fields::personaldetails::Surname));
+    m_firstname->setText(member.text(fields::personaldetails::Firstname));
     m_number->setText(QString::number(member.key()));
     QPixmap photo;
-    if (photo.loadFromData(member.bytes(u"Image")))
+    if (photo.loadFromData(member.bytes(fields::personaldetails::Image)))
         m_photo->setPixmap(photo.scaled(m_photo->size(), Qt::KeepAspectRatio));
     else
         m_photo->setText(QStringLiteral("NO PHOTO"));

@@ -3,7 +3,6 @@
 #include "cashbox/core/CashboxTables.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskPickers.h"
-#include "cashbox/core/DymoCheck.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/EndOfDayPage.h"
@@ -14,6 +13,7 @@
 #include "cashbox/ui/OnlyTab.h"
 #include "cashbox/ui/WaitCursor.h"
 #include "frame/ui/AboutBox.h"
+#include "labels/core/LabelPrintingStart.h"
 #include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
@@ -21,9 +21,9 @@
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/WebAddressOpener.h"
+#include "storage/core/Fields.h"
 #include "storage/core/OpenTables.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -149,13 +149,11 @@ void TfrmControlPanel::showPage(QWidget *page)
 
 void TfrmControlPanel::checkDymo(const QStringList &printers)
 {
-    m_dymo = !dymoPrinter(printers).isEmpty();
-    if (m_dymo) {
-        const QStringList problems = missingLabelFiles(m_defaultDirectory);
-        for (const QString &problem : problems)
-            showError(problem);
-        m_dymo = problems.isEmpty();
-    }
+    const labels::LabelPrintingStart start = labels::startLabelPrinting(
+        dymoPrinter(printers), m_defaultDirectory, labels::LabelMessages::cashbox());
+    for (const QString &problem : start.messages)
+        showError(problem);
+    m_dymo = start.available;
     m_booking->bookingIn()->buttons().prePurchase->setEnabled(m_dymo);
     m_home->showDymoAvailable(m_dymo);
 }
@@ -168,9 +166,9 @@ bool TfrmControlPanel::FormShow()
                 .arg(failed));
         return false;
     }
-    const DbExpected<PickerEntries> categories = stockCategoryEntries();
+    const Result<PickerEntries> categories = stockCategoryEntries();
     if (!categories)
-        showError(categories.error().text);
+        showError(categories.failure().text());
     const QString all = QStringLiteral("ALL CATEGORIES");
     fillPicker(*m_stockCategories, all, all, categories ? *categories : PickerEntries());
     m_stockCategories->setEnabled(categories && !categories->isEmpty());
@@ -182,7 +180,7 @@ bool TfrmControlPanel::FormShow()
 
 void TfrmControlPanel::btnCashBookClick()
 {
-    const DbExpected<int> members = members::memberCount();
+    const Result<int> members = members::memberCount();
     if (members && *members == 0) {
         showWarning(
             QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
@@ -193,21 +191,13 @@ void TfrmControlPanel::btnCashBookClick()
         return;
     }
     const WaitCursor waiting;
-    const DbExpected<qint32> group = openDeskGroup();
+    const Result<qint32> group = openDeskGroup();
     if (!members || !group) {
         showWarning(QStringLiteral("Cannot OPEN TableSpeed [CB:L3889]"));
         return;
     }
     showPage(m_booking);
     m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
-}
-
-void TfrmControlPanel::closeEvent(QCloseEvent *event)
-{
-    if (askYesNo(QStringLiteral("Close TL Cashbox?")))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmControlPanel::Exit1Click()
@@ -235,9 +225,9 @@ void TfrmControlPanel::VelmarWebsiteClick()
 
 void TfrmControlPanel::showFinishPage()
 {
-    const DeskExpected<QList<Row>> bookings = m_session.registered();
+    const Result<QList<Row>> bookings = m_session.registered();
     if (!bookings)
-        showDeskMessage(bookings.failure());
+        showFailure(bookings.failure());
     if (bookings && !bookings->isEmpty()) {
         m_finish->setDesk(m_session.desk(), m_session.daySession());
         showPage(m_finish);
@@ -266,13 +256,14 @@ void TfrmControlPanel::payMinimumFee()
 void TfrmControlPanel::showFeesOwingPage()
 {
     const std::optional<Row> &member = m_session.member();
-    const DeskExpected<bool> owes = m_session.memberOwes();
+    const Result<bool> owes = m_session.memberOwes();
     if (!owes)
-        showDeskMessage(owes.failure());
+        showFailure(owes.failure());
     if (!member || !owes || !*owes)
         return;
-    m_owing->showMember(m_session.desk(), member->key(), member->text(u"Firstname"),
-                        member->text(u"Surname"));
+    m_owing->showMember(m_session.desk(), member->key(),
+                        member->text(fields::personaldetails::Firstname),
+                        member->text(fields::personaldetails::Surname));
     showPage(m_owing);
 }
 

@@ -69,8 +69,6 @@ public:
     void showMemberRecords();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildMenu();
     void buildPages();

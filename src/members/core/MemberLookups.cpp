@@ -14,30 +14,33 @@ const Table &members()
 
 } // namespace
 
-DbExpected<int> memberCount()
+Result<int> memberCount()
 {
     return members().count();
 }
 
-DbExpected<QList<Row>> membersInTraining()
+Result<QList<Row>> membersInTraining()
 {
-    return members().rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
+    return members().rows(Select(indexes::personaldetails::surnamefirstname)
+                              .where(fields::personaldetails::Trainingstatus, true));
 }
 
-DbExpected<std::optional<Row>> memberInTraining(qint32 number)
+Result<std::optional<Row>> memberInTraining(qint32 number)
 {
-    return members().first(
-        Select().where(u"PersonalUnique", number).where(u"Trainingstatus", true));
+    return members().first(Select()
+                               .where(fields::personaldetails::PersonalUnique, number)
+                               .where(fields::personaldetails::Trainingstatus, true));
 }
 
-DbExpected<std::optional<Row>> memberByNumber(qint32 number)
+Result<std::optional<Row>> memberByNumber(qint32 number)
 {
     return members().get(number);
 }
 
-DbExpected<int> countSessionTowardsGrading(qint32 number)
+Result<int> countSessionTowardsGrading(qint32 number)
 {
-    return members().add(u"GradeTot", -1, Select().where(u"PersonalUnique", number),
+    return members().add(fields::personaldetails::GradeTot, -1,
+                         Select().where(fields::personaldetails::PersonalUnique, number),
                          Table::Floor::Zero);
 }
 

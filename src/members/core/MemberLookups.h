@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QList>
@@ -11,20 +11,20 @@
 namespace tolvane::members {
 
 // How many members the table holds.
-DbExpected<int> memberCount();
+Result<int> memberCount();
 
 // The members in training (Trainingstatus ticked), by surname, then first name.
-DbExpected<QList<Row>> membersInTraining();
+Result<QList<Row>> membersInTraining();
 
 // The member with this number when he is in training; a member who is not is "not found".
-DbExpected<std::optional<Row>> memberInTraining(qint32 number);
+Result<std::optional<Row>> memberInTraining(qint32 number);
 
 // The member with this number, in training or not.
-DbExpected<std::optional<Row>> memberByNumber(qint32 number);
+Result<std::optional<Row>> memberByNumber(qint32 number);
 
 // A paid session counts towards the member's next grading: his GradeTot goes down by one, never
 // below 0, in one statement so that another program's change meanwhile is kept. Returns how
 // many members were counted (0 when the number is no member's).
-DbExpected<int> countSessionTowardsGrading(qint32 number);
+Result<int> countSessionTowardsGrading(qint32 number);
 
 } // namespace tolvane::members
