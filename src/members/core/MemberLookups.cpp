@@ -8,7 +8,7 @@ namespace {
 
 const Table &members()
 {
-    static const Table table(u"personaldetails");
+    static const Table table(tables::personaldetails);
     return table;
 }
 
