@@ -25,12 +25,12 @@ TEST(AccountRows, EveryRowOfTheDeskCarriesItsCodeTheDesksDayAndNoStockOrInvoice)
     fixture.extras(1, 2);
     fixture.booking(desk, 1, "Ann", "Archer", 4.00, "PX");
     fixture.booking(desk, 2, "Bob", "Baker", 6.00, "AD");
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     ASSERT_TRUE(pay);
     ASSERT_TRUE(closeSession(desk, session, *pay));
     ASSERT_TRUE(payOwedFee(desk, fixture.owed(2, QDate(2024, 3, 5), 7, 6.50, "AD")));
     fixture.db.exec("UPDATE clubnames SET Minimumpayment = '10'");
-    const DeskExpected<MinimumPaymentForm> form = minimumPaymentForm(session);
+    const Result<MinimumPaymentForm> form = minimumPaymentForm(session);
     ASSERT_TRUE(form);
     ASSERT_TRUE(addMinimumPayment(desk, *form));
 

@@ -118,6 +118,17 @@ TEST(FinishPage, KeepingTheBookingsWritesNothing)
     EXPECT_EQ(fixture.dump(), before);
 }
 
+TEST(FinishPage, TransferIsChosenEachTimeThePageOpens)
+{
+    test::CloseFixture fixture;
+    FinishPage page;
+    page.setDesk(desk, std::nullopt);
+    page.findChild<QRadioButton *>("rb2")->setChecked(true);
+    page.findChild<QPushButton *>("btnFinishCashbox")->click();
+    page.setDesk(desk, std::nullopt);
+    EXPECT_TRUE(page.findChild<QRadioButton *>("rb1")->isChecked());
+}
+
 TEST(FinishPage, CloseWarnsPrintsTheClassListWithThePaymentAndTransfers)
 {
     test::CloseFixture fixture;
@@ -239,11 +250,12 @@ TEST(MinimumPayment, AskedRefusedAtZeroAndMadeWithItsForm)
     fixture.centre(50, "0");
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
     ReportFolder reports(fixture);
-    ScopedRecordingMessages messages({Answer::No, Answer::Yes, Answer::Yes});
+    ScopedRecordingMessages messages({Answer::No, Answer::Yes, Answer::Yes, Answer::Yes});
 
     EXPECT_EQ(makeMinimumPayment(nullptr, desk, session), MinimumPaymentResult::Cancelled);
     EXPECT_EQ(makeMinimumPayment(nullptr, desk, session), MinimumPaymentResult::Refused);
     EXPECT_EQ(messages.texts().last(), "Instructor minimum payment cannot be zero");
+    EXPECT_TRUE(messages.entries().last().question) << "asked with Yes and No; either stops";
     EXPECT_EQ(count(fixture, "SELECT count(*) FROM accounts"), 0);
     EXPECT_TRUE(reports.files().isEmpty());
 
@@ -296,7 +308,7 @@ TEST(EndOfDayPage, PrintsCreditsBeforeDebitsOrSaysTheDayIsEmpty)
     seatClass(fixture);
     fixture.centre(50, "0");
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     ASSERT_TRUE(closeSession(desk, session, *pay));
     ReportFolder reports(fixture);
     ScopedRecordingMessages messages;

@@ -76,8 +76,8 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
     fixture.booking({QDate(2024, 3, 11), 3}, 2, "Bob", "Baker", 5.00, "AD"); // another day
     fixture.booking({desk.day, 4}, 2, "Bob", "Baker", 5.00, "AD");           // another group
 
-    const DeskExpected<ClosedSession> closed = closeSession(desk, session, std::nullopt);
-    ASSERT_TRUE(closed) << closed.message().text.toStdString();
+    const Result<ClosedSession> closed = closeSession(desk, session, std::nullopt);
+    ASSERT_TRUE(closed) << closed.failure().text().toStdString();
     EXPECT_EQ(closed->bookings, 5);
     EXPECT_EQ(closed->fees, Money::fromDouble(12));
     EXPECT_TRUE(closed->notices.isEmpty());
@@ -132,10 +132,10 @@ TEST(CloseSession, TransfersEveryBookingOfTheDeskOnce)
                                "CbClubnumber = 3"),
               0);
 
-    const DeskExpected<ClosedSession> again = closeSession(desk, session, std::nullopt);
+    const Result<ClosedSession> again = closeSession(desk, session, std::nullopt);
     ASSERT_FALSE(again);
-    EXPECT_EQ(again.message().kind, MessageKind::Information);
-    EXPECT_EQ(again.message().text, "There are no records in the CashBox! [CB:L3741]");
+    EXPECT_EQ(again.failure().kind(), MessageKind::Information);
+    EXPECT_EQ(again.failure().text(), "There are no records in the CashBox! [CB:L3741]");
 }
 
 TEST(CloseSession, DayCodeGroupAndFeesTextFollowTheSession)
@@ -207,7 +207,7 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
     fixture.guest(desk, "Bea Bloom", 3.00);
     fixture.booking(desk, 3, "Cat", "Cole", 5.00, "AD");
     fixture.booking(desk, 4, "Dan", "Dale", 5.00, "AD");
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     ASSERT_TRUE(pay);
 
     // The new register row of Cat Cole, written after Ann's debit, count and register cell
@@ -215,14 +215,14 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
     fixture.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON register "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QStringList before = fixture.dump();
-    const DeskExpected<ClosedSession> failed = closeSession(desk, session, *pay);
+    const Result<ClosedSession> failed = closeSession(desk, session, *pay);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.message().text, "Unable to INSERT new record in Register table [CB:L3859]");
+    EXPECT_EQ(failed.failure().text(), "Unable to INSERT new record in Register table [CB:L3859]");
     EXPECT_EQ(fixture.dump(), before);
 
     fixture.db.exec("DROP TRIGGER refuse");
-    const DeskExpected<ClosedSession> closed = closeSession(desk, session, *pay);
-    ASSERT_TRUE(closed) << closed.message().text.toStdString();
+    const Result<ClosedSession> closed = closeSession(desk, session, *pay);
+    ASSERT_TRUE(closed) << closed.failure().text().toStdString();
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM accounts"), 3);
     EXPECT_EQ(fixture.db.scalar("SELECT sum(MoneyValue) FROM accounts").toDouble(),
               17.0 - 4.0 - 8.5);
@@ -233,4 +233,20 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM guestregister"), 1);
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM classbooking"), 4);
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM cashbook"), 0);
+}
+
+TEST(CloseSession, TakingsThatPassTheLargestAmountAreRefusedAndNothingIsWritten)
+{
+    test::CloseFixture fixture;
+    const Desk desk{QDate(2024, 3, 12), 0};
+    fixture.member(1, "Ann", "Archer", 6);
+    fixture.member(3, "Cat", "Cole", 6);
+    // Each amount is one Money holds; their sum is not.
+    fixture.booking(desk, 1, "Ann", "Archer", 900000000000000.0, "UN");
+    fixture.booking(desk, 3, "Cat", "Cole", 900000000000000.0, "UN");
+    const QStringList before = fixture.dump();
+    const Result<ClosedSession> refused = closeSession(desk, std::nullopt, std::nullopt);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L3874]");
+    EXPECT_EQ(fixture.dump(), before);
 }

@@ -32,7 +32,7 @@ TEST(DailyAccounts, CreditsBeforeDebitsEachWithItsBalance)
     account(fixture, day, "Fees paid to: Ann Lee", "D", -6.00);
     account(fixture, day.addDays(1), "Fees for: Yoga", "C", 20.00);
 
-    const DbExpected<DailyAccounts> accounts = dailyAccounts(day);
+    const Result<DailyAccounts> accounts = dailyAccounts(day);
     ASSERT_TRUE(accounts);
     ASSERT_EQ(accounts->groups.size(), 2);
     const DailyAccountGroup &credits = accounts->groups[0];
@@ -48,7 +48,7 @@ TEST(DailyAccounts, CreditsBeforeDebitsEachWithItsBalance)
     EXPECT_EQ(debits.lines.size(), 2);
     EXPECT_EQ(debits.balance, Money::fromDouble(-10));
 
-    const DbExpected<DailyAccounts> empty = dailyAccounts(day.addDays(2));
+    const Result<DailyAccounts> empty = dailyAccounts(day.addDays(2));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isEmpty());
     EXPECT_EQ(noDailyAccountsMessage(day.addDays(2)),
@@ -66,10 +66,10 @@ TEST(ClassList, OnlyTheDesksDayAndGroupWithThePaymentActuallyMade)
     fixture.guest(desk, "Gail Green", 3.00);
     fixture.booking({desk.day.addDays(-1), 3}, 4, "Old", "Day", 9.00, "AD");
     fixture.booking({desk.day, 4}, 5, "Other", "Group", 9.00, "AD");
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     ASSERT_TRUE(pay);
 
-    const DbExpected<ClassList> list = classList(desk, session, *pay);
+    const Result<ClassList> list = classList(desk, session, *pay);
     ASSERT_TRUE(list);
     QStringList names;
     for (const ClassListLine &line : list->lines)
@@ -82,7 +82,7 @@ TEST(ClassList, OnlyTheDesksDayAndGroupWithThePaymentActuallyMade)
     EXPECT_EQ(list->sessionTitle, "( 18:00:00 ) Karate (5)");
     EXPECT_EQ(list->centre.addressLine, "1 Mill Lane,,Harrowby,,HB1 2CD");
 
-    const DbExpected<ClassList> unpaid = classList(desk, std::nullopt, std::nullopt);
+    const Result<ClassList> unpaid = classList(desk, std::nullopt, std::nullopt);
     ASSERT_TRUE(unpaid);
     EXPECT_FALSE(unpaid->payment);
     EXPECT_EQ(unpaid->sessionTitle, "* CLASS NAME UNAVAILABLE *");

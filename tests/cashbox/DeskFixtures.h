@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Result.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -10,6 +11,12 @@ namespace tolvane::test {
 
 // Fixture rows of the desk's tables, written with SQL so that the operations under test read
 // them as another program would have left them.
+
+// The text of an operation's failure; empty when it succeeded.
+inline QString textOf(const Result<> &done)
+{
+    return done ? QString() : done.failure().text();
+}
 
 inline void addMember(const TestDatabase &db, qint32 number, const QString &firstname,
                       const QString &surname, bool inTraining = true,

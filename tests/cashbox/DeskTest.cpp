@@ -32,7 +32,7 @@ TEST(TransactionCode, TwelveDigitsWithoutNineNeverOneInUse)
     const QRegularExpression form(QStringLiteral("^[0-8]{12}$"));
     QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
-        const DbExpected<QString> code = NewRandomCode();
+        const Result<QString> code = NewRandomCode();
         ASSERT_TRUE(code);
         EXPECT_TRUE(form.match(*code).hasMatch()) << code->toStdString();
         EXPECT_FALSE(seen.contains(*code));
@@ -52,7 +52,7 @@ TEST(TransactionCode, ACodeInUseOnAnyDayOrInTheTillIsDrawnAgain)
     const QStringList candidates = {QStringLiteral("111111111111"), QStringLiteral("222222222222"),
                                     QStringLiteral("333333333333")};
     qsizetype drawn = 0;
-    const DbExpected<QString> code = NewRandomCode([&] { return candidates.at(drawn++); });
+    const Result<QString> code = NewRandomCode([&] { return candidates.at(drawn++); });
     ASSERT_TRUE(code);
     EXPECT_EQ(*code, QStringLiteral("333333333333"));
     EXPECT_EQ(drawn, 3);

@@ -6,6 +6,7 @@
 #include "cashbox/ui/TfrmFinishCB.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,11 +18,14 @@
 
 namespace tolvane::test {
 
-// The desk on Tuesday 5 March 2024 while the computer's clock says Thursday 7 March.
+// The desk on Tuesday 5 March 2024 while the computer's clock says Thursday 7 March. Every
+// report goes to the sink folder "reports" of the installation, never to a preview that waits
+// for a click.
 class DeskWindow : public ::testing::Test
 {
 protected:
     TestDatabase db;
+    ScopedEnvironment reportSink{"TOLVANE_REPORT_DIR", reportFolder().toUtf8()};
     tolvane::clock::ScopedFixed now{QDateTime(QDate(2024, 3, 7), QTime(9, 30))};
     ScopedRecordingMessages messages;
     std::unique_ptr<cashbox::TfrmFinishCB> finishDialog;
@@ -43,6 +47,8 @@ protected:
         ASSERT_TRUE(window->FormShow());
         window->homePage()->showDay(QDate(2024, 3, 5));
     }
+
+    static QString reportFolder() { return QDir::current().filePath(QStringLiteral("reports")); }
 
     template <typename T> T *find(const char *name) const
     {

@@ -4,8 +4,8 @@
 #include "cashbox/ui/TfrmControlPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "support/ScopedEnvironment.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,12 +171,8 @@ TEST_F(DeskWindow, TillKeptFromAnEarlierRunReceiptAndPayNow)
     EXPECT_EQ(text("tilltotal"), QStringLiteral("  £29.50"));
     EXPECT_TRUE(find<QPushButton>("btnReceipt")->isEnabled());
 
-    const QString folder = QDir::current().filePath(QStringLiteral("reports"));
-    {
-        const ScopedEnvironment reports("TOLVANE_REPORT_DIR", folder.toUtf8());
-        click("btnReceipt");
-    }
-    QFile dump(folder + QStringLiteral("/001-receipt.txt"));
+    click("btnReceipt");
+    QFile dump(reportFolder() + QStringLiteral("/001-receipt.txt"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(dump.readAll());
     for (const char *shown :
@@ -190,11 +186,14 @@ TEST_F(DeskWindow, TillKeptFromAnEarlierRunReceiptAndPayNow)
               QStringLiteral("2024-03-07 3"));
     EXPECT_EQ(text("tilltotal"), QStringLiteral("   £0.00"));
     EXPECT_FALSE(find<QPushButton>("btnReceipt")->isEnabled());
+    // The till emptied behind the disabled button: the receipt is refused, and nothing is
+    // printed (without the guard an empty receipt would reach the report sink, not hang).
     messages.clear();
     window->bookingPages()->btnReceiptClick();
     EXPECT_EQ(
         messages.texts(),
         QStringList({QStringLiteral("Unable to print receipt - no records found. [CB:L8649]")}));
+    EXPECT_FALSE(QFile::exists(reportFolder() + QStringLiteral("/002-receipt.txt")));
 }
 
 TEST_F(DeskWindow, DeletingTheLastTillLineReturnsToBookingIn)
@@ -269,4 +268,18 @@ TEST_F(DeskWindow, RefusedPrepaidTicketShowsTheFeeThatRegisterThenBooks)
     click("btnRegisterNow");
     EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook").toString(),
               QStringLiteral("AD 5.0"));
+}
+
+TEST_F(DeskWindow, PlacesShowOnlyWithASessionAndTheWebSiteOnlyWithAnAddress)
+{
+    open();
+    EXPECT_FALSE(find<QAction>("VelmarWebsite")->isEnabled());
+    window->btnCashBookClick();
+    EXPECT_FALSE(find<QLabel>("lblRemaining")->isVisibleTo(window.get()));
+
+    test::addGroup(db, 3, QStringLiteral("Karate"), 20);
+    test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(18, 0)), QStringLiteral("Karate"));
+    window->homePage()->showDay(QDate(2024, 3, 5));
+    window->btnCashBookClick();
+    EXPECT_TRUE(find<QLabel>("lblRemaining")->isVisibleTo(window.get()));
 }

@@ -3,6 +3,7 @@
 #include "CloseFixture.h"
 
 #include <QSqlQuery>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -44,8 +45,8 @@ TEST(FeesOwing, PayingOnAnotherDayMarksTheRegisterAccountsAndTillAndRemovesTheDe
         fixture.owed(1, QDate(2024, 2, 20), 7, 5.00, "AD");
         const Desk desk{c.deskDay, 0};
 
-        const DeskExpected<int> paid = payOwedFee(desk, key);
-        ASSERT_TRUE(paid) << paid.message().text.toStdString();
+        const Result<int> paid = payOwedFee(desk, key);
+        ASSERT_TRUE(paid) << paid.failure().text().toStdString();
         EXPECT_EQ(*paid, 1);
 
         QSqlQuery reg = fixture.db.exec("SELECT RegDetails_5, RegGradeTot, RegClubnumber, "
@@ -96,13 +97,31 @@ TEST(FeesOwing, OnTheOwedDayItselfNothingIsWritten)
     fixture.db.exec("UPDATE cbowing SET CbDay = '5', CbMonth = '3' WHERE CbUnique = 2");
     const QStringList before = fixture.dump();
     for (const qint32 key : {1, 2}) {
-        const DeskExpected<int> refused = payOwedFee({owedDay, 0}, key);
+        const Result<int> refused = payOwedFee({owedDay, 0}, key);
         ASSERT_FALSE(refused);
-        EXPECT_EQ(refused.message().text,
+        EXPECT_EQ(refused.failure().text(),
                   "Unable to perform this action because the\rowing date is "
                   "the same as todays date. [CB:L5679]");
     }
     EXPECT_EQ(fixture.dump(), before);
+}
+
+TEST(FeesOwing, AnOwedDayThatIsNoDateIsRefusedAndNothingIsWritten)
+{
+    test::CloseFixture fixture;
+    const qint32 key = fixture.owed(1, owedDay, 7, 5.00, "AD");
+    const QList<std::array<const char *, 3>> days = {
+        {"05", "13", "2024"}, {"05", "03", "abcd"}, {"30", "02", "2024"}, {"x", "03", "2024"}};
+    for (const auto &[day, month, year] : days) {
+        fixture.db.exec(
+            "UPDATE cbowing SET CbDay = ?, CbMonth = ?, CbYear = ?",
+            {QString::fromLatin1(day), QString::fromLatin1(month), QString::fromLatin1(year)});
+        const QStringList before = fixture.dump();
+        const Result<int> refused = payOwedFee({QDate(2024, 3, 12), 0}, key);
+        ASSERT_FALSE(refused) << day << month << year;
+        EXPECT_EQ(refused.failure().text(), "There was a problem updating table(s) [CB:L5759]");
+        EXPECT_EQ(fixture.dump(), before) << day << month << year;
+    }
 }
 
 TEST(FeesOwing, AFailedTillLineLeavesTheRegisterAndTheDebtAsTheyWere)
@@ -113,9 +132,9 @@ TEST(FeesOwing, AFailedTillLineLeavesTheRegisterAndTheDebtAsTheyWere)
     fixture.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON till "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QStringList before = fixture.dump();
-    const DeskExpected<int> failed = payOwedFee({QDate(2024, 3, 12), 0}, key);
+    const Result<int> failed = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.message().text, "Unable to insert ACCOUNTS Record. [CB:L5679]");
+    EXPECT_EQ(failed.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L5679]");
     EXPECT_EQ(fixture.dump(), before);
 }
 
@@ -124,7 +143,7 @@ TEST(FeesOwing, DeletingRemovesOnlyTheDebt)
     test::CloseFixture fixture;
     fixture.registerRow(1, owedDay, 2, 4);
     const qint32 key = fixture.owed(1, owedDay, 7, 5.00, "AD");
-    const DeskExpected<int> deleted = deleteOwedFee(key);
+    const Result<int> deleted = deleteOwedFee(key);
     ASSERT_TRUE(deleted);
     EXPECT_EQ(*deleted, 0);
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM cbowing"), 0);
@@ -132,10 +151,10 @@ TEST(FeesOwing, DeletingRemovesOnlyTheDebt)
     EXPECT_EQ(integer(fixture, "SELECT count(*) FROM till"), 0);
     EXPECT_EQ(fixture.db.scalar("SELECT RegDetails_5 FROM register").toString(), "");
 
-    const DeskExpected<int> none = deleteOwedFee(key);
+    const Result<int> none = deleteOwedFee(key);
     ASSERT_FALSE(none);
-    EXPECT_EQ(none.message().text, "No {fees owing} records to delete. [CB:L5340]");
-    const DeskExpected<int> unpaid = payOwedFee({QDate(2024, 3, 12), 0}, key);
+    EXPECT_EQ(none.failure().text(), "No {fees owing} records to delete. [CB:L5340]");
+    const Result<int> unpaid = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(unpaid);
-    EXPECT_EQ(unpaid.message().text, "There are no {fees owing} records. [CB:L5333]");
+    EXPECT_EQ(unpaid.failure().text(), "There are no {fees owing} records. [CB:L5333]");
 }

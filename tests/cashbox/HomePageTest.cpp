@@ -1,6 +1,7 @@
 #include "DeskFixtures.h"
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/DeskTotals.h"
+#include "storage/core/Fields.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(HomePage, TheDaysSessionsInTimeOrderWithCaptionAndMaximum)
     test::addSession(db, QDateTime(QDate(2024, 3, 4), QTime(23, 59, 59)), QStringLiteral("Karate"));
     test::addSession(db, QDateTime(QDate(2024, 3, 5), QTime(12, 0)), QStringLiteral("karate"));
 
-    const DbExpected<QList<DaySession>> sessions = daySessions(QDate(2024, 3, 5));
+    const Result<QList<DaySession>> sessions = daySessions(QDate(2024, 3, 5));
     ASSERT_TRUE(sessions);
     ASSERT_EQ(sessions->size(), 3);
     EXPECT_EQ(sessions->at(0).entry(), QStringLiteral("( 10:00:00 ) Yoga"));
@@ -49,11 +50,12 @@ TEST(HomePage, DeskShowsTheDaysRowsOfItsGroupAndTheirTotals)
     db.exec(
         "INSERT INTO classbooking (ClassBookingID, Surname) VALUES (4, 'A'), (4, 'B'), (5, 'C')");
 
-    const DbExpected<QList<Row>> bookings = deskBookings(Desk{QDate(2024, 3, 5), 0});
+    const Result<QList<Row>> bookings = deskBookings(Desk{QDate(2024, 3, 5), 0});
     ASSERT_TRUE(bookings);
     ASSERT_EQ(bookings->size(), 2);
     EXPECT_EQ(bookings->at(0).text(u"CbSurname"), QStringLiteral("Adams"));
-    EXPECT_EQ(sumOf(*bookings, u"CbMoneyValue"), Money::fromDouble(7.5));
-    EXPECT_EQ(sumOf(*dayAccounts(QDate(2024, 3, 5)), u"MoneyValue"), Money::fromDouble(-2.25));
+    EXPECT_EQ(sumOf(*bookings, fields::cashbook::CbMoneyValue), Money::fromDouble(7.5));
+    EXPECT_EQ(sumOf(*dayAccounts(QDate(2024, 3, 5)), fields::accounts::MoneyValue),
+              Money::fromDouble(-2.25));
     EXPECT_EQ(sessionClassBookings(4)->size(), 2);
 }

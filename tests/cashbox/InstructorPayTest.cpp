@@ -120,7 +120,7 @@ TEST(InstructorPay, ShareOrMinimumWrittenByTheClose)
         for (int i = 0; i < c.takings.size(); ++i)
             fixture.guest(desk, QStringLiteral("Guest %1").arg(i), c.takings[i]);
 
-        const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+        const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
         ASSERT_TRUE(pay);
         EXPECT_EQ(pay->amount, Money::fromDouble(c.paid));
         EXPECT_EQ(pay->rateZero, c.rateZero);
@@ -140,13 +140,16 @@ TEST(InstructorPay, MinimumPaymentIsRefusedAtZeroAndWrittenOtherwise)
     test::CloseFixture fixture;
     fixture.centre(50, "0");
     const DaySession session = fixture.session(5, "Karate", "Ann Lee");
-    const DeskExpected<MinimumPaymentForm> refused = minimumPaymentForm(session);
+    const Result<MinimumPaymentForm> zero = minimumPaymentForm(session);
+    ASSERT_TRUE(zero);
+    const Result<> refused = minimumPaymentAllowed(*zero);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.message().text, "Instructor minimum payment cannot be zero");
+    EXPECT_EQ(refused.failure().text(), "Instructor minimum payment cannot be zero");
 
     fixture.db.exec("UPDATE clubnames SET Minimumpayment = '10'");
-    const DeskExpected<MinimumPaymentForm> form = minimumPaymentForm(session);
+    const Result<MinimumPaymentForm> form = minimumPaymentForm(session);
     ASSERT_TRUE(form);
+    EXPECT_TRUE(minimumPaymentAllowed(*form));
     EXPECT_EQ(form->instructor, "Ann Lee");
     EXPECT_EQ(form->minimum, Money::fromDouble(10));
     EXPECT_EQ(form->sessionTitle, "( 18:00:00 ) Karate");

@@ -2,6 +2,7 @@
 
 #include "DeskFixtures.h"
 #include "cashbox/core/DeskPickers.h"
+#include "members/core/MemberLookups.h"
 #include "storage/core/Table.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,24 @@ protected:
         test::addExtras(db, 42, adult, QStringLiteral("Adult"), QStringLiteral("AD"), 5.0);
     }
 
+    // "&Temporary Fee", "&No Money" and "&Unlisted" as the desk runs them for member 42: the
+    // choice checked, then booked; the message shown, empty when booked.
+    QString temporary(qint32 feeKey, const QString &chosen) const
+    {
+        const Result<Row> fee = temporaryCategory(feeKey, chosen);
+        return fee ? test::textOf(bookTemporary(desk, 42, *fee)) : fee.failure().text();
+    }
+    QString noMoney(qint32 feeKey, const QString &chosen) const
+    {
+        const Result<Row> fee = noMoneyCategory(feeKey, chosen);
+        return fee ? test::textOf(bookNoMoney(desk, 42, *fee)) : fee.failure().text();
+    }
+    QString unlisted(const QString &typed) const
+    {
+        const Result<Money> amount = unlistedAmount(typed);
+        return amount ? test::textOf(bookUnlisted(desk, 42, *amount)) : amount.failure().text();
+    }
+
     int count(const char *sql) const { return db.scalar(QString::fromLatin1(sql)).toInt(); }
     int written() const
     {
@@ -46,7 +65,7 @@ TEST_F(OtherBookings, FeePickersListCategoriesInOrderWithTheirKeys)
     EXPECT_EQ(entries[1].text, QStringLiteral("Junior"));
     EXPECT_EQ(entries[2].key, prepaid);
 
-    EXPECT_EQ(bookTemporary(desk, 42, entries[1].key, entries[1].text).message, QString());
+    EXPECT_EQ(temporary(entries[1].key, entries[1].text), QString());
     EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook").toString(),
               QStringLiteral("JU 3.0"));
     EXPECT_EQ(db.scalar("SELECT FeeCode FROM cbextras").toString(), QStringLiteral("AD"))
@@ -55,7 +74,7 @@ TEST_F(OtherBookings, FeePickersListCategoriesInOrderWithTheirKeys)
 
 TEST_F(OtherBookings, GuestAndUnlistedAmounts)
 {
-    EXPECT_EQ(bookGuest(desk, QStringLiteral("Jo Guest"), Money::fromDouble(3.5)).message,
+    EXPECT_EQ(test::textOf(bookGuest(desk, QStringLiteral("Jo Guest"), Money::fromDouble(3.5))),
               QString());
     QSqlQuery guest =
         db.exec("SELECT CbPerson, CbCode, CbMoneyValue, CbFirstname, CbSurname FROM cashbook");
@@ -74,7 +93,7 @@ TEST_F(OtherBookings, GuestAndUnlistedAmounts)
                   .toString(),
               QStringLiteral("Session Fees |1|3.5"));
 
-    EXPECT_EQ(bookUnlisted(desk, 42, QStringLiteral(" 7.25 ")).message, QString());
+    EXPECT_EQ(unlisted(QStringLiteral(" 7.25 ")), QString());
     EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue FROM cashbook WHERE CbPerson = 42")
                   .toString(),
               QStringLiteral("UN 7.25"));
@@ -83,23 +102,21 @@ TEST_F(OtherBookings, GuestAndUnlistedAmounts)
     const QString guestProblem =
         QStringLiteral("Problem encountered with Amount (non-zero or invalid chars!)\r OR Guest "
                        "Name field is blank. [CB:L0630]");
-    for (const char *amount : {"-1.00", "abc", "", "£3"})
+    for (const char *amount : {"-1.00", "abc", "", "£3", "1e15", "inf", "NaN", "1000000000000000"})
         EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QString::fromLatin1(amount)),
                   guestProblem)
             << amount;
     EXPECT_EQ(guestEntryProblem(QStringLiteral(" "), QStringLiteral("3.00")), guestProblem);
     EXPECT_EQ(guestEntryProblem(QStringLiteral("Jo"), QStringLiteral("    0.00")), QString());
-    const DeskOutcome negative = bookUnlisted(desk, 42, QStringLiteral("-2.50"));
     EXPECT_EQ(
-        negative.message,
+        unlisted(QStringLiteral("-2.50")),
         QStringLiteral("Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
-    EXPECT_EQ(negative.next, DeskOutcome::Next::SameStep);
     EXPECT_EQ(written(), before);
 }
 
 TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
 {
-    EXPECT_EQ(bookNoMoney(desk, 42, adult, QStringLiteral("Adult")).message, QString());
+    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")), QString());
     QSqlQuery booking = db.exec("SELECT CbCode, CbMoneyValue, CbOwesMoney, CbUnique FROM cashbook");
     ASSERT_TRUE(booking.next());
     EXPECT_EQ(booking.value(0).toString(), QStringLiteral("00"));
@@ -116,7 +133,7 @@ TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
     EXPECT_EQ(db.scalar("SELECT TillItemDesc || TillItemCost FROM till").toString(),
               QStringLiteral("Owing Session Fees 0.0"));
 
-    EXPECT_EQ(bookNoMoney(desk, 42, adult, QStringLiteral("Adult")).message, QString());
+    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")), QString());
     EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM cbowing"), 1);
     EXPECT_EQ(db.scalar("SELECT TillItemDesc FROM till ORDER BY TillUnique DESC").toString(),
@@ -126,36 +143,48 @@ TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
             "('2024', '02', '27', 42, 'AD', 5.0)");
     EXPECT_EQ(deleteBookingQuestion(**Table(u"cashbook").get(bookingKey)),
               QStringLiteral("Delete registered member Tom Brown: Are you sure?"));
-    EXPECT_EQ(deleteBooking(desk, bookingKey), QString());
+    EXPECT_EQ(test::textOf(deleteBooking(desk, bookingKey)), QString());
     EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 0);
     EXPECT_EQ(db.scalar("SELECT CbDay FROM cbowing").toString(), QStringLiteral("27"));
     EXPECT_EQ(count("SELECT count(*) FROM till"), 2) << "the till keeps the booking's lines";
 }
 
+TEST_F(OtherBookings, AFailedChangeOfTheDaysBookingShowsItsUpdateMessage)
+{
+    ASSERT_EQ(unlisted(QStringLiteral("1.00")), QString());
+    db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON cashbook BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const int before = written();
+    EXPECT_EQ(unlisted(QStringLiteral("2.00")),
+              QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L6942]"));
+    EXPECT_EQ(temporary(adult, QStringLiteral("Adult")),
+              QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0519]"));
+    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")),
+              QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"));
+    EXPECT_EQ(written(), before);
+}
+
 TEST_F(OtherBookings, ReservedCategoriesAndPermanentChange)
 {
-    EXPECT_EQ(bookTemporary(desk, 42, prepaid, QStringLiteral("Prepaid")).message,
+    EXPECT_EQ(temporary(prepaid, QStringLiteral("Prepaid")),
               QStringLiteral("Invalid code selected. (UN,G,00,PX - not allowed) [CB:L0477]"));
-    EXPECT_EQ(bookNoMoney(desk, 42, prepaid, QStringLiteral("Prepaid")).message,
+    EXPECT_EQ(noMoney(prepaid, QStringLiteral("Prepaid")),
               QStringLiteral("Invalid code  selected. (UN,G,00,PX - not allowed) [CB:L0787]"));
-    EXPECT_EQ(bookTemporary(desk, 42, 0, QStringLiteral("SELECT CATEGORY")).message,
+    EXPECT_EQ(temporary(0, QStringLiteral("SELECT CATEGORY")),
               QStringLiteral("Invalid or no code selected. [CB:L0570]"));
-    EXPECT_EQ(bookNoMoney(desk, 42, 99, QStringLiteral("Gone")).message,
+    EXPECT_EQ(noMoney(99, QStringLiteral("Gone")),
               QStringLiteral("Unable to locate FEES code Gone [CB:L0899]"));
     EXPECT_EQ(written(), 0);
 
-    const DeskOutcome changed = changeFeeCategory(42, prepaid);
-    EXPECT_EQ(changed.message, QString());
-    EXPECT_EQ(changed.next, DeskOutcome::Next::MemberDetails);
+    EXPECT_EQ(test::textOf(changeFeeCategory(42, prepaid)), QString());
     EXPECT_EQ(db.scalar("SELECT Uniq || FeeDesc || FeeCode || FeeValue FROM cbextras").toString(),
               QString::number(prepaid) + QStringLiteral("PrepaidPX4.0"));
     EXPECT_EQ(written(), 0) << "a permanent change books nothing";
 
     const qint32 guestKey = test::addFee(db, 5, QStringLiteral("Guest"), QStringLiteral("G"), 1.0);
     EXPECT_EQ(
-        changeFeeCategory(42, guestKey).message,
+        test::textOf(changeFeeCategory(42, guestKey)),
         QStringLiteral("Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
-    EXPECT_EQ(changeFeeCategory(42, 0).message,
+    EXPECT_EQ(test::textOf(changeFeeCategory(42, 0)),
               QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
 }
 
@@ -165,7 +194,7 @@ TEST_F(OtherBookings, SearchFindsTheFirstSurnameAndTakesTheTextAsItStands)
     test::addMember(db, 51, QStringLiteral("Al"), QStringLiteral("Macdonald"));
     test::addMember(db, 52, QStringLiteral("Pat"), QStringLiteral("O'Neill"));
     test::addMember(db, 53, QStringLiteral("Sam"), QStringLiteral("Mace"), false);
-    const QList<Row> members = *membersInTraining();
+    const QList<Row> members = *members::membersInTraining();
     ASSERT_EQ(members.size(), 4);
 
     const auto found = [&](const char *text) {
@@ -173,6 +202,7 @@ TEST_F(OtherBookings, SearchFindsTheFirstSurnameAndTakesTheTextAsItStands)
         return position < 0 ? QString() : members[position].text(u"Surname");
     };
     EXPECT_EQ(found("mac"), QStringLiteral("Macdonald"));
+    EXPECT_EQ(found("mac "), QString()) << "a blank typed is looked for";
     EXPECT_EQ(found("MACK"), QStringLiteral("MacKay"));
     EXPECT_EQ(found("o'n"), QStringLiteral("O'Neill"));
     EXPECT_EQ(found("%"), QString());

@@ -1,5 +1,6 @@
 #include "cashbox/core/Till.h"
 
+#include "DeskFixtures.h"
 #include "platform/core/Clock.h"
 #include "support/TestDatabase.h"
 
@@ -55,7 +56,7 @@ TEST(Till, PayNowArchivesTheTillByTheComputersClockAndEmptiesIt)
     ASSERT_TRUE(
         AddTillItem(QStringLiteral("Owing Fees"), 1, Money(), QStringLiteral("222222222222")));
 
-    const DbExpected<qint32> archived = payTill();
+    const Result<qint32> archived = payTill();
     ASSERT_TRUE(archived);
     EXPECT_GT(*archived, 0);
 
@@ -102,24 +103,27 @@ TEST(Till, DeletingALineTakesItsAccountRowAndGivesCountedStockBack)
         *AddTillItem(QStringLiteral("Mat"), 1, pounds(9), QStringLiteral("100000000004"));
     const qint32 blank = *AddTillItem(QStringLiteral("Old line"), 1, pounds(1), QString());
 
-    EXPECT_EQ(deleteTillLine(belt), QString());
+    EXPECT_EQ(test::textOf(deleteTillLine(belt)), QString());
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 10").toInt(), 7);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000001'").toInt(),
               0);
 
-    EXPECT_EQ(deleteTillLine(badge), QString()) << "an account row of another day is found too";
+    EXPECT_EQ(test::textOf(deleteTillLine(badge)), QString())
+        << "an account row of another day is found too";
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 11").toInt(), 999);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE RandomCode = '100000000002'").toInt(),
               0);
 
-    EXPECT_EQ(deleteTillLine(mat), QString());
+    EXPECT_EQ(test::textOf(deleteTillLine(mat)), QString());
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 12").toInt(), 1001)
         << "only a Total of exactly 999 is not counted";
 
-    EXPECT_EQ(deleteTillLine(fee), QString()) << "a session fee has no account row of its own";
+    EXPECT_EQ(test::textOf(deleteTillLine(fee)), QString())
+        << "a session fee has no account row of its own";
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 1);
 
-    EXPECT_EQ(deleteTillLine(blank), QStringLiteral("Till random code is blank! [CB:L8973]"));
+    EXPECT_EQ(test::textOf(deleteTillLine(blank)),
+              QStringLiteral("Till random code is blank! [CB:L8973]"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM till").toInt(), 1);
     EXPECT_EQ(*tillTotal(), pounds(1));
 }
@@ -142,7 +146,7 @@ TEST(Till, AFailedWriteLeavesTheTillAndItsSalesAsTheyWere)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tillarchive").toInt(), 0);
 
     db.exec("DROP TRIGGER refuse_till_delete");
-    EXPECT_EQ(deleteTillLine(belt),
+    EXPECT_EQ(test::textOf(deleteTillLine(belt)),
               QStringLiteral("Error while deleting account record. [CB:L8934]"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM till").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 5);

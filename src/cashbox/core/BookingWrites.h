@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
+#include "storage/core/Money.h"
 #include "storage/core/Row.h"
 #include "storage/core/Table.h"
-#include "storage/core/Money.h"
 
 #include <optional>
 
@@ -12,11 +12,11 @@ namespace tolvane::cashbox {
 // The rows a booking at the desk writes, shared by every way of booking a member.
 
 // The member's cbextras.DB row, when he has one.
-DbExpected<std::optional<Row>> memberExtras(qint32 member);
+Result<std::optional<Row>> memberExtras(qint32 member);
 // The member's booking of the desk's day and group, when there is one.
-DbExpected<std::optional<Row>> memberBookingOfDay(const Desk &desk, qint32 member);
+Result<std::optional<Row>> memberBookingOfDay(const Desk &desk, qint32 member);
 // The member's owed fee of the desk's day, when there is one.
-DbExpected<std::optional<Row>> owedFeeOfDay(const Desk &desk, qint32 member);
+Result<std::optional<Row>> owedFeeOfDay(const Desk &desk, qint32 member);
 
 // A new cashbook.DB or cbowing.DB row of the desk's day and group for a member (0 for a
 // guest) with his names, not yet written.
@@ -32,12 +32,11 @@ struct BookingValues
 
 // Changes the member's booking of the desk's day to these values, or adds a booking with the
 // names of his extras row. True when an existing booking was changed.
-DbExpected<bool> writeMemberBooking(const Desk &desk, const Row &extras,
-                                    const BookingValues &values);
+Result<bool> writeMemberBooking(const Desk &desk, const Row &extras, const BookingValues &values);
 
 // Sets the member's owed fee of the desk's day (`owed`, as owedFeeOfDay found it) to this value
 // and code, or adds one with the given names when there is none.
-DbResult writeOwedFee(const Desk &desk, const std::optional<Row> &owed, qint32 member,
+Result<> writeOwedFee(const Desk &desk, const std::optional<Row> &owed, qint32 member,
                       const QString &firstname, const QString &surname, Money value,
                       const QString &code);
 

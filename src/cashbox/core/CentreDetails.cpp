@@ -7,47 +7,50 @@
 
 namespace tolvane::cashbox {
 
-DbExpected<CentreDetails> centreDetails()
+Result<CentreDetails> centreDetails()
 {
-    const DbExpected<std::optional<Row>> found = Table(u"clubnames").first();
+    const Result<std::optional<Row>> found = Table(tables::clubnames).first();
     if (!found)
-        return found.error();
+        return found.failure();
     CentreDetails centre;
     if (!*found)
         return centre;
     const Row &row = **found;
-    centre.name = row.text(u"Clubname");
+    centre.name = row.text(fields::clubnames::Clubname);
     QStringList parts;
     // Every part in its place, an empty one too, as on the sales receipt.
-    for (const char16_t *field : {u"Address1", u"Address2", u"Address3", u"County", u"Postcode"})
+    for (const Field field :
+         {fields::clubnames::Address1, fields::clubnames::Address2, fields::clubnames::Address3,
+          fields::clubnames::County, fields::clubnames::Postcode})
         parts.append(row.text(field));
     centre.addressLine = parts.join(u',');
-    centre.vatRegistration = row.text(u"VATreg");
-    centre.companyNumber = row.text(u"CompanyReg");
-    if (!row.isNull(u"Percentpayment"))
-        centre.percentPayment = row.integer(u"Percentpayment");
-    centre.minimumPayment = parseMoney(row.text(u"Minimumpayment")).value_or(Money());
+    centre.vatRegistration = row.text(fields::clubnames::VATreg);
+    centre.companyNumber = row.text(fields::clubnames::CompanyReg);
+    if (!row.isNull(fields::clubnames::Percentpayment))
+        centre.percentPayment = row.integer(fields::clubnames::Percentpayment);
+    centre.minimumPayment =
+        parseMoney(row.text(fields::clubnames::Minimumpayment)).value_or(Money());
     return centre;
 }
 
-DbExpected<QString> sessionInstructor(qint32 sessionId)
+Result<QString> sessionInstructor(qint32 sessionId)
 {
-    const DbExpected<std::optional<Row>> session = Table(u"sched").get(sessionId);
+    const Result<std::optional<Row>> session = Table(tables::sched).get(sessionId);
     if (!session)
-        return session.error();
+        return session.failure();
     if (!*session)
         return QString();
-    const DbExpected<std::optional<Row>> booking =
-        Table(u"events").first(Select(u"idxScheduleID").key({sessionId}));
+    const Result<std::optional<Row>> booking =
+        Table(tables::events).first(Select(indexes::events::idxScheduleID).key({sessionId}));
     if (!booking)
-        return booking.error();
+        return booking.failure();
     if (!*booking)
         return QString();
-    const DbExpected<std::optional<Row>> instructor =
-        Table(u"instructor").get((*booking)->integer(u"InstructorID"));
+    const Result<std::optional<Row>> instructor =
+        Table(tables::instructor).get((*booking)->integer(fields::events::InstructorID));
     if (!instructor)
-        return instructor.error();
-    return *instructor ? (*instructor)->text(u"Clubinstructor") : QString();
+        return instructor.failure();
+    return *instructor ? (*instructor)->text(fields::instructor::Clubinstructor) : QString();
 }
 
 } // namespace tolvane::cashbox

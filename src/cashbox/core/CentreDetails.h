@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 
 #include <QString>
 #include <optional>
@@ -21,11 +21,11 @@ struct CentreDetails
 };
 
 // The details; all empty (and the rate unreadable) when the centre has no row.
-DbExpected<CentreDetails> centreDetails();
+Result<CentreDetails> centreDetails();
 
 // The Clubinstructor of the session's instructor: the instructor.DB row that the session's
 // events.DB row names. Empty when the session, its booking data or the instructor cannot be
 // found.
-DbExpected<QString> sessionInstructor(qint32 sessionId);
+Result<QString> sessionInstructor(qint32 sessionId);
 
 } // namespace tolvane::cashbox

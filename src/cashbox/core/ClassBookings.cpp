@@ -6,42 +6,46 @@ namespace tolvane::cashbox {
 
 namespace {
 
-DbResult submitOne(const Table &classBookings, const Row &booking, qint32 sessionId)
+Result<> submitOne(const Table &classBookings, const Row &booking, qint32 sessionId)
 {
-    const qint32 member = booking.integer(u"CbPerson");
+    const qint32 member = booking.integer(fields::cashbook::CbPerson);
     if (member != 0) {
-        const DbExpected<std::optional<Row>> booked = classBookings.first(
-            Select(u"idxPersonID").key({member}).where(u"ClassBookingID", sessionId));
+        const Result<std::optional<Row>> booked =
+            classBookings.first(Select(indexes::classbooking::idxPersonID)
+                                    .key({member})
+                                    .where(fields::classbooking::ClassBookingID, sessionId));
         if (!booked)
-            return booked.error();
+            return booked.failure();
         if (*booked) {
             Row row = **booked;
-            row.set(u"MoneyValue", booking.money(u"CbMoneyValue"));
-            row.set(u"AttendedYN", true);
+            row.set(fields::classbooking::MoneyValue,
+                    booking.money(fields::cashbook::CbMoneyValue));
+            row.set(fields::classbooking::AttendedYN, true);
             return classBookings.post(row).result();
         }
     }
     return classBookings
-        .insert({{u"ClassBookingID", sessionId},
-                 {u"Surname", booking.text(u"CbSurname")},
-                 {u"Firstname", booking.text(u"CbFirstname")},
-                 {u"PersonID", member},
-                 {u"MoneyValue", QVariant::fromValue(booking.money(u"CbMoneyValue"))},
-                 {u"AttendedYN", true}})
+        .insert({{fields::classbooking::ClassBookingID, sessionId},
+                 {fields::classbooking::Surname, booking.text(fields::cashbook::CbSurname)},
+                 {fields::classbooking::Firstname, booking.text(fields::cashbook::CbFirstname)},
+                 {fields::classbooking::PersonID, member},
+                 {fields::classbooking::MoneyValue,
+                  QVariant::fromValue(booking.money(fields::cashbook::CbMoneyValue))},
+                 {fields::classbooking::AttendedYN, true}})
         .result();
 }
 
 } // namespace
 
-std::optional<DeskMessage> submitClassBookings(const QList<Row> &bookings, qint32 sessionId)
+Result<> submitClassBookings(const QList<Row> &bookings, qint32 sessionId)
 {
-    const Table classBookings(u"classbooking");
-    const DbExpected<int> booked =
-        classBookings.count(Select().where(u"ClassBookingID", sessionId));
+    const Table classBookings(tables::classbooking);
+    const Result<int> booked =
+        classBookings.count(Select().where(fields::classbooking::ClassBookingID, sessionId));
     const QString tag =
         booked && *booked == 0 ? QStringLiteral("[CB:L5609]") : QStringLiteral("[CB:L5666]");
     const auto failed = [&tag] {
-        return DeskMessage::error(
+        return Failure::message(
             QStringLiteral("1 error(s) occurred while submitting class booking records. ") + tag);
     };
     if (!booked)
@@ -50,7 +54,7 @@ std::optional<DeskMessage> submitClassBookings(const QList<Row> &bookings, qint3
         if (!submitOne(classBookings, booking, sessionId))
             return failed();
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tolvane::cashbox

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashbox/core/DeskExpected.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QList>
@@ -12,6 +12,6 @@ namespace tolvane::cashbox {
 // has his class booking marked attended with his money; everyone else who came, each guest
 // included (PersonID 0), gets a new attended row. Part of the close: the first failed write
 // is returned as the desk's message and the close leaves everything as it was.
-std::optional<DeskMessage> submitClassBookings(const QList<Row> &bookings, qint32 sessionId);
+Result<> submitClassBookings(const QList<Row> &bookings, qint32 sessionId);
 
 } // namespace tolvane::cashbox

@@ -2,18 +2,19 @@
 
 #include "cashbox/core/DeskTotals.h"
 #include "platform/core/Formats.h"
+#include "storage/core/Fields.h"
 
 namespace tolvane::cashbox {
 
-DbExpected<ClassList> classList(const Desk &desk, const std::optional<DaySession> &session,
-                                const std::optional<InstructorPay> &pay)
+Result<ClassList> classList(const Desk &desk, const std::optional<DaySession> &session,
+                            const std::optional<InstructorPay> &pay)
 {
-    const DbExpected<QList<Row>> bookings = deskBookings(desk);
+    const Result<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
-        return bookings.error();
-    const DbExpected<CentreDetails> centre = centreDetails();
+        return bookings.failure();
+    const Result<CentreDetails> centre = centreDetails();
     if (!centre)
-        return centre.error();
+        return centre.failure();
     ClassList list;
     list.centre = *centre;
     list.day = desk.day;
@@ -21,10 +22,12 @@ DbExpected<ClassList> classList(const Desk &desk, const std::optional<DaySession
         session ? (session->entry() + QStringLiteral(" (%1)").arg(session->id)).trimmed()
                 : QStringLiteral("* CLASS NAME UNAVAILABLE *");
     for (const Row &booking : *bookings)
-        list.lines.append({booking.text(u"CbSurname"), booking.text(u"CbFirstname"),
-                           booking.integer(u"CbPerson"), booking.money(u"CbMoneyValue"),
-                           booking.text(u"CbCode")});
-    list.balance = sumOf(*bookings, u"CbMoneyValue");
+        list.lines.append({booking.text(fields::cashbook::CbSurname),
+                           booking.text(fields::cashbook::CbFirstname),
+                           booking.integer(fields::cashbook::CbPerson),
+                           booking.money(fields::cashbook::CbMoneyValue),
+                           booking.text(fields::cashbook::CbCode)});
+    list.balance = sumOf(*bookings, fields::cashbook::CbMoneyValue);
     if (session && pay && !pay->amount.isZero())
         list.payment = ClassListPayment{pay->instructor, pay->amount};
     return list;

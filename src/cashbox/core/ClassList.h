@@ -4,7 +4,7 @@
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/InstructorPay.h"
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 #include <QList>
 #include <QString>
@@ -41,8 +41,8 @@ struct ClassList
     std::optional<ClassListPayment> payment;
 };
 
-DbExpected<ClassList> classList(const Desk &desk, const std::optional<DaySession> &session,
-                                const std::optional<InstructorPay> &pay);
+Result<ClassList> classList(const Desk &desk, const std::optional<DaySession> &session,
+                            const std::optional<InstructorPay> &pay);
 
 // "CLASS SCHEDULE LISTING FOR dd/mm/yyyy", the date line of both of the session's forms.
 QString classListingDateLine(const QDate &day);

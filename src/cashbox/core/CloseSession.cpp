@@ -2,8 +2,10 @@
 
 #include "cashbox/core/ClassBookings.h"
 #include "cashbox/core/DeskAccounts.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/Register.h"
+#include "members/core/MemberLookups.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
@@ -11,42 +13,43 @@ namespace tolvane::cashbox {
 namespace {
 
 // The prepaid debit and the member's prepaid count of a session paid with a ticket.
-std::optional<DeskMessage> usePrepaid(const Desk &desk, const Row &booking, QStringList &notices)
+Result<> usePrepaid(const Desk &desk, const Row &booking, QStringList &notices)
 {
-    const qint32 member = booking.integer(u"CbPerson");
-    const DbExpected<QString> debit = addDeskAccountRow(
+    const qint32 member = booking.integer(fields::cashbook::CbPerson);
+    const Result<QString> debit = addDeskAccountRow(
         desk, QStringLiteral("Prepaid ticket (debit record) for member # %1").arg(member),
-        TransType::Debit, -booking.money(u"CbMoneyValue"));
+        TransType::Debit, -booking.money(fields::cashbook::CbMoneyValue));
     if (!debit)
-        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5466]"));
-    const DbExpected<int> counted =
-        Table(u"cbextras")
-            .add(u"NumLessons", -1, Select().where(u"PersonalUnique", member), Table::Floor::Zero);
+        return Failure::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5466]"));
+    const Result<int> counted =
+        Table(tables::cbextras)
+            .add(fields::cbextras::NumLessons, -1,
+                 Select().where(fields::cbextras::PersonalUnique, member), Table::Floor::Zero);
     if (!counted)
-        return DeskMessage::error(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
+        return Failure::message(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
     if (*counted == 0)
         notices.append(QStringLiteral("Unable to update SPEED table. [CB:L5493]"));
-    return std::nullopt;
+    return {};
 }
 
 // The member's day cell and month count in the register.
-std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booking,
-                                              const RegisterGroup &group)
+Result<> registerAttendance(const Desk &desk, const Row &booking, const RegisterGroup &group)
 {
-    const bool owed = booking.logical(u"CbOwesMoney");
+    const bool owed = booking.logical(fields::cashbook::CbOwesMoney);
     // Looked for and dated with the desk's texts, so a month keeps one row even for a booking
     // whose texts were typed without leading zeros.
     return writeRegisterDay(
-        {booking.integer(u"CbPerson"), booking.text(u"CbSurname"), booking.text(u"CbFirstname"),
-         desk.yearText(), desk.monthText(), group.group, owed ? 0 : 1, desk.day.day(),
-         group.dayCode},
+        {booking.integer(fields::cashbook::CbPerson), booking.text(fields::cashbook::CbSurname),
+         booking.text(fields::cashbook::CbFirstname), desk.yearText(), desk.monthText(),
+         group.group, owed ? 0 : 1, desk.day.day(), group.dayCode},
         [&](Row &row) {
-            row.set(u"RegClubnumber", group.group);
+            row.set(fields::register_::RegClubnumber, group.group);
             if (owed)
-                return DbResult();
+                return Result<>();
             // Counted in one statement: another program may change the row meanwhile.
-            return Table(u"register")
-                .add(u"RegGradeTot", 1, Select().where(u"Registerunique", row.key()))
+            return Table(tables::register_)
+                .add(fields::register_::RegGradeTot, 1,
+                     Select().where(fields::register_::Registerunique, row.key()))
                 .result();
         },
         {QStringLiteral("Unable to update cashbook records. [CB:L3932]"),
@@ -55,94 +58,99 @@ std::optional<DeskMessage> registerAttendance(const Desk &desk, const Row &booki
 }
 
 // A paying member has one session fewer to attend before his next grading.
-std::optional<DeskMessage> countSession(const Row &booking, QStringList &notices)
+Result<> countSession(const Row &booking, QStringList &notices)
 {
-    if (booking.logical(u"CbOwesMoney"))
-        return std::nullopt;
-    const DbExpected<int> counted =
-        Table(u"personaldetails")
-            .add(u"GradeTot", -1, Select().where(u"PersonalUnique", booking.integer(u"CbPerson")),
-                 Table::Floor::Zero);
+    if (booking.logical(fields::cashbook::CbOwesMoney))
+        return {};
+    const Result<int> counted =
+        members::countSessionTowardsGrading(booking.integer(fields::cashbook::CbPerson));
     if (!counted)
-        return DeskMessage::error(
+        return Failure::message(
             QStringLiteral("Unable to update GRADE TOTAL in Personal.db [CB:L4227]"));
     if (*counted == 0)
         notices.append(QStringLiteral(
             "Unable to find record in Personal.db to update grade total [CB:L4234]"));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<DeskMessage> registerGuest(const Row &booking)
+Result<> registerGuest(const Row &booking)
 {
-    const DbExpected<qint32> added =
-        Table(u"guestregister")
-            .insert({{u"GuestYear", booking.text(u"CbYear")},
-                     {u"GuestMonth", booking.text(u"CbMonth")},
-                     {u"GuestClubNumber", booking.integer(u"CbClubnumber")},
-                     {u"GuestName", booking.text(u"CbSurname")}});
+    const Result<qint32> added =
+        Table(tables::guestregister)
+            .insert(
+                {{fields::guestregister::GuestYear, booking.text(fields::cashbook::CbYear)},
+                 {fields::guestregister::GuestMonth, booking.text(fields::cashbook::CbMonth)},
+                 {fields::guestregister::GuestClubNumber,
+                  booking.integer(fields::cashbook::CbClubnumber)},
+                 {fields::guestregister::GuestName, booking.text(fields::cashbook::CbSurname)}});
     if (!added)
-        return DeskMessage::error(QStringLiteral("Unable to update GUEST.db [CB:L4116]"));
-    return std::nullopt;
+        return Failure::message(QStringLiteral("Unable to update GUEST.db [CB:L4116]"));
+    return {};
 }
 
-std::optional<DeskMessage> transfer(const Desk &desk, const Row &booking,
-                                    const RegisterGroup &group, QStringList &notices)
+Result<> transfer(const Desk &desk, const Row &booking, const RegisterGroup &group,
+                  QStringList &notices)
 {
-    if (booking.integer(u"CbPerson") == 0)
+    if (booking.integer(fields::cashbook::CbPerson) == 0)
         return registerGuest(booking);
-    if (booking.text(u"CbCode").trimmed() == u"PX") {
-        if (auto message = usePrepaid(desk, booking, notices))
-            return message;
+    if (booking.text(fields::cashbook::CbCode).trimmed() == BookingCode::Prepaid) {
+        if (const Result<> done = usePrepaid(desk, booking, notices); !done)
+            return done;
     }
-    if (auto message = registerAttendance(desk, booking, group))
-        return message;
+    if (const Result<> done = registerAttendance(desk, booking, group); !done)
+        return done;
     return countSession(booking, notices);
 }
 
 } // namespace
 
-DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<DaySession> &session,
-                                         const std::optional<InstructorPay> &pay)
+Result<ClosedSession> closeSession(const Desk &desk, const std::optional<DaySession> &session,
+                                   const std::optional<InstructorPay> &pay)
 {
     TransactionScope transaction;
     if (!transaction)
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
-    const DbExpected<QList<Row>> bookings = deskBookings(desk);
+        return Failure::message(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
+    const Result<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
+        return Failure::message(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     if (bookings->isEmpty())
-        return DeskMessage::information(
+        return Failure::information(
             QStringLiteral("There are no records in the CashBox! [CB:L3741]"));
 
     if (session) {
-        if (auto message = submitClassBookings(*bookings, session->id))
-            return *message;
+        if (const Result<> done = submitClassBookings(*bookings, session->id); !done)
+            return done.failure();
     }
     if (pay && !addInstructorFee(desk, *pay))
-        return DeskMessage::error(
+        return Failure::message(
             QStringLiteral("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]"));
 
     ClosedSession closed;
     const RegisterGroup group = registerGroup(session);
     for (const Row &booking : *bookings) {
-        if (auto message = transfer(desk, booking, group, closed.notices))
-            return *message;
+        if (const Result<> done = transfer(desk, booking, group, closed.notices); !done)
+            return done.failure();
     }
     closed.bookings = int(bookings->size());
-    closed.fees = sumOf(*bookings, u"CbMoneyValue");
+    const Failure feesNotWritten =
+        Failure::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
+    const std::optional<Money> fees = checkedSum(*bookings, fields::cashbook::CbMoneyValue);
+    if (!fees)
+        return feesNotWritten;
+    closed.fees = *fees;
 
-    const QString fees = session ? QStringLiteral("Fees for: ") + session->caption.trimmed()
-                                 : QStringLiteral("Fees taken from unspecified class");
-    if (!addDeskAccountRow(desk, fees, TransType::Credit, closed.fees))
-        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L3874]"));
-    const Table cashbook(u"cashbook");
+    const QString feesText = session ? QStringLiteral("Fees for: ") + session->caption.trimmed()
+                                     : QStringLiteral("Fees taken from unspecified class");
+    if (!addDeskAccountRow(desk, feesText, TransType::Credit, closed.fees))
+        return feesNotWritten;
+    const Table cashbook(tables::cashbook);
     for (const Row &booking : *bookings) {
         if (!cashbook.remove(booking.key()))
-            return DeskMessage::error(
+            return Failure::message(
                 QStringLiteral("1 Error(s) detected while deleting cashbook records. [CB:L3927]"));
     }
     if (!transaction.commit())
-        return DeskMessage::error(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
+        return Failure::message(QStringLiteral("Unable to update cashbook records. [CB:L3932]"));
     return closed;
 }
 

@@ -2,8 +2,8 @@
 
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskExpected.h"
 #include "cashbox/core/InstructorPay.h"
+#include "storage/core/Result.h"
 
 #include <QStringList>
 #include <optional>
@@ -23,7 +23,7 @@ struct ClosedSession
 // bookings. All of it is one transaction, so that a failed write cannot leave half a close
 // behind whose second run would count bookings twice: on failure the step's message comes
 // back and every table is as it was.
-DeskExpected<ClosedSession> closeSession(const Desk &desk, const std::optional<DaySession> &session,
-                                         const std::optional<InstructorPay> &pay);
+Result<ClosedSession> closeSession(const Desk &desk, const std::optional<DaySession> &session,
+                                   const std::optional<InstructorPay> &pay);
 
 } // namespace tolvane::cashbox

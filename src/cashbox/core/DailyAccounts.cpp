@@ -5,27 +5,29 @@
 
 namespace tolvane::cashbox {
 
-DbExpected<DailyAccounts> dailyAccounts(const QDate &day)
+Result<DailyAccounts> dailyAccounts(const QDate &day)
 {
-    const DbExpected<QList<Row>> rows =
-        Table(u"accounts")
+    const Result<QList<Row>> rows =
+        Table(tables::accounts)
             .rows(Select()
-                      .orderBy({QStringLiteral("TransType"), QStringLiteral("AccountDay"),
-                                QStringLiteral("Unique")})
-                      .where(u"AccountDate", day));
+                      .orderBy({fields::accounts::TransType, fields::accounts::AccountDay,
+                                fields::accounts::Unique})
+                      .where(fields::accounts::AccountDate, day));
     if (!rows)
-        return rows.error();
+        return rows.failure();
     DailyAccounts accounts;
     accounts.day = day;
     for (const Row &row : *rows) {
-        const QString type = row.text(u"TransType");
+        const QString type = row.text(fields::accounts::TransType);
         if (accounts.groups.isEmpty() || accounts.groups.last().transType != type)
             accounts.groups.append({type, {}, {}});
         DailyAccountGroup &group = accounts.groups.last();
-        group.lines.append({row.text(u"AccountDay"), row.text(u"Transaction"),
-                            row.integer(u"InvoiceNumber"), type, row.logical(u"Stock"),
-                            row.integer(u"NumofStock"), row.money(u"MoneyValue")});
-        group.balance += row.money(u"MoneyValue");
+        group.lines.append(
+            {row.text(fields::accounts::AccountDay), row.text(fields::accounts::Transaction),
+             row.integer(fields::accounts::InvoiceNumber), type,
+             row.logical(fields::accounts::Stock), row.integer(fields::accounts::NumofStock),
+             row.money(fields::accounts::MoneyValue)});
+        group.balance += row.money(fields::accounts::MoneyValue);
     }
     return accounts;
 }

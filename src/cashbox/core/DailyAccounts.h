@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 
 #include <QDate>
 #include <QList>
@@ -39,7 +39,7 @@ struct DailyAccounts
     bool isEmpty() const { return groups.isEmpty(); }
 };
 
-DbExpected<DailyAccounts> dailyAccounts(const QDate &day);
+Result<DailyAccounts> dailyAccounts(const QDate &day);
 
 // "No accounts records found for dd/mm/yyyy. [CB:L8104]"
 QString noDailyAccountsMessage(const QDate &day);

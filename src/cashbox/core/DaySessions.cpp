@@ -10,24 +10,26 @@ QString DaySession::entry() const
     return QStringLiteral("( ") + formatTime(start.time()) + QStringLiteral(" ) ") + caption;
 }
 
-DbExpected<QList<DaySession>> daySessions(const QDate &day)
+Result<QList<DaySession>> daySessions(const QDate &day)
 {
-    const DbExpected<QList<Row>> rows =
-        Table(u"sched").rows(Select(u"idxSchedStart")
-                                 .between(u"Start", QDateTime(day, QTime(0, 0)),
-                                          QDateTime(day, QTime(23, 59, 59, 999))));
+    const Result<QList<Row>> rows =
+        Table(tables::sched)
+            .rows(Select(indexes::sched::idxSchedStart)
+                      .between(fields::sched::Start, QDateTime(day, QTime(0, 0)),
+                               QDateTime(day, QTime(23, 59, 59, 999))));
     if (!rows)
-        return rows.error();
-    const Table groups(u"groupnames");
+        return rows.failure();
+    const Table groups(tables::groupnames);
     QList<DaySession> sessions;
     for (const Row &row : *rows) {
-        DaySession session{row.key(), row.timestamp(u"Start"), row.text(u"Caption"), 0};
-        const DbExpected<std::optional<Row>> group =
-            groups.first(Select().where(u"Clubname", session.caption));
+        DaySession session{row.key(), row.timestamp(fields::sched::Start),
+                           row.text(fields::sched::Caption), 0};
+        const Result<std::optional<Row>> group =
+            groups.first(Select().where(fields::groupnames::Clubname, session.caption));
         if (!group)
-            return group.error();
+            return group.failure();
         if (*group)
-            session.maximum = (*group)->integer(u"Maxnumber");
+            session.maximum = (*group)->integer(fields::groupnames::Maxnumber);
         sessions.append(session);
     }
     return sessions;

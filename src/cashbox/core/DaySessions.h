@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,6 +24,6 @@ struct DaySession
 };
 
 // The sessions of sched.DB that start on the day, in start order.
-DbExpected<QList<DaySession>> daySessions(const QDate &day);
+Result<QList<DaySession>> daySessions(const QDate &day);
 
 } // namespace tolvane::cashbox

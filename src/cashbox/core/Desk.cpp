@@ -4,24 +4,19 @@
 
 namespace tolvane::cashbox {
 
-DbExpected<qint32> deskGroup()
+Result<qint32> deskGroup()
 {
-    const DbExpected<QList<Row>> groups = Table(u"groupnames").rows();
+    const Result<QList<Row>> groups = Table(tables::groupnames).rows();
     if (!groups)
-        return groups.error();
+        return groups.failure();
     return groups->size() == 1 ? groups->first().key() : 0;
 }
 
-DbExpected<qint32> openDeskGroup()
+Result<qint32> openDeskGroup()
 {
-    if (const DbResult opened = Table(u"cbextras").check(); !opened)
-        return opened.error();
+    if (const Result<> opened = Table(tables::cbextras).check(); !opened)
+        return opened.failure();
     return deskGroup();
-}
-
-DbExpected<int> memberCount()
-{
-    return Table(u"personaldetails").count();
 }
 
 } // namespace tolvane::cashbox

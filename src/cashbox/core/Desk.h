@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 #include <QDate>
 #include <QString>
@@ -22,12 +22,9 @@ struct Desk
 };
 
 // The desk group: the only group's number when groupnames holds exactly one group, otherwise 0.
-DbExpected<qint32> deskGroup();
+Result<qint32> deskGroup();
 
 // The desk group once the desk's speed table (cbextras) opens; a failure when it does not.
-DbExpected<qint32> openDeskGroup();
-
-// How many members personaldetails holds: the desk is not entered without any.
-DbExpected<int> memberCount();
+Result<qint32> openDeskGroup();
 
 } // namespace tolvane::cashbox

@@ -1,35 +1,36 @@
 #include "cashbox/core/DeskAccounts.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/TransactionCode.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 
-DbExpected<QString> addDeskAccountRow(const Desk &desk, const QString &transaction, TransType type,
-                                      Money value)
+Result<QString> addDeskAccountRow(const Desk &desk, const QString &transaction, TransType type,
+                                  Money value)
 {
-    const DbExpected<QString> code = NewRandomCode();
+    const Result<QString> code = NewRandomCode();
     if (!code)
-        return code.error();
-    const DbExpected<qint32> added =
-        Table(u"accounts")
-            .insert({{u"RandomCode", *code},
-                     {u"Transaction", transaction},
-                     {u"Stock", false},
-                     {u"Invoice", false},
-                     {u"Stocknumb", 0},
-                     {u"NumofStock", 0},
-                     {u"InvoiceNumber", 0},
-                     {u"TransType",
-                      type == TransType::Credit ? QStringLiteral("C") : QStringLiteral("D")},
-                     {u"DiscountValue", QVariant::fromValue(Money())},
-                     {u"MoneyValue", QVariant::fromValue(value)},
-                     {u"AccountDay", desk.dayText()},
-                     {u"AccountMonth", desk.monthText()},
-                     {u"AccountYear", desk.yearText()},
-                     {u"AccountDate", desk.day}});
+        return code.failure();
+    const Result<qint32> added =
+        Table(tables::accounts)
+            .insert({{fields::accounts::RandomCode, *code},
+                     {fields::accounts::Transaction, transaction},
+                     {fields::accounts::Stock, false},
+                     {fields::accounts::Invoice, false},
+                     {fields::accounts::Stocknumb, 0},
+                     {fields::accounts::NumofStock, 0},
+                     {fields::accounts::InvoiceNumber, 0},
+                     {fields::accounts::TransType,
+                      type == TransType::Credit ? TransTypeCode::Credit : TransTypeCode::Debit},
+                     {fields::accounts::DiscountValue, QVariant::fromValue(Money())},
+                     {fields::accounts::MoneyValue, QVariant::fromValue(value)},
+                     {fields::accounts::AccountDay, desk.dayText()},
+                     {fields::accounts::AccountMonth, desk.monthText()},
+                     {fields::accounts::AccountYear, desk.yearText()},
+                     {fields::accounts::AccountDate, desk.day}});
     if (!added)
-        return added.error();
+        return added.failure();
     return *code;
 }
 

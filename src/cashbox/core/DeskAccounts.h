@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "storage/core/DbResult.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ enum class TransType
 // Adds an accounts.DB row of the desk's day that is no stock sale and no invoice, with a fresh
 // transaction code; returns the code, so that a till line can carry it. A debit's value is
 // passed negative, as the accounts keep it.
-DbExpected<QString> addDeskAccountRow(const Desk &desk, const QString &transaction, TransType type,
-                                      Money value);
+Result<QString> addDeskAccountRow(const Desk &desk, const QString &transaction, TransType type,
+                                  Money value);
 
 } // namespace tolvane::cashbox

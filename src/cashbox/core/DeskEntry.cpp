@@ -1,5 +1,7 @@
 #include "cashbox/core/DeskEntry.h"
 
+#include "cashbox/core/DeskCodes.h"
+#include "storage/core/Fields.h"
 #include "storage/core/Row.h"
 
 namespace tolvane::cashbox {
@@ -9,7 +11,9 @@ DeskEntry DeskEntry::read(const QString &text)
     if (text.size() <= 8)
         return {Kind::Member, text, false};
     const QChar kind = text.front();
-    const Kind read = kind == u'9' ? Kind::Stock : kind == u'8' ? Kind::Prepaid : Kind::Member;
+    const Kind read = kind == BarcodeKindDigit::Stock     ? Kind::Stock
+                      : kind == BarcodeKindDigit::Prepaid ? Kind::Prepaid
+                                                          : Kind::Member;
     return {read, text.mid(1), true};
 }
 
@@ -28,7 +32,7 @@ bool asksCapacityQuestion(const DeskEntry &entry, bool sessionChosen, int places
 
 LicenceState licenceState(const Row &member, const QDateTime &now)
 {
-    const QDate expiry = member.date(u"Licenceexpiry");
+    const QDate expiry = member.date(fields::personaldetails::Licenceexpiry);
     if (!expiry.isValid())
         return LicenceState::None;
     return QDateTime(expiry, QTime(0, 0)) < now ? LicenceState::Expired : LicenceState::InDate;

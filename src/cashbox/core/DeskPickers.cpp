@@ -1,37 +1,41 @@
 #include "cashbox/core/DeskPickers.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "storage/core/PickerRows.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 
-DbExpected<PickerEntries> feeCategoryEntries()
+Result<PickerEntries> feeCategoryEntries()
 {
-    return pickerEntries(u"fees", Select(u"feesnumbindex"), u"TypeofFee");
+    return pickerEntries(tables::fees, Select(indexes::fees::feesnumbindex),
+                         fields::fees::TypeofFee);
 }
 
-DbExpected<PickerEntries> prepaidFeeEntries()
+Result<PickerEntries> prepaidFeeEntries()
 {
-    const DbExpected<QList<Row>> rows = Table(u"fees").rows(Select(u"feesnumbindex"));
+    const Result<QList<Row>> rows = Table(tables::fees).rows(Select(indexes::fees::feesnumbindex));
     if (!rows)
-        return rows.error();
+        return rows.failure();
     PickerEntries result;
     for (const Row &row : *rows) {
-        if (row.money(u"FeeValue") > Money())
-            result.append({row.text(u"TypeofFee"), row.key()});
+        if (row.money(fields::fees::FeeValue) > Money())
+            result.append({row.text(fields::fees::TypeofFee), row.key()});
     }
     return result;
 }
 
-DbExpected<PickerEntries> stockCategoryEntries()
+Result<PickerEntries> stockCategoryEntries()
 {
-    return pickerEntries(u"stockcategories", Select(), u"StockCategories");
+    return pickerEntries(tables::stockcategories, Select(),
+                         fields::stockcategories::StockCategories);
 }
 
 bool isReservedFeeCode(const QString &code)
 {
     const QString trimmed = code.trimmed();
-    return trimmed == u"00" || trimmed == u"G" || trimmed == u"UN" || trimmed == u"PX";
+    return trimmed == BookingCode::Owed || trimmed == BookingCode::Guest ||
+           trimmed == BookingCode::Unlisted || trimmed == BookingCode::Prepaid;
 }
 
 } // namespace tolvane::cashbox

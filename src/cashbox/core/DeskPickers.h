@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
 #include "storage/core/PickerEntry.h"
+#include "storage/core/Result.h"
 
 #include <QString>
 
@@ -11,11 +11,11 @@ namespace tolvane::cashbox {
 
 // Every fee category's TypeofFee with its UniQ, in FeesOrder order: the booking pickers find
 // the chosen category by this key, never by its position.
-DbExpected<PickerEntries> feeCategoryEntries();
+Result<PickerEntries> feeCategoryEntries();
 // The same, only the categories whose FeeValue is above 0 (prepaid purchases).
-DbExpected<PickerEntries> prepaidFeeEntries();
+Result<PickerEntries> prepaidFeeEntries();
 // Every stock category with its CatUnique, in the table's order.
-DbExpected<PickerEntries> stockCategoryEntries();
+Result<PickerEntries> stockCategoryEntries();
 
 // The codes the desk keeps for itself: "00" owed, "G" guest, "UN" unlisted, "PX" prepaid.
 bool isReservedFeeCode(const QString &code);

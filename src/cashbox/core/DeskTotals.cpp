@@ -8,19 +8,19 @@ namespace tolvane::cashbox {
 
 namespace {
 
-bool isDay(const Row &row, QStringView year, QStringView month, QStringView day, const QDate &date)
+bool isDay(const Row &row, Field year, Field month, Field day, const QDate &date)
 {
     return row.text(year).trimmed().toInt() == date.year() &&
            row.text(month).trimmed().toInt() == date.month() &&
            row.text(day).trimmed().toInt() == date.day();
 }
 
-DbExpected<QList<Row>> rowsOfDay(const Table &table, const Select &select, QStringView year,
-                                 QStringView month, QStringView day, const QDate &date)
+Result<QList<Row>> rowsOfDay(const Table &table, const Select &select, Field year, Field month,
+                             Field day, const QDate &date)
 {
-    const DbExpected<QList<Row>> rows = table.rows(select);
+    const Result<QList<Row>> rows = table.rows(select);
     if (!rows)
-        return rows.error();
+        return rows.failure();
     QList<Row> chosen;
     std::copy_if(rows->begin(), rows->end(), std::back_inserter(chosen),
                  [&](const Row &row) { return isDay(row, year, month, day, date); });
@@ -29,42 +29,57 @@ DbExpected<QList<Row>> rowsOfDay(const Table &table, const Select &select, QStri
 
 } // namespace
 
-DbExpected<QList<Row>> deskBookings(const Desk &desk)
+Result<QList<Row>> deskBookings(const Desk &desk)
 {
-    return rowsOfDay(
-        Table(u"cashbook"),
-        Select(u"idxCBSF").where(u"CbClubnumber", desk.group).where(u"CbYear", desk.yearText()),
-        u"CbYear", u"CbMonth", u"CbDay", desk.day);
+    return rowsOfDay(Table(tables::cashbook),
+                     Select(indexes::cashbook::idxCBSF)
+                         .where(fields::cashbook::CbClubnumber, desk.group)
+                         .where(fields::cashbook::CbYear, desk.yearText()),
+                     fields::cashbook::CbYear, fields::cashbook::CbMonth, fields::cashbook::CbDay,
+                     desk.day);
 }
 
-DbExpected<QList<Row>> dayAccounts(const QDate &day)
+Result<QList<Row>> dayAccounts(const QDate &day)
 {
     // The year's rows only: the accounts keep every year, and the year is always written whole.
-    return rowsOfDay(Table(u"accounts"),
-                     Select(u"idxYMD").key({day.toString(QStringLiteral("yyyy"))}), u"AccountYear",
-                     u"AccountMonth", u"AccountDay", day);
+    return rowsOfDay(Table(tables::accounts),
+                     Select(indexes::accounts::idxYMD).key({day.toString(QStringLiteral("yyyy"))}),
+                     fields::accounts::AccountYear, fields::accounts::AccountMonth,
+                     fields::accounts::AccountDay, day);
 }
 
-DbExpected<QList<Row>> sessionClassBookings(qint32 sessionId)
+Result<QList<Row>> sessionClassBookings(qint32 sessionId)
 {
-    return Table(u"classbooking").rows(Select(u"idxClassBookID").key({sessionId}));
+    return Table(tables::classbooking)
+        .rows(Select(indexes::classbooking::idxClassBookID).key({sessionId}));
 }
 
-DbExpected<bool> stockInHand()
+Result<bool> stockInHand()
 {
-    const DbExpected<int> items =
-        Table(u"stock").count(Select().where(u"Total", Select::Compare::NotEqual, 0));
+    const Result<int> items =
+        Table(tables::stock)
+            .count(Select().where(fields::stock::Total, Select::Compare::Greater, 0));
     if (!items)
-        return items.error();
+        return items.failure();
     return *items > 0;
 }
 
-Money sumOf(const QList<Row> &rows, QStringView field)
+Money sumOf(const QList<Row> &rows, Field field)
 {
     Money total;
     for (const Row &row : rows)
         total += row.money(field);
     return total;
+}
+
+std::optional<Money> checkedSum(const QList<Row> &rows, Field field)
+{
+    qint64 total = 0;
+    for (const Row &row : rows) {
+        if (__builtin_add_overflow(total, row.money(field).units(), &total))
+            return std::nullopt;
+    }
+    return Money::fromUnits(total);
 }
 
 int placesRemaining(int maximum, int classBookings, int deskBookings)

@@ -10,33 +10,35 @@ namespace tolvane::cashbox {
 
 namespace {
 
-DeskMessage problemUpdating()
+Failure problemUpdating()
 {
-    return DeskMessage::error(QStringLiteral("There was a problem updating table(s) [CB:L5759]"));
+    return Failure::message(QStringLiteral("There was a problem updating table(s) [CB:L5759]"));
 }
 
 QString owedDate(const Row &owed)
 {
-    return owed.text(u"CbDay") + u'/' + owed.text(u"CbMonth") + u'/' + owed.text(u"CbYear");
+    return owed.text(fields::cbowing::CbDay) + u'/' + owed.text(fields::cbowing::CbMonth) + u'/' +
+           owed.text(fields::cbowing::CbYear);
 }
 
 // The owed day's register cell: on the member's row of that month, or on a new row that
 // starts the month's count at 1 under the owed booking's group.
-std::optional<DeskMessage> markRegister(const Row &owed, int day)
+Result<> markRegister(const Row &owed, int day)
 {
     return writeRegisterDay(
-        {owed.integer(u"CbPerson"), owed.text(u"CbSurname"), owed.text(u"CbFirstname"),
-         owed.text(u"CbYear"), owed.text(u"CbMonth"), owed.integer(u"CbClubnumber"), 1, day,
-         owed.text(u"CbCode")},
-        [](Row &) { return DbResult(); },
-        {problemUpdating().text,
+        {owed.integer(fields::cbowing::CbPerson), owed.text(fields::cbowing::CbSurname),
+         owed.text(fields::cbowing::CbFirstname), owed.text(fields::cbowing::CbYear),
+         owed.text(fields::cbowing::CbMonth), owed.integer(fields::cbowing::CbClubnumber), 1, day,
+         owed.text(fields::cbowing::CbCode)},
+        [](Row &) { return Result<>(); },
+        {problemUpdating().text(),
          QStringLiteral("Unable to UPDATE record in Register table [CB:L5664]"),
          QStringLiteral("Unable to INSERT new record in Register table [CB:L5716]")});
 }
 
-DeskExpected<int> remainingOf(qint32 member)
+Result<int> remainingOf(qint32 member)
 {
-    const DbExpected<int> remaining = Table(u"cbowing").count(owedFeesOf(member));
+    const Result<int> remaining = Table(tables::cbowing).count(owedFeesOf(member));
     if (!remaining)
         return problemUpdating();
     return *remaining;
@@ -47,7 +49,7 @@ DeskExpected<int> remainingOf(qint32 member)
 Select owedFeesOf(qint32 member)
 {
     Select select;
-    select.where(u"CbPerson", member);
+    select.where(fields::cbowing::CbPerson, member);
     return select;
 }
 
@@ -62,62 +64,64 @@ QString nothingToDeleteMessage()
     return QStringLiteral("No {fees owing} records to delete. [CB:L5340]");
 }
 
-DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey)
+Result<int> payOwedFee(const Desk &desk, qint32 owedKey)
 {
-    const Table owing(u"cbowing");
+    const Table owing(tables::cbowing);
     TransactionScope transaction;
     if (!transaction)
         return problemUpdating();
-    const DbExpected<std::optional<Row>> found = owing.get(owedKey);
+    const Result<std::optional<Row>> found = owing.get(owedKey);
     if (!found)
         return problemUpdating();
     if (!*found)
-        return DeskMessage::error(QStringLiteral("There are no {fees owing} records. [CB:L5333]"));
+        return Failure::message(QStringLiteral("There are no {fees owing} records. [CB:L5333]"));
     const Row &owed = **found;
+    // The day texts read as numbers, so that "5" typed in the table desktop is the 5th; texts
+    // that make no real date (month 13, "abcd", 30 February) leave the fee unpaid.
     bool dayRead = false;
-    const int day = owed.text(u"CbDay").trimmed().toInt(&dayRead);
-    if (!dayRead || day < 1 || day > 31)
+    bool monthRead = false;
+    bool yearRead = false;
+    const int day = owed.text(fields::cbowing::CbDay).trimmed().toInt(&dayRead);
+    const QDate owedDay(owed.text(fields::cbowing::CbYear).trimmed().toInt(&yearRead),
+                        owed.text(fields::cbowing::CbMonth).trimmed().toInt(&monthRead), day);
+    if (!dayRead || !monthRead || !yearRead || !owedDay.isValid())
         return problemUpdating();
-    // The day texts compared as numbers, so that "5" typed in the table desktop is the 5th.
-    if (day == desk.day.day() && owed.text(u"CbMonth").trimmed().toInt() == desk.day.month() &&
-        owed.text(u"CbYear").trimmed().toInt() == desk.day.year())
-        return DeskMessage::error(owedTodayMessage());
+    if (owedDay == desk.day)
+        return Failure::message(owedTodayMessage());
 
-    if (auto message = markRegister(owed, day))
-        return *message;
-    const Money amount = owed.money(u"CbMoneyValue");
-    const DbExpected<QString> code =
+    if (const Result<> done = markRegister(owed, day); !done)
+        return done.failure();
+    const Money amount = owed.money(fields::cbowing::CbMoneyValue);
+    const Result<QString> code =
         addDeskAccountRow(desk,
                           QStringLiteral("Owing Fees taken on ") + formatDate(desk.day) +
                               QStringLiteral(" for ") + owedDate(owed),
                           TransType::Credit, amount);
     if (!code ||
         !AddTillItem(QStringLiteral("Fees Owing from ") + owedDate(owed), 1, amount, *code))
-        return DeskMessage::error(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5679]"));
+        return Failure::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5679]"));
     if (!owing.remove(owedKey))
-        return DeskMessage::error(
+        return Failure::message(
             QStringLiteral("There was a problem deleting {fees owing} record. [CB:L5359]"));
-    const DeskExpected<int> remaining = remainingOf(owed.integer(u"CbPerson"));
+    const Result<int> remaining = remainingOf(owed.integer(fields::cbowing::CbPerson));
     if (!remaining || !transaction.commit())
         return problemUpdating();
     return remaining;
 }
 
-DeskExpected<int> deleteOwedFee(qint32 owedKey)
+Result<int> deleteOwedFee(qint32 owedKey)
 {
-    const Table owing(u"cbowing");
+    const Table owing(tables::cbowing);
     TransactionScope transaction;
-    const DbExpected<std::optional<Row>> found =
-        transaction ? owing.get(owedKey) : DbExpected<std::optional<Row>>(transaction.error());
+    const Result<std::optional<Row>> found =
+        transaction ? owing.get(owedKey) : Result<std::optional<Row>>(transaction.failure());
     if (!found || !*found)
-        return DeskMessage::error(nothingToDeleteMessage());
+        return Failure::message(nothingToDeleteMessage());
     if (!owing.remove(owedKey))
-        return DeskMessage::error(
-            QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
-    const DeskExpected<int> remaining = remainingOf((*found)->integer(u"CbPerson"));
+        return Failure::message(QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
+    const Result<int> remaining = remainingOf((*found)->integer(fields::cbowing::CbPerson));
     if (!remaining || !transaction.commit())
-        return DeskMessage::error(
-            QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
+        return Failure::message(QStringLiteral("Unable to DELETE {fees owing} Record. [CB:L5360]"));
     return remaining;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskExpected.h"
+#include "storage/core/Result.h"
 #include "storage/core/Select.h"
 
 #include <QString>
@@ -21,10 +21,10 @@ QString nothingToDeleteMessage();
 // with the same code, and the owed row goes. One transaction: a failed step leaves every
 // table as it was. Returns the number of owed fees the member has left. The member's session
 // count is not changed.
-DeskExpected<int> payOwedFee(const Desk &desk, qint32 owedKey);
+Result<int> payOwedFee(const Desk &desk, qint32 owedKey);
 
 // Deletes an owed fee without paying it; nothing else is written. Returns the number of owed
 // fees the member has left.
-DeskExpected<int> deleteOwedFee(qint32 owedKey);
+Result<int> deleteOwedFee(qint32 owedKey);
 
 } // namespace tolvane::cashbox

@@ -3,6 +3,7 @@
 #include "cashbox/core/CentreDetails.h"
 #include "cashbox/core/DeskAccounts.h"
 #include "cashbox/core/DeskTotals.h"
+#include "storage/core/Fields.h"
 
 #include <QStringList>
 
@@ -42,20 +43,25 @@ QString rateZeroWarning()
         .join(u'\r');
 }
 
-DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session)
+Result<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session)
 {
-    const DbExpected<QList<Row>> bookings = deskBookings(desk);
+    const Result<QList<Row>> bookings = deskBookings(desk);
     if (!bookings)
-        return bookings.error();
-    const DbExpected<CentreDetails> centre = centreDetails();
+        return bookings.failure();
+    const Result<CentreDetails> centre = centreDetails();
     if (!centre)
-        return centre.error();
-    const DbExpected<QString> instructor = sessionInstructor(session.id);
+        return centre.failure();
+    const Result<QString> instructor = sessionInstructor(session.id);
     if (!instructor)
-        return instructor.error();
+        return instructor.failure();
 
+    const std::optional<Money> summed = checkedSum(*bookings, fields::cashbook::CbMoneyValue);
+    if (!summed)
+        return DataError{DataError::Kind::Maximum, tables::cashbook.name().toString(),
+                         fields::cashbook::CbMoneyValue.name().toString(),
+                         QStringLiteral("The session's takings pass the largest amount.")};
+    const Money takings = *summed;
     InstructorPay pay;
-    const Money takings = sumOf(*bookings, u"CbMoneyValue");
     pay.rateUnreadable = !centre->percentPayment.has_value();
     const qint32 rate = centre->percentPayment.value_or(0);
     pay.rateZero = rate == 0;
@@ -66,32 +72,36 @@ DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySessio
     return pay;
 }
 
-DbResult addInstructorFee(const Desk &desk, const InstructorPay &pay)
+Result<> addInstructorFee(const Desk &desk, const InstructorPay &pay)
 {
     return addDeskAccountRow(desk, pay.transaction(), TransType::Debit, -pay.amount).result();
 }
 
-DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
+Result<MinimumPaymentForm> minimumPaymentForm(const DaySession &session)
 {
-    const DbExpected<CentreDetails> centre = centreDetails();
-    const DbExpected<QString> instructor =
-        centre ? sessionInstructor(session.id) : DbExpected<QString>(centre.error());
+    const Result<CentreDetails> centre = centreDetails();
+    const Result<QString> instructor =
+        centre ? sessionInstructor(session.id) : Result<QString>(centre.failure());
     if (!instructor)
-        return DeskMessage::error(
+        return Failure::message(
             QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
-    if (centre->minimumPayment.isZero())
-        return DeskMessage::error(QStringLiteral("Instructor minimum payment cannot be zero"));
     return MinimumPaymentForm{*centre, session.entry().trimmed(), *instructor,
                               centre->minimumPayment};
 }
 
-DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form)
+Result<> minimumPaymentAllowed(const MinimumPaymentForm &form)
 {
-    const DbExpected<QString> code =
+    if (form.minimum.isZero())
+        return Failure::message(QStringLiteral("Instructor minimum payment cannot be zero"));
+    return {};
+}
+
+Result<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form)
+{
+    const Result<QString> code =
         addDeskAccountRow(desk, minimumText(form.instructor), TransType::Debit, -form.minimum);
     if (!code)
-        return DeskMessage::error(
-            QStringLiteral("Unable to add minimum payment record. [CB:L9219]"));
+        return Failure::message(QStringLiteral("Unable to add minimum payment record. [CB:L9219]"));
     return *code;
 }
 

@@ -3,9 +3,8 @@
 #include "cashbox/core/CentreDetails.h"
 #include "cashbox/core/DaySessions.h"
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskExpected.h"
-#include "storage/core/DbResult.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 
 #include <QString>
 
@@ -31,10 +30,10 @@ struct InstructorPay
 QString rateUnreadableMessage();
 QString rateZeroWarning();
 
-DbExpected<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session);
+Result<InstructorPay> workOutInstructorPay(const Desk &desk, const DaySession &session);
 
 // Writes the InstructorFeeEntry (a debit of the amount) on the desk's day; part of the close.
-DbResult addInstructorFee(const Desk &desk, const InstructorPay &pay);
+Result<> addInstructorFee(const Desk &desk, const InstructorPay &pay);
 
 // The minimum payment form of "&Min Payment", for a session nobody attended.
 struct MinimumPaymentForm
@@ -45,10 +44,12 @@ struct MinimumPaymentForm
     Money minimum;
 };
 
-// The form's data; refused with "Instructor minimum payment cannot be zero" when the centre's
-// minimum is 0 or no amount.
-DeskExpected<MinimumPaymentForm> minimumPaymentForm(const DaySession &session);
+// The form's data.
+Result<MinimumPaymentForm> minimumPaymentForm(const DaySession &session);
+// Refused with "Instructor minimum payment cannot be zero" when the centre's minimum is 0 or no
+// amount.
+Result<> minimumPaymentAllowed(const MinimumPaymentForm &form);
 // Writes the MinimumPaymentEntry once the form has been shown.
-DeskExpected<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form);
+Result<QString> addMinimumPayment(const Desk &desk, const MinimumPaymentForm &form);
 
 } // namespace tolvane::cashbox

@@ -1,6 +1,7 @@
 #include "cashbox/core/MemberBooking.h"
 
 #include "cashbox/core/BookingWrites.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/FeesOwing.h"
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
@@ -9,99 +10,38 @@
 
 namespace tolvane::cashbox {
 
-namespace {
-
-const QString PrepaidCode = QStringLiteral("PX");
-
-DeskOutcome toBookingIn(const QString &message)
-{
-    return DeskOutcome::refused(DeskOutcome::Next::BookingIn, message);
-}
-
-// The booking, its till line and an owed fee for "00", in one transaction.
-DeskOutcome bookOwnCategory(const Desk &desk, const Row &extras, const QString &code, Money amount)
-{
-    TransactionScope transaction;
-    if (!transaction)
-        return toBookingIn(QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]"));
-    const Table table(u"cbextras");
-    Row row = extras;
-    if (code == PrepaidCode) {
-        row.set(u"FeeValue", amount);
-        if (!table.post(row))
-            return toBookingIn(
-                QStringLiteral("Error while updating speed table (PX code). [CB:L06302]"));
-    }
-    const DbExpected<bool> updated = writeMemberBooking(desk, row, {code, amount, false});
-    if (!updated) {
-        const DbExpected<std::optional<Row>> existing =
-            memberBookingOfDay(desk, row.integer(u"PersonalUnique"));
-        return toBookingIn(
-            existing && *existing
-                ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    }
-    const DbExpected<QString> randomCode = NewRandomCode();
-    if (!randomCode || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *randomCode))
-        return toBookingIn(
-            *updated ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                     : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    if (code == u"00") {
-        const qint32 member = row.integer(u"PersonalUnique");
-        const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
-        if (!owed || !writeOwedFee(desk, *owed, member, row.text(u"Firstname"),
-                                   row.text(u"Surname"), row.money(u"FeeValue"), code))
-            return toBookingIn(
-                owed && *owed
-                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
-                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L0394]"));
-    }
-    if (!transaction.commit())
-        return toBookingIn(
-            QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
-    return DeskOutcome::done();
-}
-
-} // namespace
-
-DbExpected<std::optional<Row>> findMemberInTraining(qint32 number)
-{
-    return Table(u"personaldetails")
-        .first(Select().where(u"PersonalUnique", number).where(u"Trainingstatus", true));
-}
-
 QString alreadyRegisteredWarning(const Row &member)
 {
-    return QStringLiteral("Member ") + member.text(u"Firstname").trimmed() + u' ' +
-           member.text(u"Surname").trimmed() +
+    return QStringLiteral("Member ") + member.text(fields::cbextras::Firstname).trimmed() + u' ' +
+           member.text(fields::cbextras::Surname).trimmed() +
            QStringLiteral(" has\ralready been registered for today.");
 }
 
-DbExpected<Row> openMemberExtras(const Row &member, qint32 deskGroup)
+Result<Row> openMemberExtras(const Row &member, qint32 deskGroup)
 {
-    const DbExpected<std::optional<Row>> found = memberExtras(member.key());
+    const Result<std::optional<Row>> found = memberExtras(member.key());
     if (!found)
-        return found.error();
+        return found.failure();
     if (*found)
         return **found;
-    const Table extras(u"cbextras");
+    const Table extras(tables::cbextras);
     Row row = extras.newRow();
-    row.set(u"PersonalUnique", member.key());
-    row.set(u"Firstname", member.text(u"Firstname"));
-    row.set(u"Surname", member.text(u"Surname"));
-    row.set(u"Clubnumber", deskGroup);
-    row.set(u"Uniq", 0);
-    row.set(u"FeeDesc", QStringLiteral("NOT DEFINED YET"));
-    row.set(u"FeeCode", QStringLiteral("  "));
-    row.set(u"FeeValue", Money());
-    row.set(u"FeesOrder", 0);
-    row.set(u"NumLessons", 0);
-    row.set(u"PrePaidValue", Money());
-    if (const DbExpected<qint32> posted = extras.post(row); !posted)
-        return posted.error();
-    const DbExpected<std::optional<Row>> created = memberExtras(member.key());
+    row.set(fields::cbextras::PersonalUnique, member.key());
+    row.set(fields::cbextras::Firstname, member.text(fields::cbextras::Firstname));
+    row.set(fields::cbextras::Surname, member.text(fields::cbextras::Surname));
+    row.set(fields::cbextras::Clubnumber, deskGroup);
+    row.set(fields::cbextras::Uniq, 0);
+    row.set(fields::cbextras::FeeDesc, QStringLiteral("NOT DEFINED YET"));
+    row.set(fields::cbextras::FeeCode, QStringLiteral("  "));
+    row.set(fields::cbextras::FeeValue, Money());
+    row.set(fields::cbextras::FeesOrder, 0);
+    row.set(fields::cbextras::NumLessons, 0);
+    row.set(fields::cbextras::PrePaidValue, Money());
+    if (const Result<qint32> posted = extras.post(row); !posted)
+        return posted.failure();
+    const Result<std::optional<Row>> created = memberExtras(member.key());
     if (!created)
-        return created.error();
+        return created.failure();
     return created->value_or(row);
 }
 
@@ -109,59 +49,110 @@ QString feeText(const Row &extras, bool prepaidScan)
 {
     if (prepaidScan)
         return QStringLiteral("Pre-Paid");
-    if (extras.text(u"FeeCode") == PrepaidCode)
-        return extras.text(u"FeeDesc");
-    return extras.text(u"FeeDesc") + QString(10, u' ') + u'(' +
-           QString::asprintf("%8.2f", extras.money(u"FeeValue").toDouble()) + u')';
+    if (extras.text(fields::cbextras::FeeCode) == BookingCode::Prepaid)
+        return extras.text(fields::cbextras::FeeDesc);
+    return extras.text(fields::cbextras::FeeDesc) + QString(10, u' ') + u'(' +
+           QString::asprintf("%8.2f", extras.money(fields::cbextras::FeeValue).toDouble()) + u')';
 }
 
-DbExpected<bool> owesFees(qint32 member)
+Result<bool> owesFees(qint32 member)
 {
-    const DbExpected<int> owed = Table(u"cbowing").count(owedFeesOf(member));
+    const Result<int> owed = Table(tables::cbowing).count(owedFeesOf(member));
     if (!owed)
-        return owed.error();
+        return owed.failure();
     return *owed > 0;
 }
 
-DeskOutcome registerMember(const Desk &desk, qint32 member, bool prepaidScan)
+Result<OwnCategory> ownCategory(qint32 member)
 {
-    const QString noCategory =
-        QStringLiteral("Unable to locate FEES data code\ror no code has been selected. [CB:L0220]");
-    const DbExpected<std::optional<Row>> found = memberExtras(member);
-    if (!found || !*found || (*found)->integer(u"Uniq") <= 0)
-        return toBookingIn(noCategory);
-    Row extras = **found;
-    const DbExpected<std::optional<Row>> fee =
-        Table(u"fees").first(Select().where(u"TypeofFee", extras.text(u"FeeDesc")));
+    const Failure noCategory = Failure::message(QStringLiteral(
+        "Unable to locate FEES data code\ror no code has been selected. [CB:L0220]"));
+    const Result<std::optional<Row>> found = memberExtras(member);
+    if (!found || !*found || (*found)->integer(fields::cbextras::Uniq) <= 0)
+        return noCategory;
+    // Found by its key, so that a category renamed in the member office, or two of one name,
+    // still books the member's own at its current code and value.
+    const Result<std::optional<Row>> fee =
+        Table(tables::fees).get((*found)->integer(fields::cbextras::Uniq));
     if (!fee || !*fee)
-        return toBookingIn(noCategory);
-    QString code = (*fee)->text(u"FeeCode").trimmed();
-    if (code == u"G" || code == u"UN")
-        return toBookingIn(
-            QStringLiteral("A problem was encountered with the Register Code.\rG "
-                           "or UN was specified in Speed Entry section. [CB:L0089]"));
+        return noCategory;
+    const QString code = (*fee)->text(fields::fees::FeeCode).trimmed();
+    if (code == BookingCode::Guest || code == BookingCode::Unlisted)
+        return Failure::message(
+            QStringLiteral("A problem was encountered with the Register Code.\rG or UN was "
+                           "specified in Speed Entry section. [CB:L0089]"));
+    return OwnCategory{**found, code, (*fee)->money(fields::fees::FeeValue)};
+}
 
-    QString lastTrainMessage;
-    extras.set(u"LastTrainDate", clock::today());
-    if (!Table(u"cbextras").post(extras))
-        lastTrainMessage =
-            QStringLiteral("Error while updating speed table (last training day). [CB:L7184]");
+Result<> markTrainedToday(Row &extras)
+{
+    extras.set(fields::cbextras::LastTrainDate, clock::today());
+    const Result<qint32> posted = Table(tables::cbextras).post(extras);
     extras.clearChanges();
+    if (!posted)
+        return Failure::message(
+            QStringLiteral("Error while updating speed table (last training day). [CB:L7184]"));
+    return {};
+}
 
-    if (prepaidScan)
-        code = PrepaidCode;
-    Money amount = (*fee)->money(u"FeeValue");
-    if (code == PrepaidCode) {
-        if (extras.integer(u"NumLessons") <= 0)
-            return DeskOutcome::refused(DeskOutcome::Next::MemberDetails,
-                                        QStringLiteral("The PX code is invalid because you\rdo not "
-                                                       "have any pre-paid sessions. [CB:L06298]"));
-        amount = extras.money(u"PrePaidValue");
+Result<> prepaidAllowed(const Row &extras)
+{
+    if (extras.integer(fields::cbextras::NumLessons) > 0)
+        return {};
+    return Failure::message(QStringLiteral(
+        "The PX code is invalid because you\rdo not have any pre-paid sessions. [CB:L06298]"));
+}
+
+Result<> bookOwnCategory(const Desk &desk, const OwnCategory &category, bool prepaid)
+{
+    const QString keys = QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]");
+    Row row = category.extras;
+    const qint32 member = row.integer(fields::cbextras::PersonalUnique);
+    const Result<std::optional<Row>> existing = memberBookingOfDay(desk, member);
+    if (!existing)
+        return Failure::message(keys);
+    const Failure failed = Failure::message(
+        *existing ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
+                  : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
+    const QString code = prepaid ? BookingCode::Prepaid : category.code;
+    // An own category coded "00" is booked as "&No Money" books: nothing taken today, the fee
+    // owed, so that it is taken once, when the owed fee is paid.
+    const bool owed = code == BookingCode::Owed;
+    const Money amount = prepaid || code == BookingCode::Prepaid
+                             ? row.money(fields::cbextras::PrePaidValue)
+                             : category.value;
+    TransactionScope transaction;
+    if (!transaction)
+        return Failure::message(keys);
+    if (code == BookingCode::Prepaid) {
+        row.set(fields::cbextras::FeeValue, amount);
+        if (!Table(tables::cbextras).post(row))
+            return Failure::message(
+                QStringLiteral("Error while updating speed table (PX code). [CB:L06302]"));
     }
-    DeskOutcome outcome = bookOwnCategory(desk, extras, code, amount);
-    if (outcome.message.isEmpty())
-        outcome.message = lastTrainMessage;
-    return outcome;
+    const BookingValues values =
+        owed ? BookingValues{code, Money(), true} : BookingValues{code, amount, false};
+    const Result<bool> updated = writeMemberBooking(desk, row, values);
+    if (!updated)
+        return failed;
+    const QString tillText = !owed      ? QStringLiteral("Session Fees ")
+                             : *updated ? QStringLiteral("Owing Fees")
+                                        : QStringLiteral("Owing Session Fees ");
+    const Result<QString> randomCode = NewRandomCode();
+    if (!randomCode || !AddTillItem(tillText, 1, values.amount, *randomCode))
+        return failed;
+    if (owed) {
+        const Result<std::optional<Row>> owedRow = owedFeeOfDay(desk, member);
+        if (!owedRow || !writeOwedFee(desk, *owedRow, member, row.text(fields::cbextras::Firstname),
+                                      row.text(fields::cbextras::Surname), amount, code))
+            return Failure::message(
+                owedRow && *owedRow
+                    ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L0376]")
+                    : QStringLiteral("Unable to INSERT new record in Owing table [CB:L0394]"));
+    }
+    if (!transaction.commit())
+        return failed;
+    return {};
 }
 
 } // namespace tolvane::cashbox

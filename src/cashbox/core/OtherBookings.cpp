@@ -1,17 +1,17 @@
 #include "cashbox/core/OtherBookings.h"
 
 #include "cashbox/core/BookingWrites.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/DeskPickers.h"
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
+#include "members/core/MemberLookups.h"
 #include "platform/core/MoneyText.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::cashbox {
 
 namespace {
-
-using Next = DeskOutcome::Next;
 
 // The messages of one way of booking a member with another code.
 struct CodeMessages
@@ -32,61 +32,56 @@ struct MemberCodeBooking
 
 // Updates or adds the member's booking of the day with the code and adds its till line; for
 // a booking without money also the owed fee. One transaction.
-DeskOutcome bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBooking &booking,
-                               const CodeMessages &messages)
+Result<> bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBooking &booking,
+                            const CodeMessages &messages)
 {
-    const DbExpected<std::optional<Row>> extras = memberExtras(member);
+    const Result<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
-        return DeskOutcome::refused(Next::BookingIn, messages.keys);
+        return Failure::message(messages.keys);
+    const Result<std::optional<Row>> existing = memberBookingOfDay(desk, member);
+    if (!existing)
+        return Failure::message(messages.keys);
+    // A booking of the day already there is being changed: its failures are UPDATE failures.
+    const Failure failed = Failure::message(*existing ? messages.update : messages.insert);
     TransactionScope transaction;
     if (!transaction)
-        return DeskOutcome::refused(Next::BookingIn, messages.keys);
-    const DbExpected<bool> updated = writeMemberBooking(desk, **extras, booking.values);
+        return Failure::message(messages.keys);
+    const Result<bool> updated = writeMemberBooking(desk, **extras, booking.values);
     if (!updated)
-        return DeskOutcome::refused(Next::BookingIn, messages.insert);
-    const DbExpected<QString> code = NewRandomCode();
+        return failed;
+    const Result<QString> code = NewRandomCode();
     if (!code || !AddTillItem(*updated ? booking.tillUpdated : booking.tillNew, 1,
                               booking.values.amount, *code))
-        return DeskOutcome::refused(Next::BookingIn, *updated ? messages.update : messages.insert);
+        return failed;
     if (booking.owed) {
-        const DbExpected<std::optional<Row>> person = Table(u"personaldetails").get(member);
+        const Result<std::optional<Row>> person = members::memberByNumber(member);
         const Row &names = person && *person ? **person : **extras;
-        const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
-        if (!owed ||
-            !writeOwedFee(desk, *owed, member, names.text(u"Firstname"), names.text(u"Surname"),
-                          booking.owed->first, booking.owed->second))
-            return DeskOutcome::refused(
-                Next::BookingIn,
+        const Result<std::optional<Row>> owed = owedFeeOfDay(desk, member);
+        if (!owed || !writeOwedFee(desk, *owed, member, names.text(fields::cbextras::Firstname),
+                                   names.text(fields::cbextras::Surname), booking.owed->first,
+                                   booking.owed->second))
+            return Failure::message(
                 owed && *owed
                     ? QStringLiteral("Unable to UPDATE record in Owing table [CB:L4295]")
                     : QStringLiteral("Unable to INSERT new record in Owing table [CB:L4313]"));
     }
     if (!transaction.commit())
-        return DeskOutcome::refused(Next::BookingIn, messages.insert);
-    return DeskOutcome::done();
+        return failed;
+    return {};
 }
 
-// The category chosen in a booking picker, or the step's refusal.
-struct ChosenCategory
+Result<Row> chooseCategory(qint32 feeKey, const QString &chosenText, const QString &noneChosen,
+                           const QString &notFoundTag, const QString &reserved)
 {
-    std::optional<Row> fee;
-    DeskOutcome refusal;
-};
-
-ChosenCategory chooseCategory(qint32 feeKey, const QString &chosenText, const QString &noneChosen,
-                              const QString &notFoundTag, const QString &reserved)
-{
-    const Next stay = Next::SameStep;
     if (feeKey <= 0)
-        return {std::nullopt, DeskOutcome::refused(stay, noneChosen)};
-    const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
+        return Failure::message(noneChosen);
+    const Result<std::optional<Row>> fee = Table(tables::fees).get(feeKey);
     if (!fee || !*fee)
-        return {std::nullopt,
-                DeskOutcome::refused(stay, QStringLiteral("Unable to locate FEES code ") +
-                                               chosenText + u' ' + notFoundTag)};
-    if (isReservedFeeCode((*fee)->text(u"FeeCode")))
-        return {std::nullopt, DeskOutcome::refused(stay, reserved)};
-    return {**fee, DeskOutcome::done()};
+        return Failure::message(QStringLiteral("Unable to locate FEES code ") + chosenText + u' ' +
+                                notFoundTag);
+    if (isReservedFeeCode((*fee)->text(fields::fees::FeeCode)))
+        return Failure::message(reserved);
+    return **fee;
 }
 
 } // namespace
@@ -107,37 +102,40 @@ QString guestEntryProblem(const QString &name, const QString &typedAmount)
     return {};
 }
 
-DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount)
+Result<> bookGuest(const Desk &desk, const QString &name, Money amount)
 {
-    const QString failed =
-        QStringLiteral("Unable to INSERT ** GUEST ** Record in Cashbook table [CB:L0650]");
+    const Failure failed = Failure::message(
+        QStringLiteral("Unable to INSERT ** GUEST ** Record in Cashbook table [CB:L0650]"));
     TransactionScope transaction;
     if (!transaction)
-        return DeskOutcome::refused(Next::BookingIn, failed);
-    const Table cashbook(u"cashbook");
+        return failed;
+    const Table cashbook(tables::cashbook);
     Row guest = newDayRow(cashbook, desk, 0, name, QStringLiteral("** GUEST STUDENT **"));
-    guest.set(u"CbMoneyValue", amount);
-    guest.set(u"CbCode", QStringLiteral("G"));
-    guest.set(u"CbOwesMoney", false);
-    const DbExpected<qint32> booked = cashbook.post(guest);
-    const DbExpected<QString> code = NewRandomCode();
+    guest.set(fields::cbowing::CbMoneyValue, amount);
+    guest.set(fields::cbowing::CbCode, BookingCode::Guest);
+    guest.set(fields::cashbook::CbOwesMoney, false);
+    const Result<qint32> booked = cashbook.post(guest);
+    const Result<QString> code = NewRandomCode();
     if (!booked || !code || !AddTillItem(QStringLiteral("Session Fees "), 1, amount, *code) ||
         !transaction.commit())
-        return DeskOutcome::refused(Next::BookingIn, failed);
-    return DeskOutcome::done();
+        return failed;
+    return {};
 }
 
-DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAmount)
+Result<Money> unlistedAmount(const QString &typedAmount)
 {
     const std::optional<Money> amount = bookingAmount(typedAmount);
     if (!amount)
-        return DeskOutcome::refused(
-            Next::SameStep,
-            QStringLiteral(
-                "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+        return Failure::message(QStringLiteral(
+            "Problem encountered with Amount (non-zero or invalid chars)!. [CB:L6910]"));
+    return *amount;
+}
+
+Result<> bookUnlisted(const Desk &desk, qint32 member, Money amount)
+{
     return bookMemberWithCode(
         desk, member,
-        {{QStringLiteral("UN"), *amount, false},
+        {{BookingCode::Unlisted, amount, false},
          QStringLiteral("Session Fees "),
          QStringLiteral("Session Fees "),
          std::nullopt},
@@ -146,18 +144,19 @@ DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAm
          QStringLiteral("Unable to set keys for Cashbook table [CB:L6983]")});
 }
 
-DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
+Result<Row> temporaryCategory(qint32 feeKey, const QString &chosenText)
 {
-    const ChosenCategory chosen = chooseCategory(
+    return chooseCategory(
         feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0570]"),
         QStringLiteral("[CB:L0567]"),
         QStringLiteral("Invalid code selected. (UN,G,00,PX - not allowed) [CB:L0477]"));
-    if (!chosen.fee)
-        return chosen.refusal;
-    const Money value = chosen.fee->money(u"FeeValue");
+}
+
+Result<> bookTemporary(const Desk &desk, qint32 member, const Row &fee)
+{
     return bookMemberWithCode(
         desk, member,
-        {{chosen.fee->text(u"FeeCode"), value, false},
+        {{fee.text(fields::fees::FeeCode), fee.money(fields::fees::FeeValue), false},
          QStringLiteral("Session Fees "),
          QStringLiteral("Session Fees "),
          std::nullopt},
@@ -166,92 +165,87 @@ DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey, const 
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0560]")});
 }
 
-DeskOutcome bookNoMoney(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText)
+Result<Row> noMoneyCategory(qint32 feeKey, const QString &chosenText)
 {
-    const ChosenCategory chosen = chooseCategory(
+    return chooseCategory(
         feeKey, chosenText, QStringLiteral("Invalid or no code selected. [CB:L0903]"),
         QStringLiteral("[CB:L0899]"),
         QStringLiteral("Invalid code  selected. (UN,G,00,PX - not allowed) [CB:L0787]"));
-    if (!chosen.fee)
-        return chosen.refusal;
+}
+
+Result<> bookNoMoney(const Desk &desk, qint32 member, const Row &fee)
+{
     return bookMemberWithCode(
         desk, member,
-        {{QStringLiteral("00"), Money(), true},
+        {{BookingCode::Owed, Money(), true},
          QStringLiteral("Owing Session Fees "),
          QStringLiteral("Owing Fees"),
-         std::pair{chosen.fee->money(u"FeeValue"), chosen.fee->text(u"FeeCode")}},
+         std::pair{fee.money(fields::fees::FeeValue), fee.text(fields::fees::FeeCode)}},
         {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"),
          QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0893]")});
 }
 
-DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey)
+Result<> changeFeeCategory(qint32 member, qint32 feeKey)
 {
-    const Next back = Next::MemberDetails;
     if (feeKey <= 0)
-        return DeskOutcome::refused(back,
-                                    QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
-    const DbExpected<std::optional<Row>> fee = Table(u"fees").get(feeKey);
+        return Failure::message(QStringLiteral("FEE TYPE has not been selected. [CB:L0316]"));
+    const Result<std::optional<Row>> fee = Table(tables::fees).get(feeKey);
     if (!fee || !*fee)
-        return DeskOutcome::refused(back,
-                                    QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
-    const QString code = (*fee)->text(u"FeeCode").trimmed();
-    if (code == u"UN" || code == u"G" || code == u"00")
-        return DeskOutcome::refused(
-            back, QStringLiteral(
-                      "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
-    const QString failed = QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]");
-    const DbExpected<std::optional<Row>> extras = memberExtras(member);
+        return Failure::message(QStringLiteral("Unable to locate FEE details. [CB:L0320]"));
+    const QString code = (*fee)->text(fields::fees::FeeCode).trimmed();
+    if (code == BookingCode::Unlisted || code == BookingCode::Guest || code == BookingCode::Owed)
+        return Failure::message(QStringLiteral(
+            "Invalid code selected!\rYou may not select UN, G or 00 codes. [CB:L0422]"));
+    const Failure failed =
+        Failure::message(QStringLiteral("Unable to update SPEED TABLE data. [CB:L0331]"));
+    const Result<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
-        return DeskOutcome::refused(back, failed);
+        return failed;
     Row row = **extras;
-    row.set(u"Uniq", (*fee)->key());
-    row.set(u"FeeDesc", (*fee)->text(u"TypeofFee"));
-    row.set(u"FeeCode", (*fee)->text(u"FeeCode"));
-    row.set(u"FeeValue", (*fee)->money(u"FeeValue"));
-    if (!Table(u"cbextras").post(row))
-        return DeskOutcome::refused(back, failed);
-    return {back, {}};
+    row.set(fields::cbextras::Uniq, (*fee)->key());
+    row.set(fields::cbextras::FeeDesc, (*fee)->text(fields::fees::TypeofFee));
+    row.set(fields::cbextras::FeeCode, (*fee)->text(fields::fees::FeeCode));
+    row.set(fields::cbextras::FeeValue, (*fee)->money(fields::fees::FeeValue));
+    if (!Table(tables::cbextras).post(row))
+        return failed;
+    return {};
 }
 
 QString deleteBookingQuestion(const Row &booking)
 {
-    return QStringLiteral("Delete registered member ") + booking.text(u"CbFirstname").trimmed() +
-           u' ' + booking.text(u"CbSurname").trimmed() + QStringLiteral(": Are you sure?");
+    return QStringLiteral("Delete registered member ") +
+           booking.text(fields::cbowing::CbFirstname).trimmed() + u' ' +
+           booking.text(fields::cbowing::CbSurname).trimmed() + QStringLiteral(": Are you sure?");
 }
 
-QString deleteBooking(const Desk &desk, qint32 bookingKey)
+Result<> deleteBooking(const Desk &desk, qint32 bookingKey)
 {
-    const QString failed = QStringLiteral("Unable to delete registered member details. [CB:L3670]");
-    const Table cashbook(u"cashbook");
-    const DbExpected<std::optional<Row>> booking = cashbook.get(bookingKey);
+    const Failure failed =
+        Failure::message(QStringLiteral("Unable to delete registered member details. [CB:L3670]"));
+    const Table cashbook(tables::cashbook);
+    const Result<std::optional<Row>> booking = cashbook.get(bookingKey);
     if (!booking || !*booking)
         return failed;
     TransactionScope transaction;
     if (!transaction || !cashbook.remove(bookingKey))
         return failed;
-    const qint32 member = (*booking)->integer(u"CbPerson");
+    const qint32 member = (*booking)->integer(fields::cbowing::CbPerson);
     if (member > 0) {
-        const DbExpected<std::optional<Row>> owed = owedFeeOfDay(desk, member);
-        if (!owed || (*owed && !Table(u"cbowing").remove((*owed)->key())))
-            return QStringLiteral("Unable to delete owing fees details. [CB:L4425]");
+        const Result<std::optional<Row>> owed = owedFeeOfDay(desk, member);
+        if (!owed || (*owed && !Table(tables::cbowing).remove((*owed)->key())))
+            return Failure::message(
+                QStringLiteral("Unable to delete owing fees details. [CB:L4425]"));
     }
     if (!transaction.commit())
         return failed;
     return {};
 }
 
-DbExpected<QList<Row>> membersInTraining()
-{
-    return Table(u"personaldetails")
-        .rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
-}
-
 int findSurname(const QList<Row> &members, const QString &text)
 {
-    const QString wanted = text.trimmed();
     for (qsizetype i = 0; i < members.size(); ++i) {
-        if (members[i].text(u"Surname").startsWith(wanted, Qt::CaseInsensitive))
+        if (members[i].text(fields::cbextras::Surname).startsWith(text, Qt::CaseInsensitive))
             return int(i);
     }
     return -1;

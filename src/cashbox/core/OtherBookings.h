@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskOutcome.h"
-#include "storage/core/Row.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
+#include "storage/core/Row.h"
 
 #include <QList>
 #include <optional>
@@ -19,28 +19,38 @@ std::optional<Money> bookingAmount(const QString &typed);
 // The guest step's refusal of an empty name or an amount that bookingAmount() refuses.
 QString guestEntryProblem(const QString &name, const QString &typedAmount);
 
+// Each booking is one transaction; the failing step's message comes back.
+
 // A guest booking "G" (CbPerson 0, first name "** GUEST STUDENT **") and its till line.
-DeskOutcome bookGuest(const Desk &desk, const QString &name, Money amount);
+Result<> bookGuest(const Desk &desk, const QString &name, Money amount);
+
+// The amount of "&Unlisted", refused when bookingAmount() refuses it.
+Result<Money> unlistedAmount(const QString &typedAmount);
 // The member booked "UN" with an amount that is not in the fee list.
-DeskOutcome bookUnlisted(const Desk &desk, qint32 member, const QString &typedAmount);
-// The member booked this once under another category (not a reserved one), chosen by its key.
-DeskOutcome bookTemporary(const Desk &desk, qint32 member, qint32 feeKey,
-                          const QString &chosenText);
-// The member booked "00" at 0 with the fee owed at the chosen category's value.
-DeskOutcome bookNoMoney(const Desk &desk, qint32 member, qint32 feeKey, const QString &chosenText);
+Result<> bookUnlisted(const Desk &desk, qint32 member, Money amount);
+
+// The category chosen for "&Temporary Fee" by its key: refused when none was chosen, when it is
+// gone, and for a reserved code.
+Result<Row> temporaryCategory(qint32 feeKey, const QString &chosenText);
+// The member booked this once under that category; nothing is saved to the member.
+Result<> bookTemporary(const Desk &desk, qint32 member, const Row &fee);
+
+// The category chosen for "&No Money", refused as temporaryCategory() refuses.
+Result<Row> noMoneyCategory(qint32 feeKey, const QString &chosenText);
+// The member booked "00" at 0 with the fee owed at the category's value and code.
+Result<> bookNoMoney(const Desk &desk, qint32 member, const Row &fee);
+
 // Makes the chosen category the member's own; nothing is booked. "PX" is accepted here.
-DeskOutcome changeFeeCategory(qint32 member, qint32 feeKey);
+Result<> changeFeeCategory(qint32 member, qint32 feeKey);
 
 // The question asked before a booking is deleted.
 QString deleteBookingQuestion(const Row &booking);
 // Deletes a booking and the booked member's owed fee of the desk's day together; the
-// booking's till line stays. Returns the message to show, empty on success.
-QString deleteBooking(const Desk &desk, qint32 bookingKey);
+// booking's till line stays. The message when it fails.
+Result<> deleteBooking(const Desk &desk, qint32 bookingKey);
 
-// The members in training, by surname and first name.
-DbExpected<QList<Row>> membersInTraining();
 // The position of the first member whose surname begins with the text, case ignored; -1 when
-// there is none. The text is compared as it stands, wildcards and quotes included.
+// there is none. The text is compared as it stands, blanks, wildcards and quotes included.
 int findSurname(const QList<Row> &members, const QString &text);
 
 } // namespace tolvane::cashbox

@@ -15,28 +15,27 @@ QString registerDayField(int day)
 }
 
 // A member's register row of a month (texts "yyyy" and "mm"); nullopt when he has none.
-DbExpected<std::optional<Row>> findRegisterRow(qint32 member, const QString &year,
-                                               const QString &month)
+Result<std::optional<Row>> findRegisterRow(qint32 member, const QString &year, const QString &month)
 {
-    return Table(u"register")
+    return Table(tables::register_)
         .first(Select()
-                   .where(u"RegPersonUnique", member)
-                   .where(u"RegYear", year)
-                   .where(u"RegMonth", month));
+                   .where(fields::register_::RegPersonUnique, member)
+                   .where(fields::register_::RegYear, year)
+                   .where(fields::register_::RegMonth, month));
 }
 
-DbExpected<qint32> addRegisterRow(const NewRegisterRow &row)
+Result<qint32> addRegisterRow(const NewRegisterRow &row)
 {
-    const Table registers(u"register");
+    const Table registers(tables::register_);
     Row added = registers.newRow();
-    added.set(u"RegPersonUnique", row.member);
-    added.set(u"RegSurname", row.surname);
-    added.set(u"RegFirstname", row.firstname);
-    added.set(u"RegYear", row.year);
-    added.set(u"RegMonth", row.month);
-    added.set(u"RegDate", QDate(row.year.toInt(), row.month.toInt(), 1));
-    added.set(u"RegClubnumber", row.group);
-    added.set(u"RegGradeTot", row.gradeTot);
+    added.set(fields::register_::RegPersonUnique, row.member);
+    added.set(fields::register_::RegSurname, row.surname);
+    added.set(fields::register_::RegFirstname, row.firstname);
+    added.set(fields::register_::RegYear, row.year);
+    added.set(fields::register_::RegMonth, row.month);
+    added.set(fields::register_::RegDate, QDate(row.year.toInt(), row.month.toInt(), 1));
+    added.set(fields::register_::RegClubnumber, row.group);
+    added.set(fields::register_::RegGradeTot, row.gradeTot);
     added.set(registerDayField(row.day), row.dayCode);
     return registers.post(added);
 }
@@ -47,33 +46,34 @@ RegisterGroup registerGroup(const std::optional<DaySession> &session)
 {
     if (!session)
         return {};
-    const DbExpected<std::optional<Row>> group =
-        Table(u"groupnames").first(Select().where(u"Clubname", session->caption.trimmed()));
+    const Result<std::optional<Row>> group =
+        Table(tables::groupnames)
+            .first(Select().where(fields::groupnames::Clubname, session->caption.trimmed()));
     if (!group || !*group)
         return {};
     const qint32 number = (*group)->key();
     return {QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')), number};
 }
 
-std::optional<DeskMessage> writeRegisterDay(const NewRegisterRow &row,
-                                            const std::function<DbResult(Row &)> &changeExisting,
-                                            const RegisterMessages &messages)
+Result<> writeRegisterDay(const NewRegisterRow &row,
+                          const std::function<Result<>(Row &)> &changeExisting,
+                          const RegisterMessages &messages)
 {
-    const DbExpected<std::optional<Row>> found = findRegisterRow(row.member, row.year, row.month);
+    const Result<std::optional<Row>> found = findRegisterRow(row.member, row.year, row.month);
     if (!found)
-        return DeskMessage::error(messages.find);
+        return Failure::message(messages.find);
     if (!*found) {
         if (!addRegisterRow(row))
-            return DeskMessage::error(messages.insert);
-        return std::nullopt;
+            return Failure::message(messages.insert);
+        return {};
     }
     Row existing = **found;
     if (!changeExisting(existing))
-        return DeskMessage::error(messages.update);
+        return Failure::message(messages.update);
     existing.set(registerDayField(row.day), row.dayCode);
-    if (!Table(u"register").post(existing))
-        return DeskMessage::error(messages.update);
-    return std::nullopt;
+    if (!Table(tables::register_).post(existing))
+        return Failure::message(messages.update);
+    return {};
 }
 
 } // namespace tolvane::cashbox

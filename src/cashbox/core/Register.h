@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cashbox/core/DaySessions.h"
-#include "cashbox/core/DeskExpected.h"
-#include "storage/core/DbResult.h"
+#include "cashbox/core/DeskCodes.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace tolvane::cashbox {
 // fails.
 struct RegisterGroup
 {
-    QString dayCode = QStringLiteral("XX");
+    QString dayCode = NoGroupDayCode;
     qint32 group = 0;
 };
 RegisterGroup registerGroup(const std::optional<DaySession> &session);
@@ -48,8 +48,8 @@ struct RegisterMessages
 // Writes the day cell of the member's register row of the row's month (its texts as given):
 // on the row he has, after changeExisting has made (or written) its own changes to it, or on a
 // new row as described. The failing step's message, none on success.
-std::optional<DeskMessage> writeRegisterDay(const NewRegisterRow &row,
-                                            const std::function<DbResult(Row &)> &changeExisting,
-                                            const RegisterMessages &messages);
+Result<> writeRegisterDay(const NewRegisterRow &row,
+                          const std::function<Result<>(Row &)> &changeExisting,
+                          const RegisterMessages &messages);
 
 } // namespace tolvane::cashbox

@@ -14,26 +14,27 @@ constexpr qint32 UncountedTotal = 999;
 
 } // namespace
 
-DbExpected<qint32> AddTillItem(const QString &description, qint32 count, Money cost,
-                               const QString &randomCode)
+Result<qint32> AddTillItem(const QString &description, qint32 count, Money cost,
+                           const QString &randomCode)
 {
-    return Table(u"till").insert({{u"TillItemDesc", description},
-                                  {u"TillItemNumber", count},
-                                  {u"TillItemCost", QVariant::fromValue(cost)},
-                                  {u"TillRandomCode", randomCode}});
+    return Table(tables::till)
+        .insert({{fields::till::TillItemDesc, description},
+                 {fields::till::TillItemNumber, count},
+                 {fields::till::TillItemCost, QVariant::fromValue(cost)},
+                 {fields::till::TillRandomCode, randomCode}});
 }
 
-DbExpected<QList<Row>> tillLines()
+Result<QList<Row>> tillLines()
 {
-    return Table(u"till").rows();
+    return Table(tables::till).rows();
 }
 
-DbExpected<Money> tillTotal()
+Result<Money> tillTotal()
 {
-    const DbExpected<QList<Row>> lines = tillLines();
+    const Result<QList<Row>> lines = tillLines();
     if (!lines)
-        return lines.error();
-    return sumOf(*lines, u"TillItemCost");
+        return lines.failure();
+    return sumOf(*lines, fields::till::TillItemCost);
 }
 
 QString archivedTillLine(const QString &description, qint32 count, Money cost)
@@ -47,71 +48,78 @@ QString archivedTillText(const QList<Row> &lines)
 {
     QString text;
     for (const Row &line : lines)
-        text += archivedTillLine(line.text(u"TillItemDesc"), line.integer(u"TillItemNumber"),
-                                 line.money(u"TillItemCost")) +
+        text += archivedTillLine(line.text(fields::till::TillItemDesc),
+                                 line.integer(fields::till::TillItemNumber),
+                                 line.money(fields::till::TillItemCost)) +
                 QStringLiteral("\r\n");
     return text;
 }
 
-DbExpected<qint32> payTill()
+Result<qint32> payTill()
 {
     TransactionScope transaction;
     if (!transaction)
-        return transaction.error();
-    const DbExpected<QList<Row>> lines = tillLines();
+        return transaction.failure();
+    const Result<QList<Row>> lines = tillLines();
     if (!lines)
-        return lines.error();
+        return lines.failure();
     if (lines->isEmpty())
         return 0;
     const QDateTime now = clock::now();
-    const DbExpected<qint32> archived = Table(u"tillarchive")
-                                            .insert({{u"TillPersonalUnique", 0},
-                                                     {u"TillDate", now.date()},
-                                                     {u"TillTime", now.time()},
-                                                     {u"TotalItems", qint32(lines->size())},
-                                                     {u"ItemData", archivedTillText(*lines)}});
+    const Result<qint32> archived =
+        Table(tables::tillarchive)
+            .insert({{fields::tillarchive::TillPersonalUnique, 0},
+                     {fields::tillarchive::TillDate, now.date()},
+                     {fields::tillarchive::TillTime, now.time()},
+                     {fields::tillarchive::TotalItems, qint32(lines->size())},
+                     {fields::tillarchive::ItemData, archivedTillText(*lines)}});
     if (!archived)
-        return archived.error();
-    if (const DbExpected<int> emptied = Table(u"till").removeRows(Select()); !emptied)
-        return emptied.error();
-    if (const DbResult committed = transaction.commit(); !committed)
-        return committed.error();
+        return archived.failure();
+    if (const Result<int> emptied = Table(tables::till).removeRows(Select()); !emptied)
+        return emptied.failure();
+    if (const Result<> committed = transaction.commit(); !committed)
+        return committed.failure();
     return *archived;
 }
 
-QString deleteTillLine(qint32 tillUnique)
+Result<> deleteTillLine(qint32 tillUnique)
 {
-    const Table till(u"till");
-    const DbExpected<std::optional<Row>> line = till.get(tillUnique);
+    const Table till(tables::till);
+    const Result<std::optional<Row>> line = till.get(tillUnique);
     if (!line || !*line)
-        return QStringLiteral("Error while deleting Till Record. [CB:L8920]");
-    const QString code = (*line)->text(u"TillRandomCode").trimmed();
+        return Failure::message(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
+    const QString code = (*line)->text(fields::till::TillRandomCode).trimmed();
     if (code.isEmpty())
-        return QStringLiteral("Till random code is blank! [CB:L8973]");
+        return Failure::message(QStringLiteral("Till random code is blank! [CB:L8973]"));
 
     TransactionScope transaction;
     if (!transaction || !till.remove(tillUnique))
-        return QStringLiteral("Error while deleting Till Record. [CB:L8920]");
-    const Table accounts(u"accounts");
-    const DbExpected<std::optional<Row>> sale = accounts.first(Select().where(u"RandomCode", code));
+        return Failure::message(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
+    const Table accounts(tables::accounts);
+    const Result<std::optional<Row>> sale =
+        accounts.first(Select().where(fields::accounts::RandomCode, code));
     if (!sale)
-        return QStringLiteral("Error while deleting account record. [CB:L8934]");
+        return Failure::message(QStringLiteral("Error while deleting account record. [CB:L8934]"));
     if (*sale) {
-        if ((*sale)->logical(u"Stock")) {
-            const DbExpected<int> given = Table(u"stock").add(
-                u"Total", (*sale)->integer(u"NumofStock"),
-                Select()
-                    .where(u"Unique", (*sale)->integer(u"Stocknumb"))
-                    .where(u"Total", Select::Compare::NotEqual, UncountedTotal));
+        if ((*sale)->logical(fields::accounts::Stock)) {
+            const Result<int> given =
+                Table(tables::stock)
+                    .add(fields::stock::Total, (*sale)->integer(fields::accounts::NumofStock),
+                         Select()
+                             .where(fields::stock::Unique,
+                                    (*sale)->integer(fields::stock::Stocknumb))
+                             .where(fields::stock::Total, Select::Compare::NotEqual,
+                                    UncountedTotal));
             if (!given)
-                return QStringLiteral(
-                    "Error while updating stock record after deleting Till record. [CB:L9011]");
+                return Failure::message(QStringLiteral(
+                    "Error while updating stock record after deleting Till record. [CB:L9011]"));
         }
         if (!accounts.remove((*sale)->key()))
-            return QStringLiteral("Error while deleting account record. [CB:L8934]");
+            return Failure::message(
+                QStringLiteral("Error while deleting account record. [CB:L8934]"));
     }
     if (!transaction.commit())
-        return QStringLiteral("Error while deleting Till Record. [CB:L8920]");
+        return Failure::message(QStringLiteral("Error while deleting Till Record. [CB:L8920]"));
     return {};
 }
 

@@ -19,13 +19,16 @@ QString drawCode()
     return code;
 }
 
-DbExpected<bool> inUse(const QString &code)
+Result<bool> inUse(const QString &code)
 {
-    for (const auto &[table, field] :
-         {std::pair{u"accounts", u"RandomCode"}, std::pair{u"till", u"TillRandomCode"}}) {
-        const DbExpected<int> found = Table(table).count(Select().where(field, code));
+    // Looked up through the code indexes: a scan of ten years of accounts would hold the write
+    // lock of a close with many prepaid bookings for seconds.
+    for (const auto &[table, index] :
+         {std::pair{tables::accounts, indexes::accounts::idxRandomCode},
+          std::pair{tables::till, indexes::till::idxTillRandomCode}}) {
+        const Result<int> found = Table(table).count(Select(index).key({code}));
         if (!found)
-            return found.error();
+            return found.failure();
         if (*found > 0)
             return true;
     }
@@ -34,18 +37,18 @@ DbExpected<bool> inUse(const QString &code)
 
 } // namespace
 
-DbExpected<QString> NewRandomCode()
+Result<QString> NewRandomCode()
 {
     return NewRandomCode(drawCode);
 }
 
-DbExpected<QString> NewRandomCode(const std::function<QString()> &draw)
+Result<QString> NewRandomCode(const std::function<QString()> &draw)
 {
     for (;;) {
         const QString code = draw();
-        const DbExpected<bool> used = inUse(code);
+        const Result<bool> used = inUse(code);
         if (!used)
-            return used.error();
+            return used.failure();
         if (!*used)
             return code;
     }

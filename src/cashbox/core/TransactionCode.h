@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 #include <QString>
 #include <functional>
@@ -10,10 +10,10 @@ namespace tolvane::cashbox {
 // A fresh transaction code for an account row or a till line: 12 digits, each 0 to 8, that no
 // accounts.DB row and no till.DB line carries yet, whatever their day, so that a till line
 // always finds its own account row.
-DbExpected<QString> NewRandomCode();
+Result<QString> NewRandomCode();
 
 // The same with the candidates drawn by `draw` in place of the program's generator, so that a
 // check can hand it codes that are already in use.
-DbExpected<QString> NewRandomCode(const std::function<QString()> &draw);
+Result<QString> NewRandomCode(const std::function<QString()> &draw);
 
 } // namespace tolvane::cashbox

@@ -47,21 +47,22 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
     auto *entryLayout = new QGridLayout(entry);
     entryLayout->addWidget(new QLabel(QStringLiteral("Barcode scan or\ntype number"), entry), 0, 0);
     entryLayout->addWidget(m_number, 0, 1);
-    entryLayout->addWidget(addButton("btnFIND", QStringLiteral("&Find")), 0, 2);
-    button("btnFIND")->setDefault(true);
-    const QList<std::pair<const char *, QString>> deskButtons = {
-        {"btnDoGuest", QStringLiteral("&Guest")},
-        {"btnAddMember", QStringLiteral("&Add Member")},
-        {"btnSearchNow", QStringLiteral("&Search")},
-        {"btnFromBooking", QStringLiteral("From &Bookings")},
-        {"btnViewReg", QStringLiteral("&View")},
-        {"btnMinPay", QStringLiteral("&Min Payment")},
-    };
+    m_buttons.find = addButton("btnFIND", QStringLiteral("&Find"));
+    entryLayout->addWidget(m_buttons.find, 0, 2);
+    m_buttons.find->setDefault(true);
+    m_buttons.guest = addButton("btnDoGuest", QStringLiteral("&Guest"));
+    m_buttons.addMember = addButton("btnAddMember", QStringLiteral("&Add Member"),
+                                    QStringLiteral("add a new member to the database"));
+    m_buttons.search = addButton("btnSearchNow", QStringLiteral("&Search"));
+    m_buttons.fromBookings = addButton("btnFromBooking", QStringLiteral("From &Bookings"));
+    m_buttons.view = addButton("btnViewReg", QStringLiteral("&View"));
+    m_buttons.minimumPayment = addButton("btnMinPay", QStringLiteral("&Min Payment"));
+    const QList<QPushButton *> deskButtons = {m_buttons.guest,  m_buttons.addMember,
+                                              m_buttons.search, m_buttons.fromBookings,
+                                              m_buttons.view,   m_buttons.minimumPayment};
     auto *deskRow = new QGridLayout;
     for (qsizetype i = 0; i < deskButtons.size(); ++i)
-        deskRow->addWidget(addButton(deskButtons[i].first, deskButtons[i].second), int(i / 3),
-                           int(i % 3));
-    button("btnAddMember")->setToolTip(QStringLiteral("add a new member to the database"));
+        deskRow->addWidget(deskButtons[i], int(i / 3), int(i % 3));
     entryLayout->addLayout(deskRow, 1, 0, 1, 3);
 
     auto *totals = new QHBoxLayout;
@@ -80,24 +81,27 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
             boxLayout->addWidget(shown);
         }
         totals->addWidget(box);
+        if (first == m_remaining)
+            m_places = box;
     }
 
     auto *till = new QGroupBox(QStringLiteral("TILL"), this);
     auto *tillLayout = new QGridLayout(till);
     tillLayout->addWidget(m_tillTotal, 0, 0, 1, 2);
-    tillLayout->addWidget(addButton("btnPAY", QStringLiteral("&Pay Now"),
-                                    QStringLiteral("archive and reset the till transactions")),
-                          1, 0);
-    tillLayout->addWidget(
-        addButton("btnReceipt", QStringLiteral("&Receipt"), QStringLiteral("print a receipt")), 1,
-        1);
-    tillLayout->addWidget(addButton("btnviewtill", QStringLiteral("View &Till"),
-                                    QStringLiteral("view the outstanding till transactions")),
-                          2, 0);
-    tillLayout->addWidget(addButton("btnSellStock", QStringLiteral("Sell S&tock"),
-                                    QStringLiteral("sell stock items")),
-                          2, 1);
-    tillLayout->addWidget(addButton("btnPrePurchase", QStringLiteral("Pr&e-Pay Tickets")), 3, 0);
+    m_buttons.pay = addButton("btnPAY", QStringLiteral("&Pay Now"),
+                              QStringLiteral("archive and reset the till transactions"));
+    m_buttons.receipt =
+        addButton("btnReceipt", QStringLiteral("&Receipt"), QStringLiteral("print a receipt"));
+    m_buttons.viewTill = addButton("btnviewtill", QStringLiteral("View &Till"),
+                                   QStringLiteral("view the outstanding till transactions"));
+    m_buttons.sellStock = addButton("btnSellStock", QStringLiteral("Sell S&tock"),
+                                    QStringLiteral("sell stock items"));
+    m_buttons.prePurchase = addButton("btnPrePurchase", QStringLiteral("Pr&e-Pay Tickets"));
+    tillLayout->addWidget(m_buttons.pay, 1, 0);
+    tillLayout->addWidget(m_buttons.receipt, 1, 1);
+    tillLayout->addWidget(m_buttons.viewTill, 2, 0);
+    tillLayout->addWidget(m_buttons.sellStock, 2, 1);
+    tillLayout->addWidget(m_buttons.prePurchase, 3, 0);
 
     auto *layout = new QGridLayout(this);
     m_header1->setAlignment(Qt::AlignCenter);
@@ -108,12 +112,12 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(totals, 2, 0, 1, 2);
     layout->addWidget(entry, 3, 0);
     layout->addWidget(till, 3, 1);
-    layout->addWidget(addButton("btnClose", QStringLiteral("Finis&h Session")), 4, 1,
-                      Qt::AlignRight);
+    m_buttons.finish = addButton("btnClose", QStringLiteral("Finis&h Session"));
+    layout->addWidget(m_buttons.finish, 4, 1, Qt::AlignRight);
     layout->setRowStretch(5, 1);
 
-    for (const char *name : {"btnPAY", "btnReceipt", "btnviewtill"})
-        button(name)->setEnabled(false);
+    for (QPushButton *tillButton : {m_buttons.pay, m_buttons.receipt, m_buttons.viewTill})
+        tillButton->setEnabled(false);
 }
 
 QPushButton *BookingInPage::addButton(const char *name, const QString &caption, const QString &hint)
@@ -125,17 +129,14 @@ QPushButton *BookingInPage::addButton(const char *name, const QString &caption, 
     return created;
 }
 
-QPushButton *BookingInPage::button(const char *name) const
-{
-    return findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
 void BookingInPage::setHeaders(const QString &day, const QString &sessionEntry)
 {
     m_header1->setText(QStringLiteral("BOOKING IN ON ") + day);
     m_header2->setText(QStringLiteral("FOR ") + sessionEntry);
+    // The places are counted against a session's group: without a session there is nothing
+    // to count.
     m_header2->setVisible(!sessionEntry.isEmpty());
-    m_remaining->setVisible(!sessionEntry.isEmpty());
+    m_places->setVisible(!sessionEntry.isEmpty());
 }
 
 void BookingInPage::setRemaining(int places)
@@ -157,8 +158,8 @@ void BookingInPage::setDayTotal(Money total)
 void BookingInPage::setTillTotal(Money total, bool hasLines)
 {
     showMoneyTotal(m_tillTotal, total);
-    for (const char *name : {"btnPAY", "btnReceipt", "btnviewtill"})
-        button(name)->setEnabled(hasLines);
+    for (QPushButton *tillButton : {m_buttons.pay, m_buttons.receipt, m_buttons.viewTill})
+        tillButton->setEnabled(hasLines);
 }
 
 void BookingInPage::focusNumberBox()

@@ -20,8 +20,25 @@ class BookingInPage : public QWidget
 public:
     explicit BookingInPage(QWidget *parent = nullptr);
 
+    struct Buttons
+    {
+        QPushButton *find = nullptr;
+        QPushButton *guest = nullptr;
+        QPushButton *addMember = nullptr;
+        QPushButton *search = nullptr;
+        QPushButton *fromBookings = nullptr;
+        QPushButton *view = nullptr;
+        QPushButton *minimumPayment = nullptr;
+        QPushButton *pay = nullptr;
+        QPushButton *receipt = nullptr;
+        QPushButton *viewTill = nullptr;
+        QPushButton *sellStock = nullptr;
+        QPushButton *prePurchase = nullptr;
+        QPushButton *finish = nullptr;
+    };
+
     QLineEdit *numberBox() const { return m_number; }
-    QPushButton *button(const char *name) const;
+    const Buttons &buttons() const { return m_buttons; }
 
     // "BOOKING IN ON " and the day; "FOR " and the session entry, shown only with a session.
     void setHeaders(const QString &day, const QString &sessionEntry);
@@ -37,11 +54,13 @@ private:
     QLabel *m_header1 = nullptr;
     QLabel *m_header2 = nullptr;
     QLabel *m_remaining = nullptr;
+    QWidget *m_places = nullptr;
     QLabel *m_registered = nullptr;
     QLabel *m_sessionTotal = nullptr;
     QLabel *m_dayTotal = nullptr;
     QLabel *m_tillTotal = nullptr;
     QLineEdit *m_number = nullptr;
+    Buttons m_buttons;
 };
 
 // Shows a money total in the currency format, teal when 0 or more and red when negative.

@@ -1,22 +1,22 @@
 #include "cashbox/ui/BookingPages.h"
 
-#include "cashbox/core/BookingWrites.h"
-#include "cashbox/core/DeskEntry.h"
 #include "cashbox/core/DeskPickers.h"
 #include "cashbox/core/DeskTotals.h"
-#include "cashbox/core/MemberBooking.h"
-#include "cashbox/core/OtherBookings.h"
 #include "cashbox/ui/AmountStepPage.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/CategoryStepPage.h"
 #include "cashbox/ui/ListStepPage.h"
 #include "cashbox/ui/MemberDetailsPage.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "cashbox/ui/ReceiptReport.h"
 #include "cashbox/ui/SearchPage.h"
-#include "platform/core/Clock.h"
+#include "cashbox/ui/WaitCursor.h"
+#include "members/core/MemberLookups.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "platform/ui/ShowReport.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,22 +26,13 @@
 
 namespace tolvane::cashbox {
 
-namespace {
-
-QString confirmation(const QString &first, const QString &second)
-{
-    return QStringLiteral("Confirmation Required\r\r") + first + u'\r' + second +
-           QStringLiteral("\r\rPlease confirm that it is okay to continue?");
-}
-
-} // namespace
-
-BookingPages::BookingPages(QWidget *parent) : QWidget(parent)
+BookingPages::BookingPages(BookingSession &session, QWidget *parent)
+    : QWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("tsCashBoxMain"));
     buildSteps();
     connectButtons();
-    showStep(m_bookingIn);
+    showOnlyTab(m_steps, m_bookingIn);
 }
 
 void BookingPages::buildSteps()
@@ -51,17 +42,16 @@ void BookingPages::buildSteps()
     m_bookingIn = new BookingInPage(m_steps);
     m_details = new MemberDetailsPage(m_steps);
     m_registered = new ListStepPage("tsCB03", QStringLiteral("REGISTERED TODAY"),
-                                    {{QStringLiteral("CbFirstname"), QStringLiteral("Forenames")},
-                                     {QStringLiteral("CbSurname"), QStringLiteral("Surname")}},
-                                    {{"btnViewRegBack", QStringLiteral("BACK"), {}},
-                                     {"btnDelete", QStringLiteral("&Delete"), {}}},
-                                    m_steps);
-    m_preRegistered = new ListStepPage("tsCB04", QStringLiteral("BOOKED INTO THIS CLASS"),
-                                       {{QStringLiteral("Firstname"), QStringLiteral("Forenames")},
-                                        {QStringLiteral("Surname"), QStringLiteral("Surname")}},
-                                       {{"btnBookSelect", QStringLiteral("SELECT"), {}},
-                                        {"btnBookBack", QStringLiteral("BACK"), {}}},
-                                       m_steps);
+                                    {{fields::cashbook::CbFirstname, QStringLiteral("Forenames")},
+                                     {fields::cashbook::CbSurname, QStringLiteral("Surname")}},
+                                    {"btnDelete", QStringLiteral("&Delete"), {}},
+                                    {"btnViewRegBack", QStringLiteral("BACK"), {}}, true, m_steps);
+    m_preRegistered =
+        new ListStepPage("tsCB04", QStringLiteral("BOOKED INTO THIS CLASS"),
+                         {{fields::classbooking::Firstname, QStringLiteral("Forenames")},
+                          {fields::classbooking::Surname, QStringLiteral("Surname")}},
+                         {"btnBookSelect", QStringLiteral("SELECT"), {}},
+                         {"btnBookBack", QStringLiteral("BACK"), {}}, false, m_steps);
     m_guest = new AmountStepPage(
         {"tsCB05", "GUEST", "GuestAmount", "GuestName", "btnRegGuest", "btnGuestCancel"}, m_steps);
     m_unlisted = new AmountStepPage({"tsCB06", "UNLISTED AMOUNT", "UnlistedAmount", nullptr,
@@ -106,13 +96,12 @@ void BookingPages::buildSteps()
     m_search = new SearchPage(m_steps);
     m_till = new ListStepPage(
         "tsCB12", QStringLiteral("CURRENT COUNTER SALES"),
-        {{QStringLiteral("TillItemDesc"), QStringLiteral("Description of Transaction")},
-         {QStringLiteral("TillItemNumber"), QStringLiteral("How Many")},
-         {QStringLiteral("TillItemCost"), QStringLiteral("Total Cost")}},
-        {{"BitBtn1", QStringLiteral("BACK"), {}},
-         {"btnDeleteCT", QStringLiteral("&Delete"),
-          QStringLiteral("delete item from Till in last resort!")}},
-        m_steps);
+        {{fields::till::TillItemDesc, QStringLiteral("Description of Transaction")},
+         {fields::till::TillItemNumber, QStringLiteral("How Many")},
+         {fields::till::TillItemCost, QStringLiteral("Total Cost")}},
+        {"btnDeleteCT", QStringLiteral("&Delete"),
+         QStringLiteral("delete item from Till in last resort!")},
+        {"BitBtn1", QStringLiteral("BACK"), {}}, true, m_steps);
 
     const QList<std::pair<QWidget *, QString>> steps = {
         {m_bookingIn, QStringLiteral("BOOKING IN")},
@@ -140,60 +129,53 @@ void BookingPages::connectButtons()
     const auto on = [this](QPushButton *button, void (BookingPages::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    BookingInPage *in = m_bookingIn;
-    on(in->button("btnFIND"), &BookingPages::btnFINDClick);
-    connect(in->numberBox(), &QLineEdit::returnPressed, this, &BookingPages::btnFINDClick);
-    on(in->button("btnDoGuest"), &BookingPages::btnDoGuestClick);
-    on(in->button("btnSearchNow"), &BookingPages::btnSearchNowClick);
-    on(in->button("btnFromBooking"), &BookingPages::btnFromBookingClick);
-    on(in->button("btnViewReg"), &BookingPages::btnViewRegClick);
-    on(in->button("btnPAY"), &BookingPages::btnPAYClick);
-    on(in->button("btnReceipt"), &BookingPages::btnReceiptClick);
-    on(in->button("btnviewtill"), &BookingPages::btnviewtillClick);
-    on(in->button("btnMinPay"), &BookingPages::minimumPaymentRequested);
-    on(in->button("btnClose"), &BookingPages::finishSessionRequested);
-    on(in->button("btnAddMember"), &BookingPages::addMemberRequested);
-    on(in->button("btnSellStock"), &BookingPages::stockSaleRequested);
+    const auto opens = [this](QPushButton *button, DeskStep step) {
+        connect(button, &QPushButton::clicked, this, [this, step] { openStep(step); });
+    };
+    const BookingInPage::Buttons &in = m_bookingIn->buttons();
+    on(in.find, &BookingPages::btnFINDClick);
+    connect(m_bookingIn->numberBox(), &QLineEdit::returnPressed, this, &BookingPages::btnFINDClick);
+    opens(in.guest, DeskStep::Guest);
+    opens(in.search, DeskStep::Search);
+    opens(in.fromBookings, DeskStep::PreRegistered);
+    opens(in.view, DeskStep::Registered);
+    opens(in.viewTill, DeskStep::TillContents);
+    on(in.pay, &BookingPages::btnPAYClick);
+    on(in.receipt, &BookingPages::btnReceiptClick);
+    on(in.minimumPayment, &BookingPages::minimumPaymentRequested);
+    on(in.finish, &BookingPages::finishSessionRequested);
+    on(in.addMember, &BookingPages::addMemberRequested);
+    on(in.sellStock, &BookingPages::stockSaleRequested);
 
-    on(m_details->button("btnRegisterNow"), &BookingPages::btnRegisterNowClick);
-    on(m_details->button("btnCodeUpdateCancel"), &BookingPages::btnCodeUpdateCancelClick);
-    on(m_details->button("btnCodeChange"), &BookingPages::btnCodeChangeClick);
-    on(m_details->button("btnWrongCode"), &BookingPages::btnWrongCodeClick);
-    on(m_details->button("btnNoMoney"), &BookingPages::btnNoMoneyClick);
-    on(m_details->button("btnUnlisted"), &BookingPages::btnUnlistedClick);
-    on(m_details->button("btnEditOwe"), &BookingPages::feesOwingRequested);
+    const MemberDetailsPage::Buttons &details = m_details->buttons();
+    on(details.registerNow, &BookingPages::btnRegisterNowClick);
+    on(details.forget, &BookingPages::goBack);
+    opens(details.changeFee, DeskStep::PermanentChange);
+    opens(details.temporaryFee, DeskStep::TemporaryCode);
+    opens(details.noMoney, DeskStep::NoMoney);
+    opens(details.unlisted, DeskStep::Unlisted);
+    on(details.feesOwing, &BookingPages::feesOwingRequested);
 
     on(m_guest->registerButton(), &BookingPages::btnRegGuestClick);
-    on(m_guest->cancelButton(), &BookingPages::ReturnToBookingPage);
     on(m_unlisted->registerButton(), &BookingPages::btnUnlistedRegisterClick);
-    on(m_unlisted->cancelButton(), &BookingPages::showMemberDetails);
-    connect(m_unlisted->cancelButton(), &QPushButton::clicked, m_unlisted, &AmountStepPage::reset);
     on(m_temporary->okButton(), &BookingPages::btnDifferentRegClick);
-    on(m_temporary->cancelButton(), &BookingPages::showMemberDetails);
     on(m_noMoney->okButton(), &BookingPages::btnSaveOwingClick);
-    on(m_noMoney->cancelButton(), &BookingPages::showMemberDetails);
     on(m_permanent->okButton(), &BookingPages::btnUpdateCodeClick);
-    on(m_permanent->cancelButton(), &BookingPages::showMemberDetails);
-
-    on(m_registered->button("btnViewRegBack"), &BookingPages::ReturnToBookingPage);
-    on(m_registered->button("btnDelete"), &BookingPages::btnDeleteClick);
-    on(m_preRegistered->button("btnBookSelect"), &BookingPages::btnBookSelectClick);
-    on(m_preRegistered->button("btnBookBack"), &BookingPages::ReturnToBookingPage);
-    on(m_search->button("btnSearchSelect"), &BookingPages::btnSearchSelectClick);
-    on(m_search->button("btnSearchBack"), &BookingPages::ReturnToBookingPage);
-    on(m_till->button("BitBtn1"), &BookingPages::ReturnToBookingPage);
-    on(m_till->button("btnDeleteCT"), &BookingPages::btnDeleteCTClick);
-}
-
-void BookingPages::showStep(QWidget *step)
-{
-    showOnlyTab(m_steps, step);
+    on(m_registered->actionButton(), &BookingPages::btnDeleteClick);
+    on(m_preRegistered->actionButton(), &BookingPages::btnBookSelectClick);
+    on(m_search->selectButton(), &BookingPages::btnSearchSelectClick);
+    on(m_till->actionButton(), &BookingPages::btnDeleteCTClick);
+    for (QPushButton *back :
+         {m_guest->cancelButton(), m_unlisted->cancelButton(), m_temporary->cancelButton(),
+          m_noMoney->cancelButton(), m_permanent->cancelButton(), m_registered->backButton(),
+          m_preRegistered->backButton(), m_search->backButton(), m_till->backButton()})
+        on(back, &BookingPages::goBack);
 }
 
 void BookingPages::fillFeePickers()
 {
-    const DbExpected<PickerEntries> categories = feeCategoryEntries();
-    const DbExpected<PickerEntries> prepaid = prepaidFeeEntries();
+    const Result<PickerEntries> categories = feeCategoryEntries();
+    const Result<PickerEntries> prepaid = prepaidFeeEntries();
     if (!categories || !prepaid) {
         showError(QStringLiteral("Unable to load fee details. [CB:L0709]"));
         return;
@@ -211,78 +193,181 @@ void BookingPages::fillFeePickers()
 
 void BookingPages::enterDesk(const Desk &desk, const std::optional<DaySession> &session)
 {
-    m_desk = desk;
-    m_session = session;
-    m_member.reset();
-    m_prepay = false;
-    m_remaining = 0;
+    m_session.enter(desk, session);
     m_bookingIn->setHeaders(formatDate(desk.day), session ? session->entry() : QString());
-    const DbExpected<QList<Row>> members = membersInTraining();
-    m_search->setMembers(members ? *members : QList<Row>());
+    const Result<QList<Row>> members = members::membersInTraining();
+    if (members)
+        m_search->setMembers(*members);
+    else
+        showError(members.failure().text());
     UpdateStockMoneyTotal();
-    UpdateRegisteredTotal();
-    UpdateTillTotal();
-    showBookingInStep();
-    QPushButton *fromBookings = m_bookingIn->button("btnFromBooking");
-    m_bookingIn->button("btnMinPay")->setEnabled(session.has_value());
-    const DbExpected<QList<Row>> booked =
-        session ? sessionClassBookings(session->id) : DbExpected<QList<Row>>(QList<Row>());
-    fromBookings->setEnabled(session && booked && !booked->isEmpty());
-    UpdatePlacesRemaining();
+    showBookingIn();
+    const BookingInPage::Buttons &in = m_bookingIn->buttons();
+    in.minimumPayment->setEnabled(session.has_value());
+    const Result<QList<Row>> booked = m_session.classBookings();
+    if (!booked)
+        showFailure(booked.failure());
+    in.fromBookings->setEnabled(session && booked && !booked->isEmpty());
 }
 
 void BookingPages::UpdateRegisteredTotal()
 {
-    QPushButton *view = m_bookingIn->button("btnViewReg");
-    QPushButton *remove = m_registered->button("btnDelete");
-    QPushButton *minimum = m_bookingIn->button("btnMinPay");
-    const DbExpected<QList<Row>> bookings = deskBookings(m_desk);
-    const QList<Row> shown = bookings ? *bookings : QList<Row>();
-    m_registered->grid()->setRows(shown);
-    view->setEnabled(!shown.isEmpty());
-    remove->setEnabled(!shown.isEmpty());
-    if (m_session)
-        minimum->setEnabled(shown.isEmpty());
-    m_bookingIn->setRegistered(int(shown.size()), sumOf(shown, u"CbMoneyValue"));
-    if (!bookings)
-        showError(QStringLiteral(
-            "Unable to move to first record when calculating account total. [CB:L1908]"));
+    const Result<QList<Row>> bookings = m_session.registered();
+    if (!bookings) {
+        showFailure(bookings.failure());
+        return;
+    }
+    m_registered->grid()->setRows(*bookings);
+    m_bookingIn->buttons().view->setEnabled(!bookings->isEmpty());
+    m_registered->actionButton()->setEnabled(!bookings->isEmpty());
+    if (m_session.daySession())
+        m_bookingIn->buttons().minimumPayment->setEnabled(
+            m_session.offersMinimumPayment(*bookings));
+    m_bookingIn->setRegistered(int(bookings->size()),
+                               sumOf(*bookings, fields::cashbook::CbMoneyValue));
 }
 
 void BookingPages::UpdateStockMoneyTotal()
 {
-    const DbExpected<QList<Row>> accounts = dayAccounts(m_desk.day);
-    m_bookingIn->setDayTotal(accounts ? sumOf(*accounts, u"MoneyValue") : Money());
-    if (!accounts)
-        showError(QStringLiteral(
-            "Unable to move to first record when calculating Stock Money Total. [CB:L1868]"));
+    const Result<Money> total = m_session.dayTotal();
+    if (total)
+        m_bookingIn->setDayTotal(*total);
+    else
+        showFailure(total.failure());
 }
 
 void BookingPages::UpdatePlacesRemaining()
 {
-    if (!m_session)
+    if (!m_session.daySession())
         return;
-    const DbExpected<QList<Row>> booked = sessionClassBookings(m_session->id);
-    const DbExpected<QList<Row>> desk = deskBookings(m_desk);
-    m_remaining = placesRemaining(m_session->maximum, booked ? int(booked->size()) : 0,
-                                  desk ? int(desk->size()) : 0);
-    m_bookingIn->setRemaining(m_remaining);
+    const Result<int> remaining = m_session.placesRemaining();
+    if (remaining)
+        m_bookingIn->setRemaining(*remaining);
+    else
+        showFailure(remaining.failure());
 }
 
-void BookingPages::ReturnToBookingPage()
+void BookingPages::UpdateTillTotal()
+{
+    const Result<QList<Row>> lines = m_session.tillContents();
+    if (lines)
+        m_bookingIn->setTillTotal(sumOf(*lines, fields::till::TillItemCost), !lines->isEmpty());
+    else
+        showFailure(lines.failure());
+}
+
+void BookingPages::follow(const DeskTransition &transition)
+{
+    for (const Failure &message : transition.messages)
+        showFailure(message);
+    showStep(transition.next);
+}
+
+void BookingPages::openStep(DeskStep step)
+{
+    follow(m_session.open(step));
+}
+
+void BookingPages::goBack()
+{
+    if (m_session.step() == DeskStep::Unlisted)
+        m_unlisted->reset();
+    follow(m_session.back());
+}
+
+void BookingPages::showStep(DeskStep step)
+{
+    switch (step) {
+    case DeskStep::BookingIn:
+        showBookingIn();
+        break;
+    case DeskStep::MemberDetails:
+        showMember();
+        break;
+    case DeskStep::Registered:
+        showRegistered();
+        break;
+    case DeskStep::PreRegistered:
+        if (const Result<QList<Row>> booked = m_session.classBookings(); booked)
+            m_preRegistered->grid()->setRows(*booked);
+        showOnlyTab(m_steps, m_preRegistered);
+        break;
+    case DeskStep::Guest:
+        if (m_steps->currentWidget() != m_guest) {
+            showOnlyTab(m_steps, m_guest);
+            m_guest->reset();
+        }
+        break;
+    case DeskStep::Unlisted:
+        if (m_steps->currentWidget() != m_unlisted) {
+            m_bookingIn->numberBox()->clear();
+            m_details->clearFeeText();
+            showOnlyTab(m_steps, m_unlisted);
+            m_unlisted->reset();
+        }
+        break;
+    case DeskStep::PermanentChange:
+    case DeskStep::TemporaryCode:
+    case DeskStep::NoMoney: {
+        CategoryStepPage *shown = step == DeskStep::PermanentChange ? m_permanent
+                                  : step == DeskStep::TemporaryCode ? m_temporary
+                                                                    : m_noMoney;
+        if (m_steps->currentWidget() != shown) {
+            showOnlyTab(m_steps, shown);
+            shown->open();
+        }
+        break;
+    }
+    case DeskStep::Search:
+        showOnlyTab(m_steps, m_search);
+        m_search->focusSearchText();
+        break;
+    case DeskStep::TillContents:
+        if (const Result<QList<Row>> lines = m_session.tillContents(); lines) {
+            m_till->grid()->setRows(*lines);
+            m_bookingIn->setTillTotal(sumOf(*lines, fields::till::TillItemCost), !lines->isEmpty());
+        } else {
+            showFailure(lines.failure());
+        }
+        showOnlyTab(m_steps, m_till);
+        break;
+    case DeskStep::StockSale:
+        m_bookingIn->numberBox()->clear();
+        Q_EMIT stockBarcodeScanned(m_session.stockBarcode());
+        break;
+    }
+}
+
+void BookingPages::showBookingIn()
 {
     UpdateRegisteredTotal();
     UpdatePlacesRemaining();
     UpdateTillTotal();
-    showBookingInStep();
-}
-
-void BookingPages::showBookingInStep()
-{
     m_bookingIn->numberBox()->clear();
     m_details->clearFeeText();
-    showStep(m_bookingIn);
+    showOnlyTab(m_steps, m_bookingIn);
     m_bookingIn->focusNumberBox();
+}
+
+void BookingPages::showMember()
+{
+    if (m_session.member() && m_session.extras())
+        m_details->showMember(*m_session.member(), *m_session.extras(), m_session.feeText(),
+                              m_session.licence());
+    const Result<bool> owes = m_session.memberOwes();
+    if (!owes)
+        showFailure(owes.failure());
+    m_details->showOwedFees(owes && *owes);
+    if (m_steps->currentWidget() != m_details)
+        m_permanent->resetPicker();
+    showMemberDetails();
+}
+
+void BookingPages::showRegistered()
+{
+    UpdateRegisteredTotal();
+    UpdatePlacesRemaining();
+    showOnlyTab(m_steps, m_registered);
 }
 
 void BookingPages::showOwedFees(bool owes)
@@ -290,286 +375,101 @@ void BookingPages::showOwedFees(bool owes)
     m_details->showOwedFees(owes);
 }
 
-void BookingPages::showMemberOwedFees()
-{
-    const DbExpected<bool> owes = owesFees(m_member->key());
-    m_details->showOwedFees(owes && *owes);
-}
-
 void BookingPages::showMemberDetails()
 {
-    showStep(m_details);
-    m_details->button("btnRegisterNow")->setFocus();
-}
-
-void BookingPages::follow(const DeskOutcome &outcome)
-{
-    if (!outcome.message.isEmpty())
-        showError(outcome.message);
-    switch (outcome.next) {
-    case DeskOutcome::Next::BookingIn:
-        ReturnToBookingPage();
-        break;
-    case DeskOutcome::Next::MemberDetails:
-        showMemberDetails();
-        break;
-    case DeskOutcome::Next::SameStep:
-        break;
-    }
-}
-
-void BookingPages::findFailed()
-{
-    showStep(m_bookingIn);
-    m_bookingIn->numberBox()->clear();
-    m_bookingIn->focusNumberBox();
-    showError(QStringLiteral("A problem was encountered with the member\rnumber specified in the "
-                             "edit box.  [CB:L6094]"));
+    showOnlyTab(m_steps, m_details);
+    m_details->buttons().registerNow->setFocus();
 }
 
 void BookingPages::btnFINDClick()
 {
-    QLineEdit *box = m_bookingIn->numberBox();
-    m_prepay = false;
-    const DeskEntry entry = DeskEntry::read(box->text());
-    box->setText(entry.number);
-    if (entry.kind == DeskEntry::Kind::Stock) {
-        const DbExpected<bool> inHand = stockInHand();
-        box->clear();
-        if (inHand && *inHand) {
-            Q_EMIT stockBarcodeScanned(entry.number);
-            return;
-        }
-        showError(QStringLiteral("No Stock Records available with non-zero total [CB:L3290]"));
-        m_bookingIn->focusNumberBox();
-        return;
-    }
-    if (asksCapacityQuestion(entry, m_session.has_value(), m_remaining) &&
-        !askYesNo(
-            confirmation(QStringLiteral("Continuing to register this person will exceed the"),
-                         QStringLiteral("prescribed maximum participants for this class.")))) {
-        box->clear();
-        m_bookingIn->focusNumberBox();
-        return;
-    }
-    m_prepay = entry.kind == DeskEntry::Kind::Prepaid;
-    const std::optional<qint32> number = wholeNumber(entry.number);
-    if (!number)
-        return findFailed();
-    pickMember(*number);
-}
-
-void BookingPages::pickMember(qint32 number)
-{
-    QLineEdit *box = m_bookingIn->numberBox();
-    const DbExpected<std::optional<Row>> member = findMemberInTraining(number);
-    if (!member)
-        return findFailed();
-    if (!*member) {
-        box->clear();
-        showError(QStringLiteral("No member found for the specified number. [CB:L0117]"));
-        m_bookingIn->focusNumberBox();
-        return;
-    }
-    const DbExpected<std::optional<Row>> booked = memberBookingOfDay(m_desk, number);
-    if (!booked)
-        return findFailed();
-    if (*booked) {
-        showWarning(alreadyRegisteredWarning(**member));
-        box->clear();
-        return;
-    }
-    const LicenceState licence = licenceState(**member, clock::now());
-    const QString ending = QStringLiteral("subsequently they will not be fully insured.");
-    if ((licence == LicenceState::None &&
-         !askYesNo(confirmation(QStringLiteral("This person does not have a valid licence and"),
-                                ending))) ||
-        (licence == LicenceState::Expired &&
-         !askYesNo(confirmation(QStringLiteral("The licence for this person has expired and"),
-                                ending)))) {
-        box->clear();
-        m_bookingIn->focusNumberBox();
-        return;
-    }
-    const DbExpected<Row> extras = openMemberExtras(**member, m_desk.group);
-    if (!extras) {
-        showError(QStringLiteral("Problem inserting record into Cashbox Speed table. [CB:L0100]"));
-        return;
-    }
-    m_member = **member;
-    m_details->showMember(**member, *extras, feeText(*extras, m_prepay), licence);
-    showMemberOwedFees();
-    m_permanent->resetPicker();
-    showMemberDetails();
+    follow(m_session.find(m_bookingIn->numberBox()->text()));
 }
 
 void BookingPages::btnRegisterNowClick()
 {
-    if (!m_member)
-        return;
-    const bool prepaidScan = m_prepay;
-    const DeskOutcome outcome = registerMember(m_desk, m_member->key(), m_prepay);
-    m_prepay = false;
-    // A refused prepaid ticket leaves the member on his details without the ticket: the fee
-    // shown is then the one that "&Register" books, not "Pre-Paid".
-    if (prepaidScan && outcome.next == DeskOutcome::Next::MemberDetails)
-        showOwnFee();
-    follow(outcome);
-}
-
-void BookingPages::btnCodeUpdateCancelClick()
-{
-    m_prepay = false;
-    ReturnToBookingPage();
-}
-
-void BookingPages::btnDoGuestClick()
-{
-    showStep(m_guest);
-    m_guest->reset();
+    follow(m_session.registerMember());
 }
 
 void BookingPages::btnRegGuestClick()
 {
-    const QString amount = m_guest->amount();
-    if (!amount.trimmed().isEmpty() &&
-        !askYesNo(m_guest->name().trimmed() + QStringLiteral(": Is this correct?"))) {
+    const DeskTransition transition = m_session.bookGuest(m_guest->name(), m_guest->amount());
+    follow(transition);
+    // Not confirmed: the name is typed again.
+    if (transition.next == DeskStep::Guest && transition.messages.isEmpty())
         m_guest->focusName();
-        return;
-    }
-    if (const QString problem = guestEntryProblem(m_guest->name(), amount); !problem.isEmpty()) {
-        showError(problem);
-        return;
-    }
-    follow(bookGuest(m_desk, m_guest->name(), *bookingAmount(amount)));
-}
-
-void BookingPages::btnUnlistedClick()
-{
-    m_bookingIn->numberBox()->clear();
-    m_details->clearFeeText();
-    showStep(m_unlisted);
-    m_unlisted->reset();
 }
 
 void BookingPages::btnUnlistedRegisterClick()
 {
-    if (m_member)
-        follow(bookUnlisted(m_desk, m_member->key(), m_unlisted->amount()));
-}
-
-void BookingPages::btnWrongCodeClick()
-{
-    showStep(m_temporary);
-    m_temporary->open();
+    follow(m_session.bookUnlisted(m_unlisted->amount()));
 }
 
 void BookingPages::btnDifferentRegClick()
 {
-    if (m_member)
-        follow(bookTemporary(m_desk, m_member->key(), pickerKey(*m_temporary->picker()),
-                             m_temporary->picker()->currentText()));
-}
-
-void BookingPages::btnNoMoneyClick()
-{
-    showStep(m_noMoney);
-    m_noMoney->open();
+    follow(m_session.bookTemporary(pickerKey(*m_temporary->picker()),
+                                   m_temporary->picker()->currentText()));
 }
 
 void BookingPages::btnSaveOwingClick()
 {
-    if (!m_member)
-        return;
-    const DeskOutcome outcome =
-        bookNoMoney(m_desk, m_member->key(), pickerKey(*m_noMoney->picker()),
-                    m_noMoney->picker()->currentText());
-    showMemberOwedFees();
-    follow(outcome);
-}
-
-void BookingPages::btnCodeChangeClick()
-{
-    showStep(m_permanent);
-    m_permanent->open();
+    follow(
+        m_session.bookNoMoney(pickerKey(*m_noMoney->picker()), m_noMoney->picker()->currentText()));
 }
 
 void BookingPages::btnUpdateCodeClick()
 {
-    if (!m_member)
-        return;
-    const DeskOutcome outcome =
-        changeFeeCategory(m_member->key(), pickerKey(*m_permanent->picker()));
-    if (outcome.message.isEmpty()) {
-        showOwnFee();
-        m_permanent->resetPicker();
-    }
-    follow(outcome);
-}
-
-void BookingPages::showOwnFee()
-{
-    const DbExpected<Row> extras = openMemberExtras(*m_member, m_desk.group);
-    if (extras)
-        m_details->showMember(*m_member, *extras, feeText(*extras, false),
-                              licenceState(*m_member, clock::now()));
-}
-
-void BookingPages::btnFromBookingClick()
-{
-    if (!m_session)
-        return;
-    const DbExpected<QList<Row>> booked = sessionClassBookings(m_session->id);
-    if (!booked || booked->isEmpty())
-        return;
-    m_preRegistered->grid()->setRows(*booked);
-    showStep(m_preRegistered);
+    follow(m_session.changeFee(pickerKey(*m_permanent->picker())));
 }
 
 void BookingPages::btnBookSelectClick()
 {
     const Row *booking = m_preRegistered->grid()->selectedRow();
-    findChosenNumber(booking ? std::optional(booking->integer(u"PersonID")) : std::nullopt);
-}
-
-void BookingPages::findChosenNumber(std::optional<qint32> number)
-{
-    showStep(m_bookingIn);
-    if (!number)
-        return m_bookingIn->focusNumberBox();
-    m_bookingIn->numberBox()->setText(QString::number(*number));
-    btnFINDClick();
-}
-
-void BookingPages::btnSearchNowClick()
-{
-    showStep(m_search);
-    m_search->focusSearchText();
+    follow(m_session.choose(
+        booking ? std::optional(booking->integer(fields::classbooking::PersonID)) : std::nullopt));
 }
 
 void BookingPages::btnSearchSelectClick()
 {
     const Row *member = m_search->currentMember();
-    findChosenNumber(member ? std::optional(member->key()) : std::nullopt);
-}
-
-void BookingPages::btnViewRegClick()
-{
-    UpdateRegisteredTotal();
-    showStep(m_registered);
+    follow(m_session.choose(member ? std::optional(member->key()) : std::nullopt));
 }
 
 void BookingPages::btnDeleteClick()
 {
-    const Row *booking = m_registered->grid()->selectedRow();
-    if (booking && askYesNo(deleteBookingQuestion(*booking))) {
-        if (const QString problem = deleteBooking(m_desk, booking->key()); !problem.isEmpty())
+    if (const Row *booking = m_registered->grid()->selectedRow())
+        follow(m_session.deleteBooking(*booking));
+    else
+        UpdatePlacesRemaining();
+}
+
+void BookingPages::btnPAYClick()
+{
+    const DeskTransition paid = [this] {
+        const WaitCursor waiting;
+        return m_session.payTill();
+    }();
+    follow(paid);
+    UpdateStockMoneyTotal();
+}
+
+void BookingPages::btnReceiptClick()
+{
+    const Result<TillReceipt> receipt = m_session.receipt();
+    if (!receipt) {
+        showFailure(receipt.failure());
+    } else {
+        QString problem;
+        if (!report::showReport(receiptReport(receipt->centre, receipt->lines, receipt->printed),
+                                window(), &problem))
             showError(problem);
-        UpdateRegisteredTotal();
-        if (m_member)
-            showMemberOwedFees();
     }
-    UpdatePlacesRemaining();
+    m_bookingIn->focusNumberBox();
+}
+
+void BookingPages::btnDeleteCTClick()
+{
+    follow(m_session.deleteTillLine(m_till->grid()->selectedKey()));
 }
 
 } // namespace tolvane::cashbox

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "cashbox/core/DaySessions.h"
-#include "cashbox/core/Desk.h"
-#include "cashbox/core/DeskOutcome.h"
-#include "storage/core/Row.h"
+#include "cashbox/core/BookingSession.h"
 
 #include <QWidget>
-#include <optional>
 
 class QComboBox;
 class QTabWidget;
@@ -20,23 +16,18 @@ class ListStepPage;
 class MemberDetailsPage;
 class SearchPage;
 
-// The "Booking In" page: its twelve steps, one shown at a time, and the desk's state between
-// them (day, group, session, the member being booked, the prepaid scan). The handlers gather
-// what was typed, call the desk's operations and move between the steps; what leaves the page
-// is signalled to the main window.
+// The "Booking In" page: the desk's twelve steps, one shown at a time. It shows the booking
+// session it is given and forwards what the user asked to it; what leaves the page is
+// signalled to the main window.
 class BookingPages : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BookingPages(QWidget *parent = nullptr);
+    explicit BookingPages(BookingSession &session, QWidget *parent = nullptr);
 
     BookingInPage *bookingIn() const { return m_bookingIn; }
 
-    // The desk as entered, the session chosen for it and the member on MEMBER DETAILS.
-    const Desk &desk() const { return m_desk; }
-    const std::optional<DaySession> &session() const { return m_session; }
-    const std::optional<Row> &member() const { return m_member; }
     // The member's owed fees changed elsewhere: "SESSION FEES OUTSTANDING" or "NO FEES
     // OUTSTANDING" on MEMBER DETAILS, which stays the step shown.
     void showOwedFees(bool owes);
@@ -55,26 +46,16 @@ public:
 
     void btnFINDClick();
     void btnRegisterNowClick();
-    void btnCodeUpdateCancelClick();
-    void btnDoGuestClick();
     void btnRegGuestClick();
-    void btnUnlistedClick();
     void btnUnlistedRegisterClick();
-    void btnWrongCodeClick();
     void btnDifferentRegClick();
-    void btnNoMoneyClick();
     void btnSaveOwingClick();
-    void btnCodeChangeClick();
     void btnUpdateCodeClick();
-    void btnFromBookingClick();
     void btnBookSelectClick();
-    void btnSearchNowClick();
     void btnSearchSelectClick();
-    void btnViewRegClick();
     void btnDeleteClick();
     void btnPAYClick();
     void btnReceiptClick();
-    void btnviewtillClick();
     void btnDeleteCTClick();
 
 Q_SIGNALS:
@@ -88,21 +69,16 @@ Q_SIGNALS:
 private:
     void buildSteps();
     void connectButtons();
-    void showStep(QWidget *step);
-    void ReturnToBookingPage();
-    // The BOOKING IN step with an empty number box, without refreshing the totals.
-    void showBookingInStep();
-    void follow(const DeskOutcome &outcome);
-    void pickMember(qint32 number);
-    // BOOKING IN with the member number chosen from a list typed in and found, as if the
-    // cashier had typed it; only the focus in the number box when none was chosen.
-    void findChosenNumber(std::optional<qint32> number);
-    // MEMBER DETAILS shown again with the member's own fee category.
-    void showOwnFee();
-    // The owed-fees mark of MEMBER DETAILS, read again for the chosen member.
-    void showMemberOwedFees();
-    void findFailed();
+    void openStep(DeskStep step);
+    void goBack();
+    // Shows the messages of a transition, then its step as the session now stands.
+    void follow(const DeskTransition &transition);
+    void showStep(DeskStep step);
+    void showBookingIn();
+    void showMember();
+    void showRegistered();
 
+    BookingSession &m_session;
     QTabWidget *m_steps = nullptr;
     BookingInPage *m_bookingIn = nullptr;
     MemberDetailsPage *m_details = nullptr;
@@ -117,12 +93,6 @@ private:
     QComboBox *m_purchasePicker = nullptr;
     SearchPage *m_search = nullptr;
     ListStepPage *m_till = nullptr;
-
-    Desk m_desk;
-    std::optional<DaySession> m_session;
-    int m_remaining = 0;
-    bool m_prepay = false;
-    std::optional<Row> m_member;
 };
 
 } // namespace tolvane::cashbox

@@ -2,10 +2,10 @@
 
 #include "cashbox/ui/TfrmControlPanel.h"
 #include "cashbox/ui/TfrmFinishCB.h"
-#include "platform/ui/Printers.h"
 #include "frame/core/MakerWebAddress.h"
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/PrinterCheck.h"
+#include "platform/ui/Printers.h"
 
 #include <QDir>
 #include <QPointer>
@@ -50,7 +50,7 @@ QList<StartStep> cashboxStartSteps()
         StartStep::bar(80),
         StartStep::bar(90),
         StartStep::check([window] { return *window && (*window)->FormShow(); },
-                        ExitCode::TablesNotOpened),
+                         ExitCode::TablesNotOpened),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "cashbox/core/DailyAccounts.h"
 #include "cashbox/ui/DailyAccountsReport.h"
 #include "cashbox/ui/DeskWidgets.h"
+#include "cashbox/ui/WaitCursor.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/ShowReport.h"
 
@@ -38,9 +39,10 @@ void EndOfDayPage::btnPrintDailyClick()
         Q_EMIT back();
         return;
     }
-    const DbExpected<DailyAccounts> accounts = dailyAccounts(m_day);
+    const WaitCursor waiting;
+    const Result<DailyAccounts> accounts = dailyAccounts(m_day);
     if (!accounts) {
-        showError(accounts.error().text);
+        showError(accounts.failure().text());
     } else if (accounts->isEmpty()) {
         showError(noDailyAccountsMessage(m_day));
     } else {

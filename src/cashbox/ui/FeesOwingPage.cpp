@@ -2,7 +2,9 @@
 
 #include "cashbox/core/FeesOwing.h"
 #include "cashbox/ui/DeskWidgets.h"
+#include "platform/core/Messages.h"
 #include "platform/core/TableModel.h"
+#include "storage/core/Fields.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,12 +22,12 @@ FeesOwingPage::FeesOwingPage(QWidget *parent) : QWidget(parent)
     m_firstname = deskLabel(this, "lblOwingFirstname", QString());
     m_surname = deskLabel(this, "lblOwingSurname", QString());
 
-    m_fees = new TableModel(Table(u"cbowing"),
-                            {{QStringLiteral("CbDay"), QStringLiteral("Day")},
-                             {QStringLiteral("CbMonth"), QStringLiteral("Month")},
-                             {QStringLiteral("CbYear"), QStringLiteral("Year")},
-                             {QStringLiteral("CbCode"), QStringLiteral("Code")},
-                             {QStringLiteral("CbMoneyValue"), QStringLiteral("Fees")}},
+    m_fees = new TableModel(Table(tables::cbowing),
+                            {{fields::cbowing::CbDay, QStringLiteral("Day")},
+                             {fields::cbowing::CbMonth, QStringLiteral("Month")},
+                             {fields::cbowing::CbYear, QStringLiteral("Year")},
+                             {fields::cbowing::CbCode, QStringLiteral("Code")},
+                             {fields::cbowing::CbMoneyValue, QStringLiteral("Fees")}},
                             this);
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("gridOwing"));
@@ -92,8 +94,8 @@ qint32 FeesOwingPage::selectedFee() const
 
 void FeesOwingPage::refresh()
 {
-    if (const DbResult read = m_fees->setSelect(owedFeesOf(m_member)); !read)
-        showError(read.error().text);
+    if (const Result<> read = m_fees->setSelect(owedFeesOf(m_member)); !read)
+        showError(read.failure().text());
     moveTo(0);
 }
 
@@ -114,9 +116,9 @@ void FeesOwingPage::afterChange(int remaining)
 
 void FeesOwingPage::btnOwiingPayClick()
 {
-    const DeskExpected<int> paid = payOwedFee(m_desk, selectedFee());
+    const Result<int> paid = payOwedFee(m_desk, selectedFee());
     if (!paid) {
-        showDeskMessage(paid.message());
+        showFailure(paid.failure());
         return;
     }
     Q_EMIT feePaid();
@@ -132,9 +134,9 @@ void FeesOwingPage::btnOwingDeleteClick()
     }
     if (!askYesNo(QStringLiteral("Are you sure you wish to remove the {fees owing} record?")))
         return;
-    const DeskExpected<int> deleted = deleteOwedFee(fee);
+    const Result<int> deleted = deleteOwedFee(fee);
     if (!deleted) {
-        showDeskMessage(deleted.message());
+        showFailure(deleted.failure());
         return;
     }
     afterChange(*deleted);

@@ -5,9 +5,10 @@
 #include "cashbox/ui/ClassListReport.h"
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/TfrmFinishCB.h"
+#include "cashbox/ui/WaitCursor.h"
+#include "platform/core/Messages.h"
 #include "platform/ui/ShowReport.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +22,7 @@ namespace {
 // cannot be worked out, and the close goes on without it.
 std::optional<InstructorPay> instructorPay(const Desk &desk, const DaySession &session)
 {
-    const DbExpected<InstructorPay> pay = workOutInstructorPay(desk, session);
+    const Result<InstructorPay> pay = workOutInstructorPay(desk, session);
     if (!pay) {
         showError(
             QStringLiteral("Unable to insert instructor fee into ACCOUNTS database. [CB:L5514]"));
@@ -37,7 +38,7 @@ std::optional<InstructorPay> instructorPay(const Desk &desk, const DaySession &s
 void printClassList(QWidget *parent, const Desk &desk, const std::optional<DaySession> &session,
                     const std::optional<InstructorPay> &pay)
 {
-    const DbExpected<ClassList> list = classList(desk, session, pay);
+    const Result<ClassList> list = classList(desk, session, pay);
     if (!list || list->lines.isEmpty()) {
         showError(QStringLiteral("Unable to print class details - no records. [CB:L5434]"));
         return;
@@ -82,6 +83,9 @@ void FinishPage::setDesk(const Desk &desk, const std::optional<DaySession> &sess
 {
     m_desk = desk;
     m_session = session;
+    // Transferring is the choice each time the page opens: a "Do NOT transfer" kept from the
+    // last session would leave this one unclosed when CONTINUE is pressed without a look.
+    m_transfer->setChecked(true);
 }
 
 void FinishPage::btnFinishCashboxClick()
@@ -91,8 +95,13 @@ void FinishPage::btnFinishCashboxClick()
         return;
     }
     m_dialog->ask(m_session.has_value(), this);
-    if (m_dialog->closeCashbox())
-        closeTheSession(m_dialog->payInstructor());
+    if (!m_dialog->closeCashbox()) {
+        Q_EMIT finished();
+        return;
+    }
+    // Busy from the instructor's pay until the home page shows.
+    const WaitCursor waiting;
+    closeTheSession(m_dialog->payInstructor());
     Q_EMIT finished();
 }
 
@@ -104,11 +113,9 @@ void FinishPage::closeTheSession(bool payInstructor)
     // The list is printed before the close, so it may show a close that then fails.
     printClassList(this, m_desk, m_session, pay);
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const DeskExpected<ClosedSession> closed = closeSession(m_desk, m_session, pay);
-    QGuiApplication::restoreOverrideCursor();
+    const Result<ClosedSession> closed = closeSession(m_desk, m_session, pay);
     if (!closed) {
-        showDeskMessage(closed.message());
+        showFailure(closed.failure());
         return;
     }
     for (const QString &notice : closed->notices)

@@ -27,7 +27,8 @@ public:
     // The program's finish dialog, asked at every close.
     void setFinishDialog(TfrmFinishCB *dialog);
 
-    // The desk and the session chosen on the home page; set each time the page is shown.
+    // The desk and the session chosen on the home page; set each time the page is shown, with
+    // "Transfer the data and print out class attendance list" chosen.
     void setDesk(const Desk &desk, const std::optional<DaySession> &session);
 
 public Q_SLOTS:

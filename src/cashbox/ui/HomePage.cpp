@@ -2,6 +2,7 @@
 
 #include "cashbox/ui/DeskWidgets.h"
 #include "platform/core/Formats.h"
+#include "platform/core/Messages.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -15,6 +16,17 @@
 #include <QStyle>
 
 namespace tolvane::cashbox {
+
+namespace {
+
+// The year is chosen with the arrows only: its text cannot be typed over.
+class YearBox : public QSpinBox
+{
+public:
+    explicit YearBox(QWidget *parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
+};
+
+} // namespace
 
 HomePage::HomePage(QWidget *parent) : QWidget(parent)
 {
@@ -31,11 +43,10 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     for (int month = 1; month <= 12; ++month)
         m_month->addItem(monthName(month));
 
-    m_year = new QSpinBox(this);
+    m_year = new YearBox(this);
     m_year->setObjectName(QStringLiteral("seCashBoxYearSelect"));
     m_year->setToolTip(QStringLiteral("select the year"));
     m_year->setRange(1990, 2090);
-    m_year->findChild<QLineEdit *>()->setReadOnly(true);
 
     m_selectSession = new QCheckBox(QStringLiteral("Select Session"), this);
     m_selectSession->setObjectName(QStringLiteral("cbselectsession"));
@@ -145,7 +156,9 @@ void HomePage::seCashBoxYearSelectChange(int year)
 
 void HomePage::LoadDaySessions()
 {
-    const DbExpected<QList<DaySession>> sessions = daySessions(m_calendar->selectedDate());
+    const Result<QList<DaySession>> sessions = daySessions(m_calendar->selectedDate());
+    if (!sessions)
+        showError(sessions.failure().text());
     m_daySessions = sessions ? *sessions : QList<DaySession>();
     m_selectSession->setChecked(!m_daySessions.isEmpty());
     m_selectSession->setEnabled(!m_daySessions.isEmpty());

@@ -1,6 +1,8 @@
 #include "cashbox/ui/MemberDetailsPage.h"
 
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/ui/DeskWidgets.h"
+#include "storage/core/Fields.h"
 #include "storage/core/Row.h"
 
 #include <QGridLayout>
@@ -65,7 +67,8 @@ MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
     auto *owing = new QHBoxLayout;
     owing->addWidget(new QLabel(
         QStringLiteral("To pay or delete an outstanding item click the button to continue"), this));
-    owing->addWidget(addButton("btnEditOwe", QStringLiteral("Fees &Owing")));
+    m_buttons.feesOwing = addButton("btnEditOwe", QStringLiteral("Fees &Owing"));
+    owing->addWidget(m_buttons.feesOwing);
     owing->addStretch();
 
     auto *member = new QGroupBox(QStringLiteral("MEMBER DETAILS"), this);
@@ -76,15 +79,21 @@ MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
     memberLayout->addLayout(owing, 2, 0, 1, 2);
 
     auto *actions = new QGridLayout;
-    actions->addWidget(addButton("btnRegisterNow", QStringLiteral("&Register")), 0, 0);
-    actions->addWidget(addButton("btnCodeUpdateCancel", QStringLiteral("&Forget It")), 0, 1);
-    actions->addWidget(addButton("btnCodeChange", QStringLiteral("&Change Fee")), 1, 0);
-    actions->addWidget(addButton("btnWrongCode", QStringLiteral("&Temporary Fee")), 1, 1);
-    actions->addWidget(addButton("btnNoMoney", QStringLiteral("&No Money")), 2, 0);
-    actions->addWidget(addButton("btnUnlisted", QStringLiteral("&Unlisted")), 2, 1);
-    button("btnRegisterNow")->setDefault(true);
-    button("btnRegisterNow")->setMinimumHeight(48);
-    button("btnRegisterNow")->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+    m_buttons.registerNow = addButton("btnRegisterNow", QStringLiteral("&Register"));
+    m_buttons.forget = addButton("btnCodeUpdateCancel", QStringLiteral("&Forget It"));
+    m_buttons.changeFee = addButton("btnCodeChange", QStringLiteral("&Change Fee"));
+    m_buttons.temporaryFee = addButton("btnWrongCode", QStringLiteral("&Temporary Fee"));
+    m_buttons.noMoney = addButton("btnNoMoney", QStringLiteral("&No Money"));
+    m_buttons.unlisted = addButton("btnUnlisted", QStringLiteral("&Unlisted"));
+    actions->addWidget(m_buttons.registerNow, 0, 0);
+    actions->addWidget(m_buttons.forget, 0, 1);
+    actions->addWidget(m_buttons.changeFee, 1, 0);
+    actions->addWidget(m_buttons.temporaryFee, 1, 1);
+    actions->addWidget(m_buttons.noMoney, 2, 0);
+    actions->addWidget(m_buttons.unlisted, 2, 1);
+    m_buttons.registerNow->setDefault(true);
+    m_buttons.registerNow->setMinimumHeight(48);
+    m_buttons.registerNow->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(member);
@@ -99,22 +108,19 @@ QPushButton *MemberDetailsPage::addButton(const char *name, const QString &capti
     return created;
 }
 
-QPushButton *MemberDetailsPage::button(const char *name) const
-{
-    return findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
 void MemberDetailsPage::showMember(const Row &member, const Row &extras, const QString &feeText,
                                    LicenceState licence)
 {
-    m_name->setText(member.text(u"Firstname") + u' ' + member.text(u"Surname"));
+    m_name->setText(member.text(fields::personaldetails::Firstname) + u' ' +
+                    member.text(fields::personaldetails::Surname));
     m_number->setText(QString::number(member.key()));
-    m_age->setText(member.text(u"AgeStatus") == u"J" ? QStringLiteral("Junior")
-                                                     : QStringLiteral("Senior"));
+    m_age->setText(member.text(fields::personaldetails::AgeStatus) == JuniorAgeStatus
+                       ? QStringLiteral("Junior")
+                       : QStringLiteral("Senior"));
     m_fee->setText(feeText);
-    m_remain->setText(QString::number(extras.integer(u"NumLessons")));
+    m_remain->setText(QString::number(extras.integer(fields::cbextras::NumLessons)));
     QPixmap photo;
-    if (photo.loadFromData(member.bytes(u"Image")))
+    if (photo.loadFromData(member.bytes(fields::personaldetails::Image)))
         m_photo->setPixmap(
             photo.scaled(m_photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
@@ -128,7 +134,7 @@ void MemberDetailsPage::showOwedFees(bool owes)
 {
     m_owes->setVisible(owes);
     m_owesNothing->setVisible(!owes);
-    button("btnEditOwe")->setEnabled(owes);
+    m_buttons.feesOwing->setEnabled(owes);
 }
 
 void MemberDetailsPage::clearFeeText()

@@ -20,9 +20,20 @@ class MemberDetailsPage : public QWidget
     Q_OBJECT
 
 public:
+    struct Buttons
+    {
+        QPushButton *registerNow = nullptr;
+        QPushButton *forget = nullptr;
+        QPushButton *changeFee = nullptr;
+        QPushButton *temporaryFee = nullptr;
+        QPushButton *noMoney = nullptr;
+        QPushButton *unlisted = nullptr;
+        QPushButton *feesOwing = nullptr;
+    };
+
     explicit MemberDetailsPage(QWidget *parent = nullptr);
 
-    QPushButton *button(const char *name) const;
+    const Buttons &buttons() const { return m_buttons; }
 
     void showMember(const Row &member, const Row &extras, const QString &feeText,
                     LicenceState licence);
@@ -44,6 +55,7 @@ private:
     QLabel *m_licenceNone = nullptr;
     QLabel *m_owes = nullptr;
     QLabel *m_owesNothing = nullptr;
+    Buttons m_buttons;
 };
 
 } // namespace tolvane::cashbox

@@ -2,6 +2,7 @@
 
 #include "cashbox/core/InstructorPay.h"
 #include "cashbox/ui/ClassListReport.h"
+#include "platform/core/Messages.h"
 #include "platform/ui/ShowReport.h"
 
 namespace tolvane::cashbox {
@@ -12,18 +13,23 @@ MinimumPaymentResult makeMinimumPayment(QWidget *parent, const Desk &desk,
     if (!askYesNo(QStringLiteral("Generate a minimum payment\rform for this class and\r"
                                  "instructor: Are you sure?")))
         return MinimumPaymentResult::Cancelled;
-    const DeskExpected<MinimumPaymentForm> form = minimumPaymentForm(session);
+    const Result<MinimumPaymentForm> form = minimumPaymentForm(session);
     if (!form) {
-        showDeskMessage(form.message());
+        showFailure(form.failure());
+        return MinimumPaymentResult::Refused;
+    }
+    if (const Result<> allowed = minimumPaymentAllowed(*form); !allowed) {
+        // This refusal is asked with Yes and No; either answer stops.
+        messages().confirm(allowed.failure().text(), Answer::Yes, {}, allowed.failure().kind());
         return MinimumPaymentResult::Refused;
     }
     if (!report::showReport(minimumPaymentReport(desk, *form), parent)) {
         showError(QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
         return MinimumPaymentResult::Refused;
     }
-    const DeskExpected<QString> paid = addMinimumPayment(desk, *form);
+    const Result<QString> paid = addMinimumPayment(desk, *form);
     if (!paid)
-        showDeskMessage(paid.message());
+        showFailure(paid.failure());
     return MinimumPaymentResult::Made;
 }
 

@@ -1,6 +1,7 @@
 #include "cashbox/ui/ReceiptReport.h"
 
 #include "platform/core/Formats.h"
+#include "storage/core/Fields.h"
 
 #include <memory>
 
@@ -56,20 +57,21 @@ ReportDefinition receiptReport(const CentreDetails &centre, const QList<Row> &li
     report.setRecords(int(lines.size()), [current](int index) { *current = index; });
     report.detail = Band(7);
     report.detail.text(
-        {1, 0, DescriptionWidth - 2, 7}, [line] { return line().text(u"TillItemDesc").toUpper(); },
-        FontSpec::arial(10));
+        {1, 0, DescriptionWidth - 2, 7},
+        [line] { return line().text(fields::till::TillItemDesc).toUpper(); }, FontSpec::arial(10));
     report.detail.text(
         {DescriptionWidth, 0, CountWidth, 7},
-        [line] { return QString::number(line().integer(u"TillItemNumber")); }, FontSpec::arial(10),
-        Qt::AlignCenter);
+        [line] { return QString::number(line().integer(fields::till::TillItemNumber)); },
+        FontSpec::arial(10), Qt::AlignCenter);
     report.detail.text(
         {DescriptionWidth + CountWidth, 0, amountWidth - 1, 7},
-        [line] { return formatAmount(line().money(u"TillItemCost")); }, FontSpec::arial(10),
-        Qt::AlignRight | Qt::AlignVCenter);
+        [line] { return formatAmount(line().money(fields::till::TillItemCost)); },
+        FontSpec::arial(10), Qt::AlignRight | Qt::AlignVCenter);
     report.detail.rule({DescriptionWidth, 0}, {DescriptionWidth, 7});
     report.detail.rule({DescriptionWidth + CountWidth, 0}, {DescriptionWidth + CountWidth, 7});
 
-    const Total &total = report.addTotal([line] { return line().money(u"TillItemCost"); });
+    const Total &total =
+        report.addTotal([line] { return line().money(fields::till::TillItemCost); });
     report.summary = Band(44);
     report.summary.alignToBottom = true;
     report.summary.frame({0, 0, width, 44});

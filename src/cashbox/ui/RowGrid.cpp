@@ -31,7 +31,7 @@ void RowGrid::setRows(const QList<Row> &rows)
     for (const Row &row : rows) {
         QList<QStandardItem *> items;
         for (const Column &column : m_columns) {
-            const FieldDefinition *field = row.table()->field(column.field);
+            const FieldDefinition *field = row.table()->field(column.field.name());
             auto *item = new QStandardItem(displayText(*field, row.value(column.field)));
             if (field->type == FieldType::Money || field->type == FieldType::LongInteger)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -19,7 +19,7 @@ class RowGrid : public QTableView
 public:
     struct Column
     {
-        QString field;
+        Field field;
         QString title;
     };
 

@@ -4,6 +4,7 @@
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,12 +26,14 @@ SearchPage::SearchPage(QWidget *parent) : QWidget(parent)
     m_number = new QLabel(this);
     m_photo = new QLabel(this);
     m_photo->setFixedSize(96, 120);
+    m_photo->setAlignment(Qt::AlignCenter);
     m_photo->setStyleSheet(QStringLiteral("border: 1px solid gray;"));
 
     auto *search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Surname:"), this));
     search->addWidget(m_text);
-    search->addWidget(deskButton(this, "btnSearchCB", QStringLiteral("&Search")));
+    QPushButton *find = deskButton(this, "btnSearchCB", QStringLiteral("&Search"));
+    search->addWidget(find);
     auto *member = new QFormLayout;
     member->addRow(QStringLiteral("Surname:"), m_surname);
     member->addRow(QStringLiteral("First name:"), m_firstname);
@@ -39,15 +42,17 @@ SearchPage::SearchPage(QWidget *parent) : QWidget(parent)
     shown->addWidget(m_photo);
     shown->addLayout(member);
     auto *navigator = new QHBoxLayout;
-    const QList<std::pair<const char *, QString>> moves = {{"navFirst", QStringLiteral("|<")},
-                                                           {"navPrior", QStringLiteral("<")},
-                                                           {"navNext", QStringLiteral(">")},
-                                                           {"navLast", QStringLiteral(">|")}};
-    for (const auto &[name, caption] : moves)
-        navigator->addWidget(deskButton(this, name, caption));
+    QPushButton *first = deskButton(this, "navFirst", QStringLiteral("|<"));
+    QPushButton *prior = deskButton(this, "navPrior", QStringLiteral("<"));
+    QPushButton *next = deskButton(this, "navNext", QStringLiteral(">"));
+    QPushButton *last = deskButton(this, "navLast", QStringLiteral(">|"));
+    for (QPushButton *move : {first, prior, next, last})
+        navigator->addWidget(move);
     navigator->addStretch();
-    navigator->addWidget(deskButton(this, "btnSearchSelect", QStringLiteral("SELECT")));
-    navigator->addWidget(deskButton(this, "btnSearchBack", QStringLiteral("BACK")));
+    m_select = deskButton(this, "btnSearchSelect", QStringLiteral("SELECT"));
+    m_back = deskButton(this, "btnSearchBack", QStringLiteral("BACK"));
+    navigator->addWidget(m_select);
+    navigator->addWidget(m_back);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(search);
@@ -55,18 +60,12 @@ SearchPage::SearchPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(navigator);
     layout->addStretch();
 
-    connect(button("btnSearchCB"), &QPushButton::clicked, this, &SearchPage::btnSearchCBClick);
+    connect(find, &QPushButton::clicked, this, &SearchPage::btnSearchCBClick);
     connect(m_text, &QLineEdit::returnPressed, this, &SearchPage::btnSearchCBClick);
-    connect(button("navFirst"), &QPushButton::clicked, this, [this] { moveTo(0); });
-    connect(button("navPrior"), &QPushButton::clicked, this, [this] { moveTo(m_position - 1); });
-    connect(button("navNext"), &QPushButton::clicked, this, [this] { moveTo(m_position + 1); });
-    connect(button("navLast"), &QPushButton::clicked, this,
-            [this] { moveTo(int(m_members.size()) - 1); });
-}
-
-QPushButton *SearchPage::button(const char *name) const
-{
-    return findChild<QPushButton *>(QString::fromLatin1(name));
+    connect(first, &QPushButton::clicked, this, [this] { moveTo(0); });
+    connect(prior, &QPushButton::clicked, this, [this] { moveTo(m_position - 1); });
+    connect(next, &QPushButton::clicked, this, [this] { moveTo(m_position + 1); });
+    connect(last, &QPushButton::clicked, this, [this] { moveTo(int(m_members.size()) - 1); });
 }
 
 void SearchPage::setMembers(const QList<Row> &members)
@@ -88,9 +87,10 @@ void SearchPage::focusSearchText()
 
 void SearchPage::btnSearchCBClick()
 {
-    const QString text = m_text->text().trimmed();
+    // Trimmed only to see whether anything was typed: "mac " looks for a surname with a blank.
+    const QString text = m_text->text();
     m_text->clear();
-    if (text.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         showError(QStringLiteral("You must enter a surname or part thereof [CB:L7923]"));
         return;
     }
@@ -107,14 +107,14 @@ void SearchPage::moveTo(int position)
         return;
     m_position = position;
     const Row &member = m_members.at(position);
-    m_surname->setText(member.text(u"Surname"));
-    m_firstname->setText(member.text(u"Firstname"));
+    m_surname->setText(member.text(fields::personaldetails::Surname));
+    m_firstname->setText(member.text(fields::personaldetails::Firstname));
     m_number->setText(QString::number(member.key()));
     QPixmap photo;
-    if (photo.loadFromData(member.bytes(u"Image")))
+    if (photo.loadFromData(member.bytes(fields::personaldetails::Image)))
         m_photo->setPixmap(photo.scaled(m_photo->size(), Qt::KeepAspectRatio));
     else
-        m_photo->clear();
+        m_photo->setText(QStringLiteral("NO PHOTO"));
 }
 
 } // namespace tolvane::cashbox

@@ -19,7 +19,8 @@ class SearchPage : public QWidget
 public:
     explicit SearchPage(QWidget *parent = nullptr);
 
-    QPushButton *button(const char *name) const;
+    QPushButton *selectButton() const { return m_select; }
+    QPushButton *backButton() const { return m_back; }
     void setMembers(const QList<Row> &members);
     // The member under the navigator; nullptr when there are none.
     const Row *currentMember() const;
@@ -37,6 +38,8 @@ private:
     QLabel *m_firstname = nullptr;
     QLabel *m_number = nullptr;
     QLabel *m_photo = nullptr;
+    QPushButton *m_select = nullptr;
+    QPushButton *m_back = nullptr;
     QList<Row> m_members;
     int m_position = -1;
 };

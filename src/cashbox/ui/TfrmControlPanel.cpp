@@ -3,8 +3,6 @@
 #include "cashbox/core/CashboxTables.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskPickers.h"
-#include "cashbox/core/DeskTotals.h"
-#include "cashbox/core/MemberBooking.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/EndOfDayPage.h"
@@ -13,14 +11,18 @@
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/MinimumPayment.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "cashbox/ui/WaitCursor.h"
+#include "frame/ui/AboutBox.h"
+#include "labels/core/LabelPrintingStart.h"
+#include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "storage/core/OpenTables.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/WebAddressOpener.h"
-#include "labels/core/LabelPrintingStart.h"
-#include "frame/ui/AboutBox.h"
+#include "storage/core/Fields.h"
+#include "storage/core/OpenTables.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -36,7 +38,8 @@ namespace tolvane::cashbox {
 
 TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
                                    const QString &webAddress, QWidget *parent)
-    : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress)
+    : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress),
+      m_session([](const QString &question) { return askYesNo(question); })
 {
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Cashbox"));
@@ -69,6 +72,7 @@ void TfrmControlPanel::buildMenu()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
     web->setObjectName(QStringLiteral("VelmarWebsite"));
+    web->setEnabled(webAddress(m_webAddress).has_value());
     help->addSeparator();
     QAction *about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About1"));
@@ -92,7 +96,7 @@ void TfrmControlPanel::buildPages()
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
     m_pages->setTabPosition(QTabWidget::West);
     m_home = new HomePage(m_pages);
-    m_booking = new BookingPages(m_pages);
+    m_booking = new BookingPages(m_session, m_pages);
     m_pages->addTab(m_home, QStringLiteral("HOME PAGE"));
     emptyPage("tsMember", QStringLiteral("Personal Details"));
     QWidget *stock = emptyPage("tsStock", QStringLiteral("Sell Stock"));
@@ -150,7 +154,7 @@ void TfrmControlPanel::checkDymo(const QStringList &printers)
     for (const QString &problem : start.messages)
         showError(problem);
     m_dymo = start.available;
-    m_booking->bookingIn()->button("btnPrePurchase")->setEnabled(m_dymo);
+    m_booking->bookingIn()->buttons().prePurchase->setEnabled(m_dymo);
     m_home->showDymoAvailable(m_dymo);
 }
 
@@ -162,7 +166,9 @@ bool TfrmControlPanel::FormShow()
                 .arg(failed));
         return false;
     }
-    const DbExpected<PickerEntries> categories = stockCategoryEntries();
+    const Result<PickerEntries> categories = stockCategoryEntries();
+    if (!categories)
+        showError(categories.failure().text());
     const QString all = QStringLiteral("ALL CATEGORIES");
     fillPicker(*m_stockCategories, all, all, categories ? *categories : PickerEntries());
     m_stockCategories->setEnabled(categories && !categories->isEmpty());
@@ -174,7 +180,7 @@ bool TfrmControlPanel::FormShow()
 
 void TfrmControlPanel::btnCashBookClick()
 {
-    const DbExpected<int> members = memberCount();
+    const Result<int> members = members::memberCount();
     if (members && *members == 0) {
         showWarning(
             QStringLiteral("Unable to continue because there are no personal details [CB:L3084]"));
@@ -184,16 +190,14 @@ void TfrmControlPanel::btnCashBookClick()
         showError(QStringLiteral("No month selected.. Unable to continue [CB:L3088]"));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const DbExpected<qint32> group = openDeskGroup();
+    const WaitCursor waiting;
+    const Result<qint32> group = openDeskGroup();
     if (!members || !group) {
-        QGuiApplication::restoreOverrideCursor();
         showWarning(QStringLiteral("Cannot OPEN TableSpeed [CB:L3889]"));
         return;
     }
     showPage(m_booking);
     m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void TfrmControlPanel::Exit1Click()
@@ -221,9 +225,11 @@ void TfrmControlPanel::VelmarWebsiteClick()
 
 void TfrmControlPanel::showFinishPage()
 {
-    const DbExpected<QList<Row>> bookings = deskBookings(m_booking->desk());
+    const Result<QList<Row>> bookings = m_session.registered();
+    if (!bookings)
+        showFailure(bookings.failure());
     if (bookings && !bookings->isEmpty()) {
-        m_finish->setDesk(m_booking->desk(), m_booking->session());
+        m_finish->setDesk(m_session.desk(), m_session.daySession());
         showPage(m_finish);
         return;
     }
@@ -232,10 +238,10 @@ void TfrmControlPanel::showFinishPage()
 
 void TfrmControlPanel::payMinimumFee()
 {
-    const std::optional<DaySession> &session = m_booking->session();
+    const std::optional<DaySession> &session = m_session.daySession();
     if (!session)
         return;
-    switch (makeMinimumPayment(this, m_booking->desk(), *session)) {
+    switch (makeMinimumPayment(this, m_session.desk(), *session)) {
     case MinimumPaymentResult::Cancelled:
         m_booking->bookingIn()->focusNumberBox();
         break;
@@ -249,14 +255,15 @@ void TfrmControlPanel::payMinimumFee()
 
 void TfrmControlPanel::showFeesOwingPage()
 {
-    const std::optional<Row> &member = m_booking->member();
-    if (!member)
+    const std::optional<Row> &member = m_session.member();
+    const Result<bool> owes = m_session.memberOwes();
+    if (!owes)
+        showFailure(owes.failure());
+    if (!member || !owes || !*owes)
         return;
-    const DbExpected<bool> owes = owesFees(member->key());
-    if (!owes || !*owes)
-        return;
-    m_owing->showMember(m_booking->desk(), member->key(), member->text(u"Firstname"),
-                        member->text(u"Surname"));
+    m_owing->showMember(m_session.desk(), member->key(),
+                        member->text(fields::personaldetails::Firstname),
+                        member->text(fields::personaldetails::Surname));
     showPage(m_owing);
 }
 

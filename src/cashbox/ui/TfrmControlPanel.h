@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cashbox/core/BookingSession.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -67,7 +69,6 @@ public:
     void showMemberRecords();
 
 protected:
-
 private:
     void buildMenu();
     void buildPages();
@@ -82,6 +83,7 @@ private:
     QString m_webAddress;
     bool m_dymo = false;
     QPointer<TfrmAboutBox> m_about;
+    BookingSession m_session;
     QTabWidget *m_pages = nullptr;
     HomePage *m_home = nullptr;
     BookingPages *m_booking = nullptr;
