@@ -1,5 +1,5 @@
 #include "OfficeFixture.h"
-#include "office/ui/ControlPanelPages.h"
+#include "office/ui/UtilitiesPage.h"
 
 #include <QAction>
 #include <QFile>

@@ -82,8 +82,8 @@ TEST(FeeCategories, AFailedRenumberingUndoesTheDelete)
     Fees fees;
     fees.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF FeesOrder ON fees "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    const OrderedDelete deleted = deleteFee(2);
-    EXPECT_EQ(deleted.failed, OrderedDelete::Failed::Renumbering);
+    const refeditor::OrderedDelete deleted = deleteFee(2);
+    EXPECT_EQ(deleted.failed, refeditor::OrderedDelete::Failed::Renumbering);
     EXPECT_EQ(fees.order(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
 }
 
@@ -104,6 +104,7 @@ TEST(TFeesEditor, AddRefusesThreeInvalidEntriesThenStoresTheCategoryLast)
     Fees fees;
     ScopedRecordingMessages messages;
     TFeesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
     editor.show();
 
     test::click(editor, "btnFeeEditorAdd");
@@ -130,6 +131,7 @@ TEST(TFeesEditor, DeleteRenumbersAndMoveStoresTheListOrder)
     Fees fees;
     ScopedRecordingMessages messages({Answer::Yes});
     TFeesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
     editor.show();
     auto *grid = test::control<QTableView>(editor, "DBGridFeeEditor");
 

@@ -34,7 +34,7 @@ struct Pages
         pickers.addGroupPicker(grades.groupPicker(), WhenNoGroups::StayEmpty);
         pickers.addStockPicker(grades.stockPicker());
         pickers.addInstructorPicker(groups.instructorPicker());
-        QObject::connect(&groups, &TGroupsEditor::groupsChanged, &grades, [this] { loadGroups(); });
+        QObject::connect(&groups, &refeditor::ReferenceEditor::stored, &grades, [this] { loadGroups(); });
         QObject::connect(&groups, &TGroupsEditor::instructorPickerWanted, &grades,
                          [this] { pickers.loadInstructors(); });
         loadGroups();
@@ -110,7 +110,7 @@ TEST(TGroupsEditor, TheFirstGroupSavedIsChosenAtOnceInTheGradesEditor)
 {
     Pages pages({instructor});
     ScopedRecordingMessages messages;
-    QSignalSpy changed(&pages.groups, &TGroupsEditor::groupsChanged);
+    QSignalSpy changed(&pages.groups, &refeditor::ReferenceEditor::stored);
     EXPECT_FALSE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
 
     test::click(pages.groups, "btnAddGroup");
@@ -250,7 +250,7 @@ TEST(TGroupsEditor, DeletingAGroupAsksByNameAndKeepsItsGrades)
 {
     Pages pages({twoGroups, yogaGrades});
     ScopedRecordingMessages messages({Answer::Yes});
-    QSignalSpy deleted(&pages.groups, &TGroupsEditor::groupDeleted);
+    QSignalSpy deleted(&pages.groups, &refeditor::ReferenceEditor::deleted);
     test::control<QTableView>(pages.groups, "DBGridGRPedit")->selectRow(0);
     test::click(pages.groups, "btnDelGroup");
     EXPECT_EQ(messages.texts(), QStringList{"Delete Karate ?"});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/core/OrderedRows.h"
+#include "refeditor/core/OrderedRows.h"
 #include "storage/core/Money.h"
 
 #include <QString>
@@ -28,7 +28,7 @@ int countInvalidFee(const FeeEntry &fee);
 DbExpected<qint32> addFee(const FeeEntry &fee);
 DbResult updateFee(qint32 key, const FeeEntry &fee);
 // Deletes a category; the ones behind it move up.
-OrderedDelete deleteFee(qint32 key);
+refeditor::OrderedDelete deleteFee(qint32 key);
 // The move list: each category's name and key in display order.
 DbExpected<PickerEntries> feeMoveEntries();
 // Stores the order of a move list.

@@ -1,8 +1,14 @@
 #include "office/core/GradeSets.h"
 
-#include "office/core/RowToStore.h"
+#include "refeditor/core/RowToStore.h"
 
 namespace tolvane::office {
+
+using refeditor::OrderedDelete;
+using refeditor::deleteAndCloseGap;
+using refeditor::orderedEntries;
+using refeditor::renumberInOrder;
+using refeditor::rowToStore;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/core/OrderedRows.h"
+#include "refeditor/core/OrderedRows.h"
 
 #include <QChar>
 #include <QString>
@@ -30,7 +30,7 @@ DbExpected<qint32> addGrade(qint32 group, const GradeEntry &grade);
 DbResult updateGrade(qint32 key, const GradeEntry &grade);
 // Deletes a grade; the grades of its group behind it move up. Members keep the grade numbers
 // they have.
-OrderedDelete deleteGrade(qint32 key);
+refeditor::OrderedDelete deleteGrade(qint32 key);
 // The move list: each of the group's grades' description and key in order.
 DbExpected<PickerEntries> gradeMoveEntries(qint32 group);
 // Stores the order of a move list.

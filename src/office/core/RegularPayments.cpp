@@ -1,8 +1,10 @@
 #include "office/core/RegularPayments.h"
 
-#include "office/core/RowToStore.h"
+#include "refeditor/core/RowToStore.h"
 
 namespace tolvane::office {
+
+using refeditor::rowToStore;
 
 namespace {
 

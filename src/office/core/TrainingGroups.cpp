@@ -1,10 +1,12 @@
 #include "office/core/TrainingGroups.h"
 
-#include "office/core/RowToStore.h"
+#include "refeditor/core/RowToStore.h"
 
 #include <tuple>
 
 namespace tolvane::office {
+
+using refeditor::rowToStore;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "office/core/RowToStore.h"
+#include "refeditor/core/RowToStore.h"
 
-namespace tolvane::office {
+namespace tolvane::refeditor {
 
 DbExpected<Row> rowToStore(const Table &table, qint32 key)
 {
@@ -14,4 +14,4 @@ DbExpected<Row> rowToStore(const Table &table, qint32 key)
     return **found;
 }
 
-} // namespace tolvane::office
+} // namespace tolvane::refeditor

@@ -1,6 +1,6 @@
-#include "office/core/OrderedRows.h"
+#include "refeditor/core/OrderedRows.h"
 
-namespace tolvane::office {
+namespace tolvane::refeditor {
 
 OrderedDelete deleteAndCloseGap(const Table &table, qint32 key, QStringView orderField,
                                 const Select &sameSet)
@@ -57,4 +57,4 @@ DbExpected<PickerEntries> orderedEntries(const Table &table, const Select &selec
     return entries;
 }
 
-} // namespace tolvane::office
+} // namespace tolvane::refeditor

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-namespace tolvane::office {
+namespace tolvane::refeditor {
 
 // Rows that the user keeps in a numbered order 1..n (fee categories, a group's grades): the
 // order field holds each row's position within its set.
@@ -24,6 +24,12 @@ struct OrderedDelete
     DbError error;
 
     bool ok() const { return failed == Failed::Nothing; }
+
+    // What a plain delete of a row outside any order reports.
+    static OrderedDelete of(const DbResult &deleted)
+    {
+        return deleted ? OrderedDelete() : OrderedDelete{Failed::Delete, deleted.error()};
+    }
 };
 
 // Deletes the row with this key and moves every row of its set (the rows chosen by sameSet)
@@ -40,4 +46,4 @@ DbResult renumberInOrder(const Table &table, QStringView orderField, const QList
 DbExpected<PickerEntries> orderedEntries(const Table &table, const Select &select,
                                          QStringView textField);
 
-} // namespace tolvane::office
+} // namespace tolvane::refeditor
