@@ -34,7 +34,8 @@ struct Pages
         pickers.addGroupPicker(grades.groupPicker(), WhenNoGroups::StayEmpty);
         pickers.addStockPicker(grades.stockPicker());
         pickers.addInstructorPicker(groups.instructorPicker());
-        QObject::connect(&groups, &refeditor::ReferenceEditor::stored, &grades, [this] { loadGroups(); });
+        QObject::connect(&groups, &refeditor::ReferenceEditor::stored, &grades,
+                         [this] { loadGroups(); });
         QObject::connect(&groups, &TGroupsEditor::instructorPickerWanted, &grades,
                          [this] { pickers.loadInstructors(); });
         loadGroups();

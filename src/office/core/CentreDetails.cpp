@@ -1,7 +1,7 @@
 #include "office/core/CentreDetails.h"
 
-#include "storage/core/Table.h"
 #include "platform/core/Trim.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::office {
 

@@ -5,10 +5,6 @@
 namespace tolvane::office {
 
 using refeditor::OrderedDelete;
-using refeditor::deleteAndCloseGap;
-using refeditor::orderedEntries;
-using refeditor::renumberInOrder;
-using refeditor::rowToStore;
 
 namespace {
 
@@ -50,7 +46,7 @@ DbExpected<qint32> addFee(const FeeEntry &fee)
 
 DbResult updateFee(qint32 key, const FeeEntry &fee)
 {
-    DbExpected<Row> row = rowToStore(fees(), key);
+    DbExpected<Row> row = refeditor::rowToStore(fees(), key);
     if (!row)
         return row.error();
     return post(*row, fee).result();
@@ -58,17 +54,17 @@ DbResult updateFee(qint32 key, const FeeEntry &fee)
 
 OrderedDelete deleteFee(qint32 key)
 {
-    return deleteAndCloseGap(fees(), key, u"FeesOrder", Select());
+    return refeditor::deleteAndCloseGap(fees(), key, u"FeesOrder", Select());
 }
 
 DbExpected<PickerEntries> feeMoveEntries()
 {
-    return orderedEntries(fees(), feesInOrder(), u"TypeofFee");
+    return refeditor::orderedEntries(fees(), feesInOrder(), u"TypeofFee");
 }
 
 DbResult reorderFees(const QList<qint32> &keys)
 {
-    return renumberInOrder(fees(), u"FeesOrder", keys);
+    return refeditor::renumberInOrder(fees(), u"FeesOrder", keys);
 }
 
 } // namespace tolvane::office

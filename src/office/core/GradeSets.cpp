@@ -5,10 +5,6 @@
 namespace tolvane::office {
 
 using refeditor::OrderedDelete;
-using refeditor::deleteAndCloseGap;
-using refeditor::orderedEntries;
-using refeditor::renumberInOrder;
-using refeditor::rowToStore;
 
 namespace {
 
@@ -57,7 +53,7 @@ DbResult updateGrade(qint32 key, const GradeEntry &grade)
 {
     if (key == 0)
         return DbError{DbError::Kind::NotFound, grades().name(), {}, {}};
-    DbExpected<Row> row = rowToStore(grades(), key);
+    DbExpected<Row> row = refeditor::rowToStore(grades(), key);
     if (!row)
         return row.error();
     return store(*row, grade).result();
@@ -71,18 +67,19 @@ OrderedDelete deleteGrade(qint32 key)
     if (!*found)
         return {OrderedDelete::Failed::Delete,
                 DbError{DbError::Kind::NotFound, grades().name(), {}, {}}};
-    return deleteAndCloseGap(grades(), key, u"Gradenumber",
-                             Select().where(u"GroupRefno", (*found)->integer(u"GroupRefno")));
+    return refeditor::deleteAndCloseGap(
+        grades(), key, u"Gradenumber",
+        Select().where(u"GroupRefno", (*found)->integer(u"GroupRefno")));
 }
 
 DbExpected<PickerEntries> gradeMoveEntries(qint32 group)
 {
-    return orderedEntries(grades(), gradesOfGroup(group), u"Gradedescription");
+    return refeditor::orderedEntries(grades(), gradesOfGroup(group), u"Gradedescription");
 }
 
 DbResult reorderGrades(const QList<qint32> &keys)
 {
-    return renumberInOrder(grades(), u"Gradenumber", keys);
+    return refeditor::renumberInOrder(grades(), u"Gradenumber", keys);
 }
 
 MarkResult setDefaultMark(qint32 gradeKey, QChar mark)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/core/Table.h"
 #include "storage/core/Money.h"
+#include "storage/core/Table.h"
 
 #include <QString>
 #include <QStringList>

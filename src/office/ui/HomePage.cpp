@@ -1,7 +1,7 @@
 #include "office/ui/HomePage.h"
 
-#include "refeditor/ui/EditorWidgets.h"
 #include "frame/ui/SuiteArtwork.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "office/ui/PaymentKindPage.h"
 
 #include "office/core/AmountText.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/core/MoneyText.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,8 +57,8 @@ PaymentKindPage::PaymentKindPage(PaymentKind kind, refeditor::ReferenceEditorSet
 
 QLayout *PaymentKindPage::makeFields(const Boxes &boxes)
 {
-    m_description = refeditor::makeFieldBox(boxes.description, Table(u"payments"),
-                                            u"Description", this);
+    m_description =
+        refeditor::makeFieldBox(boxes.description, Table(u"payments"), u"Description", this);
     m_amount = refeditor::makeAmountBox(boxes.amount, this);
     const bool weekly = m_kind == PaymentKind::Weekly;
     m_day = makeChoice(boxes.day, weekly ? paymentWeekdays() : paymentMonthDays(), this);

@@ -3,8 +3,8 @@
 #include "members/core/ReferencePickers.h"
 #include "office/core/CentreDetails.h"
 #include "office/ui/PostCodeBox.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/ui/FieldBinding.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,8 +77,8 @@ TCentreDetailsEditor::TCentreDetailsEditor(QWidget *parent) : ReferenceEditor(se
 QLayout *TCentreDetailsEditor::makeFields()
 {
     const auto box = [this](const char *name, const char *field) {
-        return refeditor::makeBoundBox(QLatin1StringView(name), current(),
-                                       QLatin1StringView(field), this);
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), QLatin1StringView(field),
+                                       this);
     };
     m_name = box("DBEditClubname", "Clubname");
     auto *postCode = new QLineEdit(this);
@@ -154,8 +154,8 @@ QWidget *TCentreDetailsEditor::makeDeliveryFields(QWidget *parent)
     auto *fields = new QWidget(parent);
     fields->setObjectName(QStringLiteral("PanelDeliveryAddress"));
     const auto box = [this, fields](const char *name, const char *field) {
-        return refeditor::makeBoundBox(QLatin1StringView(name), current(),
-                                       QLatin1StringView(field), fields);
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), QLatin1StringView(field),
+                                       fields);
     };
     QLineEdit *name = box("DBEditDeName", "DeName");
     name->setToolTip(QStringLiteral("the only compulsory field!"));

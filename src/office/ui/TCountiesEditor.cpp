@@ -37,9 +37,10 @@ refeditor::ReferenceEditorSettings settings()
                   .updateTag = QStringLiteral("[TL:L2919]"),
                   .saveFailed = QStringLiteral(
                       "Unable to INSERT new record in the County Data Table [TL:L2879]"),
-                  .updateFailed =
-                      QStringLiteral("Unable to UPDATE record in the County Data Table [TL:L2930]")},
-        .remove = {.noRow = QStringLiteral("There are no County Data Records to DELETE. [TL:L2806]"),
+                  .updateFailed = QStringLiteral(
+                      "Unable to UPDATE record in the County Data Table [TL:L2930]")},
+        .remove = {.noRow =
+                       QStringLiteral("There are no County Data Records to DELETE. [TL:L2806]"),
                    .question =
                        QStringLiteral("Are you sure you want to delete the highlighted record?"),
                    .failed = QStringLiteral("Unable to DELETE County Data Record. [TL:L2815]"),
@@ -53,14 +54,15 @@ refeditor::ReferenceEditorSettings settings()
 TCountiesEditor::TCountiesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 {
     QFormLayout *form = refeditor::makeForm();
-    m_name = refeditor::makeFieldBox(QStringLiteral("DBEditCounty"), Table(u"countynames"),
-                                     u"County", this);
-    form->addRow(QStringLiteral("County Name:"), m_name);
-    setEntryFields(form, m_name);
+    QLineEdit *name = refeditor::makeFieldBox(QStringLiteral("DBEditCounty"), Table(u"countynames"),
+                                              u"County", this);
+    form->addRow(QStringLiteral("County Name:"), name);
+    setEntryFields(form, name);
     setOperations({
-        .showEntry = [this](const Row *row) { m_name->setText(row ? row->text(u"County") : QString()); },
-        .countInvalid = [this] { return m_name->text().trimmed().isEmpty() ? 1 : 0; },
-        .store = [this](qint32 key) { return storeCounty(key, m_name->text()); },
+        .showEntry =
+            [name](const Row *row) { name->setText(row ? row->text(u"County") : QString()); },
+        .countInvalid = [name] { return name->text().trimmed().isEmpty() ? 1 : 0; },
+        .store = [name](qint32 key) { return storeCounty(key, name->text()); },
         .remove = [](qint32 key) { return refeditor::OrderedDelete::of(deleteCounty(key)); },
         .deleteQuestion = {},
         .moveEntries = {},

@@ -2,8 +2,6 @@
 
 #include "refeditor/ui/ReferenceEditor.h"
 
-class QLineEdit;
-
 namespace tolvane::office {
 
 // The "Counties Editor" tab of the Utilities page: the county names, with an entry panel for
@@ -14,9 +12,6 @@ class TCountiesEditor : public refeditor::ReferenceEditor
 
 public:
     explicit TCountiesEditor(QWidget *parent = nullptr);
-
-private:
-    QLineEdit *m_name = nullptr;
 };
 
 } // namespace tolvane::office

@@ -2,8 +2,8 @@
 
 #include "office/core/AmountText.h"
 #include "office/core/FeeCategories.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/core/MoneyText.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -43,8 +43,8 @@ refeditor::ReferenceEditorSettings settings()
                   .updateFailed = QStringLiteral("Unable to UPDATE Fees Table [TL:L2641]")},
         .remove = {.noRow =
                        QStringLiteral("No valid Fee Records are available to Delete [TL:L2453]"),
-                   .question = QStringLiteral(
-                       "Delete the current record from the Green Fees Database?"),
+                   .question =
+                       QStringLiteral("Delete the current record from the Green Fees Database?"),
                    .failed = QStringLiteral("Unable to delete Green Fee Record. [TL:L2484]"),
                    .renumberingFailed = QStringLiteral(
                        "Unable to perform the renumbering of the Green Fee Records. [TL:L2477]")},

@@ -1,9 +1,9 @@
 #include "office/ui/TGradesEditor.h"
 
 #include "office/core/GradeSets.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -54,17 +54,15 @@ refeditor::ReferenceEditorSettings settings()
                    .failed = QStringLiteral("Unable to delete Grade Record. [TL:L5715]"),
                    .renumberingFailed = QStringLiteral(
                        "Unable to perform the renumbering of the Grade Records. [TL:L5708]")},
-        .move = {.title = QStringLiteral("MOVE GRADE RECORD"),
-                 .list = QStringLiteral("ListBoxGradeMove"),
-                 .buttonPrefix = QStringLiteral("btnGradeEditor"),
-                 .noRow = QStringLiteral("No valid Grade Records are available to move. [TL:L5754]"),
-                 .listFailed =
-                     QStringLiteral("Unable to load Grade Records into list box. [TL:L5774]"),
-                 .noneSelectedUp = QStringLiteral("No Grade Record has been selected. [TL:L5918]"),
-                 .noneSelectedDown =
-                     QStringLiteral("No Grade Record has been selected. [TL:L5940]"),
-                 .failed =
-                     QStringLiteral("Unable to update the Grades Table after move. [TL:L5990]")},
+        .move =
+            {.title = QStringLiteral("MOVE GRADE RECORD"),
+             .list = QStringLiteral("ListBoxGradeMove"),
+             .buttonPrefix = QStringLiteral("btnGradeEditor"),
+             .noRow = QStringLiteral("No valid Grade Records are available to move. [TL:L5754]"),
+             .listFailed = QStringLiteral("Unable to load Grade Records into list box. [TL:L5774]"),
+             .noneSelectedUp = QStringLiteral("No Grade Record has been selected. [TL:L5918]"),
+             .noneSelectedDown = QStringLiteral("No Grade Record has been selected. [TL:L5940]"),
+             .failed = QStringLiteral("Unable to update the Grades Table after move. [TL:L5990]")},
     };
 }
 

@@ -1,9 +1,9 @@
 #include "office/ui/TGroupsEditor.h"
 
 #include "office/core/TrainingGroups.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

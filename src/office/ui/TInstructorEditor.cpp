@@ -2,9 +2,9 @@
 
 #include "office/core/Instructors.h"
 #include "office/ui/PostCodeBox.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/FieldBinding.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -83,8 +83,8 @@ TInstructorEditor::TInstructorEditor(QWidget *parent) : ReferenceEditor(settings
 QLayout *TInstructorEditor::makeFields()
 {
     const auto box = [this](const char *name, const char *field) {
-        return refeditor::makeBoundBox(QLatin1StringView(name), current(),
-                                       QLatin1StringView(field), this);
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), QLatin1StringView(field),
+                                       this);
     };
     m_name = box("DBEditInstructorName", "Clubinstructor");
     auto *postCode = new QLineEdit(this);

@@ -2,7 +2,6 @@
 
 #include "office/core/MembershipTypes.h"
 #include "refeditor/ui/EditorWidgets.h"
-#include "platform/ui/FieldBinding.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -57,12 +56,11 @@ refeditor::ReferenceEditorSettings settings()
 TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
     : ReferenceEditor(settings(), parent)
 {
-    m_description = new QLineEdit(this);
-    m_description->setObjectName(QStringLiteral("DBEditMemberTypeDesc"));
-    bindField(current(), m_description, QStringLiteral("MemberTypeDesc"));
+    QLineEdit *description = refeditor::makeBoundBox(
+        QStringLiteral("DBEditMemberTypeDesc"), current(), QStringLiteral("MemberTypeDesc"), this);
     QFormLayout *form = refeditor::makeForm();
-    form->addRow(QStringLiteral("Type Description:"), m_description);
-    setEntryFields(form, m_description);
+    form->addRow(QStringLiteral("Type Description:"), description);
+    setEntryFields(form, description);
     setOperations({
         .showEntry =
             [this](const Row *row) {
@@ -71,7 +69,8 @@ TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
             },
         .countInvalid = [this] { return invalidMembershipType(current().row()); },
         .store = [this](qint32) { return postCurrentRow(); },
-        .remove = [](qint32 key) { return refeditor::OrderedDelete::of(deleteMembershipType(key)); },
+        .remove =
+            [](qint32 key) { return refeditor::OrderedDelete::of(deleteMembershipType(key)); },
         .deleteQuestion = {},
         .moveEntries = {},
         .reorder = {},

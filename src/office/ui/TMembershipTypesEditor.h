@@ -2,8 +2,6 @@
 
 #include "refeditor/ui/ReferenceEditor.h"
 
-class QLineEdit;
-
 namespace tolvane::office {
 
 // The "Membership Types Editor" tab: the membership types with ADD, DELETE, EDIT and an entry
@@ -15,9 +13,6 @@ class TMembershipTypesEditor : public refeditor::ReferenceEditor
 
 public:
     explicit TMembershipTypesEditor(QWidget *parent = nullptr);
-
-private:
-    QLineEdit *m_description = nullptr;
 };
 
 } // namespace tolvane::office

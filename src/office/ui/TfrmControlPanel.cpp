@@ -1,5 +1,7 @@
 #include "office/ui/TfrmControlPanel.h"
 
+#include "frame/core/MakerWebAddress.h"
+#include "frame/ui/AboutBox.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
 #include "office/core/LabelPrintingStart.h"
@@ -14,13 +16,11 @@
 #include "office/ui/UtilitiesPage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "storage/core/OpenTables.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/QtLabelPrinter.h"
 #include "platform/ui/WebAddressOpener.h"
-#include "frame/core/MakerWebAddress.h"
-#include "frame/ui/AboutBox.h"
+#include "storage/core/OpenTables.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,8 +72,7 @@ void TfrmControlPanel::buildPages()
     setCentralWidget(m_pages);
 
     m_home = new HomePage(m_pages);
-    m_registrations = new PlainPage(QStringLiteral("TabRegisters"),
-                                    QStringLiteral("REGISTRATIONS"),
+    m_registrations = new PlainPage(QStringLiteral("TabRegisters"), QStringLiteral("REGISTRATIONS"),
                                     QStringLiteral("btnCloseRegisters"), m_pages);
     m_stock = new PlainPage(QStringLiteral("tabStock"), QStringLiteral("STOCK CONTROL"),
                             QStringLiteral("btnCloseStock"), m_pages);
@@ -92,8 +91,7 @@ void TfrmControlPanel::buildPages()
     sharePickers();
     connectUtilities();
 
-    connect(m_home, &HomePage::membersRequested, this,
-            &TfrmControlPanel::btnMemberEnableEditClick);
+    connect(m_home, &HomePage::membersRequested, this, &TfrmControlPanel::btnMemberEnableEditClick);
     connect(m_home, &HomePage::registrationsRequested, this,
             &TfrmControlPanel::btnRegisterEnableClick);
     connect(m_home, &HomePage::stockRequested, this, &TfrmControlPanel::btnStockEditEnableClick);

@@ -40,16 +40,14 @@ UtilitiesPage::UtilitiesPage(QWidget *parent) : QWidget(parent)
     m_groups = new TGroupsEditor(m_tabs);
     m_membershipTypes = new TMembershipTypesEditor(m_tabs);
     m_instructors = new TInstructorEditor(m_tabs);
-    const QList<QWidget *> pages = {m_centreDetails, m_grades,  m_counties,
-                                    m_fees,          m_payments, new QWidget(m_tabs),
-                                    m_groups,        m_membershipTypes, m_instructors,
-                                    new QWidget(m_tabs)};
+    const QList<QWidget *> pages = {
+        m_centreDetails,     m_grades, m_counties,        m_fees,        m_payments,
+        new QWidget(m_tabs), m_groups, m_membershipTypes, m_instructors, new QWidget(m_tabs)};
     for (qsizetype index = 0; index < pages.size(); ++index)
         m_tabs->addTab(pages.at(index), utilitiesTabCaptions().at(index));
-    for (refeditor::ReferenceEditor *editor :
-         std::initializer_list<refeditor::ReferenceEditor *>{m_centreDetails, m_grades,
-                                                             m_counties, m_fees, m_groups,
-                                                             m_membershipTypes, m_instructors})
+    for (refeditor::ReferenceEditor *editor : std::initializer_list<refeditor::ReferenceEditor *>{
+             m_centreDetails, m_grades, m_counties, m_fees, m_groups, m_membershipTypes,
+             m_instructors})
         connect(editor, &refeditor::ReferenceEditor::closeRequested, this,
                 &UtilitiesPage::closeRequested);
     connect(m_payments, &TPaymentsEditor::closeRequested, this, &UtilitiesPage::closeRequested);
@@ -66,10 +64,8 @@ void UtilitiesPage::open()
 
 void UtilitiesPage::readLists()
 {
-    for (refeditor::ReferenceEditor *editor :
-         std::initializer_list<refeditor::ReferenceEditor *>{m_counties, m_fees, m_groups,
-                                                             m_centreDetails, m_membershipTypes,
-                                                             m_instructors}) {
+    for (refeditor::ReferenceEditor *editor : std::initializer_list<refeditor::ReferenceEditor *>{
+             m_counties, m_fees, m_groups, m_centreDetails, m_membershipTypes, m_instructors}) {
         if (const DbResult read = editor->refresh(); !read)
             showError(read.error().text);
     }

@@ -107,8 +107,7 @@ QLineEdit *makeFieldBox(const QString &name, const Table &table, QStringView fie
     return box;
 }
 
-QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, const QString &field,
-                        QWidget *parent)
+QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, const QString &field, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -1,10 +1,10 @@
 #include "refeditor/ui/ReferenceEditor.h"
 
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
 #include "platform/ui/TabOrder.h"
+#include "refeditor/ui/EditorWidgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -82,7 +82,8 @@ QWidget *ReferenceEditor::makeBrowseRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const ReferenceEditorSettings::Buttons &names = m_settings.buttons;
-    const auto add = [&](const QString &name, const QString &text, void (ReferenceEditor::*click)()) {
+    const auto add = [&](const QString &name, const QString &text,
+                         void (ReferenceEditor::*click)()) {
         if (name.isEmpty())
             return static_cast<QPushButton *>(nullptr);
         QPushButton *button = makeButton(name, text, row);
@@ -91,7 +92,8 @@ QWidget *ReferenceEditor::makeBrowseRow()
         return button;
     };
     m_add = add(names.add, QStringLiteral("ADD"), &ReferenceEditor::addClick);
-    QPushButton *remove = add(names.remove, QStringLiteral("DELETE"), &ReferenceEditor::deleteClick);
+    QPushButton *remove =
+        add(names.remove, QStringLiteral("DELETE"), &ReferenceEditor::deleteClick);
     QPushButton *edit = add(names.edit, QStringLiteral("EDIT"), &ReferenceEditor::editClick);
     QPushButton *move = m_settings.move.title.isEmpty()
                             ? nullptr
@@ -128,7 +130,8 @@ QFrame *ReferenceEditor::makeEntryPanel()
     m_heading->setObjectName(names.heading);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    const auto add = [&](const QString &name, const QString &text, void (ReferenceEditor::*click)()) {
+    const auto add = [&](const QString &name, const QString &text,
+                         void (ReferenceEditor::*click)()) {
         if (name.isEmpty())
             return static_cast<QPushButton *>(nullptr);
         QPushButton *button = makeButton(name, text, panel);
@@ -191,7 +194,8 @@ void ReferenceEditor::setAddUsable(bool usable)
 {
     m_addUsable = usable;
     if (m_add)
-        m_add->setEnabled(usable && (m_mode == Mode::Browse || m_settings.hideButtonsWhileEntering));
+        m_add->setEnabled(usable &&
+                          (m_mode == Mode::Browse || m_settings.hideButtonsWhileEntering));
 }
 
 DbResult ReferenceEditor::refresh()
@@ -312,8 +316,8 @@ void ReferenceEditor::deleteClick()
         return;
     }
     const Row row = m_current.row();
-    const QString question = m_operations.deleteQuestion ? m_operations.deleteQuestion(row)
-                                                         : m_settings.remove.question;
+    const QString question =
+        m_operations.deleteQuestion ? m_operations.deleteQuestion(row) : m_settings.remove.question;
     if (!askYesNo(question, Answer::No))
         return;
     const OrderedDelete removal = m_operations.remove(row.key());

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "refeditor/core/OrderedRows.h"
-#include "refeditor/ui/ReferenceEditorSettings.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/TableModel.h"
+#include "refeditor/core/OrderedRows.h"
+#include "refeditor/ui/ReferenceEditorSettings.h"
 
 #include <QWidget>
 #include <functional>
