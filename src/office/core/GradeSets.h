@@ -28,12 +28,12 @@ int countInvalidGrade(const GradeEntry &grade);
 // Stores a new grade at the end of the group's order. Refused while no group is chosen.
 DbExpected<qint32> addGrade(qint32 group, const GradeEntry &grade);
 DbResult updateGrade(qint32 key, const GradeEntry &grade);
-// Deletes a grade; the grades of its group behind it move up. Members keep the grade numbers
-// they have.
+// Deletes a grade; the grades of its group behind it move up, and so do the members of the
+// group who hold them. Members of the deleted grade keep what they stored.
 refeditor::OrderedDelete deleteGrade(qint32 key);
 // The move list: each of the group's grades' description and key in order.
 DbExpected<PickerEntries> gradeMoveEntries(qint32 group);
-// Stores the order of a move list.
+// Stores the order of a move list; the group's members follow their grades to the new numbers.
 DbResult reorderGrades(const QList<qint32> &keys);
 
 // What setting a default mark did.

@@ -14,6 +14,8 @@ Select membershipTypesOrder();
 // How many of a type's entries are invalid: its description is required.
 int invalidMembershipType(const Row &type);
 
+// Deletes a type; members of the types after it follow them to their new positions, members
+// of the deleted type keep what they stored.
 DbResult deleteMembershipType(qint32 key);
 
 } // namespace tolvane::office
