@@ -54,6 +54,15 @@ Select paymentsOfKind(PaymentKind kind)
                                        : Select(u"idxMpayDay").where(u"PMonth", true);
 }
 
+int storedDayPosition(PaymentKind kind, const Row &payment)
+{
+    const bool weekly = kind == PaymentKind::Weekly;
+    const int position =
+        weekly ? payment.integer(u"PaymentDay") : payment.text(u"DayofMonth").trimmed().toInt() - 1;
+    const qsizetype entries = (weekly ? paymentWeekdays() : paymentMonthDays()).size();
+    return position >= 0 && position < entries ? position : -1;
+}
+
 Money signedAmount(Money amount, bool credit)
 {
     if (credit == amount.isNegative())

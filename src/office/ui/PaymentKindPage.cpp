@@ -89,10 +89,8 @@ void PaymentKindPage::showPayment(const Row *row)
     m_description->setText(row->text(u"Description"));
     m_amount->setText(row->isNull(u"Value") ? QString() : amountText(row->money(u"Value")));
     choose(m_creditOrDebit, row->text(u"PaymentType") == QStringLiteral("C") ? 0 : 1);
-    if (m_kind == PaymentKind::Weekly) {
-        choose(m_day, row->isNull(u"PaymentDay") ? -1 : row->integer(u"PaymentDay"));
-    } else {
-        choose(m_day, paymentMonthDays().indexOf(row->text(u"DayofMonth")));
+    choose(m_day, storedDayPosition(m_kind, *row));
+    if (m_method) {
         // A stored method that is none of the entries leaves the picker empty, so that the
         // store asks for a method rather than keeping the one shown before.
         choose(m_method, paymentMethods().indexOf(row->text(u"PayTypeMonth")));
