@@ -261,3 +261,29 @@ TEST(TGroupsEditor, DeletingAGroupAsksByNameAndKeepsItsGrades)
     // The window refills its pickers on the signal; the grades stay.
     EXPECT_EQ(pages.db.scalar("SELECT COUNT(*) FROM gradenames").toInt(), 2);
 }
+
+TEST(TGroupsEditor, AGroupWithNoClassSizeStoresNone)
+{
+    Pages pages({instructor});
+    ScopedRecordingMessages messages;
+    test::click(pages.groups, "btnAddGroup");
+    EXPECT_EQ(test::control<QLineEdit>(pages.groups, "DBEditMaxnumber")->text(), QString());
+    test::type(pages.groups, "DBEditGroupName", QStringLiteral("Karate"));
+    pages.groups.instructorPicker()->setCurrentIndex(1);
+    test::control<QComboBox>(pages.groups, "cbEditGroupType")->setCurrentIndex(1);
+    test::click(pages.groups, "btnGRPsave");
+    EXPECT_TRUE(pages.db.scalar("SELECT Maxnumber FROM groupnames").isNull());
+
+    test::click(pages.groups, "btnEditGroup");
+    EXPECT_EQ(test::control<QLineEdit>(pages.groups, "DBEditMaxnumber")->text(), QString());
+    test::type(pages.groups, "DBEditMaxnumber", QStringLiteral("12"));
+    test::click(pages.groups, "btnGRPupdate");
+    EXPECT_EQ(pages.db.scalar("SELECT Maxnumber FROM groupnames").toInt(), 12);
+    test::click(pages.groups, "btnEditGroup");
+    EXPECT_EQ(test::control<QLineEdit>(pages.groups, "DBEditMaxnumber")->text(),
+              QStringLiteral("12"));
+    test::type(pages.groups, "DBEditMaxnumber", QString());
+    test::click(pages.groups, "btnGRPupdate");
+    EXPECT_TRUE(pages.db.scalar("SELECT Maxnumber FROM groupnames").isNull());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}

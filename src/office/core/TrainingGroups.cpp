@@ -25,7 +25,7 @@ DbExpected<qint32> store(qint32 key, const GroupEntry &group)
     row->set(u"Clubname", group.name);
     row->set(u"ClubType", group.type);
     row->set(u"Clubinstructor", group.instructor);
-    row->set(u"Maxnumber", group.largestClass);
+    row->set(u"Maxnumber", group.largestClass ? QVariant(*group.largestClass) : QVariant());
     for (int day = 0; day < 7; ++day)
         row->set(groupWeekdayFields().at(day), group.days.at(day));
     return groups().post(*row);

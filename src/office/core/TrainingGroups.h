@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace tolvane::office {
 
@@ -18,11 +19,11 @@ const QStringList &groupWeekdayFields();
 
 struct GroupEntry
 {
-    QString name;               // Clubname
-    qint32 instructor = 0;      // InstructorUnique; 0 when none is chosen
-    qint32 type = 0;            // ClubType: 1 martial art, 2 non-martial art, 0 none chosen
-    qint32 largestClass = 0;    // Maxnumber
-    std::array<bool, 7> days{}; // Sunday..Saturday
+    QString name;                       // Clubname
+    qint32 instructor = 0;              // InstructorUnique; 0 when none is chosen
+    qint32 type = 0;                    // ClubType: 1 martial art, 2 non-martial art, 0 none chosen
+    std::optional<qint32> largestClass; // Maxnumber; none when the box is empty
+    std::array<bool, 7> days{};         // Sunday..Saturday
 };
 
 // Every group in the order of its number.

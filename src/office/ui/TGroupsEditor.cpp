@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 namespace tolvane::office {
 
@@ -86,9 +86,11 @@ QLayout *TGroupsEditor::makeFields()
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("cbEditGroupType"));
     m_type->addItems(groupTypeChoices());
-    m_largestClass = new QSpinBox(this);
+    m_largestClass = new QLineEdit(this);
     m_largestClass->setObjectName(QStringLiteral("DBEditMaxnumber"));
-    m_largestClass->setRange(0, 9999);
+    m_largestClass->setValidator(new QIntValidator(0, 9999, m_largestClass));
+    m_largestClass->setAlignment(Qt::AlignRight);
+    m_largestClass->setMaximumWidth(m_largestClass->fontMetrics().averageCharWidth() * 8 + 12);
     auto *days = new QGridLayout;
     for (int day = 0; day < 7; ++day) {
         const QString field = groupWeekdayFields().at(day);
@@ -117,18 +119,18 @@ void TGroupsEditor::showGroup(const Row *row)
     if (row && !selectPickerKey(*m_instructor, row->integer(u"Clubinstructor")))
         m_instructor->setCurrentIndex(m_instructor->count() > 0 ? 0 : -1);
     m_name->setText(shown.text(u"Clubname"));
-    m_largestClass->setValue(shown.integer(u"Maxnumber"));
+    m_largestClass->setText(shown.text(u"Maxnumber"));
     for (int day = 0; day < 7; ++day)
         m_days.at(day)->setChecked(shown.logical(groupWeekdayFields().at(day)));
 }
 
 GroupEntry TGroupsEditor::entry() const
 {
-    GroupEntry group{m_name->text(),
-                     pickerKey(*m_instructor),
-                     qint32(m_type->currentIndex()),
-                     qint32(m_largestClass->value()),
-                     {}};
+    GroupEntry group{
+        m_name->text(), pickerKey(*m_instructor), qint32(m_type->currentIndex()), std::nullopt, {}};
+    bool typed = false;
+    if (const qint32 largest = m_largestClass->text().toInt(&typed); typed)
+        group.largestClass = largest;
     for (int day = 0; day < 7; ++day)
         group.days.at(day) = m_days.at(day)->isChecked();
     if (group.type < 0)

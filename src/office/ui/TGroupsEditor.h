@@ -7,7 +7,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 
 namespace tolvane::office {
 
@@ -38,8 +37,8 @@ private:
     QLineEdit *m_name = nullptr;
     QComboBox *m_instructor = nullptr;
     QComboBox *m_type = nullptr;
-    QSpinBox *m_largestClass = nullptr;
-    QList<QCheckBox *> m_days; // Sunday..Saturday
+    QLineEdit *m_largestClass = nullptr; // empty when the group has no class size
+    QList<QCheckBox *> m_days;           // Sunday..Saturday
 };
 
 } // namespace tolvane::office

@@ -113,9 +113,9 @@ void TfrmControlPanel::connectUtilities()
     // A deleted type must not stay choosable.
     connect(m_utilities->membershipTypes(), &ReferenceEditor::deleted, this,
             &TfrmControlPanel::LoadMembershipTypePickers);
-    connect(m_utilities->groups(), &ReferenceEditor::stored, this, [this] { LoadGroupPickers(); });
-    connect(m_utilities->groups(), &ReferenceEditor::deleted, this,
-            &TfrmControlPanel::groupDeleted);
+    // A failed refill after a delete says so once, in the refill's own message.
+    for (auto changed : {&ReferenceEditor::stored, &ReferenceEditor::deleted})
+        connect(m_utilities->groups(), changed, this, [this] { LoadGroupPickers(); });
     connect(m_utilities->groups(), &TGroupsEditor::instructorPickerWanted, this,
             &TfrmControlPanel::LoadInstructorPicker);
     connect(this, &TfrmControlPanel::clubnumChanged, m_utilities->grades(),
@@ -262,21 +262,7 @@ void TfrmControlPanel::closeEvent(QCloseEvent *event)
 
 void TfrmControlPanel::LoadGroupPickers(members::GroupTypeFilter filter)
 {
-    refillGroupPickers(filter);
-}
-
-bool TfrmControlPanel::refillGroupPickers(members::GroupTypeFilter filter)
-{
-    const std::optional<qint32> chosen = m_pickers.loadGroups(filter);
-    setClubnum(chosen.value_or(0));
-    return chosen.has_value();
-}
-
-void TfrmControlPanel::groupDeleted()
-{
-    if (!refillGroupPickers(members::GroupTypeFilter::All))
-        showError(QStringLiteral(
-            "Unable to load combo boxes with GROUP names after deleting. [TL:L5462]"));
+    setClubnum(m_pickers.loadGroups(filter).value_or(0));
 }
 
 void TfrmControlPanel::LoadMembershipTypePickers()

@@ -101,8 +101,6 @@ private:
     QWidget *makeMembersPage();
     void sharePickers();
     void buildMenus();
-    bool refillGroupPickers(members::GroupTypeFilter filter);
-    void groupDeleted();
     void loadCounties();
     void startLabelPrinting();
     bool firstShowing();
