@@ -1,6 +1,7 @@
 #include "office/core/FeeCategories.h"
 
 #include "EditorDriver.h"
+#include "office/core/AmountText.h"
 #include "office/ui/TFeesEditor.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
@@ -47,6 +48,18 @@ TEST(InvalidEntriesMessage, CountsOneEntryOrMany)
     EXPECT_EQ(
         invalidEntriesMessage(3, QStringLiteral("[TL:L2581]")),
         QStringLiteral("3 entries have invalid data! please correct and try again [TL:L2581]"));
+}
+
+TEST(AmountText, ShowsTwoDecimalsAndNoAmountRounded)
+{
+    const struct
+    {
+        qint64 units;
+        const char *shown;
+    } cases[] = {{0, "0.00"},         {40000, "4.00"},    {45000, "4.50"},
+                 {-450000, "-45.00"}, {123450, "12.345"}, {-5, "-0.0005"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(office::amountText(Money::fromUnits(c.units)), QLatin1StringView(c.shown));
 }
 
 TEST(FeeCategories, CountsEveryEntryThatCannotBeStored)
@@ -108,7 +121,7 @@ TEST(TFeesEditor, AddRefusesThreeInvalidEntriesThenStoresTheCategoryLast)
     editor.show();
 
     test::click(editor, "btnFeeEditorAdd");
-    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditFeeValue")->text(), QStringLiteral("0"));
+    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditFeeValue")->text(), QStringLiteral("0.00"));
     test::type(editor, "DBEditFeeValue", QStringLiteral("-1"));
     test::click(editor, "btnFeeEditorOKSave");
     EXPECT_EQ(messages.texts(),
@@ -151,4 +164,27 @@ TEST(TFeesEditor, DeleteRenumbersAndMoveStoresTheListOrder)
     test::click(editor, "btnFeeEditorMoveOK");
     EXPECT_EQ(fees.order(), (QStringList{"C:1", "A:2", "D:3"}));
     EXPECT_TRUE(grid->isEnabled());
+}
+
+TEST(TFeesEditor, TheListAndTheAmountBoxShowMoneyWithTwoDecimalsAlignedRight)
+{
+    Fees fees;
+    ScopedRecordingMessages messages;
+    TFeesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
+    editor.show();
+    auto *grid = test::control<QTableView>(editor, "DBGridFeeEditor");
+    int column = -1;
+    for (int i = 0; i < grid->model()->columnCount(); ++i) {
+        if (grid->model()->headerData(i, Qt::Horizontal).toString() == u"FeeValue")
+            column = i;
+    }
+    ASSERT_GE(column, 0);
+    const QModelIndex value = grid->model()->index(0, column);
+    EXPECT_EQ(value.data().toString(), QStringLiteral("5.00"));
+    EXPECT_TRUE(value.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    test::click(editor, "btnFeeEditorEdit");
+    auto *amount = test::control<QLineEdit>(editor, "DBEditFeeValue");
+    EXPECT_EQ(amount->text(), QStringLiteral("5.00"));
+    EXPECT_TRUE(amount->alignment() & Qt::AlignRight);
 }

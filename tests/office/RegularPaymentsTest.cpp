@@ -107,7 +107,8 @@ TEST(TPaymentsEditor, AddsAWeeklyDebitAndListsEachKindOnItsOwnTab)
 
     test::click(editor, "btnPaymentEditorAdd");
     auto *creditOrDebit = test::control<QComboBox>(editor, "ComboBoxPaymentEditorCorD");
-    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditPaymentValue")->text(), QStringLiteral("0"));
+    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditPaymentValue")->text(),
+              QStringLiteral("0.00"));
     EXPECT_EQ(test::control<QComboBox>(editor, "ComboBoxPaymentEditorDOW")->currentText(),
               QStringLiteral("SUNDAY"));
     EXPECT_EQ(creditOrDebit->currentText(), QStringLiteral("CREDIT"));

@@ -52,7 +52,7 @@ QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *pa
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setStretchLastSection(false);
     grid->setAlternatingRowColors(true);
     showGridBrowsing(grid, true);
     return grid;
