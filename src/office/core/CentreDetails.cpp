@@ -1,5 +1,6 @@
 #include "office/core/CentreDetails.h"
 
+#include "platform/core/MoneyText.h"
 #include "platform/core/Trim.h"
 #include "storage/core/Table.h"
 
@@ -12,7 +13,9 @@ Select centreDetailsOrder()
 
 int invalidCentreDetails(const Row &centre)
 {
-    return trimText(centre.text(u"Clubname")).isEmpty() ? 1 : 0;
+    const QString minimum = trimText(centre.text(u"Minimumpayment"));
+    return int(trimText(centre.text(u"Clubname")).isEmpty()) +
+           int(!minimum.isEmpty() && !parseMoney(minimum));
 }
 
 QString postCodeText(const QString &typed)

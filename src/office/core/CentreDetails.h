@@ -14,7 +14,9 @@ namespace tolvane::office {
 // The rows of clubnames as the centre details editor lists them.
 Select centreDetailsOrder();
 
-// How many of the centre's entries are invalid: the centre's name is the one required field.
+// How many of the centre's entries are invalid: the centre's name is the one required field,
+// and the instructors' minimum payment, when there is one, must be an amount (the cashbox reads
+// it as money and pays no minimum it cannot read).
 int invalidCentreDetails(const Row &centre);
 
 // A post code as the centre details keep it: in capitals.

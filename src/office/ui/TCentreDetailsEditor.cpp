@@ -103,8 +103,9 @@ QLayout *TCentreDetailsEditor::makeFields()
     QFormLayout *paymentFields = refeditor::makeForm();
     payments->setLayout(paymentFields);
     paymentFields->addRow(QStringLiteral("Percent % fees to Instructors:"), makePercentBox());
-    paymentFields->addRow(QStringLiteral("Minimum Instructors Payment:"),
-                          box("DBEditMinimumpayment", "Minimumpayment"));
+    QLineEdit *minimum = box("DBEditMinimumpayment", "Minimumpayment");
+    refeditor::acceptOnlyAmounts(minimum);
+    paymentFields->addRow(QStringLiteral("Minimum Instructors Payment:"), minimum);
 
     QFormLayout *registration = refeditor::makeForm();
     registration->addRow(QStringLiteral("Co. Reg #:"), box("DBEditCompanyReg", "CompanyReg"));

@@ -136,11 +136,16 @@ QLineEdit *makeAmountBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
+    acceptOnlyAmounts(box);
+    box->setMaximumWidth(box->fontMetrics().averageCharWidth() * 14 + 12);
+    return box;
+}
+
+void acceptOnlyAmounts(QLineEdit *box)
+{
     box->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral(R"(-?\d{0,12}(\.\d{0,4})?)")), box));
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(box->fontMetrics().averageCharWidth() * 14 + 12);
-    return box;
 }
 
 } // namespace tolvane::refeditor
