@@ -105,6 +105,7 @@ QLayout *TCentreDetailsEditor::makeFields()
     paymentFields->addRow(QStringLiteral("Percent % fees to Instructors:"), makePercentBox());
     QLineEdit *minimum = box("DBEditMinimumpayment", "Minimumpayment");
     refeditor::acceptOnlyAmounts(minimum);
+    minimum->setMaximumWidth(minimum->fontMetrics().averageCharWidth() * 10 + 12);
     paymentFields->addRow(QStringLiteral("Minimum Instructors Payment:"), minimum);
 
     QFormLayout *registration = refeditor::makeForm();
@@ -182,8 +183,7 @@ QWidget *TCentreDetailsEditor::makeDeliveryFields(QWidget *parent)
 QComboBox *TCentreDetailsEditor::makeCountyBox(QWidget *parent, const QString &name,
                                                const QString &field)
 {
-    auto *county = new QComboBox(parent);
-    county->setObjectName(name);
+    QComboBox *county = refeditor::makePicker(name, parent);
     const CountyBox box{county, field};
     connect(&current(), &CurrentRow::rowChanged, county, [this, box] { showStoredCounty(box); });
     connect(county, &QComboBox::activated, &current(),

@@ -81,6 +81,7 @@ TGradesEditor::TGradesEditor(QWidget *parent) : ReferenceEditor(settings(), pare
                                             Table(u"gradenames"), u"Gradedescription", this);
     m_sessions = new QLineEdit(this);
     m_sessions->setObjectName(QStringLiteral("DBEditGradeTot"));
+    m_sessions->setAlignment(Qt::AlignRight);
     m_sessions->setMaximumWidth(m_sessions->fontMetrics().averageCharWidth() * 12 + 12);
     m_stockPicker = refeditor::makePicker(QStringLiteral("ComboBoxStock"), this);
     QFormLayout *form = refeditor::makeForm();
