@@ -23,38 +23,36 @@ namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
-    return {
-        .name = QStringLiteral("tsCentreDetailsEditor"),
-        .title = QStringLiteral("CENTRE DETAILS EDITOR"),
-        .table = QStringLiteral("clubnames"),
-        .columns = {},
-        .order = centreDetailsOrder(),
-        .grid = QStringLiteral("DBGridClubEditor"),
-        .navigator = QStringLiteral("DBNavigatorClubEditor"),
-        .buttons = {.add = QStringLiteral("btnClubEditorAdd"),
-                    .remove = QStringLiteral("btnClubEditorDelete"),
-                    .edit = QStringLiteral("btnClubEditorEdit"),
-                    .move = {},
-                    .close = QStringLiteral("btnClubEditDisable")},
-        .oneFixedRow = true,
-        .hideButtonsWhileEntering = false,
-        .entry = {.panel = QStringLiteral("PanelClubEditor"),
-                  .heading = {},
-                  .update = QStringLiteral("btnClubEditorOKUpdate"),
-                  .save = {},
-                  .cancel = QStringLiteral("btnClubEditorCancel"),
-                  .addingTitle = {},
-                  .editingTitle = QStringLiteral("EDITING CENTRE DETAILS"),
-                  .noRowToEdit =
-                      QStringLiteral("There are no Centre Detail Records to EDIT. [TL:L5473]"),
-                  .saveTag = {},
-                  .updateTag = QStringLiteral("[TL:L5513]"),
-                  .saveFailed = {},
-                  .updateFailed =
-                      QStringLiteral("Unable to UPDATE record in the Clubs Table [TL:L5544]")},
-        .remove = {},
-        .move = {},
-    };
+    return {.name = QStringLiteral("tsCentreDetailsEditor"),
+            .title = QStringLiteral("CENTRE DETAILS EDITOR"),
+            .table = QStringLiteral("clubnames"),
+            .columns = {},
+            .order = centreDetailsOrder(),
+            .grid = QStringLiteral("DBGridClubEditor"),
+            .navigator = QStringLiteral("DBNavigatorClubEditor"),
+            .buttons = {.add = QStringLiteral("btnClubEditorAdd"),
+                        .remove = QStringLiteral("btnClubEditorDelete"),
+                        .edit = QStringLiteral("btnClubEditorEdit"),
+                        .move = {},
+                        .close = QStringLiteral("btnClubEditDisable")},
+            .oneFixedRow = true,
+            .hideButtonsWhileEntering = false,
+            .entry = {.panel = QStringLiteral("PanelClubEditor"),
+                      .heading = {},
+                      .update = QStringLiteral("btnClubEditorOKUpdate"),
+                      .save = {},
+                      .cancel = QStringLiteral("btnClubEditorCancel"),
+                      .addingTitle = {},
+                      .editingTitle = QStringLiteral("EDITING CENTRE DETAILS"),
+                      .noRowToEdit =
+                          QStringLiteral("There are no Centre Detail Records to EDIT. [TL:L5473]"),
+                      .saveTag = {},
+                      .updateTag = QStringLiteral("[TL:L5513]"),
+                      .saveFailed = {},
+                      .updateFailed =
+                          QStringLiteral("Unable to UPDATE record in the Clubs Table [TL:L5544]")},
+            .remove = {},
+            .move = {}};
 }
 
 } // namespace

@@ -12,41 +12,39 @@ namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
-    return {
-        .name = QStringLiteral("TCountiesEditor"),
-        .title = QStringLiteral("  COUNTIES EDITOR  "),
-        .table = QStringLiteral("countynames"),
-        .columns = {{QStringLiteral("County"), QStringLiteral("County Name")}},
-        .order = countiesInOrder(),
-        .grid = QStringLiteral("DBGridCountyEditor"),
-        .navigator = QStringLiteral("DBNavigatorCounty"),
-        .buttons = {.add = QStringLiteral("btnCountyEditorAdd"),
-                    .remove = QStringLiteral("btnCountyEditorDelete"),
-                    .edit = QStringLiteral("btnCountyEditorEdit"),
-                    .move = {},
-                    .close = QStringLiteral("btnEditCountyDisable")},
-        .entry = {.panel = QStringLiteral("PanelCountyEditor"),
-                  .heading = QStringLiteral("lblCountyEditor"),
-                  .update = QStringLiteral("btnCountyEditorOKUpdate"),
-                  .save = QStringLiteral("btnCountyEditorOKAdd"),
-                  .cancel = QStringLiteral("btnCountyEditorCancel"),
-                  .addingTitle = QStringLiteral("ADDING COUNTY NAME DETAILS"),
-                  .editingTitle = QStringLiteral("EDITING COUNTY NAME DETAILS"),
-                  .noRowToEdit = QStringLiteral("There is no County Data to EDIT. [TL:L827]"),
-                  .saveTag = QStringLiteral("[TL:L2868]"),
-                  .updateTag = QStringLiteral("[TL:L2919]"),
-                  .saveFailed = QStringLiteral(
-                      "Unable to INSERT new record in the County Data Table [TL:L2879]"),
-                  .updateFailed = QStringLiteral(
-                      "Unable to UPDATE record in the County Data Table [TL:L2930]")},
-        .remove = {.noRow =
-                       QStringLiteral("There are no County Data Records to DELETE. [TL:L2806]"),
-                   .question =
-                       QStringLiteral("Are you sure you want to delete the highlighted record?"),
-                   .failed = QStringLiteral("Unable to DELETE County Data Record. [TL:L2815]"),
-                   .renumberingFailed = {}},
-        .move = {},
-    };
+    return {.name = QStringLiteral("TCountiesEditor"),
+            .title = QStringLiteral("  COUNTIES EDITOR  "),
+            .table = QStringLiteral("countynames"),
+            .columns = {{QStringLiteral("County"), QStringLiteral("County Name")}},
+            .order = countiesInOrder(),
+            .grid = QStringLiteral("DBGridCountyEditor"),
+            .navigator = QStringLiteral("DBNavigatorCounty"),
+            .buttons = {.add = QStringLiteral("btnCountyEditorAdd"),
+                        .remove = QStringLiteral("btnCountyEditorDelete"),
+                        .edit = QStringLiteral("btnCountyEditorEdit"),
+                        .move = {},
+                        .close = QStringLiteral("btnEditCountyDisable")},
+            .entry = {.panel = QStringLiteral("PanelCountyEditor"),
+                      .heading = QStringLiteral("lblCountyEditor"),
+                      .update = QStringLiteral("btnCountyEditorOKUpdate"),
+                      .save = QStringLiteral("btnCountyEditorOKAdd"),
+                      .cancel = QStringLiteral("btnCountyEditorCancel"),
+                      .addingTitle = QStringLiteral("ADDING COUNTY NAME DETAILS"),
+                      .editingTitle = QStringLiteral("EDITING COUNTY NAME DETAILS"),
+                      .noRowToEdit = QStringLiteral("There is no County Data to EDIT. [TL:L827]"),
+                      .saveTag = QStringLiteral("[TL:L2868]"),
+                      .updateTag = QStringLiteral("[TL:L2919]"),
+                      .saveFailed = QStringLiteral(
+                          "Unable to INSERT new record in the County Data Table [TL:L2879]"),
+                      .updateFailed = QStringLiteral(
+                          "Unable to UPDATE record in the County Data Table [TL:L2930]")},
+            .remove = {.noRow =
+                           QStringLiteral("There are no County Data Records to DELETE. [TL:L2806]"),
+                       .question = QStringLiteral(
+                           "Are you sure you want to delete the highlighted record?"),
+                       .failed = QStringLiteral("Unable to DELETE County Data Record. [TL:L2815]"),
+                       .renumberingFailed = {}},
+            .move = {}};
 }
 
 } // namespace

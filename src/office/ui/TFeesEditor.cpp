@@ -48,19 +48,16 @@ refeditor::ReferenceEditorSettings settings()
                    .failed = QStringLiteral("Unable to delete Green Fee Record. [TL:L2484]"),
                    .renumberingFailed = QStringLiteral(
                        "Unable to perform the renumbering of the Green Fee Records. [TL:L2477]")},
-        .move = {.title = QStringLiteral("MOVE FEE RECORD"),
-                 .list = QStringLiteral("ListBoxFeeMove"),
-                 .buttonPrefix = QStringLiteral("btnFeeEditor"),
-                 .noRow = QStringLiteral("No valid Fee Records are available to move. [2526]"),
-                 .listFailed =
-                     QStringLiteral("Unable to load Fee Records into list box. [TL:L2546]"),
-                 .noneSelectedUp =
-                     QStringLiteral("No Green Fee Record has been selected. [TL:L2677]"),
-                 .noneSelectedDown =
-                     QStringLiteral("No Green Fee Record has been selected. [TL:L2699]"),
-                 .failed = QStringLiteral(
-                     "Unable to update the Green Fees Table after move. [TL:L2734]")},
-    };
+        .move = {
+            .title = QStringLiteral("MOVE FEE RECORD"),
+            .list = QStringLiteral("ListBoxFeeMove"),
+            .buttonPrefix = QStringLiteral("btnFeeEditor"),
+            .noRow = QStringLiteral("No valid Fee Records are available to move. [2526]"),
+            .listFailed = QStringLiteral("Unable to load Fee Records into list box. [TL:L2546]"),
+            .noneSelectedUp = QStringLiteral("No Green Fee Record has been selected. [TL:L2677]"),
+            .noneSelectedDown = QStringLiteral("No Green Fee Record has been selected. [TL:L2699]"),
+            .failed =
+                QStringLiteral("Unable to update the Green Fees Table after move. [TL:L2734]")}};
 }
 
 } // namespace

@@ -53,8 +53,7 @@ refeditor::ReferenceEditorSettings settings()
                    .question = {},
                    .failed = QStringLiteral("Unable to DELETE GROUP Details Record. [TL:L5433]"),
                    .renumberingFailed = {}},
-        .move = {},
-    };
+        .move = {}};
 }
 
 } // namespace

@@ -17,41 +17,39 @@ namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
-    return {
-        .name = QStringLiteral("tsInstructorEditor"),
-        .title = {},
-        .table = QStringLiteral("instructor"),
-        .columns = {{QStringLiteral("Clubinstructor"), QStringLiteral("Instructor Name")}},
-        .order = instructorsOrder(),
-        .grid = QStringLiteral("DBGridInstructor"),
-        .navigator = {},
-        .buttons = {.add = QStringLiteral("btnAddInstructor"),
-                    .remove = QStringLiteral("btnDeleteInstructor"),
-                    .edit = QStringLiteral("btnEditInstructor"),
-                    .move = {},
-                    .close = QStringLiteral("btnCloseInstructor")},
-        .hideButtonsWhileEntering = false,
-        .entry = {.panel = QStringLiteral("PanelInstructorEditor"),
-                  .heading = {},
-                  .update = QStringLiteral("btnInstructorUpdate"),
-                  .save = QStringLiteral("btnInstructorSave"),
-                  .cancel = QStringLiteral("btnCancelInstructor"),
-                  .addingTitle = QStringLiteral("ADDING INSTRUCTOR DETAILS"),
-                  .editingTitle = QStringLiteral("EDITING INSTRUCTOR DETAILS"),
-                  .noRowToEdit =
-                      QStringLiteral("There are no INSTRUCTOR records to EDIT. [TL:L10849]"),
-                  .saveTag = QStringLiteral("[TL:L10872]"),
-                  .updateTag = QStringLiteral("[TL:L10909]"),
-                  .saveFailed = QStringLiteral("Unable to save Instructor Record. [TL:L10880]"),
-                  .updateFailed =
-                      QStringLiteral("Unable to update Instructor Record. [TL:L10917]")},
-        .remove = {.noRow =
-                       QStringLiteral("There are no Instructor Records to DELETE. [TL:L10905]"),
-                   .question = {},
-                   .failed = QStringLiteral("Unable to DELETE Instructor Record. [TL:L10921]"),
-                   .renumberingFailed = {}},
-        .move = {},
-    };
+    return {.name = QStringLiteral("tsInstructorEditor"),
+            .title = {},
+            .table = QStringLiteral("instructor"),
+            .columns = {{QStringLiteral("Clubinstructor"), QStringLiteral("Instructor Name")}},
+            .order = instructorsOrder(),
+            .grid = QStringLiteral("DBGridInstructor"),
+            .navigator = {},
+            .buttons = {.add = QStringLiteral("btnAddInstructor"),
+                        .remove = QStringLiteral("btnDeleteInstructor"),
+                        .edit = QStringLiteral("btnEditInstructor"),
+                        .move = {},
+                        .close = QStringLiteral("btnCloseInstructor")},
+            .hideButtonsWhileEntering = false,
+            .entry = {.panel = QStringLiteral("PanelInstructorEditor"),
+                      .heading = {},
+                      .update = QStringLiteral("btnInstructorUpdate"),
+                      .save = QStringLiteral("btnInstructorSave"),
+                      .cancel = QStringLiteral("btnCancelInstructor"),
+                      .addingTitle = QStringLiteral("ADDING INSTRUCTOR DETAILS"),
+                      .editingTitle = QStringLiteral("EDITING INSTRUCTOR DETAILS"),
+                      .noRowToEdit =
+                          QStringLiteral("There are no INSTRUCTOR records to EDIT. [TL:L10849]"),
+                      .saveTag = QStringLiteral("[TL:L10872]"),
+                      .updateTag = QStringLiteral("[TL:L10909]"),
+                      .saveFailed = QStringLiteral("Unable to save Instructor Record. [TL:L10880]"),
+                      .updateFailed =
+                          QStringLiteral("Unable to update Instructor Record. [TL:L10917]")},
+            .remove = {.noRow =
+                           QStringLiteral("There are no Instructor Records to DELETE. [TL:L10905]"),
+                       .question = {},
+                       .failed = QStringLiteral("Unable to DELETE Instructor Record. [TL:L10921]"),
+                       .renumberingFailed = {}},
+            .move = {}};
 }
 
 QDateEdit *makeExpiryBox(QWidget *parent, const QString &name)

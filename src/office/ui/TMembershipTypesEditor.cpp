@@ -12,43 +12,41 @@ namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
-    return {
-        .name = QStringLiteral("tsMembershipTypesEditor"),
-        .title = {},
-        .table = QStringLiteral("Membership"),
-        .columns = {{QStringLiteral("MemberTypeDesc"), QStringLiteral("Type Descripton")}},
-        .order = membershipTypesOrder(),
-        .grid = QStringLiteral("DBGridMembTypeEditor"),
-        .navigator = {},
-        .buttons = {.add = QStringLiteral("btnMembTypeEditADD"),
-                    .remove = QStringLiteral("btnMembTypeEditDEL"),
-                    .edit = QStringLiteral("btnMembTypeEditEDIT"),
-                    .move = {},
-                    .close = QStringLiteral("btnCloseMembTypeEdit")},
-        .hideButtonsWhileEntering = false,
-        .entry = {.panel = QStringLiteral("PanelMembTypeEditor"),
-                  .heading = {},
-                  .update = QStringLiteral("btnMTEupdate"),
-                  .save = QStringLiteral("btnMTEsave"),
-                  .cancel = QStringLiteral("btnMTEcancel"),
-                  .addingTitle = QStringLiteral("ADDING MEMBERSHIP TYPE DETAILS"),
-                  .editingTitle = QStringLiteral("EDITING MEMBERSHIP TYPE DETAILS"),
-                  .noRowToEdit =
-                      QStringLiteral("There is no Membership Type data to EDIT. [TL:L10383]"),
-                  .saveTag = QStringLiteral("[TL:L10434]"),
-                  .updateTag = QStringLiteral("[TL:L10476]"),
-                  .saveFailed = QStringLiteral(
-                      "Unable to INSERT new record in the Member Type table [TL:L10444]"),
-                  .updateFailed = QStringLiteral(
-                      "Unable to UPDATE record in the Member Type table [TL:L10444]")},
-        .remove = {.noRow =
-                       QStringLiteral("There are no Member Type records to DELETE. [TL:L10361]"),
-                   .question =
-                       QStringLiteral("Are you sure you want to delete the highlighted record?"),
-                   .failed = QStringLiteral("Unable to DELETE Member Type ecord. [TL:L10370]"),
-                   .renumberingFailed = {}},
-        .move = {},
-    };
+    return {.name = QStringLiteral("tsMembershipTypesEditor"),
+            .title = {},
+            .table = QStringLiteral("Membership"),
+            .columns = {{QStringLiteral("MemberTypeDesc"), QStringLiteral("Type Descripton")}},
+            .order = membershipTypesOrder(),
+            .grid = QStringLiteral("DBGridMembTypeEditor"),
+            .navigator = {},
+            .buttons = {.add = QStringLiteral("btnMembTypeEditADD"),
+                        .remove = QStringLiteral("btnMembTypeEditDEL"),
+                        .edit = QStringLiteral("btnMembTypeEditEDIT"),
+                        .move = {},
+                        .close = QStringLiteral("btnCloseMembTypeEdit")},
+            .hideButtonsWhileEntering = false,
+            .entry = {.panel = QStringLiteral("PanelMembTypeEditor"),
+                      .heading = {},
+                      .update = QStringLiteral("btnMTEupdate"),
+                      .save = QStringLiteral("btnMTEsave"),
+                      .cancel = QStringLiteral("btnMTEcancel"),
+                      .addingTitle = QStringLiteral("ADDING MEMBERSHIP TYPE DETAILS"),
+                      .editingTitle = QStringLiteral("EDITING MEMBERSHIP TYPE DETAILS"),
+                      .noRowToEdit =
+                          QStringLiteral("There is no Membership Type data to EDIT. [TL:L10383]"),
+                      .saveTag = QStringLiteral("[TL:L10434]"),
+                      .updateTag = QStringLiteral("[TL:L10476]"),
+                      .saveFailed = QStringLiteral(
+                          "Unable to INSERT new record in the Member Type table [TL:L10444]"),
+                      .updateFailed = QStringLiteral(
+                          "Unable to UPDATE record in the Member Type table [TL:L10444]")},
+            .remove = {.noRow = QStringLiteral(
+                           "There are no Member Type records to DELETE. [TL:L10361]"),
+                       .question = QStringLiteral(
+                           "Are you sure you want to delete the highlighted record?"),
+                       .failed = QStringLiteral("Unable to DELETE Member Type ecord. [TL:L10370]"),
+                       .renumberingFailed = {}},
+            .move = {}};
 }
 
 } // namespace

@@ -49,47 +49,44 @@ Settings weeklySettings()
                    .question = deleteQuestion,
                    .failed = QStringLiteral("Unable to DELETE Payment Record. [TL:L6200]"),
                    .renumberingFailed = {}},
-        .move = {},
-    };
+        .move = {}};
 }
 
 Settings monthlySettings()
 {
-    return {
-        .name = QStringLiteral("tsPayMonth"),
-        .title = QStringLiteral("PAYMENTS EDITOR (MONTHLY)"),
-        .table = QStringLiteral("payments"),
-        .columns = {},
-        .order = paymentsOfKind(PaymentKind::Monthly),
-        .grid = QStringLiteral("DBGridPayMonth"),
-        .navigator = QStringLiteral("DBNavigatorPayMonth"),
-        .buttons = {.add = QStringLiteral("btnPayMonthAdd"),
-                    .remove = QStringLiteral("btnPayMonthDel"),
-                    .edit = QStringLiteral("btnPayMonthEdit"),
-                    .move = {},
-                    .close = QStringLiteral("btnEditPayMonthDisable")},
-        .entry = {.panel = QStringLiteral("PanelPayMonth"),
-                  .heading = QStringLiteral("lblPayMonth"),
-                  .update = QStringLiteral("btnPayMonthUpdate"),
-                  .save = QStringLiteral("btnPayMonthSave"),
-                  .cancel = QStringLiteral("btnPayMonthCancel"),
-                  .addingTitle = QStringLiteral("ADDING MONTHLY PAYMENTS RECORD"),
-                  .editingTitle = QStringLiteral("EDITING MONTHLY PAYMENTS RECORD"),
-                  .noRowToEdit = QStringLiteral(
-                      "No valid Monthly Payment Records are available to edit. [TL:L6674]"),
-                  .saveTag = QStringLiteral("[TL:L7015]"),
-                  .updateTag = QStringLiteral("[TL:L7093]"),
-                  .saveFailed =
-                      QStringLiteral("Unable to INSERT new record in Payments Table [TL:L7037]"),
-                  .updateFailed =
-                      QStringLiteral("Unable to UPDATE record in Payments Table [TL:L7115]")},
-        .remove = {.noRow =
-                       QStringLiteral("There are no Monthly Payment Records to DELETE. [TL:L6653]"),
-                   .question = deleteQuestion,
-                   .failed = QStringLiteral("Unable to DELETE Payment Record. [TL:L6662]"),
-                   .renumberingFailed = {}},
-        .move = {},
-    };
+    return {.name = QStringLiteral("tsPayMonth"),
+            .title = QStringLiteral("PAYMENTS EDITOR (MONTHLY)"),
+            .table = QStringLiteral("payments"),
+            .columns = {},
+            .order = paymentsOfKind(PaymentKind::Monthly),
+            .grid = QStringLiteral("DBGridPayMonth"),
+            .navigator = QStringLiteral("DBNavigatorPayMonth"),
+            .buttons = {.add = QStringLiteral("btnPayMonthAdd"),
+                        .remove = QStringLiteral("btnPayMonthDel"),
+                        .edit = QStringLiteral("btnPayMonthEdit"),
+                        .move = {},
+                        .close = QStringLiteral("btnEditPayMonthDisable")},
+            .entry = {.panel = QStringLiteral("PanelPayMonth"),
+                      .heading = QStringLiteral("lblPayMonth"),
+                      .update = QStringLiteral("btnPayMonthUpdate"),
+                      .save = QStringLiteral("btnPayMonthSave"),
+                      .cancel = QStringLiteral("btnPayMonthCancel"),
+                      .addingTitle = QStringLiteral("ADDING MONTHLY PAYMENTS RECORD"),
+                      .editingTitle = QStringLiteral("EDITING MONTHLY PAYMENTS RECORD"),
+                      .noRowToEdit = QStringLiteral(
+                          "No valid Monthly Payment Records are available to edit. [TL:L6674]"),
+                      .saveTag = QStringLiteral("[TL:L7015]"),
+                      .updateTag = QStringLiteral("[TL:L7093]"),
+                      .saveFailed = QStringLiteral(
+                          "Unable to INSERT new record in Payments Table [TL:L7037]"),
+                      .updateFailed =
+                          QStringLiteral("Unable to UPDATE record in Payments Table [TL:L7115]")},
+            .remove = {.noRow = QStringLiteral(
+                           "There are no Monthly Payment Records to DELETE. [TL:L6653]"),
+                       .question = deleteQuestion,
+                       .failed = QStringLiteral("Unable to DELETE Payment Record. [TL:L6662]"),
+                       .renumberingFailed = {}},
+            .move = {}};
 }
 
 } // namespace
