@@ -3,6 +3,7 @@
 #include "members/core/ReferencePickers.h"
 #include "office/core/CentreDetails.h"
 #include "office/ui/PostCodeBox.h"
+#include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
 #include "refeditor/ui/EditorWidgets.h"
 
@@ -205,6 +206,8 @@ void TCentreDetailsEditor::fillCountyBoxes()
     QStringList names{QString()};
     if (counties)
         names << *counties;
+    else
+        showError(counties.error().text);
     for (const CountyBox &box : std::as_const(m_countyBoxes)) {
         {
             const QSignalBlocker blocker(box.picker);
