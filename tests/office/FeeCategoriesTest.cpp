@@ -82,7 +82,7 @@ TEST(FeeCategories, AddGoesLastAndDeleteClosesTheGap)
 {
     Fees fees;
     const DbExpected<qint32> added =
-        addFee({QStringLiteral("E"), QStringLiteral("E1"), Money::fromUnits(0)});
+        storeFee(0, {QStringLiteral("E"), QStringLiteral("E1"), Money::fromUnits(0)});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(fees.order().last(), QStringLiteral("E:5"));
 
@@ -95,8 +95,11 @@ TEST(FeeCategories, AFailedRenumberingUndoesTheDelete)
     Fees fees;
     fees.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF FeesOrder ON fees "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    const refeditor::OrderedDelete deleted = deleteFee(2);
-    EXPECT_EQ(deleted.failed, refeditor::OrderedDelete::Failed::Renumbering);
+    const Result<> deleted = deleteFee(2);
+    ASSERT_FALSE(deleted.ok());
+    EXPECT_EQ(
+        deleted.failure().text(),
+        QStringLiteral("Unable to perform the renumbering of the Green Fee Records. [TL:L2477]"));
     EXPECT_EQ(fees.order(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
 }
 

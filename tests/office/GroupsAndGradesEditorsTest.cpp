@@ -30,7 +30,7 @@ struct Pages
     {
         for (const QString &statement : fixture)
             db.exec(statement);
-        groups.refresh();
+        EXPECT_TRUE(groups.refresh().ok());
         pickers.addGroupPicker(grades.groupPicker(), WhenNoGroups::StayEmpty);
         pickers.addStockPicker(grades.stockPicker());
         pickers.addInstructorPicker(groups.instructorPicker());

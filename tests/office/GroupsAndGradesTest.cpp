@@ -37,6 +37,13 @@ struct Grades
     }
 };
 
+// The message of a default mark that could not be set; empty when it was set.
+QString markFailure(qint32 grade, char mark)
+{
+    const Result<> marked = setDefaultMark(grade, QLatin1Char(mark));
+    return marked ? QString() : marked.failure().text();
+}
+
 GroupEntry group(const QString &name, qint32 type, qint32 instructor = 1)
 {
     return {name, instructor, type, 12, {true, false, false, true, false, false, false}};
@@ -98,7 +105,7 @@ TEST(GradeSets, AGradeGoesLastInItsGroupAndNeedsAGroup)
 {
     Grades grades;
     const DbExpected<qint32> added =
-        addGrade(2, {QStringLiteral("Teacher"), QStringLiteral("10"), 7});
+        storeGrade(2, 0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(grades.db
                   .scalar("SELECT Gradenumber || GradeTot || GradeStockCode || "
@@ -106,7 +113,7 @@ TEST(GradeSets, AGradeGoesLastInItsGroupAndNeedsAGroup)
                           {*added})
                   .toString(),
               QStringLiteral("3107-"));
-    EXPECT_FALSE(addGrade(0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7}).ok());
+    EXPECT_FALSE(storeGrade(0, 0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7}).ok());
     EXPECT_EQ(grades.db.scalar("SELECT COUNT(*) FROM gradenames WHERE GroupRefno = 0").toInt(), 0);
 }
 
@@ -128,10 +135,10 @@ TEST(GradeSets, AMoveNumbersByKeyEvenWhenTwoDescriptionsAreEqual)
 TEST(GradeSets, MovingAMarkLeavesOneAndRefusesAMarkedGrade)
 {
     Grades grades;
-    EXPECT_EQ(setDefaultMark(13, QLatin1Char('J')).outcome, MarkResult::Outcome::Set);
+    EXPECT_TRUE(setDefaultMark(13, QLatin1Char('J')).ok());
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1: ,12:2:-,13:3:J,14:4:-,15:5:S"));
-    EXPECT_EQ(setDefaultMark(15, QLatin1Char('J')).outcome, MarkResult::Outcome::AlreadyMarked);
-    EXPECT_EQ(setDefaultMark(99, QLatin1Char('S')).outcome, MarkResult::Outcome::NotFound);
+    EXPECT_EQ(markFailure(15, 'J'), "Unable to set the default: possibly already set! [TL:L6022]");
+    EXPECT_EQ(markFailure(99, 'S'), "Unable to locate grade record to update. [TL:L6110]");
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1: ,12:2:-,13:3:J,14:4:-,15:5:S"));
     EXPECT_EQ(grades.grades(2), QStringLiteral("21:1:J,22:2:S"));
 }
@@ -141,7 +148,7 @@ TEST(GradeSets, AMarkThatCannotBeSetStaysWhereItWas)
     Grades grades;
     grades.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF Gradecode ON gradenames "
                    "WHEN NEW.Gradecode = 'J' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_EQ(setDefaultMark(13, QLatin1Char('J')).outcome, MarkResult::Outcome::SetFailed);
+    EXPECT_EQ(markFailure(13, 'J'), "Unable to update grade code. [TL:L6054]");
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1:J,12:2:-,13:3:-,14:4:-,15:5:S"));
 }
 
@@ -196,7 +203,8 @@ TEST(GradeSets, AMemberThatCannotFollowUndoesTheDelete)
                    "VALUES ('Ann', 1, 3)");
     grades.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF Gradenumber ON personaldetails "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_EQ(deleteGrade(12).failed, refeditor::OrderedDelete::Failed::Renumbering);
+    EXPECT_EQ(deleteGrade(12).failure().text(),
+              QStringLiteral("Unable to perform the renumbering of the Grade Records. [TL:L5708]"));
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1:J,12:2:-,13:3:-,14:4:-,15:5:S"));
     EXPECT_FALSE(reorderGrades({14, 11, 12, 13, 15}).ok());
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1:J,12:2:-,13:3:-,14:4:-,15:5:S"));

@@ -53,7 +53,7 @@ Money signedAmount(Money amount, bool credit);
 int countInvalidPayment(PaymentKind kind, const PaymentEntry &entry);
 
 // Stores a valid entry as a new payment (key 0) or over the payment with this key.
-DbExpected<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &entry);
-DbResult deletePayment(qint32 key);
+Result<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &entry);
+Result<> deletePayment(PaymentKind kind, qint32 key);
 
 } // namespace tolvane::office

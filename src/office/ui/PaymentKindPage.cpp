@@ -3,6 +3,7 @@
 #include "office/core/AmountText.h"
 #include "platform/core/MoneyText.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +11,8 @@
 #include <QSignalBlocker>
 
 namespace tolvane::office {
+
+namespace pay = fields::payments;
 
 namespace {
 
@@ -48,7 +51,7 @@ PaymentKindPage::PaymentKindPage(PaymentKind kind, refeditor::ReferenceEditorSet
         .showEntry = [this](const Row *row) { showPayment(row); },
         .countInvalid = [this] { return countInvalidPayment(m_kind, entry()); },
         .store = [this](qint32 key) { return storePayment(m_kind, key, entry()); },
-        .remove = [](qint32 key) { return refeditor::OrderedDelete::of(deletePayment(key)); },
+        .remove = [this](qint32 key) { return deletePayment(m_kind, key); },
         .deleteQuestion = {},
         .moveEntries = {},
         .reorder = {},
@@ -57,8 +60,7 @@ PaymentKindPage::PaymentKindPage(PaymentKind kind, refeditor::ReferenceEditorSet
 
 QLayout *PaymentKindPage::makeFields(const Boxes &boxes)
 {
-    m_description =
-        refeditor::makeFieldBox(boxes.description, Table(u"payments"), u"Description", this);
+    m_description = refeditor::makeFieldBox(boxes.description, pay::Description, this);
     m_amount = refeditor::makeAmountBox(boxes.amount, this);
     const bool weekly = m_kind == PaymentKind::Weekly;
     m_day = makeChoice(boxes.day, weekly ? paymentWeekdays() : paymentMonthDays(), this);
@@ -86,14 +88,14 @@ void PaymentKindPage::showPayment(const Row *row)
             choose(m_method, 0);
         return;
     }
-    m_description->setText(row->text(u"Description"));
-    m_amount->setText(row->isNull(u"Value") ? QString() : amountText(row->money(u"Value")));
-    choose(m_creditOrDebit, row->text(u"PaymentType") == QStringLiteral("C") ? 0 : 1);
+    m_description->setText(row->text(pay::Description));
+    m_amount->setText(row->isNull(pay::Value) ? QString() : amountText(row->money(pay::Value)));
+    choose(m_creditOrDebit, row->text(pay::PaymentType) == QStringLiteral("C") ? 0 : 1);
     choose(m_day, storedDayPosition(m_kind, *row));
     if (m_method) {
         // A stored method that is none of the entries leaves the picker empty, so that the
         // store asks for a method rather than keeping the one shown before.
-        choose(m_method, paymentMethods().indexOf(row->text(u"PayTypeMonth")));
+        choose(m_method, paymentMethods().indexOf(row->text(pay::PayTypeMonth)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,13 +21,15 @@
 
 namespace tolvane::office {
 
+namespace club = fields::clubnames;
+
 namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
     return {.name = QStringLiteral("tsCentreDetailsEditor"),
             .title = QStringLiteral("CENTRE DETAILS EDITOR"),
-            .table = QStringLiteral("clubnames"),
+            .table = tables::clubnames,
             .columns = {},
             .order = centreDetailsOrder(),
             .grid = QStringLiteral("DBGridClubEditor"),
@@ -48,10 +51,7 @@ refeditor::ReferenceEditorSettings settings()
                       .noRowToEdit =
                           QStringLiteral("There are no Centre Detail Records to EDIT. [TL:L5473]"),
                       .saveTag = {},
-                      .updateTag = QStringLiteral("[TL:L5513]"),
-                      .saveFailed = {},
-                      .updateFailed =
-                          QStringLiteral("Unable to UPDATE record in the Clubs Table [TL:L5544]")},
+                      .updateTag = QStringLiteral("[TL:L5513]")},
             .remove = {},
             .move = {}};
 }
@@ -65,7 +65,7 @@ TCentreDetailsEditor::TCentreDetailsEditor(QWidget *parent) : ReferenceEditor(se
     setOperations({
         .showEntry = [this](const Row *) { showCentre(); },
         .countInvalid = [this] { return invalidCentreDetails(current().row()); },
-        .store = [this](qint32) { return postCurrentRow(); },
+        .store = [this](qint32) { return postCentreDetails(current()); },
         .remove = {},
         .deleteQuestion = {},
         .moveEntries = {},
@@ -75,45 +75,43 @@ TCentreDetailsEditor::TCentreDetailsEditor(QWidget *parent) : ReferenceEditor(se
 
 QLayout *TCentreDetailsEditor::makeFields()
 {
-    const auto box = [this](const char *name, const char *field) {
-        return refeditor::makeBoundBox(QLatin1StringView(name), current(), QLatin1StringView(field),
-                                       this);
+    const auto box = [this](const char *name, Field field) {
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), field, this);
     };
-    m_name = box("DBEditClubname", "Clubname");
+    m_name = box("DBEditClubname", club::Clubname);
     auto *postCode = new QLineEdit(this);
     postCode->setObjectName(QStringLiteral("DBEditClubPostcode"));
-    bindPostCode(current(), postCode, QStringLiteral("Postcode"));
+    bindPostCode(current(), postCode, club::Postcode);
 
     QFormLayout *centre = refeditor::makeForm();
     centre->addRow(QStringLiteral("Centre Name:"), m_name);
-    centre->addRow(QStringLiteral("Address 1:"), box("DBEditClubAddress1", "Address1"));
-    centre->addRow(QStringLiteral("Address 2:"), box("DBEditClubAddress2", "Address2"));
-    centre->addRow(QStringLiteral("Address 3:"), box("DBEditClubAddress3", "Address3"));
-    centre->addRow(
-        QStringLiteral("County:"),
-        makeCountyBox(this, QStringLiteral("DBLookupClubCounty"), QStringLiteral("County")));
+    centre->addRow(QStringLiteral("Address 1:"), box("DBEditClubAddress1", club::Address1));
+    centre->addRow(QStringLiteral("Address 2:"), box("DBEditClubAddress2", club::Address2));
+    centre->addRow(QStringLiteral("Address 3:"), box("DBEditClubAddress3", club::Address3));
+    centre->addRow(QStringLiteral("County:"),
+                   makeCountyBox(this, QStringLiteral("DBLookupClubCounty"), club::County));
     centre->addRow(QStringLiteral("Postal Code:"), postCode);
-    centre->addRow(QStringLiteral("Telephone:"), box("DBEditClubTelephone", "Telephone"));
-    centre->addRow(QStringLiteral("Mobile:"), box("DBEditClubMobile", "Mobile"));
-    centre->addRow(QStringLiteral("Email:"), box("DBEditClubEmail", "Email"));
-    centre->addRow(QStringLiteral("Fax:"), box("DBEditClubFax", "Fax"));
+    centre->addRow(QStringLiteral("Telephone:"), box("DBEditClubTelephone", club::Telephone));
+    centre->addRow(QStringLiteral("Mobile:"), box("DBEditClubMobile", club::Mobile));
+    centre->addRow(QStringLiteral("Email:"), box("DBEditClubEmail", club::Email));
+    centre->addRow(QStringLiteral("Fax:"), box("DBEditClubFax", club::Fax));
 
     auto *payments = new QGroupBox(QStringLiteral("  Instructor Payments  "), this);
     QFormLayout *paymentFields = refeditor::makeForm();
     payments->setLayout(paymentFields);
     paymentFields->addRow(QStringLiteral("Percent % fees to Instructors:"), makePercentBox());
-    QLineEdit *minimum = box("DBEditMinimumpayment", "Minimumpayment");
+    QLineEdit *minimum = box("DBEditMinimumpayment", club::Minimumpayment);
     refeditor::acceptOnlyAmounts(minimum);
     minimum->setMaximumWidth(minimum->fontMetrics().averageCharWidth() * 10 + 12);
     paymentFields->addRow(QStringLiteral("Minimum Instructors Payment:"), minimum);
 
     QFormLayout *registration = refeditor::makeForm();
-    registration->addRow(QStringLiteral("Co. Reg #:"), box("DBEditCompanyReg", "CompanyReg"));
-    registration->addRow(QStringLiteral("VAT Reg #:"), box("DBEditVATreg", "VATreg"));
+    registration->addRow(QStringLiteral("Co. Reg #:"), box("DBEditCompanyReg", club::CompanyReg));
+    registration->addRow(QStringLiteral("VAT Reg #:"), box("DBEditVATreg", club::VATreg));
 
     m_deliveryDifferent = new QCheckBox(QStringLiteral("Different Delivery Address"), this);
     m_deliveryDifferent->setObjectName(QStringLiteral("dbcDelAddress"));
-    bindField(current(), m_deliveryDifferent, QStringLiteral("DeliveryDifferent"));
+    bindField(current(), m_deliveryDifferent, club::DeliveryDifferent);
     connect(m_deliveryDifferent, &QCheckBox::clicked, this,
             &TCentreDetailsEditor::dbcDelAddressClick);
 
@@ -143,10 +141,10 @@ QWidget *TCentreDetailsEditor::makePercentBox()
     percent->setRange(0, 100);
     connect(&current(), &CurrentRow::rowChanged, percent, [this, percent] {
         const QSignalBlocker blocker(percent);
-        percent->setValue(current().value(u"Percentpayment").toInt());
+        percent->setValue(current().value(club::Percentpayment).toInt());
     });
     connect(percent, &QSpinBox::valueChanged, &current(),
-            [this](int value) { current().setValue(u"Percentpayment", value); });
+            [this](int value) { current().setValue(club::Percentpayment, value); });
     return percent;
 }
 
@@ -154,33 +152,30 @@ QWidget *TCentreDetailsEditor::makeDeliveryFields(QWidget *parent)
 {
     auto *fields = new QWidget(parent);
     fields->setObjectName(QStringLiteral("PanelDeliveryAddress"));
-    const auto box = [this, fields](const char *name, const char *field) {
-        return refeditor::makeBoundBox(QLatin1StringView(name), current(), QLatin1StringView(field),
-                                       fields);
+    const auto box = [this, fields](const char *name, Field field) {
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), field, fields);
     };
-    QLineEdit *name = box("DBEditDeName", "DeName");
+    QLineEdit *name = box("DBEditDeName", club::DeName);
     name->setToolTip(QStringLiteral("the only compulsory field!"));
     auto *postCode = new QLineEdit(fields);
     postCode->setObjectName(QStringLiteral("DBEditDelPostCode"));
-    bindPostCode(current(), postCode, QStringLiteral("DelPostCode"));
+    bindPostCode(current(), postCode, club::DelPostCode);
     QFormLayout *layout = refeditor::makeForm();
     fields->setLayout(layout);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addRow(QStringLiteral("Name:"), name);
-    layout->addRow(QStringLiteral("Addr 1:"), box("DBEditDelAddress1", "DelAddress1"));
-    layout->addRow(QStringLiteral("Addr 2:"), box("DBEditDelAddress2", "DelAddress2"));
-    layout->addRow(QStringLiteral("Addr 3:"), box("DBEditDelAddress3", "DelAddress3"));
-    layout->addRow(
-        QStringLiteral("County:"),
-        makeCountyBox(fields, QStringLiteral("DBLookupDelCounty"), QStringLiteral("DelCounty")));
+    layout->addRow(QStringLiteral("Addr 1:"), box("DBEditDelAddress1", club::DelAddress1));
+    layout->addRow(QStringLiteral("Addr 2:"), box("DBEditDelAddress2", club::DelAddress2));
+    layout->addRow(QStringLiteral("Addr 3:"), box("DBEditDelAddress3", club::DelAddress3));
+    layout->addRow(QStringLiteral("County:"),
+                   makeCountyBox(fields, QStringLiteral("DBLookupDelCounty"), club::DelCounty));
     layout->addRow(QStringLiteral("Post Code:"), postCode);
     return fields;
 }
 
 // A county is chosen from the county names; the stored one is offered too when it is no longer
 // among them, so that opening the entry never changes it.
-QComboBox *TCentreDetailsEditor::makeCountyBox(QWidget *parent, const QString &name,
-                                               const QString &field)
+QComboBox *TCentreDetailsEditor::makeCountyBox(QWidget *parent, const QString &name, Field field)
 {
     QComboBox *county = refeditor::makePicker(name, parent);
     const CountyBox box{county, field};
@@ -202,12 +197,12 @@ void TCentreDetailsEditor::showStoredCounty(const CountyBox &box)
 
 void TCentreDetailsEditor::fillCountyBoxes()
 {
-    const DbExpected<QStringList> counties = members::countyNames();
+    const Result<QStringList> counties = members::countyNames();
     QStringList names{QString()};
     if (counties)
         names << *counties;
     else
-        showError(counties.error().text);
+        showFailure(counties.failure());
     for (const CountyBox &box : std::as_const(m_countyBoxes)) {
         {
             const QSignalBlocker blocker(box.picker);
@@ -226,7 +221,7 @@ void TCentreDetailsEditor::coverDelivery(bool cover)
 void TCentreDetailsEditor::showCentre()
 {
     fillCountyBoxes();
-    coverDelivery(!current().value(u"DeliveryDifferent").toBool());
+    coverDelivery(!current().value(club::DeliveryDifferent).toBool());
 }
 
 void TCentreDetailsEditor::dbcDelAddressClick()

@@ -28,12 +28,12 @@ private:
     struct CountyBox
     {
         QComboBox *picker;
-        QString field;
+        Field field;
     };
 
     QLayout *makeFields();
     QWidget *makeDeliveryFields(QWidget *parent);
-    QComboBox *makeCountyBox(QWidget *parent, const QString &name, const QString &field);
+    QComboBox *makeCountyBox(QWidget *parent, const QString &name, Field field);
     QWidget *makePercentBox();
     void showCentre();
     void fillCountyBoxes();

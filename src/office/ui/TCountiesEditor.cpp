@@ -2,11 +2,14 @@
 
 #include "office/core/CountyNames.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 
 namespace tolvane::office {
+
+namespace county = fields::countynames;
 
 namespace {
 
@@ -14,8 +17,8 @@ refeditor::ReferenceEditorSettings settings()
 {
     return {.name = QStringLiteral("TCountiesEditor"),
             .title = QStringLiteral("  COUNTIES EDITOR  "),
-            .table = QStringLiteral("countynames"),
-            .columns = {{QStringLiteral("County"), QStringLiteral("County Name")}},
+            .table = tables::countynames,
+            .columns = {{county::County, QStringLiteral("County Name")}},
             .order = countiesInOrder(),
             .grid = QStringLiteral("DBGridCountyEditor"),
             .navigator = QStringLiteral("DBNavigatorCounty"),
@@ -33,17 +36,11 @@ refeditor::ReferenceEditorSettings settings()
                       .editingTitle = QStringLiteral("EDITING COUNTY NAME DETAILS"),
                       .noRowToEdit = QStringLiteral("There is no County Data to EDIT. [TL:L827]"),
                       .saveTag = QStringLiteral("[TL:L2868]"),
-                      .updateTag = QStringLiteral("[TL:L2919]"),
-                      .saveFailed = QStringLiteral(
-                          "Unable to INSERT new record in the County Data Table [TL:L2879]"),
-                      .updateFailed = QStringLiteral(
-                          "Unable to UPDATE record in the County Data Table [TL:L2930]")},
+                      .updateTag = QStringLiteral("[TL:L2919]")},
             .remove = {.noRow =
                            QStringLiteral("There are no County Data Records to DELETE. [TL:L2806]"),
                        .question = QStringLiteral(
-                           "Are you sure you want to delete the highlighted record?"),
-                       .failed = QStringLiteral("Unable to DELETE County Data Record. [TL:L2815]"),
-                       .renumberingFailed = {}},
+                           "Are you sure you want to delete the highlighted record?")},
             .move = {}};
 }
 
@@ -52,16 +49,15 @@ refeditor::ReferenceEditorSettings settings()
 TCountiesEditor::TCountiesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 {
     QFormLayout *form = refeditor::makeForm();
-    QLineEdit *name = refeditor::makeFieldBox(QStringLiteral("DBEditCounty"), Table(u"countynames"),
-                                              u"County", this);
+    QLineEdit *name = refeditor::makeFieldBox(QStringLiteral("DBEditCounty"), county::County, this);
     form->addRow(QStringLiteral("County Name:"), name);
     setEntryFields(form, name);
     setOperations({
         .showEntry =
-            [name](const Row *row) { name->setText(row ? row->text(u"County") : QString()); },
+            [name](const Row *row) { name->setText(row ? row->text(county::County) : QString()); },
         .countInvalid = [name] { return name->text().trimmed().isEmpty() ? 1 : 0; },
         .store = [name](qint32 key) { return storeCounty(key, name->text()); },
-        .remove = [](qint32 key) { return refeditor::OrderedDelete::of(deleteCounty(key)); },
+        .remove = &deleteCounty,
         .deleteQuestion = {},
         .moveEntries = {},
         .reorder = {},

@@ -4,70 +4,63 @@
 #include "office/core/FeeCategories.h"
 #include "platform/core/MoneyText.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 
 namespace tolvane::office {
 
+namespace fee = fields::fees;
+
 namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
-    return {
-        .name = QStringLiteral("TFeesEditor"),
-        .title = QStringLiteral("  SESSION FEES EDITOR  "),
-        .table = QStringLiteral("fees"),
-        .columns = {},
-        .order = feesInOrder(),
-        .grid = QStringLiteral("DBGridFeeEditor"),
-        .navigator = QStringLiteral("DBNavigatorFees"),
-        .buttons = {.add = QStringLiteral("btnFeeEditorAdd"),
-                    .remove = QStringLiteral("btnFeeEditorDelete"),
-                    .edit = QStringLiteral("btnFeeEditorEdit"),
-                    .move = QStringLiteral("btnFeeEditorMove"),
-                    .close = QStringLiteral("btnFeesEditDisable")},
-        .entry = {.panel = QStringLiteral("PanelFeeEditor"),
-                  .heading = QStringLiteral("lblFeeEditor"),
-                  .update = QStringLiteral("btnFeeEditorOKUpdate"),
-                  .save = QStringLiteral("btnFeeEditorOKSave"),
-                  .cancel = QStringLiteral("FeeEditorCancel"),
-                  .addingTitle = QStringLiteral("ADDIING SESSION FEE DETAILS"),
-                  .editingTitle = QStringLiteral("EDITING SESSION FEE DETAILS"),
-                  .noRowToEdit =
-                      QStringLiteral("No valid Fee Records are available to edit. [TL:L2497]"),
-                  .saveTag = QStringLiteral("[TL:L2581]"),
-                  .updateTag = QStringLiteral("[TL:L2630]"),
-                  .saveFailed =
-                      QStringLiteral("Unable to INSERT new record in Fees Table. [TL:L2592]"),
-                  .updateFailed = QStringLiteral("Unable to UPDATE Fees Table [TL:L2641]")},
-        .remove = {.noRow =
-                       QStringLiteral("No valid Fee Records are available to Delete [TL:L2453]"),
-                   .question =
-                       QStringLiteral("Delete the current record from the Green Fees Database?"),
-                   .failed = QStringLiteral("Unable to delete Green Fee Record. [TL:L2484]"),
-                   .renumberingFailed = QStringLiteral(
-                       "Unable to perform the renumbering of the Green Fee Records. [TL:L2477]")},
-        .move = {
-            .title = QStringLiteral("MOVE FEE RECORD"),
-            .list = QStringLiteral("ListBoxFeeMove"),
-            .buttonPrefix = QStringLiteral("btnFeeEditor"),
-            .noRow = QStringLiteral("No valid Fee Records are available to move. [2526]"),
-            .listFailed = QStringLiteral("Unable to load Fee Records into list box. [TL:L2546]"),
-            .noneSelectedUp = QStringLiteral("No Green Fee Record has been selected. [TL:L2677]"),
-            .noneSelectedDown = QStringLiteral("No Green Fee Record has been selected. [TL:L2699]"),
-            .failed =
-                QStringLiteral("Unable to update the Green Fees Table after move. [TL:L2734]")}};
+    return {.name = QStringLiteral("TFeesEditor"),
+            .title = QStringLiteral("  SESSION FEES EDITOR  "),
+            .table = tables::fees,
+            .columns = {},
+            .order = feesInOrder(),
+            .grid = QStringLiteral("DBGridFeeEditor"),
+            .navigator = QStringLiteral("DBNavigatorFees"),
+            .buttons = {.add = QStringLiteral("btnFeeEditorAdd"),
+                        .remove = QStringLiteral("btnFeeEditorDelete"),
+                        .edit = QStringLiteral("btnFeeEditorEdit"),
+                        .move = QStringLiteral("btnFeeEditorMove"),
+                        .close = QStringLiteral("btnFeesEditDisable")},
+            .entry = {.panel = QStringLiteral("PanelFeeEditor"),
+                      .heading = QStringLiteral("lblFeeEditor"),
+                      .update = QStringLiteral("btnFeeEditorOKUpdate"),
+                      .save = QStringLiteral("btnFeeEditorOKSave"),
+                      .cancel = QStringLiteral("FeeEditorCancel"),
+                      .addingTitle = QStringLiteral("ADDIING SESSION FEE DETAILS"),
+                      .editingTitle = QStringLiteral("EDITING SESSION FEE DETAILS"),
+                      .noRowToEdit =
+                          QStringLiteral("No valid Fee Records are available to edit. [TL:L2497]"),
+                      .saveTag = QStringLiteral("[TL:L2581]"),
+                      .updateTag = QStringLiteral("[TL:L2630]")},
+            .remove = {.noRow = QStringLiteral(
+                           "No valid Fee Records are available to Delete [TL:L2453]"),
+                       .question = QStringLiteral(
+                           "Delete the current record from the Green Fees Database?")},
+            .move = {.title = QStringLiteral("MOVE FEE RECORD"),
+                     .list = QStringLiteral("ListBoxFeeMove"),
+                     .buttonPrefix = QStringLiteral("btnFeeEditor"),
+                     .noRow = QStringLiteral("No valid Fee Records are available to move. [2526]"),
+                     .noneSelectedUp =
+                         QStringLiteral("No Green Fee Record has been selected. [TL:L2677]"),
+                     .noneSelectedDown =
+                         QStringLiteral("No Green Fee Record has been selected. [TL:L2699]")}};
 }
 
 } // namespace
 
 TFeesEditor::TFeesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 {
-    const Table fees(u"fees");
-    m_type = refeditor::makeFieldBox(QStringLiteral("DBEditTypeofFee"), fees, u"TypeofFee", this);
+    m_type = refeditor::makeFieldBox(QStringLiteral("DBEditTypeofFee"), fee::TypeofFee, this);
     m_amount = refeditor::makeAmountBox(QStringLiteral("DBEditFeeValue"), this);
-    m_code = refeditor::makeFieldBox(QStringLiteral("DBEditFeeCode"), fees, u"FeeCode", this);
+    m_code = refeditor::makeFieldBox(QStringLiteral("DBEditFeeCode"), fee::FeeCode, this);
     QFormLayout *form = refeditor::makeForm();
     form->addRow(QStringLiteral("Fee Type:"), m_type);
     form->addRow(QStringLiteral("Amount:"), m_amount);
@@ -76,7 +69,7 @@ TFeesEditor::TFeesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
     setOperations({
         .showEntry = [this](const Row *row) { showFee(row); },
         .countInvalid = [this] { return countInvalidFee(entry()); },
-        .store = [this](qint32 key) { return storeFee(key); },
+        .store = [this](qint32 key) { return storeFee(key, entry()); },
         .remove = &deleteFee,
         .deleteQuestion = {},
         .moveEntries = &feeMoveEntries,
@@ -86,23 +79,14 @@ TFeesEditor::TFeesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 
 void TFeesEditor::showFee(const Row *row)
 {
-    m_type->setText(row ? row->text(u"TypeofFee") : QString());
-    m_amount->setText(amountText(row ? row->money(u"FeeValue") : Money()));
-    m_code->setText(row ? row->text(u"FeeCode") : QString());
+    m_type->setText(row ? row->text(fee::TypeofFee) : QString());
+    m_amount->setText(amountText(row ? row->money(fee::FeeValue) : Money()));
+    m_code->setText(row ? row->text(fee::FeeCode) : QString());
 }
 
 FeeEntry TFeesEditor::entry() const
 {
     return {m_type->text(), m_code->text(), parseMoney(m_amount->text())};
-}
-
-DbExpected<qint32> TFeesEditor::storeFee(qint32 key) const
-{
-    if (key == 0)
-        return addFee(entry());
-    if (const DbResult updated = updateFee(key, entry()); !updated)
-        return updated.error();
-    return key;
 }
 
 } // namespace tolvane::office

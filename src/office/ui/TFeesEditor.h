@@ -20,7 +20,6 @@ public:
 private:
     void showFee(const Row *row);
     FeeEntry entry() const;
-    DbExpected<qint32> storeFee(qint32 key) const;
 
     QLineEdit *m_type = nullptr;
     QLineEdit *m_amount = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,6 +15,8 @@
 
 namespace tolvane::office {
 
+namespace grade = fields::gradenames;
+
 using refeditor::makeButton;
 
 namespace {
@@ -23,7 +26,7 @@ refeditor::ReferenceEditorSettings settings()
     return {
         .name = QStringLiteral("TGradesEditor"),
         .title = QStringLiteral("GRADES EDITOR"),
-        .table = QStringLiteral("gradenames"),
+        .table = tables::gradenames,
         .columns = {},
         .order = gradesOfGroup(0),
         .grid = QStringLiteral("DBGridGradesEditor"),
@@ -43,42 +46,29 @@ refeditor::ReferenceEditorSettings settings()
                   .noRowToEdit =
                       QStringLiteral("No valid Grade Records are available to edit. [TL:L5727]"),
                   .saveTag = QStringLiteral("[TL:L5804]"),
-                  .updateTag = QStringLiteral("[TL:L5858]"),
-                  .saveFailed =
-                      QStringLiteral("Unable to INSERT record into Grades Table [TL:L5827]"),
-                  .updateFailed = QStringLiteral("Unable to UPDATE Grades Table [TL:L5881]")},
+                  .updateTag = QStringLiteral("[TL:L5858]")},
         .remove = {.noRow =
                        QStringLiteral("No valid Grade Records are available to Delete [TL:L5684]"),
                    .question =
-                       QStringLiteral("Delete the current record from the Grades Database?"),
-                   .failed = QStringLiteral("Unable to delete Grade Record. [TL:L5715]"),
-                   .renumberingFailed = QStringLiteral(
-                       "Unable to perform the renumbering of the Grade Records. [TL:L5708]")},
-        .move =
-            {.title = QStringLiteral("MOVE GRADE RECORD"),
-             .list = QStringLiteral("ListBoxGradeMove"),
-             .buttonPrefix = QStringLiteral("btnGradeEditor"),
-             .noRow = QStringLiteral("No valid Grade Records are available to move. [TL:L5754]"),
-             .listFailed = QStringLiteral("Unable to load Grade Records into list box. [TL:L5774]"),
-             .noneSelectedUp = QStringLiteral("No Grade Record has been selected. [TL:L5918]"),
-             .noneSelectedDown = QStringLiteral("No Grade Record has been selected. [TL:L5940]"),
-             .failed = QStringLiteral("Unable to update the Grades Table after move. [TL:L5990]")},
+                       QStringLiteral("Delete the current record from the Grades Database?")},
+        .move = {.title = QStringLiteral("MOVE GRADE RECORD"),
+                 .list = QStringLiteral("ListBoxGradeMove"),
+                 .buttonPrefix = QStringLiteral("btnGradeEditor"),
+                 .noRow =
+                     QStringLiteral("No valid Grade Records are available to move. [TL:L5754]"),
+                 .noneSelectedUp = QStringLiteral("No Grade Record has been selected. [TL:L5918]"),
+                 .noneSelectedDown =
+                     QStringLiteral("No Grade Record has been selected. [TL:L5940]")},
     };
 }
 
 } // namespace
 
-// The messages of one default mark.
-struct TGradesEditor::MarkTexts
-{
-    QString noGrade, question, alreadyMarked, clearFailed, notFound, setFailed, failed;
-};
-
 TGradesEditor::TGradesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 {
     addAboveList(makeGroupChoice());
     m_description = refeditor::makeFieldBox(QStringLiteral("DBEditGradedescription"),
-                                            Table(u"gradenames"), u"Gradedescription", this);
+                                            grade::Gradedescription, this);
     m_sessions = new QLineEdit(this);
     m_sessions->setObjectName(QStringLiteral("DBEditGradeTot"));
     m_sessions->setAlignment(Qt::AlignRight);
@@ -93,7 +83,7 @@ TGradesEditor::TGradesEditor(QWidget *parent) : ReferenceEditor(settings(), pare
     setOperations({
         .showEntry = [this](const Row *row) { showGrade(row); },
         .countInvalid = [this] { return countInvalidGrade(entry()); },
-        .store = [this](qint32 key) { return storeGrade(key); },
+        .store = [this](qint32 key) { return storeGrade(m_clubnum, key, entry()); },
         .remove = &deleteGrade,
         .deleteQuestion = {},
         .moveEntries = [this] { return gradeMoveEntries(m_clubnum); },
@@ -121,7 +111,7 @@ QLayout *TGradesEditor::makeGroupChoice()
     return choice;
 }
 
-DbResult TGradesEditor::setClubnum(qint32 group)
+Result<> TGradesEditor::setClubnum(qint32 group)
 {
     m_clubnum = group;
     setAddUsable(m_clubnum != 0);
@@ -133,8 +123,8 @@ void TGradesEditor::followGroup(qint32 group)
     m_groupPickerFree = m_groupPicker->isEnabled();
     if (m_mode != Mode::Browse)
         m_groupPicker->setEnabled(false);
-    if (const DbResult listed = setClubnum(group); !listed)
-        showError(listed.error().text);
+    if (const Result<> listed = setClubnum(group); !listed)
+        showFailure(listed.failure());
 }
 
 // An entry or a move keeps to the chosen group: its picker and the marks are out of use.
@@ -151,17 +141,18 @@ void TGradesEditor::followMode(Mode mode)
 
 void TGradesEditor::cbGradeGroupSelectChange()
 {
-    if (const DbResult listed = setClubnum(pickerKey(*m_groupPicker)); !listed)
-        showError(listed.error().text);
+    if (const Result<> listed = setClubnum(pickerKey(*m_groupPicker)); !listed)
+        showFailure(listed.failure());
 }
 
 void TGradesEditor::showGrade(const Row *row)
 {
-    m_description->setText(row ? row->text(u"Gradedescription") : QString());
-    m_sessions->setText(row ? row->text(u"GradeTot")
-                            : QString::number(Table(u"gradenames").newRow().integer(u"GradeTot")));
+    m_description->setText(row ? row->text(grade::Gradedescription) : QString());
+    m_sessions->setText(
+        row ? row->text(grade::GradeTot)
+            : QString::number(Table(tables::gradenames).newRow().integer(grade::GradeTot)));
     // A belt item deleted since leaves the prompt chosen, so that the store asks for one.
-    if (!row || !selectPickerKey(*m_stockPicker, row->integer(u"GradeStockCode")))
+    if (!row || !selectPickerKey(*m_stockPicker, row->integer(grade::GradeStockCode)))
         m_stockPicker->setCurrentIndex(m_stockPicker->count() > 0 ? 0 : -1);
 }
 
@@ -170,69 +161,30 @@ GradeEntry TGradesEditor::entry() const
     return {m_description->text(), m_sessions->text(), pickerKey(*m_stockPicker)};
 }
 
-DbExpected<qint32> TGradesEditor::storeGrade(qint32 key) const
-{
-    if (key == 0)
-        return addGrade(m_clubnum, entry());
-    if (const DbResult updated = updateGrade(key, entry()); !updated)
-        return updated.error();
-    return key;
-}
-
-void TGradesEditor::setMark(QChar mark, const MarkTexts &texts)
+void TGradesEditor::setMark(QChar mark, const QString &noGrade, const QString &question)
 {
     if (!current().hasRow()) {
-        showError(texts.noGrade);
+        showError(noGrade);
         return;
     }
-    if (!askYesNo(texts.question, Answer::No))
+    if (!askYesNo(question, Answer::No))
         return;
     const qint32 key = current().row().key();
-    using Outcome = MarkResult::Outcome;
-    switch (setDefaultMark(key, mark).outcome) {
-    case Outcome::Set:
-        break;
-    case Outcome::AlreadyMarked:
-        showError(texts.alreadyMarked);
-        return;
-    case Outcome::ClearFailed:
-        showError(texts.clearFailed);
-        break;
-    case Outcome::NotFound:
-        showError(texts.notFound);
-        break;
-    case Outcome::SetFailed:
-        showError(texts.setFailed);
-        break;
-    case Outcome::Failed:
-        showError(texts.failed);
-        break;
-    }
+    if (const Result<> marked = setDefaultMark(key, mark); !marked)
+        showFailure(marked.failure());
     showStored(key);
 }
 
 void TGradesEditor::btnGradeJuniorDefaultClick()
 {
-    setMark(QLatin1Char('J'),
-            {QStringLiteral("No valid Grade Records are available. [TL:L6013]"),
-             QStringLiteral("Set the default Junior Grade: Are you sure?"),
-             QStringLiteral("Unable to set the default: possibly already set! [TL:L6022]"),
-             QStringLiteral("Unable to update grade code. [TL:L6037]"),
-             QStringLiteral("Unable to locate grade record to update. [TL:L6046]"),
-             QStringLiteral("Unable to update grade code. [TL:L6054]"),
-             QStringLiteral("Unable to remove and reset default. [TL:L6059]")});
+    setMark(QLatin1Char('J'), QStringLiteral("No valid Grade Records are available. [TL:L6013]"),
+            QStringLiteral("Set the default Junior Grade: Are you sure?"));
 }
 
 void TGradesEditor::btnGradeSeniorDefaultClick()
 {
-    setMark(QLatin1Char('S'),
-            {QStringLiteral("No valid Grade Records are available. [TL:L6077]"),
-             QStringLiteral("Set the default Senior Grade: Are you sure?"),
-             QStringLiteral("Unable to set the default: possibly already set! [TL:L6086]"),
-             QStringLiteral("Unable to update grade code. [TL:L6101]"),
-             QStringLiteral("Unable to locate grade record to update. [TL:L6110]"),
-             QStringLiteral("Unable to update grade code. [TL:L6118]"),
-             QStringLiteral("Unable to remove and reset default. [TL:L6123]")});
+    setMark(QLatin1Char('S'), QStringLiteral("No valid Grade Records are available. [TL:L6077]"),
+            QStringLiteral("Set the default Senior Grade: Are you sure?"));
 }
 
 } // namespace tolvane::office

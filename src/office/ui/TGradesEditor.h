@@ -31,7 +31,7 @@ public:
     // none can be added).
     qint32 clubnum() const { return m_clubnum; }
     // Lists the grades of this group.
-    DbResult setClubnum(qint32 group);
+    Result<> setClubnum(qint32 group);
 
 public Q_SLOTS:
     // The group picker was filled again and this group chosen (0 for none): lists its grades.
@@ -43,14 +43,11 @@ private Q_SLOTS:
     void btnGradeSeniorDefaultClick();
 
 private:
-    struct MarkTexts;
-
     QLayout *makeGroupChoice();
     void showGrade(const Row *row);
     GradeEntry entry() const;
-    DbExpected<qint32> storeGrade(qint32 key) const;
     void followMode(Mode mode);
-    void setMark(QChar mark, const MarkTexts &texts);
+    void setMark(QChar mark, const QString &noGrade, const QString &question);
 
     qint32 m_clubnum = 0;
     Mode m_mode = Mode::Browse;

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,45 +16,40 @@
 
 namespace tolvane::office {
 
+namespace group = fields::groupnames;
+
 namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
-    return {
-        .name = QStringLiteral("TGroupsEditor"),
-        .title = QStringLiteral("  GROUPS EDITOR  "),
-        .table = QStringLiteral("groupnames"),
-        .columns = {{QStringLiteral("Clubname"), QStringLiteral("Group Name")},
-                    {QStringLiteral("Maxnumber"), QStringLiteral("Class Max")}},
-        .order = groupsInOrder(),
-        .grid = QStringLiteral("DBGridGRPedit"),
-        .navigator = QStringLiteral("DBNavigatorGroups"),
-        .buttons = {.add = QStringLiteral("btnAddGroup"),
-                    .remove = QStringLiteral("btnDelGroup"),
-                    .edit = QStringLiteral("btnEditGroup"),
-                    .move = {},
-                    .close = QStringLiteral("btnCloseGroups")},
-        .entry = {.panel = QStringLiteral("PanelGRPedit"),
-                  .heading = QStringLiteral("Labelgroupeditor"),
-                  .update = QStringLiteral("btnGRPupdate"),
-                  .save = QStringLiteral("btnGRPsave"),
-                  .cancel = QStringLiteral("btnGRPcancel"),
-                  .addingTitle = QStringLiteral("ADDING GROUP DETAILS"),
-                  .editingTitle = QStringLiteral("EDITING GROUP DETAILS"),
-                  .noRowToEdit =
-                      QStringLiteral("There are no GROUP Detail Records to EDIT. [TL:L5473]"),
-                  .saveTag = QStringLiteral("[TL:L5574]"),
-                  .updateTag = QStringLiteral("[TL:L5513]"),
-                  .saveFailed =
-                      QStringLiteral("Unable to INSERT new record in the GROUPS Table [TL:L5605]"),
-                  .updateFailed =
-                      QStringLiteral("Unable to UPDATE record in the GROUPS Table [TL:L5544]")},
-        .remove = {.noRow =
-                       QStringLiteral("There are no GROUP Detail Records to DELETE. [TL:L5419]"),
-                   .question = {},
-                   .failed = QStringLiteral("Unable to DELETE GROUP Details Record. [TL:L5433]"),
-                   .renumberingFailed = {}},
-        .move = {}};
+    return {.name = QStringLiteral("TGroupsEditor"),
+            .title = QStringLiteral("  GROUPS EDITOR  "),
+            .table = tables::groupnames,
+            .columns = {{group::Clubname, QStringLiteral("Group Name")},
+                        {group::Maxnumber, QStringLiteral("Class Max")}},
+            .order = groupsInOrder(),
+            .grid = QStringLiteral("DBGridGRPedit"),
+            .navigator = QStringLiteral("DBNavigatorGroups"),
+            .buttons = {.add = QStringLiteral("btnAddGroup"),
+                        .remove = QStringLiteral("btnDelGroup"),
+                        .edit = QStringLiteral("btnEditGroup"),
+                        .move = {},
+                        .close = QStringLiteral("btnCloseGroups")},
+            .entry = {.panel = QStringLiteral("PanelGRPedit"),
+                      .heading = QStringLiteral("Labelgroupeditor"),
+                      .update = QStringLiteral("btnGRPupdate"),
+                      .save = QStringLiteral("btnGRPsave"),
+                      .cancel = QStringLiteral("btnGRPcancel"),
+                      .addingTitle = QStringLiteral("ADDING GROUP DETAILS"),
+                      .editingTitle = QStringLiteral("EDITING GROUP DETAILS"),
+                      .noRowToEdit =
+                          QStringLiteral("There are no GROUP Detail Records to EDIT. [TL:L5473]"),
+                      .saveTag = QStringLiteral("[TL:L5574]"),
+                      .updateTag = QStringLiteral("[TL:L5513]")},
+            .remove = {.noRow = QStringLiteral(
+                           "There are no GROUP Detail Records to DELETE. [TL:L5419]"),
+                       .question = {}},
+            .move = {}};
 }
 
 } // namespace
@@ -66,10 +62,10 @@ TGroupsEditor::TGroupsEditor(QWidget *parent) : ReferenceEditor(settings(), pare
         .showEntry = [this](const Row *row) { showGroup(row); },
         .countInvalid = [this] { return countInvalidGroup(entry()); },
         .store = [this](qint32 key) { return storeGroup(key); },
-        .remove = [](qint32 key) { return refeditor::OrderedDelete::of(deleteGroup(key)); },
+        .remove = &deleteGroup,
         .deleteQuestion =
             [](const Row &row) {
-                return QStringLiteral("Delete ") + row.text(u"Clubname") + QStringLiteral(" ?");
+                return QStringLiteral("Delete ") + row.text(group::Clubname) + QStringLiteral(" ?");
             },
         .moveEntries = {},
         .reorder = {},
@@ -78,8 +74,7 @@ TGroupsEditor::TGroupsEditor(QWidget *parent) : ReferenceEditor(settings(), pare
 
 QLayout *TGroupsEditor::makeFields()
 {
-    m_name = refeditor::makeFieldBox(QStringLiteral("DBEditGroupName"), Table(u"groupnames"),
-                                     u"Clubname", this);
+    m_name = refeditor::makeFieldBox(QStringLiteral("DBEditGroupName"), group::Clubname, this);
     m_name->setToolTip(QStringLiteral("the only compulsory field!"));
     m_instructor = refeditor::makePicker(QStringLiteral("cbInstructor"), this);
     m_type = new QComboBox(this);
@@ -92,7 +87,7 @@ QLayout *TGroupsEditor::makeFields()
     m_largestClass->setMaximumWidth(m_largestClass->fontMetrics().averageCharWidth() * 8 + 12);
     auto *days = new QGridLayout;
     for (int day = 0; day < 7; ++day) {
-        const QString field = groupWeekdayFields().at(day);
+        const QString field = groupWeekdayFields().at(day).name().toString();
         auto *box = new QCheckBox(field, this);
         box->setObjectName(QStringLiteral("DBCheckBox") + field);
         days->addWidget(box, day / 4, day % 4);
@@ -110,15 +105,15 @@ QLayout *TGroupsEditor::makeFields()
 void TGroupsEditor::showGroup(const Row *row)
 {
     Q_EMIT instructorPickerWanted();
-    const Row shown = row ? *row : Table(u"groupnames").newRow();
+    const Row shown = row ? *row : Table(tables::groupnames).newRow();
     const QSignalBlocker blocker(m_type);
-    const qint32 type = shown.integer(u"ClubType");
+    const qint32 type = shown.integer(group::ClubType);
     m_type->setCurrentIndex(row && type >= 1 && type <= 2 ? type : 0);
     // An instructor deleted since leaves the prompt chosen, so that the store asks for one.
-    if (row && !selectPickerKey(*m_instructor, row->integer(u"Clubinstructor")))
+    if (row && !selectPickerKey(*m_instructor, row->integer(group::Clubinstructor)))
         m_instructor->setCurrentIndex(m_instructor->count() > 0 ? 0 : -1);
-    m_name->setText(shown.text(u"Clubname"));
-    m_largestClass->setText(shown.text(u"Maxnumber"));
+    m_name->setText(shown.text(group::Clubname));
+    m_largestClass->setText(shown.text(group::Maxnumber));
     for (int day = 0; day < 7; ++day)
         m_days.at(day)->setChecked(shown.logical(groupWeekdayFields().at(day)));
 }
@@ -138,17 +133,13 @@ GroupEntry TGroupsEditor::entry() const
 }
 
 // A new group whose default grades could not be made stays saved without them.
-DbExpected<qint32> TGroupsEditor::storeGroup(qint32 key) const
+Result<qint32> TGroupsEditor::storeGroup(qint32 key) const
 {
-    if (key != 0) {
-        if (const DbResult updated = updateGroup(key, entry()); !updated)
-            return updated.error();
-        return key;
-    }
+    if (key != 0)
+        return updateGroup(key, entry());
     const NewGroup added = addGroup(entry());
-    if (added.group && !added.defaultGrades)
-        showError(QStringLiteral(
-            "ADDING GROUPS: Unable to INSERT new record in the GRADES Table [TL:L10400]"));
+    if (!added.defaultGrades)
+        showFailure(added.defaultGrades.failure());
     return added.group;
 }
 

@@ -32,7 +32,7 @@ private:
     QLayout *makeFields();
     void showGroup(const Row *row);
     GroupEntry entry() const;
-    DbExpected<qint32> storeGroup(qint32 key) const;
+    Result<qint32> storeGroup(qint32 key) const;
 
     QLineEdit *m_name = nullptr;
     QComboBox *m_instructor = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/FieldBinding.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -13,14 +14,16 @@
 
 namespace tolvane::office {
 
+namespace instructor = fields::instructor;
+
 namespace {
 
 refeditor::ReferenceEditorSettings settings()
 {
     return {.name = QStringLiteral("tsInstructorEditor"),
             .title = {},
-            .table = QStringLiteral("instructor"),
-            .columns = {{QStringLiteral("Clubinstructor"), QStringLiteral("Instructor Name")}},
+            .table = tables::instructor,
+            .columns = {{instructor::Clubinstructor, QStringLiteral("Instructor Name")}},
             .order = instructorsOrder(),
             .grid = QStringLiteral("DBGridInstructor"),
             .navigator = {},
@@ -40,15 +43,10 @@ refeditor::ReferenceEditorSettings settings()
                       .noRowToEdit =
                           QStringLiteral("There are no INSTRUCTOR records to EDIT. [TL:L10849]"),
                       .saveTag = QStringLiteral("[TL:L10872]"),
-                      .updateTag = QStringLiteral("[TL:L10909]"),
-                      .saveFailed = QStringLiteral("Unable to save Instructor Record. [TL:L10880]"),
-                      .updateFailed =
-                          QStringLiteral("Unable to update Instructor Record. [TL:L10917]")},
+                      .updateTag = QStringLiteral("[TL:L10909]")},
             .remove = {.noRow =
                            QStringLiteral("There are no Instructor Records to DELETE. [TL:L10905]"),
-                       .question = {},
-                       .failed = QStringLiteral("Unable to DELETE Instructor Record. [TL:L10921]"),
-                       .renumberingFailed = {}},
+                       .question = {}},
             .move = {}};
 }
 
@@ -70,8 +68,11 @@ TInstructorEditor::TInstructorEditor(QWidget *parent) : ReferenceEditor(settings
     setOperations({
         .showEntry = [this](const Row *row) { showInstructor(row); },
         .countInvalid = [this] { return invalidInstructor(current().row()); },
-        .store = [this](qint32) { return storeInstructor(); },
-        .remove = [](qint32 key) { return refeditor::OrderedDelete::of(deleteInstructor(key)); },
+        .store =
+            [this](qint32) {
+                return postInstructor(current(), {m_pplExpiry->date(), m_insuranceExpiry->date()});
+            },
+        .remove = &deleteInstructor,
         .deleteQuestion = &deleteInstructorQuestion,
         .moveEntries = {},
         .reorder = {},
@@ -80,32 +81,37 @@ TInstructorEditor::TInstructorEditor(QWidget *parent) : ReferenceEditor(settings
 
 QLayout *TInstructorEditor::makeFields()
 {
-    const auto box = [this](const char *name, const char *field) {
-        return refeditor::makeBoundBox(QLatin1StringView(name), current(), QLatin1StringView(field),
-                                       this);
+    const auto box = [this](const char *name, Field field) {
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), field, this);
     };
-    m_name = box("DBEditInstructorName", "Clubinstructor");
+    m_name = box("DBEditInstructorName", instructor::Clubinstructor);
     auto *postCode = new QLineEdit(this);
     postCode->setObjectName(QStringLiteral("DBEditInstructorPostcode"));
-    bindPostCode(current(), postCode, QStringLiteral("Postcode"));
+    bindPostCode(current(), postCode, instructor::Postcode);
     m_pplExpiry = makeExpiryBox(this, QStringLiteral("dtpPPLexpiry"));
     m_insuranceExpiry = makeExpiryBox(this, QStringLiteral("dtpInsuranceExpiry"));
 
     QFormLayout *contact = refeditor::makeForm();
     contact->addRow(QStringLiteral("Name:"), m_name);
-    contact->addRow(QStringLiteral("Telephone:"), box("DBEditInstructorTelephone", "Telephone"));
-    contact->addRow(QStringLiteral("Mobile:"), box("DBEditInstructorMobile", "Mobile"));
-    contact->addRow(QStringLiteral("Email:"), box("DBEditInstructorEmail", "Email"));
-    contact->addRow(QStringLiteral("Address 1:"), box("DBEditInstructorAddress1", "Address1"));
-    contact->addRow(QStringLiteral("Address 2:"), box("DBEditInstructorAddress2", "Address2"));
-    contact->addRow(QStringLiteral("Address 3:"), box("DBEditInstructorAddress3", "Address3"));
+    contact->addRow(QStringLiteral("Telephone:"),
+                    box("DBEditInstructorTelephone", instructor::Telephone));
+    contact->addRow(QStringLiteral("Mobile:"), box("DBEditInstructorMobile", instructor::Mobile));
+    contact->addRow(QStringLiteral("Email:"), box("DBEditInstructorEmail", instructor::Email));
+    contact->addRow(QStringLiteral("Address 1:"),
+                    box("DBEditInstructorAddress1", instructor::Address1));
+    contact->addRow(QStringLiteral("Address 2:"),
+                    box("DBEditInstructorAddress2", instructor::Address2));
+    contact->addRow(QStringLiteral("Address 3:"),
+                    box("DBEditInstructorAddress3", instructor::Address3));
     contact->addRow(QStringLiteral("Postal Code:"), postCode);
     QFormLayout *licences = refeditor::makeForm();
-    licences->addRow(QStringLiteral("PPL Licence:"), box("DBEditPPLsupplier", "PPLsupplier"));
-    licences->addRow(QStringLiteral("PPL Ref:"), box("DBEditPPLref", "PPLref"));
+    licences->addRow(QStringLiteral("PPL Licence:"),
+                     box("DBEditPPLsupplier", instructor::PPLsupplier));
+    licences->addRow(QStringLiteral("PPL Ref:"), box("DBEditPPLref", instructor::PPLref));
     licences->addRow(QStringLiteral("Expiry:"), m_pplExpiry);
-    licences->addRow(QStringLiteral("Tax Ref No.:"), box("DBEditTAXrefno", "Taxrefno"));
-    licences->addRow(QStringLiteral("Insurance Co.:"), box("DBEditInsuranceRef", "InsuranceRef"));
+    licences->addRow(QStringLiteral("Tax Ref No.:"), box("DBEditTAXrefno", instructor::Taxrefno));
+    licences->addRow(QStringLiteral("Insurance Co.:"),
+                     box("DBEditInsuranceRef", instructor::InsuranceRef));
     licences->addRow(QStringLiteral("Expiry:"), m_insuranceExpiry);
     auto *columns = new QHBoxLayout;
     columns->addLayout(contact);
@@ -126,13 +132,6 @@ void TInstructorEditor::showInstructor(const Row *row)
     const InstructorExpiries shown = expiriesToShow(*row, clock::today());
     m_pplExpiry->setDate(shown.ppl);
     m_insuranceExpiry->setDate(shown.insurance);
-}
-
-DbExpected<qint32> TInstructorEditor::storeInstructor()
-{
-    current().setValue(u"PPLexpiry", m_pplExpiry->date());
-    current().setValue(u"InsuranceExpiry", m_insuranceExpiry->date());
-    return postCurrentRow();
 }
 
 } // namespace tolvane::office

@@ -20,7 +20,6 @@ public:
 private:
     QLayout *makeFields();
     void showInstructor(const Row *row);
-    DbExpected<qint32> storeInstructor();
 
     QLineEdit *m_name = nullptr;
     QDateEdit *m_pplExpiry = nullptr;

@@ -2,6 +2,7 @@
 
 #include "office/core/MembershipTypes.h"
 #include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -14,8 +15,8 @@ refeditor::ReferenceEditorSettings settings()
 {
     return {.name = QStringLiteral("tsMembershipTypesEditor"),
             .title = {},
-            .table = QStringLiteral("Membership"),
-            .columns = {{QStringLiteral("MemberTypeDesc"), QStringLiteral("Type Descripton")}},
+            .table = tables::Membership,
+            .columns = {{fields::Membership::MemberTypeDesc, QStringLiteral("Type Descripton")}},
             .order = membershipTypesOrder(),
             .grid = QStringLiteral("DBGridMembTypeEditor"),
             .navigator = {},
@@ -35,17 +36,11 @@ refeditor::ReferenceEditorSettings settings()
                       .noRowToEdit =
                           QStringLiteral("There is no Membership Type data to EDIT. [TL:L10383]"),
                       .saveTag = QStringLiteral("[TL:L10434]"),
-                      .updateTag = QStringLiteral("[TL:L10476]"),
-                      .saveFailed = QStringLiteral(
-                          "Unable to INSERT new record in the Member Type table [TL:L10444]"),
-                      .updateFailed = QStringLiteral(
-                          "Unable to UPDATE record in the Member Type table [TL:L10444]")},
+                      .updateTag = QStringLiteral("[TL:L10476]")},
             .remove = {.noRow = QStringLiteral(
                            "There are no Member Type records to DELETE. [TL:L10361]"),
                        .question = QStringLiteral(
-                           "Are you sure you want to delete the highlighted record?"),
-                       .failed = QStringLiteral("Unable to DELETE Member Type ecord. [TL:L10370]"),
-                       .renumberingFailed = {}},
+                           "Are you sure you want to delete the highlighted record?")},
             .move = {}};
 }
 
@@ -54,8 +49,9 @@ refeditor::ReferenceEditorSettings settings()
 TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
     : ReferenceEditor(settings(), parent)
 {
-    QLineEdit *description = refeditor::makeBoundBox(
-        QStringLiteral("DBEditMemberTypeDesc"), current(), QStringLiteral("MemberTypeDesc"), this);
+    QLineEdit *description =
+        refeditor::makeBoundBox(QStringLiteral("DBEditMemberTypeDesc"), current(),
+                                fields::Membership::MemberTypeDesc, this);
     QFormLayout *form = refeditor::makeForm();
     form->addRow(QStringLiteral("Type Description:"), description);
     setEntryFields(form, description);
@@ -66,9 +62,8 @@ TMembershipTypesEditor::TMembershipTypesEditor(QWidget *parent)
                     current().insert();
             },
         .countInvalid = [this] { return invalidMembershipType(current().row()); },
-        .store = [this](qint32) { return postCurrentRow(); },
-        .remove =
-            [](qint32 key) { return refeditor::OrderedDelete::of(deleteMembershipType(key)); },
+        .store = [this](qint32) { return postMembershipType(current()); },
+        .remove = &deleteMembershipType,
         .deleteQuestion = {},
         .moveEntries = {},
         .reorder = {},

@@ -2,6 +2,7 @@
 
 #include "office/ui/PaymentKindPage.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,7 +22,7 @@ Settings weeklySettings()
     return {
         .name = QStringLiteral("tsPayWeek"),
         .title = QStringLiteral("PAYMENTS EDITOR (WEEKLY)"),
-        .table = QStringLiteral("payments"),
+        .table = tables::payments,
         .columns = {},
         .order = paymentsOfKind(PaymentKind::Weekly),
         .grid = QStringLiteral("DBGridPaymentEditor"),
@@ -41,14 +42,9 @@ Settings weeklySettings()
                   .noRowToEdit =
                       QStringLiteral("No valid Payment Records are available to edit. [TL:L6212]"),
                   .saveTag = QStringLiteral("[TL:L6282]"),
-                  .updateTag = QStringLiteral("[TL:L6353]"),
-                  .saveFailed =
-                      QStringLiteral("Unable to INSERT new record in Payments Table [TL:L6300]"),
-                  .updateFailed = QStringLiteral("Unable to UPDATE Payments Table [TL:L6371]")},
+                  .updateTag = QStringLiteral("[TL:L6353]")},
         .remove = {.noRow = QStringLiteral("There are no Payment Records to DELETE. [TL:L6191]"),
-                   .question = deleteQuestion,
-                   .failed = QStringLiteral("Unable to DELETE Payment Record. [TL:L6200]"),
-                   .renumberingFailed = {}},
+                   .question = deleteQuestion},
         .move = {}};
 }
 
@@ -56,7 +52,7 @@ Settings monthlySettings()
 {
     return {.name = QStringLiteral("tsPayMonth"),
             .title = QStringLiteral("PAYMENTS EDITOR (MONTHLY)"),
-            .table = QStringLiteral("payments"),
+            .table = tables::payments,
             .columns = {},
             .order = paymentsOfKind(PaymentKind::Monthly),
             .grid = QStringLiteral("DBGridPayMonth"),
@@ -76,16 +72,10 @@ Settings monthlySettings()
                       .noRowToEdit = QStringLiteral(
                           "No valid Monthly Payment Records are available to edit. [TL:L6674]"),
                       .saveTag = QStringLiteral("[TL:L7015]"),
-                      .updateTag = QStringLiteral("[TL:L7093]"),
-                      .saveFailed = QStringLiteral(
-                          "Unable to INSERT new record in Payments Table [TL:L7037]"),
-                      .updateFailed =
-                          QStringLiteral("Unable to UPDATE record in Payments Table [TL:L7115]")},
+                      .updateTag = QStringLiteral("[TL:L7093]")},
             .remove = {.noRow = QStringLiteral(
                            "There are no Monthly Payment Records to DELETE. [TL:L6653]"),
-                       .question = deleteQuestion,
-                       .failed = QStringLiteral("Unable to DELETE Payment Record. [TL:L6662]"),
-                       .renumberingFailed = {}},
+                       .question = deleteQuestion},
             .move = {}};
 }
 
@@ -124,7 +114,7 @@ TPaymentsEditor::TPaymentsEditor(QWidget *parent) : QWidget(parent)
     connect(m_monthly, &PaymentKindPage::closeRequested, this, &TPaymentsEditor::closeRequested);
 }
 
-DbResult TPaymentsEditor::showWeekly()
+Result<> TPaymentsEditor::showWeekly()
 {
     m_tabs->setCurrentWidget(m_weekly);
     return m_weekly->refresh();
@@ -135,8 +125,8 @@ void TPaymentsEditor::PageControl4Change(int index)
     auto *page = qobject_cast<PaymentKindPage *>(m_tabs->widget(index));
     if (!page)
         return;
-    if (const DbResult read = page->refresh(); !read)
-        showError(read.error().text);
+    if (const Result<> read = page->refresh(); !read)
+        showFailure(read.failure());
 }
 
 } // namespace tolvane::office

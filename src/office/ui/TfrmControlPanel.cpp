@@ -2,9 +2,9 @@
 
 #include "frame/core/MakerWebAddress.h"
 #include "frame/ui/AboutBox.h"
+#include "labels/core/LabelPrintingStart.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
-#include "office/core/LabelPrintingStart.h"
 #include "office/core/OfficeTables.h"
 #include "office/ui/AccountsPage.h"
 #include "office/ui/HomePage.h"
@@ -23,7 +23,6 @@
 #include "storage/core/OpenTables.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QMenuBar>
@@ -185,7 +184,8 @@ void TfrmControlPanel::buildMenus()
 void TfrmControlPanel::startLabelPrinting()
 {
     const QString printer = dymoPrinter();
-    const LabelPrintingStart start = office::startLabelPrinting(printer, m_defaultDirectory);
+    const labels::LabelPrintingStart start = labels::startLabelPrinting(
+        printer, m_defaultDirectory, labels::LabelMessages::memberOffice());
     for (const QString &message : start.messages)
         showError(message);
     if (start.available)
@@ -205,7 +205,6 @@ void TfrmControlPanel::showEvent(QShowEvent *event)
     m_shown = true;
     if (!firstShowing()) {
         // The program ends once its event loop runs; until then nothing else happens here.
-        m_ending = true;
         QMetaObject::invokeMethod(this, &TfrmControlPanel::endProgram, Qt::QueuedConnection);
     }
 }
@@ -220,16 +219,16 @@ bool TfrmControlPanel::firstShowing()
     LoadStockPicker();
     LoadGroupPickers();
 
-    const DbExpected<QMap<RememberedField, QStringList>> texts = rememberedTextsAtStart();
+    const Result<QMap<RememberedField, QStringList>> texts = rememberedTextsAtStart();
     if (texts)
         m_rememberedTexts = *texts;
     else
-        showError(texts.error().text);
-    const DbExpected<QStringList> categories = stockCategoryTexts();
+        showFailure(texts.failure());
+    const Result<QStringList> categories = stockCategoryTexts();
     if (categories)
         m_stockCategories = *categories;
     else
-        showError(categories.error().text);
+        showFailure(categories.failure());
 
     members::addRememberedTexts(*m_memberEditor->townBox(),
                                 m_rememberedTexts.value(RememberedField::Town));
@@ -242,22 +241,14 @@ bool TfrmControlPanel::firstShowing()
 
 void TfrmControlPanel::loadCounties()
 {
-    if (const DbResult read = m_memberEditor->loadCounties(); !read)
-        showError(read.error().text);
+    if (const Result<> read = m_memberEditor->loadCounties(); !read)
+        showFailure(read.failure());
 }
 
 void TfrmControlPanel::endProgram()
 {
     hide();
     QCoreApplication::exit(TablesNotOpenedExitCode);
-}
-
-void TfrmControlPanel::closeEvent(QCloseEvent *event)
-{
-    if (m_ending || askYesNo(QStringLiteral("Close ZE Ziravud?"), Answer::No))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmControlPanel::LoadGroupPickers(members::GroupTypeFilter filter)
@@ -306,9 +297,9 @@ void TfrmControlPanel::btnMemberEnableEditClick()
 void TfrmControlPanel::btnRegisterEnableClick()
 {
     const WaitCursor waiting;
-    const DbExpected<QList<Row>> members = membersInTraining();
+    const Result<QList<Row>> members = membersInTraining();
     if (!members) {
-        showError(members.error().text);
+        showFailure(members.failure());
         return;
     }
     if (members->isEmpty()) {

@@ -58,16 +58,16 @@ UtilitiesPage::UtilitiesPage(QWidget *parent) : QWidget(parent)
 void UtilitiesPage::open()
 {
     m_tabs->setCurrentIndex(0);
-    if (const DbResult weekly = m_payments->showWeekly(); !weekly)
-        showError(weekly.error().text);
+    if (const Result<> weekly = m_payments->showWeekly(); !weekly)
+        showFailure(weekly.failure());
 }
 
 void UtilitiesPage::readLists()
 {
     for (refeditor::ReferenceEditor *editor : std::initializer_list<refeditor::ReferenceEditor *>{
              m_counties, m_fees, m_groups, m_centreDetails, m_membershipTypes, m_instructors}) {
-        if (const DbResult read = editor->refresh(); !read)
-            showError(read.error().text);
+        if (const Result<> read = editor->refresh(); !read)
+            showFailure(read.failure());
     }
 }
 

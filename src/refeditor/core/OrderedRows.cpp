@@ -2,55 +2,54 @@
 
 namespace tolvane::refeditor {
 
-OrderedDelete deleteAndCloseGap(const Table &table, qint32 key, QStringView orderField,
-                                const Select &sameSet)
+Result<> deleteAndCloseGap(const Table &table, qint32 key, Field orderField, const Select &sameSet,
+                           const OrderedDeleteMessages &messages)
 {
     TransactionScope transaction;
     if (!transaction)
-        return {OrderedDelete::Failed::Delete, transaction.error()};
-    const DbExpected<std::optional<Row>> found = table.get(key);
+        return transaction.failure().withMessage(messages.deleteFailed);
+    const Result<std::optional<Row>> found = table.get(key);
     if (!found)
-        return {OrderedDelete::Failed::Delete, found.error()};
+        return found.failure().withMessage(messages.deleteFailed);
     if (!*found)
-        return {OrderedDelete::Failed::Delete,
-                DbError{DbError::Kind::NotFound, table.name(), {}, {}}};
+        return Failure(DataError{DataError::Kind::NotFound, table.name(), {}, {}})
+            .withMessage(messages.deleteFailed);
     const qint32 position = (*found)->integer(orderField);
-    if (const DbResult removed = table.remove(key); !removed)
-        return {OrderedDelete::Failed::Delete, removed.error()};
+    if (const Result<> removed = table.remove(key); !removed)
+        return removed.failure().withMessage(messages.deleteFailed);
     Select behind = sameSet;
     behind.where(orderField, Select::Compare::Greater, position);
-    if (const DbExpected<int> moved = table.add(orderField, -1, behind); !moved)
-        return {OrderedDelete::Failed::Renumbering, moved.error()};
-    if (const DbResult committed = transaction.commit(); !committed)
-        return {OrderedDelete::Failed::Renumbering, committed.error()};
+    if (const Result<int> moved = table.add(orderField, -1, behind); !moved)
+        return moved.failure().withMessage(messages.renumberingFailed);
+    if (const Result<> committed = transaction.commit(); !committed)
+        return committed.failure().withMessage(messages.renumberingFailed);
     return {};
 }
 
-DbResult renumberInOrder(const Table &table, QStringView orderField, const QList<qint32> &keys)
+Result<> renumberInOrder(const Table &table, Field orderField, const QList<qint32> &keys)
 {
     TransactionScope transaction;
     if (!transaction)
-        return transaction.error();
+        return transaction.failure();
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        const DbExpected<std::optional<Row>> found = table.get(keys.at(i));
+        const Result<std::optional<Row>> found = table.get(keys.at(i));
         if (!found)
-            return found.error();
+            return found.failure();
         if (!*found)
-            return DbError{DbError::Kind::NotFound, table.name(), {}, {}};
+            return DataError{DataError::Kind::NotFound, table.name(), {}, {}};
         Row row = **found;
         row.set(orderField, qint32(i + 1));
-        if (const DbExpected<qint32> posted = table.post(row); !posted)
-            return posted.error();
+        if (const Result<qint32> posted = table.post(row); !posted)
+            return posted.failure();
     }
     return transaction.commit();
 }
 
-DbExpected<PickerEntries> orderedEntries(const Table &table, const Select &select,
-                                         QStringView textField)
+Result<PickerEntries> orderedEntries(const Table &table, const Select &select, Field textField)
 {
-    const DbExpected<QList<Row>> rows = table.rows(select);
+    const Result<QList<Row>> rows = table.rows(select);
     if (!rows)
-        return rows.error();
+        return rows.failure();
     PickerEntries entries;
     for (const Row &row : *rows)
         entries.append({row.text(textField), row.key()});

@@ -2,15 +2,15 @@
 
 namespace tolvane::refeditor {
 
-DbExpected<Row> rowToStore(const Table &table, qint32 key)
+Result<Row> rowToStore(const Table &table, qint32 key)
 {
     if (key == 0)
         return table.newRow();
-    const DbExpected<std::optional<Row>> found = table.get(key);
+    const Result<std::optional<Row>> found = table.get(key);
     if (!found)
-        return found.error();
+        return found.failure();
     if (!*found)
-        return DbError{DbError::Kind::NotFound, table.name(), {}, {}};
+        return DataError{DataError::Kind::NotFound, table.name(), {}, {}};
     return **found;
 }
 

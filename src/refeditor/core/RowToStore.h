@@ -6,6 +6,6 @@ namespace tolvane::refeditor {
 
 // The row an editor's store writes: a new row holding the table's defaults for key 0, else the
 // stored row with this key (NotFound when another program deleted it meanwhile).
-DbExpected<Row> rowToStore(const Table &table, qint32 key);
+Result<Row> rowToStore(const Table &table, qint32 key);
 
 } // namespace tolvane::refeditor

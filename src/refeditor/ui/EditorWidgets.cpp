@@ -2,7 +2,8 @@
 
 #include "platform/core/CurrentRow.h"
 #include "platform/ui/FieldBinding.h"
-#include "storage/core/Table.h"
+#include "storage/core/Field.h"
+#include "storage/core/TableDefinition.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -93,21 +94,21 @@ QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent
     return navigator;
 }
 
-QLineEdit *makeFieldBox(const QString &name, const Table &table, QStringView field, QWidget *parent)
+QLineEdit *makeFieldBox(const QString &name, Field field, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    const FieldDefinition *definition =
-        table.definition() ? table.definition()->field(field) : nullptr;
-    if (definition && definition->type == FieldType::Alpha) {
-        box->setMaxLength(definition->size);
-        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * qMin(definition->size, 40) +
+    const FieldDefinition &definition =
+        tableDefinitions().at(field.table()).fields.at(field.index());
+    if (definition.type == FieldType::Alpha) {
+        box->setMaxLength(definition.size);
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * qMin(definition.size, 40) +
                              12);
     }
     return box;
 }
 
-QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, const QString &field, QWidget *parent)
+QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, Field field, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -15,7 +14,7 @@ class QWidget;
 
 namespace tolvane {
 class CurrentRow;
-class Table;
+class Field;
 } // namespace tolvane
 
 namespace tolvane::refeditor {
@@ -34,11 +33,9 @@ QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent
 // A form whose labels stand right-aligned beside fields kept at their own size.
 QFormLayout *makeForm();
 // A line edit as long as the field's Alpha size.
-QLineEdit *makeFieldBox(const QString &name, const Table &table, QStringView field,
-                        QWidget *parent);
+QLineEdit *makeFieldBox(const QString &name, Field field, QWidget *parent);
 // A line edit bound to a field of the current row.
-QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, const QString &field,
-                        QWidget *parent);
+QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, Field field, QWidget *parent);
 // A box for an amount of money: a sign, digits and up to four decimals, right-aligned.
 QLineEdit *makeAmountBox(const QString &name, QWidget *parent);
 // Lets a box take only what can be an amount of money, right-aligned.

@@ -24,10 +24,8 @@ QList<TableModel::Column> columnsOf(const ReferenceEditorSettings &settings)
     if (!settings.columns.isEmpty())
         return settings.columns;
     QList<TableModel::Column> columns;
-    if (const TableDefinition *definition = Table(settings.table).definition()) {
-        for (const FieldDefinition &field : definition->fields)
-            columns.append({field.name, {}});
-    }
+    for (const FieldDefinition &field : settings.table.definition().fields)
+        columns.append({field.name, {}});
     return columns;
 }
 
@@ -198,21 +196,21 @@ void ReferenceEditor::setAddUsable(bool usable)
                           (m_mode == Mode::Browse || m_settings.hideButtonsWhileEntering));
 }
 
-DbResult ReferenceEditor::refresh()
+Result<> ReferenceEditor::refresh()
 {
     return m_model.setSelect(m_select);
 }
 
-DbResult ReferenceEditor::setSelect(const Select &select)
+Result<> ReferenceEditor::setSelect(const Select &select)
 {
     m_select = select;
     return refresh();
 }
 
-void ReferenceEditor::showRead(const DbResult &read)
+void ReferenceEditor::showRead(const Result<> &read)
 {
     if (!read)
-        showError(read.error().text);
+        showFailure(read.failure());
 }
 
 void ReferenceEditor::setMode(Mode mode)
@@ -230,13 +228,6 @@ void ReferenceEditor::setMode(Mode mode)
         m_movePanel->setVisible(mode == Mode::Move);
     showGridBrowsing(m_grid, browsing);
     Q_EMIT modeChanged(mode);
-}
-
-DbExpected<qint32> ReferenceEditor::postCurrentRow()
-{
-    if (const DbResult posted = m_current.post(); !posted)
-        return posted.error();
-    return m_current.row().key();
 }
 
 void ReferenceEditor::showStored(qint32 key)
@@ -276,15 +267,15 @@ void ReferenceEditor::editClick()
     openEntry(m_settings.entry.editingTitle, false);
 }
 
-void ReferenceEditor::storeEntry(const QString &invalidTag, const QString &failure)
+void ReferenceEditor::storeEntry(const QString &invalidTag)
 {
     if (const int invalid = m_operations.countInvalid(); invalid > 0) {
         showError(invalidEntriesMessage(invalid, invalidTag));
         return;
     }
-    const DbExpected<qint32> key = m_operations.store(m_editing);
+    const Result<qint32> key = m_operations.store(m_editing);
     if (!key) {
-        showError(failure);
+        showFailure(key.failure());
         // What was typed is dropped with the refused write.
         m_current.cancel();
     }
@@ -295,12 +286,12 @@ void ReferenceEditor::storeEntry(const QString &invalidTag, const QString &failu
 
 void ReferenceEditor::saveClick()
 {
-    storeEntry(m_settings.entry.saveTag, m_settings.entry.saveFailed);
+    storeEntry(m_settings.entry.saveTag);
 }
 
 void ReferenceEditor::updateClick()
 {
-    storeEntry(m_settings.entry.updateTag, m_settings.entry.updateFailed);
+    storeEntry(m_settings.entry.updateTag);
 }
 
 void ReferenceEditor::cancelClick()
@@ -320,13 +311,11 @@ void ReferenceEditor::deleteClick()
         m_operations.deleteQuestion ? m_operations.deleteQuestion(row) : m_settings.remove.question;
     if (!askYesNo(question, Answer::No))
         return;
-    const OrderedDelete removal = m_operations.remove(row.key());
-    if (removal.failed == OrderedDelete::Failed::Delete)
-        showError(m_settings.remove.failed);
-    else if (removal.failed == OrderedDelete::Failed::Renumbering)
-        showError(m_settings.remove.renumberingFailed);
+    const Result<> removal = m_operations.remove(row.key());
+    if (!removal)
+        showFailure(removal.failure());
     showStored(row.key());
-    if (removal.ok())
+    if (removal)
         Q_EMIT deleted();
 }
 
@@ -341,9 +330,9 @@ void ReferenceEditor::moveClick()
         showError(m_settings.move.noRow);
         return;
     }
-    const DbExpected<PickerEntries> entries = m_operations.moveEntries();
+    const Result<PickerEntries> entries = m_operations.moveEntries();
     if (!entries) {
-        showError(m_settings.move.listFailed);
+        showFailure(entries.failure());
         return;
     }
     fillMoveList(m_moveList, *entries);
@@ -379,8 +368,8 @@ void ReferenceEditor::moveDownClick()
 
 void ReferenceEditor::moveOKClick()
 {
-    if (!m_operations.reorder(moveListKeys(m_moveList)))
-        showError(m_settings.move.failed);
+    if (const Result<> reordered = m_operations.reorder(moveListKeys(m_moveList)); !reordered)
+        showFailure(reordered.failure());
     showStored(m_current.row().key());
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/CurrentRow.h"
 #include "platform/core/TableModel.h"
-#include "refeditor/core/OrderedRows.h"
 #include "refeditor/ui/ReferenceEditorSettings.h"
+#include "storage/core/PickerEntry.h"
 
 #include <QWidget>
 #include <functional>
@@ -46,21 +46,21 @@ public:
         std::function<int()> countInvalid;
         // Stores the entry as a new row (key 0) or over the row with this key; the stored
         // row's key.
-        std::function<DbExpected<qint32>(qint32 key)> store;
-        std::function<OrderedDelete(qint32 key)> remove;
+        std::function<Result<qint32>(qint32 key)> store;
+        std::function<Result<>(qint32 key)> remove;
         // The question asked before a delete; the settings' question when not given.
         std::function<QString(const Row &row)> deleteQuestion;
         // The move list's entries and storing its order; only with a move panel.
-        std::function<DbExpected<PickerEntries>()> moveEntries;
-        std::function<DbResult(const QList<qint32> &keys)> reorder;
+        std::function<Result<PickerEntries>()> moveEntries;
+        std::function<Result<>(const QList<qint32> &keys)> reorder;
     };
 
     explicit ReferenceEditor(ReferenceEditorSettings settings, QWidget *parent = nullptr);
 
     // Reads the list again in its order.
-    DbResult refresh();
+    Result<> refresh();
     // Lists the rows of another select (a detail list following its master).
-    DbResult setSelect(const Select &select);
+    Result<> setSelect(const Select &select);
 
     Mode mode() const { return m_mode; }
 
@@ -97,8 +97,6 @@ protected:
     void addAboveList(QLayout *controls);
     // ADD usable or not while browsing (no row can be added yet).
     void setAddUsable(bool usable);
-    // Writes the entry made in the boxes bound to the current row; the row's key.
-    DbExpected<qint32> postCurrentRow();
     // Reads the list again, stays on the row with this key and browses.
     void showStored(qint32 key);
 
@@ -108,9 +106,9 @@ private:
     QFrame *makeMovePanel();
     void setMode(Mode mode);
     void openEntry(const QString &title, bool adding);
-    void storeEntry(const QString &invalidTag, const QString &failure);
+    void storeEntry(const QString &invalidTag);
     void moveSelected(int step, const QString &noneSelected);
-    void showRead(const DbResult &read);
+    void showRead(const Result<> &read);
 
     ReferenceEditorSettings m_settings;
     Operations m_operations;

@@ -8,15 +8,16 @@
 namespace tolvane::refeditor {
 
 // What one reference editor is called and what it says: its control names (the tests and
-// anyone reading the window find the controls by them) and its messages. An empty name leaves
-// that control out.
+// anyone reading the window find the controls by them) and the messages of the window itself
+// (the operations that store, delete and reorder say their own failures). An empty name
+// leaves that control out.
 struct ReferenceEditorSettings
 {
     QString name;  // the page's object name
     QString title; // the bold title above the list; none when empty
 
     // The list: a table's rows in the order of a select, one column a field.
-    QString table;
+    TableId table;
     QList<TableModel::Column> columns; // empty: every field, titled with its name
     Select order;
     QString grid;
@@ -41,22 +42,19 @@ struct ReferenceEditorSettings
         QString addingTitle, editingTitle;
         QString noRowToEdit;
         QString saveTag, updateTag; // the tags of the invalid-entries message
-        QString saveFailed, updateFailed;
     } entry;
 
     struct Delete
     {
         QString noRow;
         QString question; // asked with No as the default button
-        QString failed;
-        QString renumberingFailed; // for rows kept in a numbered order
     } remove;
 
     // The move panel, for rows kept in a numbered order; no MOVE when its title is empty.
     struct Move
     {
         QString title, list, buttonPrefix; // buttons prefix + "MoveUp", "MoveDown", "MoveOK"...
-        QString noRow, listFailed, noneSelectedUp, noneSelectedDown, failed;
+        QString noRow, noneSelectedUp, noneSelectedDown;
     } move;
 };
 
