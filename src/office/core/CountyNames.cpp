@@ -16,14 +16,11 @@ Result<qint32> storeCounty(qint32 key, const QString &name)
         key == 0 ? QStringLiteral("Unable to INSERT new record in the County Data Table [TL:L2879]")
                  : QStringLiteral("Unable to UPDATE record in the County Data Table [TL:L2930]");
     const Table counties(tables::countynames);
-    Result<Row> row = refeditor::rowToStore(counties, key);
+    Result<Row> row = refeditor::rowToStore(counties, key, failed);
     if (!row)
-        return row.failure().withMessage(failed);
+        return row.failure();
     row->set(fields::countynames::County, name);
-    const Result<qint32> posted = counties.post(*row);
-    if (!posted)
-        return posted.failure().withMessage(failed);
-    return *posted;
+    return refeditor::storeRow(counties, *row, failed);
 }
 
 Result<> deleteCounty(qint32 key)

@@ -25,9 +25,9 @@ Result<qint32> storeFee(qint32 key, const FeeEntry &fee)
         key == 0 ? QStringLiteral("Unable to INSERT new record in Fees Table. [TL:L2592]")
                  : QStringLiteral("Unable to UPDATE Fees Table [TL:L2641]");
     const Table fees(tables::fees);
-    Result<Row> row = refeditor::rowToStore(fees, key);
+    Result<Row> row = refeditor::rowToStore(fees, key, failed);
     if (!row)
-        return row.failure().withMessage(failed);
+        return row.failure();
     if (key == 0) {
         const Result<int> count = fees.count();
         if (!count)
@@ -37,10 +37,7 @@ Result<qint32> storeFee(qint32 key, const FeeEntry &fee)
     row->set(fee::TypeofFee, fee.type);
     row->set(fee::FeeCode, fee.code);
     row->set(fee::FeeValue, fee.amount.value_or(Money()));
-    const Result<qint32> posted = fees.post(*row);
-    if (!posted)
-        return posted.failure().withMessage(failed);
-    return *posted;
+    return refeditor::storeRow(fees, *row, failed);
 }
 
 Result<> deleteFee(qint32 key)

@@ -83,9 +83,9 @@ Result<qint32> storeGrade(qint32 group, qint32 key, const GradeEntry &entry)
                                  grade::GroupRefno.name().toString(),
                                  QStringLiteral("no group is chosen")})
             .withMessage(failed);
-    Result<Row> row = refeditor::rowToStore(grades, key);
+    Result<Row> row = refeditor::rowToStore(grades, key, failed);
     if (!row)
-        return row.failure().withMessage(failed);
+        return row.failure();
     if (key == 0) {
         const Result<int> count = grades.count(gradesOfGroup(group));
         if (!count)
@@ -96,10 +96,7 @@ Result<qint32> storeGrade(qint32 group, qint32 key, const GradeEntry &entry)
     row->set(grade::Gradedescription, entry.description);
     row->set(grade::GradeTot, entry.sessions.trimmed().toInt());
     row->set(grade::GradeStockCode, entry.stockItem);
-    const Result<qint32> posted = grades.post(*row);
-    if (!posted)
-        return posted.failure().withMessage(failed);
-    return *posted;
+    return refeditor::storeRow(grades, *row, failed);
 }
 
 // Members of the group hold their grade by its number: they follow it in the same

@@ -93,9 +93,9 @@ Result<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &en
             : (weekly ? QStringLiteral("Unable to UPDATE Payments Table [TL:L6371]")
                       : QStringLiteral("Unable to UPDATE record in Payments Table [TL:L7115]"));
     const Table payments(tables::payments);
-    Result<Row> row = refeditor::rowToStore(payments, key);
+    Result<Row> row = refeditor::rowToStore(payments, key, failed);
     if (!row)
-        return row.failure().withMessage(failed);
+        return row.failure();
     const bool credit = entry.creditOrDebit == creditOrDebitChoices().constFirst();
     row->set(pay::Description, entry.description);
     row->set(pay::Value, signedAmount(entry.amount.value_or(Money()), credit));
@@ -109,10 +109,7 @@ Result<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &en
         row->set(pay::DayofMonth, entry.day);
         row->set(pay::PayTypeMonth, entry.method);
     }
-    const Result<qint32> posted = payments.post(*row);
-    if (!posted)
-        return posted.failure().withMessage(failed);
-    return *posted;
+    return refeditor::storeRow(payments, *row, failed);
 }
 
 Result<> deletePayment(PaymentKind kind, qint32 key)

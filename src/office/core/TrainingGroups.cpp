@@ -16,19 +16,16 @@ constexpr qint32 martialArt = 1;
 Result<qint32> store(qint32 key, const GroupEntry &entry, const QString &failed)
 {
     const Table groups(tables::groupnames);
-    Result<Row> row = refeditor::rowToStore(groups, key);
+    Result<Row> row = refeditor::rowToStore(groups, key, failed);
     if (!row)
-        return row.failure().withMessage(failed);
+        return row.failure();
     row->set(group::Clubname, entry.name);
     row->set(group::ClubType, entry.type);
     row->set(group::Clubinstructor, entry.instructor);
     row->set(group::Maxnumber, entry.largestClass ? QVariant(*entry.largestClass) : QVariant());
     for (int day = 0; day < 7; ++day)
         row->set(groupWeekdayFields().at(day), entry.days.at(day));
-    const Result<qint32> posted = groups.post(*row);
-    if (!posted)
-        return posted.failure().withMessage(failed);
-    return *posted;
+    return refeditor::storeRow(groups, *row, failed);
 }
 
 // The two grades are one write: a group never gets a junior grade without its senior one.
