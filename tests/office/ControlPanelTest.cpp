@@ -1,6 +1,6 @@
 #include "OfficeFixture.h"
 #include "frame/ui/ClosingQuestion.h"
-#include "office/ui/ControlPanelPages.h"
+#include "office/ui/UtilitiesPage.h"
 
 #include <QAction>
 #include <QFile>

@@ -15,6 +15,7 @@ TEST(TCountiesEditor, RefusesABlankNameAndKeepsTheListInNameOrder)
     db.exec("INSERT INTO countynames (County) VALUES ('Carrow'), ('Avonshire')");
     ScopedRecordingMessages messages({Answer::Yes});
     TCountiesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
     editor.show();
     auto *grid = test::control<QTableView>(editor, "DBGridCountyEditor");
 

@@ -1,6 +1,7 @@
 #include "office/core/FeeCategories.h"
 
 #include "EditorDriver.h"
+#include "office/core/AmountText.h"
 #include "office/ui/TFeesEditor.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
@@ -49,6 +50,18 @@ TEST(InvalidEntriesMessage, CountsOneEntryOrMany)
         QStringLiteral("3 entries have invalid data! please correct and try again [TL:L2581]"));
 }
 
+TEST(AmountText, ShowsTwoDecimalsAndNoAmountRounded)
+{
+    const struct
+    {
+        qint64 units;
+        const char *shown;
+    } cases[] = {{0, "0.00"},         {40000, "4.00"},    {45000, "4.50"},
+                 {-450000, "-45.00"}, {123450, "12.345"}, {-5, "-0.0005"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(office::amountText(Money::fromUnits(c.units)), QLatin1StringView(c.shown));
+}
+
 TEST(FeeCategories, CountsEveryEntryThatCannotBeStored)
 {
     const auto money = [](qint64 units) { return std::optional(Money::fromUnits(units)); };
@@ -69,7 +82,7 @@ TEST(FeeCategories, AddGoesLastAndDeleteClosesTheGap)
 {
     Fees fees;
     const DbExpected<qint32> added =
-        addFee({QStringLiteral("E"), QStringLiteral("E1"), Money::fromUnits(0)});
+        storeFee(0, {QStringLiteral("E"), QStringLiteral("E1"), Money::fromUnits(0)});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(fees.order().last(), QStringLiteral("E:5"));
 
@@ -82,8 +95,11 @@ TEST(FeeCategories, AFailedRenumberingUndoesTheDelete)
     Fees fees;
     fees.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF FeesOrder ON fees "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    const OrderedDelete deleted = deleteFee(2);
-    EXPECT_EQ(deleted.failed, OrderedDelete::Failed::Renumbering);
+    const Result<> deleted = deleteFee(2);
+    ASSERT_FALSE(deleted.ok());
+    EXPECT_EQ(
+        deleted.failure().text(),
+        QStringLiteral("Unable to perform the renumbering of the Green Fee Records. [TL:L2477]"));
     EXPECT_EQ(fees.order(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
 }
 
@@ -104,10 +120,11 @@ TEST(TFeesEditor, AddRefusesThreeInvalidEntriesThenStoresTheCategoryLast)
     Fees fees;
     ScopedRecordingMessages messages;
     TFeesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
     editor.show();
 
     test::click(editor, "btnFeeEditorAdd");
-    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditFeeValue")->text(), QStringLiteral("0"));
+    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditFeeValue")->text(), QStringLiteral("0.00"));
     test::type(editor, "DBEditFeeValue", QStringLiteral("-1"));
     test::click(editor, "btnFeeEditorOKSave");
     EXPECT_EQ(messages.texts(),
@@ -130,6 +147,7 @@ TEST(TFeesEditor, DeleteRenumbersAndMoveStoresTheListOrder)
     Fees fees;
     ScopedRecordingMessages messages({Answer::Yes});
     TFeesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
     editor.show();
     auto *grid = test::control<QTableView>(editor, "DBGridFeeEditor");
 
@@ -149,4 +167,27 @@ TEST(TFeesEditor, DeleteRenumbersAndMoveStoresTheListOrder)
     test::click(editor, "btnFeeEditorMoveOK");
     EXPECT_EQ(fees.order(), (QStringList{"C:1", "A:2", "D:3"}));
     EXPECT_TRUE(grid->isEnabled());
+}
+
+TEST(TFeesEditor, TheListAndTheAmountBoxShowMoneyWithTwoDecimalsAlignedRight)
+{
+    Fees fees;
+    ScopedRecordingMessages messages;
+    TFeesEditor editor;
+    ASSERT_TRUE(editor.refresh().ok());
+    editor.show();
+    auto *grid = test::control<QTableView>(editor, "DBGridFeeEditor");
+    int column = -1;
+    for (int i = 0; i < grid->model()->columnCount(); ++i) {
+        if (grid->model()->headerData(i, Qt::Horizontal).toString() == u"FeeValue")
+            column = i;
+    }
+    ASSERT_GE(column, 0);
+    const QModelIndex value = grid->model()->index(0, column);
+    EXPECT_EQ(value.data().toString(), QStringLiteral("5.00"));
+    EXPECT_TRUE(value.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    test::click(editor, "btnFeeEditorEdit");
+    auto *amount = test::control<QLineEdit>(editor, "DBEditFeeValue");
+    EXPECT_EQ(amount->text(), QStringLiteral("5.00"));
+    EXPECT_TRUE(amount->alignment() & Qt::AlignRight);
 }

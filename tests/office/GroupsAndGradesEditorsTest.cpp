@@ -30,11 +30,12 @@ struct Pages
     {
         for (const QString &statement : fixture)
             db.exec(statement);
-        groups.refresh();
+        EXPECT_TRUE(groups.refresh().ok());
         pickers.addGroupPicker(grades.groupPicker(), WhenNoGroups::StayEmpty);
         pickers.addStockPicker(grades.stockPicker());
         pickers.addInstructorPicker(groups.instructorPicker());
-        QObject::connect(&groups, &TGroupsEditor::groupsChanged, &grades, [this] { loadGroups(); });
+        QObject::connect(&groups, &refeditor::ReferenceEditor::stored, &grades,
+                         [this] { loadGroups(); });
         QObject::connect(&groups, &TGroupsEditor::instructorPickerWanted, &grades,
                          [this] { pickers.loadInstructors(); });
         loadGroups();
@@ -110,7 +111,7 @@ TEST(TGroupsEditor, TheFirstGroupSavedIsChosenAtOnceInTheGradesEditor)
 {
     Pages pages({instructor});
     ScopedRecordingMessages messages;
-    QSignalSpy changed(&pages.groups, &TGroupsEditor::groupsChanged);
+    QSignalSpy changed(&pages.groups, &refeditor::ReferenceEditor::stored);
     EXPECT_FALSE(test::control<QPushButton>(pages.grades, "btnGradeEditorAdd")->isEnabled());
 
     test::click(pages.groups, "btnAddGroup");
@@ -250,7 +251,7 @@ TEST(TGroupsEditor, DeletingAGroupAsksByNameAndKeepsItsGrades)
 {
     Pages pages({twoGroups, yogaGrades});
     ScopedRecordingMessages messages({Answer::Yes});
-    QSignalSpy deleted(&pages.groups, &TGroupsEditor::groupDeleted);
+    QSignalSpy deleted(&pages.groups, &refeditor::ReferenceEditor::deleted);
     test::control<QTableView>(pages.groups, "DBGridGRPedit")->selectRow(0);
     test::click(pages.groups, "btnDelGroup");
     EXPECT_EQ(messages.texts(), QStringList{"Delete Karate ?"});
@@ -259,4 +260,30 @@ TEST(TGroupsEditor, DeletingAGroupAsksByNameAndKeepsItsGrades)
               QStringLiteral("Yoga"));
     // The window refills its pickers on the signal; the grades stay.
     EXPECT_EQ(pages.db.scalar("SELECT COUNT(*) FROM gradenames").toInt(), 2);
+}
+
+TEST(TGroupsEditor, AGroupWithNoClassSizeStoresNone)
+{
+    Pages pages({instructor});
+    ScopedRecordingMessages messages;
+    test::click(pages.groups, "btnAddGroup");
+    EXPECT_EQ(test::control<QLineEdit>(pages.groups, "DBEditMaxnumber")->text(), QString());
+    test::type(pages.groups, "DBEditGroupName", QStringLiteral("Karate"));
+    pages.groups.instructorPicker()->setCurrentIndex(1);
+    test::control<QComboBox>(pages.groups, "cbEditGroupType")->setCurrentIndex(1);
+    test::click(pages.groups, "btnGRPsave");
+    EXPECT_TRUE(pages.db.scalar("SELECT Maxnumber FROM groupnames").isNull());
+
+    test::click(pages.groups, "btnEditGroup");
+    EXPECT_EQ(test::control<QLineEdit>(pages.groups, "DBEditMaxnumber")->text(), QString());
+    test::type(pages.groups, "DBEditMaxnumber", QStringLiteral("12"));
+    test::click(pages.groups, "btnGRPupdate");
+    EXPECT_EQ(pages.db.scalar("SELECT Maxnumber FROM groupnames").toInt(), 12);
+    test::click(pages.groups, "btnEditGroup");
+    EXPECT_EQ(test::control<QLineEdit>(pages.groups, "DBEditMaxnumber")->text(),
+              QStringLiteral("12"));
+    test::type(pages.groups, "DBEditMaxnumber", QString());
+    test::click(pages.groups, "btnGRPupdate");
+    EXPECT_TRUE(pages.db.scalar("SELECT Maxnumber FROM groupnames").isNull());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }

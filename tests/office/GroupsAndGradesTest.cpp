@@ -2,6 +2,7 @@
 #include "office/core/TrainingGroups.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -35,6 +36,13 @@ struct Grades
             .toString();
     }
 };
+
+// The message of a default mark that could not be set; empty when it was set.
+QString markFailure(qint32 grade, char mark)
+{
+    const Result<> marked = setDefaultMark(grade, QLatin1Char(mark));
+    return marked ? QString() : marked.failure().text();
+}
 
 GroupEntry group(const QString &name, qint32 type, qint32 instructor = 1)
 {
@@ -97,7 +105,7 @@ TEST(GradeSets, AGradeGoesLastInItsGroupAndNeedsAGroup)
 {
     Grades grades;
     const DbExpected<qint32> added =
-        addGrade(2, {QStringLiteral("Teacher"), QStringLiteral("10"), 7});
+        storeGrade(2, 0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(grades.db
                   .scalar("SELECT Gradenumber || GradeTot || GradeStockCode || "
@@ -105,7 +113,7 @@ TEST(GradeSets, AGradeGoesLastInItsGroupAndNeedsAGroup)
                           {*added})
                   .toString(),
               QStringLiteral("3107-"));
-    EXPECT_FALSE(addGrade(0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7}).ok());
+    EXPECT_FALSE(storeGrade(0, 0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7}).ok());
     EXPECT_EQ(grades.db.scalar("SELECT COUNT(*) FROM gradenames WHERE GroupRefno = 0").toInt(), 0);
 }
 
@@ -127,10 +135,10 @@ TEST(GradeSets, AMoveNumbersByKeyEvenWhenTwoDescriptionsAreEqual)
 TEST(GradeSets, MovingAMarkLeavesOneAndRefusesAMarkedGrade)
 {
     Grades grades;
-    EXPECT_EQ(setDefaultMark(13, QLatin1Char('J')).outcome, MarkResult::Outcome::Set);
+    EXPECT_TRUE(setDefaultMark(13, QLatin1Char('J')).ok());
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1: ,12:2:-,13:3:J,14:4:-,15:5:S"));
-    EXPECT_EQ(setDefaultMark(15, QLatin1Char('J')).outcome, MarkResult::Outcome::AlreadyMarked);
-    EXPECT_EQ(setDefaultMark(99, QLatin1Char('S')).outcome, MarkResult::Outcome::NotFound);
+    EXPECT_EQ(markFailure(15, 'J'), "Unable to set the default: possibly already set! [TL:L6022]");
+    EXPECT_EQ(markFailure(99, 'S'), "Unable to locate grade record to update. [TL:L6110]");
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1: ,12:2:-,13:3:J,14:4:-,15:5:S"));
     EXPECT_EQ(grades.grades(2), QStringLiteral("21:1:J,22:2:S"));
 }
@@ -140,6 +148,64 @@ TEST(GradeSets, AMarkThatCannotBeSetStaysWhereItWas)
     Grades grades;
     grades.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF Gradecode ON gradenames "
                    "WHEN NEW.Gradecode = 'J' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_EQ(setDefaultMark(13, QLatin1Char('J')).outcome, MarkResult::Outcome::SetFailed);
+    EXPECT_EQ(markFailure(13, 'J'), "Unable to update grade code. [TL:L6054]");
+    EXPECT_EQ(grades.grades(1), QStringLiteral("11:1:J,12:2:-,13:3:-,14:4:-,15:5:S"));
+}
+
+TEST(GradeSets, MembersFollowTheirGradeWhenGradesAreDeletedOrMoved)
+{
+    struct Case
+    {
+        const char *change;
+        std::function<bool()> apply;
+        // "surname:number:the belt now at that number:the next belt by number" of each member
+        QString members;
+    } cases[] = {
+        {"grade 2 deleted", [] { return deleteGrade(12).ok(); },
+         "Ann:2:Orange:Green,Bob:3:Green:Black,Cy:2:Orange:Green,Di:2:Not Applicable:"},
+        {"grade 4 moved to the top",
+         [] {
+             return reorderGrades({14, 11, 12, 13, 15}).ok();
+         },
+         "Ann:4:Orange:Black,Bob:1:Green:White,Cy:3:Yellow:Orange,Di:2:Not Applicable:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        Grades grades;
+        // Ann at Orange (3) and Bob at Green (4) of Karate, Cy at the deleted or moved Yellow
+        // (2), Di of Yoga at 2.
+        grades.db.exec("INSERT INTO personaldetails (Surname, Clubnumber, Gradenumber, "
+                       "Gradedescription) VALUES ('Ann', 1, 3, 'Orange'), ('Bob', 1, 4, 'Green'), "
+                       "('Cy', 1, 2, 'Yellow'), ('Di', 2, 2, 'Not Applicable')");
+        ASSERT_TRUE(c.apply());
+        EXPECT_EQ(grades.db
+                      .scalar("SELECT group_concat(p.Surname || ':' || p.Gradenumber || ':' || "
+                              "g.Gradedescription || ':' || ifnull(n.Gradedescription, ''), ',') "
+                              "FROM (SELECT * FROM personaldetails ORDER BY Surname) p "
+                              "JOIN gradenames g ON g.GroupRefno = p.Clubnumber AND "
+                              "g.Gradenumber = p.Gradenumber LEFT JOIN gradenames n ON "
+                              "n.GroupRefno = p.Clubnumber AND n.Gradenumber = p.Gradenumber + 1")
+                      .toString(),
+                  c.members);
+        // The members keep the descriptions they stored.
+        EXPECT_EQ(grades.db
+                      .scalar("SELECT group_concat(Gradedescription, ',') FROM "
+                              "(SELECT * FROM personaldetails ORDER BY Surname)")
+                      .toString(),
+                  QStringLiteral("Orange,Green,Yellow,Not Applicable"));
+    }
+}
+
+TEST(GradeSets, AMemberThatCannotFollowUndoesTheDelete)
+{
+    Grades grades;
+    grades.db.exec("INSERT INTO personaldetails (Surname, Clubnumber, Gradenumber) "
+                   "VALUES ('Ann', 1, 3)");
+    grades.db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF Gradenumber ON personaldetails "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(deleteGrade(12).failure().text(),
+              QStringLiteral("Unable to perform the renumbering of the Grade Records. [TL:L5708]"));
+    EXPECT_EQ(grades.grades(1), QStringLiteral("11:1:J,12:2:-,13:3:-,14:4:-,15:5:S"));
+    EXPECT_FALSE(reorderGrades({14, 11, 12, 13, 15}).ok());
     EXPECT_EQ(grades.grades(1), QStringLiteral("11:1:J,12:2:-,13:3:-,14:4:-,15:5:S"));
 }

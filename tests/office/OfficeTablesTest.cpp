@@ -1,7 +1,7 @@
 #include "office/core/OfficeTables.h"
 
-#include "storage/core/OpenTables.h"
 #include "storage/core/Database.h"
+#include "storage/core/OpenTables.h"
 #include "storage/core/Storage.h"
 #include "support/TempInstallation.h"
 

@@ -1,4 +1,5 @@
 #include "OfficeFixture.h"
+#include "refeditor/ui/ReferenceEditor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -222,4 +223,14 @@ TEST_F(ProgramWiring, ACountySavedInTheCountiesEditorIsOfferedToTheMemberEditor)
     EXPECT_EQ(items(*child<QComboBox>(*window, "DBLookupComboBoxCounty")),
               (QStringList{"", "Kent"}));
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}
+
+TEST_F(ProgramWiring, AGroupPickerRefillThatFailsAfterADeleteSaysSoOnce)
+{
+    auto window = showWindow();
+    QWidget *groups = openUtilitiesTab(*window, "Groups Editor");
+    db.exec("DROP TABLE groupnames");
+    Q_EMIT qobject_cast<refeditor::ReferenceEditor *>(groups)->deleted();
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Unable to load combo boxes with group names. [TL:L1894]"});
 }

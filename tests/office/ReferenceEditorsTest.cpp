@@ -1,5 +1,7 @@
 #include "OfficeFixture.h"
+#include "office/core/CentreDetails.h"
 #include "platform/core/Clock.h"
+#include "storage/core/Table.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -277,4 +279,34 @@ TEST_F(ReferenceEditors, EditingAnEntryToABlankNameIsRefusedWithItsUpdateTag)
                         "countynames, fees, payments, groupnames, Membership, instructor")
                   .toString(),
               QStringLiteral("WhiteKentAdultRentKarateAdultKim"));
+}
+
+TEST_F(ReferenceEditors, TheMinimumInstructorsPaymentTakesOnlyAnAmount)
+{
+    const struct
+    {
+        const char *name;
+        const char *minimum;
+        int invalid;
+    } cases[] = {{"Centre", "", 0},    {"Centre", "12.50", 0}, {"Centre", " 5 ", 0},
+                 {"Centre", "abc", 1}, {"Centre", "£5", 1},    {"", "5,00", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.minimum);
+        Row centre = Table(u"clubnames").newRow();
+        centre.set(u"Clubname", QLatin1StringView(c.name));
+        centre.set(u"Minimumpayment", QLatin1StringView(c.minimum));
+        EXPECT_EQ(office::invalidCentreDetails(centre), c.invalid);
+    }
+
+    db.exec("INSERT INTO clubnames (Clubname, Minimumpayment) VALUES ('Tolvane Centre', 'ten')");
+    auto window = showWindow();
+    click(*window, "btnClubEditorEdit");
+    click(*window, "btnClubEditorOKUpdate");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"1 entry has invalid data! please correct and try again [TL:L5513]"});
+    // The box takes no letters: what is typed stays an amount.
+    type(*window, "DBEditMinimumpayment", QStringLiteral("1x5.5"));
+    EXPECT_EQ(child<QLineEdit>(*window, "DBEditMinimumpayment")->text(), QStringLiteral("15.5"));
+    click(*window, "btnClubEditorOKUpdate");
+    EXPECT_EQ(db.scalar("SELECT Minimumpayment FROM clubnames").toString(), QStringLiteral("15.5"));
 }

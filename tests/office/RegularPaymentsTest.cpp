@@ -107,7 +107,8 @@ TEST(TPaymentsEditor, AddsAWeeklyDebitAndListsEachKindOnItsOwnTab)
 
     test::click(editor, "btnPaymentEditorAdd");
     auto *creditOrDebit = test::control<QComboBox>(editor, "ComboBoxPaymentEditorCorD");
-    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditPaymentValue")->text(), QStringLiteral("0"));
+    EXPECT_EQ(test::control<QLineEdit>(editor, "DBEditPaymentValue")->text(),
+              QStringLiteral("0.00"));
     EXPECT_EQ(test::control<QComboBox>(editor, "ComboBoxPaymentEditorDOW")->currentText(),
               QStringLiteral("SUNDAY"));
     EXPECT_EQ(creditOrDebit->currentText(), QStringLiteral("CREDIT"));
@@ -215,4 +216,45 @@ TEST(TPaymentsEditor, AMonthlyCreditTypedNegativeIsStoredPositiveOnItsDay)
     EXPECT_TRUE(row.value(7).isNull());
     EXPECT_FALSE(row.next());
     EXPECT_EQ(test::control<QTableView>(editor, "DBGridPayMonth")->model()->rowCount(), 1);
+}
+
+TEST(TPaymentsEditor, EditOpensOnTheStoredDayAndUpdateKeepsIt)
+{
+    struct Case
+    {
+        const char *stored; // PaymentDay of a weekly row, DayofMonth of a monthly one
+        bool weekly;
+        const char *shown;
+        const char *kept; // what the day reads after Update
+    } cases[] = {
+        {"09", false, "09", "09"},     {"9", false, "09", "09"},       {"28", false, "28", "28"},
+        {"3", true, "WEDNESDAY", "3"}, {nullptr, true, "SUNDAY", "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "NULL");
+        test::TestDatabase db;
+        const QVariant stored = c.stored ? QVariant(QString::fromLatin1(c.stored)) : QVariant();
+        db.exec(c.weekly ? "INSERT INTO payments (PWeek, PMonth, Description, PaymentDay, "
+                           "PaymentType, Value) VALUES (1, 0, 'Rent', ?, 'D', -20)"
+                         : "INSERT INTO payments (PWeek, PMonth, Description, DayofMonth, "
+                           "PaymentType, Value, PayTypeMonth) VALUES (0, 1, 'Rent', ?, 'D', -20, "
+                           "'DD')",
+                {stored});
+        ScopedRecordingMessages messages;
+        TPaymentsEditor editor;
+        editor.show();
+        ASSERT_TRUE(editor.showWeekly().ok());
+        test::control<QTabWidget>(editor, "PageControl4")->setCurrentIndex(c.weekly ? 0 : 1);
+        test::click(editor, c.weekly ? "btnPaymentEditorEdit" : "btnPayMonthEdit");
+        EXPECT_EQ(test::control<QComboBox>(editor,
+                                           c.weekly ? "ComboBoxPaymentEditorDOW" : "cbPayMonthDoW")
+                      ->currentText(),
+                  QLatin1StringView(c.shown));
+        test::click(editor, c.weekly ? "btnPaymentEditorOKUpdate" : "btnPayMonthUpdate");
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+        EXPECT_EQ(db.scalar(c.weekly ? "SELECT PaymentDay FROM payments"
+                                     : "SELECT DayofMonth FROM payments")
+                      .toString(),
+                  QLatin1StringView(c.kept));
+    }
 }

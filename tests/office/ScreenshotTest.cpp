@@ -50,3 +50,60 @@ TEST_F(OfficeFixture, TheHomeUtilitiesAndMemberPagesPaint)
         member.save(folder + QStringLiteral("/office-member-summary.png"));
     }
 }
+
+// Paints every editor of the Utilities page at 1024×768, browsing and with its entry open; with
+// TOLVANE_SCREENSHOT_DIR set the pictures are kept there for a person to look at.
+TEST_F(OfficeFixture, EveryUtilitiesEditorPaintsBrowsingAndInEntry)
+{
+    db.exec("INSERT INTO clubnames (Clubname, Address1, Minimumpayment, Percentpayment) "
+            "VALUES ('Tolvane Centre', '1 High Street', '15.00', 50)");
+    db.exec("INSERT INTO instructor (Clubinstructor, Telephone) VALUES ('Kim Taylor', '0113')");
+    db.exec("INSERT INTO groupnames (ClubUnique, ClubType, Clubname, Clubinstructor, Maxnumber) "
+            "VALUES (1, 1, 'Junior Karate', 1, 20)");
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription) VALUES (1, 1, 'Belt')");
+    db.exec("INSERT INTO gradenames (GroupRefno, Gradenumber, Gradedescription, GradeTot, "
+            "Gradecode, GradeStockCode) VALUES (1, 1, 'White', 20, 'J', 1)");
+    db.exec("INSERT INTO countynames (County) VALUES ('West Yorkshire')");
+    db.exec("INSERT INTO fees (FeesOrder, TypeofFee, FeeCode, FeeValue) VALUES "
+            "(1, 'Adult', 'AD', 5), (2, 'Junior', 'JU', 4.5)");
+    db.exec("INSERT INTO payments (PWeek, PMonth, Description, PaymentDay, DayofWeek, "
+            "PaymentType, Value) VALUES (1, 0, 'Hall rent', 0, 'SUNDAY', 'D', -45)");
+    db.exec("INSERT INTO Membership (MemberTypeDesc) VALUES ('Family')");
+    auto window = showWindow();
+    window->resize(1024, 768);
+    click(*window, "btnUtilEnable");
+    const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    const struct
+    {
+        const char *file;
+        int tab;
+        const char *edit;
+        const char *cancel;
+    } editors[] = {
+        {"centre", 0, "btnClubEditorEdit", "btnClubEditorCancel"},
+        {"grades", 1, "btnGradeEditorEdit", "btnGradeEditorCancel"},
+        {"counties", 2, "btnCountyEditorEdit", "btnCountyEditorCancel"},
+        {"fees", 3, "btnFeeEditorEdit", "FeeEditorCancel"},
+        {"payments", 4, "btnPaymentEditorEdit", "btnPaymentEditorCancel"},
+        {"groups", 6, "btnEditGroup", "btnGRPcancel"},
+        {"membership-types", 7, "btnMembTypeEditEDIT", "btnMTEcancel"},
+        {"instructors", 8, "btnEditInstructor", "btnCancelInstructor"},
+    };
+    for (const auto &editor : editors) {
+        SCOPED_TRACE(editor.file);
+        window->PageControl2()->setCurrentIndex(editor.tab);
+        const QPixmap browsing = window->grab();
+        click(*window, editor.edit);
+        const QPixmap entry = window->grab();
+        click(*window, editor.cancel);
+        EXPECT_FALSE(browsing.isNull());
+        EXPECT_FALSE(entry.isNull());
+        if (!folder.isEmpty()) {
+            const QString name =
+                folder + QStringLiteral("/office-") + QLatin1StringView(editor.file);
+            browsing.save(name + QStringLiteral(".png"));
+            entry.save(name + QStringLiteral("-entry.png"));
+        }
+    }
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}

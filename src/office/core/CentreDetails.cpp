@@ -1,18 +1,25 @@
 #include "office/core/CentreDetails.h"
 
-#include "storage/core/Table.h"
+#include "platform/core/MoneyText.h"
 #include "platform/core/Trim.h"
+#include "refeditor/core/PostedRow.h"
+#include "storage/core/Fields.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::office {
 
+namespace club = fields::clubnames;
+
 Select centreDetailsOrder()
 {
-    return Select(u"idxClubUnique");
+    return Select(indexes::clubnames::idxClubUnique);
 }
 
 int invalidCentreDetails(const Row &centre)
 {
-    return trimText(centre.text(u"Clubname")).isEmpty() ? 1 : 0;
+    const QString minimum = trimText(centre.text(club::Minimumpayment));
+    return int(trimText(centre.text(club::Clubname)).isEmpty()) +
+           int(!minimum.isEmpty() && !parseMoney(minimum));
 }
 
 QString postCodeText(const QString &typed)
@@ -20,16 +27,22 @@ QString postCodeText(const QString &typed)
     return typed.toUpper();
 }
 
-DbExpected<bool> seedCentreDetails(const QString &centreName)
+Result<qint32> postCentreDetails(CurrentRow &centre)
 {
-    const Table clubs(u"clubnames");
-    const DbExpected<int> rows = clubs.count();
+    const QString failed = QStringLiteral("Unable to UPDATE record in the Clubs Table [TL:L5544]");
+    return refeditor::postCurrentRow(centre, failed, failed);
+}
+
+Result<bool> seedCentreDetails(const QString &centreName)
+{
+    const Table clubs(tables::clubnames);
+    const Result<int> rows = clubs.count();
     if (!rows)
-        return rows.error();
+        return rows.failure();
     if (*rows > 0)
         return false;
-    if (const DbExpected<qint32> added = clubs.insert({{u"Clubname", centreName}}); !added)
-        return added.error();
+    if (const Result<qint32> added = clubs.insert({{club::Clubname, centreName}}); !added)
+        return added.failure();
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace tolvane::office {
 Select countiesInOrder();
 // Stores the name as a new county (key 0) or as the county with this key. The caller has
 // refused a blank name.
-DbExpected<qint32> storeCounty(qint32 key, const QString &name);
-DbResult deleteCounty(qint32 key);
+Result<qint32> storeCounty(qint32 key, const QString &name);
+Result<> deleteCounty(qint32 key);
 
 } // namespace tolvane::office

@@ -1,39 +1,42 @@
 #include "office/core/DataModule.h"
 
+#include "storage/core/Fields.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::office {
 
-DbExpected<QList<Row>> membersInTraining()
+Result<QList<Row>> membersInTraining()
 {
-    return Table(u"personaldetails")
+    namespace member = fields::personaldetails;
+    return Table(tables::personaldetails)
         .rows(Select()
-                  .where(u"Trainingstatus", true)
-                  .orderBy({QStringLiteral("Surname"), QStringLiteral("Firstname")}));
+                  .where(member::Trainingstatus, true)
+                  .orderBy({member::Surname, member::Firstname}));
 }
 
-DbExpected<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart()
+Result<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart()
 {
     using members::RememberedField;
     QMap<RememberedField, QStringList> texts;
     for (const RememberedField field :
          {RememberedField::AccountText, RememberedField::Town, RememberedField::AwardDescription}) {
-        const DbExpected<QStringList> remembered = members::rememberedTexts(field);
+        const Result<QStringList> remembered = members::rememberedTexts(field);
         if (!remembered)
-            return remembered.error();
+            return remembered.failure();
         texts.insert(field, *remembered);
     }
     return texts;
 }
 
-DbExpected<QStringList> stockCategoryTexts()
+Result<QStringList> stockCategoryTexts()
 {
-    const DbExpected<QList<Row>> rows = Table(u"stockcategories").rows(Select(u"idxStockCatDesc"));
+    const Result<QList<Row>> rows =
+        Table(tables::stockcategories).rows(Select(indexes::stockcategories::idxStockCatDesc));
     if (!rows)
-        return rows.error();
+        return rows.failure();
     QStringList texts;
     for (const Row &row : *rows)
-        texts << row.text(u"StockCategories");
+        texts << row.text(fields::stockcategories::StockCategories);
     return texts;
 }
 

@@ -5,7 +5,7 @@
 // on by asking for the rows it chooses; no filter is shared state.
 
 #include "members/core/RememberedTexts.h"
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QDate>
@@ -16,15 +16,15 @@
 namespace tolvane::office {
 
 // The members in training (Trainingstatus ticked), by surname, then first name.
-DbExpected<QList<Row>> membersInTraining();
+Result<QList<Row>> membersInTraining();
 
 // The remembered texts the main window loads when it is first shown: those of the account
 // transaction text, the town and the award description, each code's texts in the order they
 // were remembered. Post codes are loaded into no list.
-DbExpected<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart();
+Result<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart();
 
 // The stock categories' names in category order.
-DbExpected<QStringList> stockCategoryTexts();
+Result<QStringList> stockCategoryTexts();
 
 // The period the registrations viewer starts with: 1 January 1985 to the first day of the
 // current month.

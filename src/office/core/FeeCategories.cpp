@@ -1,29 +1,16 @@
 #include "office/core/FeeCategories.h"
 
-#include "office/core/RowToStore.h"
+#include "refeditor/core/OrderedRows.h"
+#include "refeditor/core/RowToStore.h"
+#include "storage/core/Fields.h"
 
 namespace tolvane::office {
 
-namespace {
-
-Table fees()
-{
-    return Table(u"fees");
-}
-
-DbExpected<qint32> post(Row &row, const FeeEntry &fee)
-{
-    row.set(u"TypeofFee", fee.type);
-    row.set(u"FeeCode", fee.code);
-    row.set(u"FeeValue", fee.amount.value_or(Money()));
-    return fees().post(row);
-}
-
-} // namespace
+namespace fee = fields::fees;
 
 Select feesInOrder()
 {
-    return Select(u"feesnumbindex");
+    return Select(indexes::fees::feesnumbindex);
 }
 
 int countInvalidFee(const FeeEntry &fee)
@@ -32,37 +19,53 @@ int countInvalidFee(const FeeEntry &fee)
            int(!fee.amount || fee.amount->isNegative());
 }
 
-DbExpected<qint32> addFee(const FeeEntry &fee)
+Result<qint32> storeFee(qint32 key, const FeeEntry &fee)
 {
-    const DbExpected<int> count = fees().count();
-    if (!count)
-        return count.error();
-    Row row = fees().newRow();
-    row.set(u"FeesOrder", qint32(*count + 1));
-    return post(row, fee);
-}
-
-DbResult updateFee(qint32 key, const FeeEntry &fee)
-{
-    DbExpected<Row> row = rowToStore(fees(), key);
+    const QString failed =
+        key == 0 ? QStringLiteral("Unable to INSERT new record in Fees Table. [TL:L2592]")
+                 : QStringLiteral("Unable to UPDATE Fees Table [TL:L2641]");
+    const Table fees(tables::fees);
+    Result<Row> row = refeditor::rowToStore(fees, key, failed);
     if (!row)
-        return row.error();
-    return post(*row, fee).result();
+        return row.failure();
+    if (key == 0) {
+        const Result<int> count = fees.count();
+        if (!count)
+            return count.failure().withMessage(failed);
+        row->set(fee::FeesOrder, qint32(*count + 1));
+    }
+    row->set(fee::TypeofFee, fee.type);
+    row->set(fee::FeeCode, fee.code);
+    row->set(fee::FeeValue, fee.amount.value_or(Money()));
+    return refeditor::storeRow(fees, *row, failed);
 }
 
-OrderedDelete deleteFee(qint32 key)
+Result<> deleteFee(qint32 key)
 {
-    return deleteAndCloseGap(fees(), key, u"FeesOrder", Select());
+    return refeditor::deleteAndCloseGap(
+        Table(tables::fees), key, fee::FeesOrder, Select(),
+        {QStringLiteral("Unable to delete Green Fee Record. [TL:L2484]"),
+         QStringLiteral("Unable to perform the renumbering of the Green Fee Records. [TL:L2477]")});
 }
 
-DbExpected<PickerEntries> feeMoveEntries()
+Result<PickerEntries> feeMoveEntries()
 {
-    return orderedEntries(fees(), feesInOrder(), u"TypeofFee");
+    const Result<PickerEntries> entries =
+        refeditor::orderedEntries(Table(tables::fees), feesInOrder(), fee::TypeofFee);
+    if (!entries)
+        return entries.failure().withMessage(
+            QStringLiteral("Unable to load Fee Records into list box. [TL:L2546]"));
+    return entries;
 }
 
-DbResult reorderFees(const QList<qint32> &keys)
+Result<> reorderFees(const QList<qint32> &keys)
 {
-    return renumberInOrder(fees(), u"FeesOrder", keys);
+    if (const Result<> renumbered =
+            refeditor::renumberInOrder(Table(tables::fees), fee::FeesOrder, keys);
+        !renumbered)
+        return renumbered.failure().withMessage(
+            QStringLiteral("Unable to update the Green Fees Table after move. [TL:L2734]"));
+    return {};
 }
 
 } // namespace tolvane::office

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "office/core/OrderedRows.h"
 #include "storage/core/Money.h"
+#include "storage/core/PickerEntry.h"
+#include "storage/core/Table.h"
 
 #include <QString>
 #include <optional>
@@ -24,14 +25,13 @@ Select feesInOrder();
 // The entries that cannot be stored: a blank type, a blank code, an amount below 0 (or none).
 int countInvalidFee(const FeeEntry &fee);
 
-// Stores a new category at the end of the order.
-DbExpected<qint32> addFee(const FeeEntry &fee);
-DbResult updateFee(qint32 key, const FeeEntry &fee);
+// Stores a new category at the end of the order (key 0), or over the category with this key.
+Result<qint32> storeFee(qint32 key, const FeeEntry &fee);
 // Deletes a category; the ones behind it move up.
-OrderedDelete deleteFee(qint32 key);
+Result<> deleteFee(qint32 key);
 // The move list: each category's name and key in display order.
-DbExpected<PickerEntries> feeMoveEntries();
+Result<PickerEntries> feeMoveEntries();
 // Stores the order of a move list.
-DbResult reorderFees(const QList<qint32> &keys);
+Result<> reorderFees(const QList<qint32> &keys);
 
 } // namespace tolvane::office

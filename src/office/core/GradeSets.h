@@ -1,6 +1,7 @@
 #pragma once
 
-#include "office/core/OrderedRows.h"
+#include "storage/core/PickerEntry.h"
+#include "storage/core/Table.h"
 
 #include <QChar>
 #include <QString>
@@ -25,36 +26,20 @@ Select gradesOfGroup(qint32 group);
 // number, no stock item. With no stock item in the table, no grade can be stored.
 int countInvalidGrade(const GradeEntry &grade);
 
-// Stores a new grade at the end of the group's order. Refused while no group is chosen.
-DbExpected<qint32> addGrade(qint32 group, const GradeEntry &grade);
-DbResult updateGrade(qint32 key, const GradeEntry &grade);
-// Deletes a grade; the grades of its group behind it move up. Members keep the grade numbers
-// they have.
-OrderedDelete deleteGrade(qint32 key);
+// Stores a new grade at the end of the group's order (key 0; refused while no group is
+// chosen), or over the grade with this key.
+Result<qint32> storeGrade(qint32 group, qint32 key, const GradeEntry &grade);
+// Deletes a grade; the grades of its group behind it move up, and so do the members of the
+// group who hold them. Members of the deleted grade keep what they stored.
+Result<> deleteGrade(qint32 key);
 // The move list: each of the group's grades' description and key in order.
-DbExpected<PickerEntries> gradeMoveEntries(qint32 group);
-// Stores the order of a move list.
-DbResult reorderGrades(const QList<qint32> &keys);
-
-// What setting a default mark did.
-struct MarkResult
-{
-    enum class Outcome
-    {
-        Set,
-        AlreadyMarked, // the grade already carries "J" or "S"
-        ClearFailed,   // the mark could not be taken from the grade that had it
-        NotFound,      // the grade to mark is gone
-        SetFailed,     // the grade could not be marked
-        Failed,        // the change could not be started or finished
-    };
-
-    Outcome outcome = Outcome::Set;
-    DbError error;
-};
+Result<PickerEntries> gradeMoveEntries(qint32 group);
+// Stores the order of a move list; the group's members follow their grades to the new numbers.
+Result<> reorderGrades(const QList<qint32> &keys);
 
 // Moves the mark ('J' or 'S') of the grade's group to this grade: the grade that had it keeps
-// " ". One transaction, so that the group is never left without the mark it had.
-MarkResult setDefaultMark(qint32 gradeKey, QChar mark);
+// " ". One transaction, so that the group is never left without the mark it had. A grade that
+// already carries "J" or "S" is refused.
+Result<> setDefaultMark(qint32 gradeKey, QChar mark);
 
 } // namespace tolvane::office

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "platform/core/CurrentRow.h"
 #include "storage/core/Row.h"
 #include "storage/core/Select.h"
 
@@ -28,6 +28,10 @@ InstructorExpiries expiriesToShow(const Row &instructor, QDate today);
 // The question asked before an instructor is deleted: "Delete Ann Lee ?".
 QString deleteInstructorQuestion(const Row &instructor);
 
-DbResult deleteInstructor(qint32 key);
+// Writes the instructor entered in the editor's bound boxes with the two expiry dates of the
+// date boxes; the instructor's key.
+Result<qint32> postInstructor(CurrentRow &row, const InstructorExpiries &expiries);
+
+Result<> deleteInstructor(qint32 key);
 
 } // namespace tolvane::office

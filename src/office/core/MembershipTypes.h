@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "platform/core/CurrentRow.h"
 #include "storage/core/Row.h"
 #include "storage/core/Select.h"
 
@@ -14,6 +14,11 @@ Select membershipTypesOrder();
 // How many of a type's entries are invalid: its description is required.
 int invalidMembershipType(const Row &type);
 
-DbResult deleteMembershipType(qint32 key);
+// Writes the type entered in the editor's bound boxes; the type's key.
+Result<qint32> postMembershipType(CurrentRow &type);
+
+// Deletes a type; members of the types after it follow them to their new positions, members
+// of the deleted type keep what they stored.
+Result<> deleteMembershipType(qint32 key);
 
 } // namespace tolvane::office

@@ -1,35 +1,26 @@
 #include "office/core/OfficeTables.h"
 
+#include "storage/core/Fields.h"
+
 namespace tolvane::office {
 
 const QStringList &officeTables()
 {
-    static const QStringList tables = {
-        QStringLiteral("personaldetails"),
-        QStringLiteral("accounts"),
-        QStringLiteral("autocomplete"),
-        QStringLiteral("awards"),
-        QStringLiteral("calender"),
-        QStringLiteral("clubnames"),
-        QStringLiteral("groupnames"),
-        QStringLiteral("countynames"),
-        QStringLiteral("fees"),
-        QStringLiteral("gradenames"),
-        QStringLiteral("oldgrades"),
-        QStringLiteral("oldlicences"),
-        QStringLiteral("payments"),
-        QStringLiteral("register"),
-        QStringLiteral("stock"),
-        QStringLiteral("suppliers"),
-        QStringLiteral("Membership"),
-        QStringLiteral("instructor"),
-        QStringLiteral("stockcategories"),
-        QStringLiteral("tillarchive"),
-        QStringLiteral("invoices"),
-        QStringLiteral("purchaseheader"),
-        QStringLiteral("purchasemain"),
-    };
-    return tables;
+    static const QStringList names = [] {
+        QStringList list;
+        for (const TableId table :
+             {tables::personaldetails, tables::accounts,    tables::autocomplete,
+              tables::awards,          tables::calender,    tables::clubnames,
+              tables::groupnames,      tables::countynames, tables::fees,
+              tables::gradenames,      tables::oldgrades,   tables::oldlicences,
+              tables::payments,        tables::register_,   tables::stock,
+              tables::suppliers,       tables::Membership,  tables::instructor,
+              tables::stockcategories, tables::tillarchive, tables::invoices,
+              tables::purchaseheader,  tables::purchasemain})
+            list << table.name().toString();
+        return list;
+    }();
+    return names;
 }
 
 } // namespace tolvane::office

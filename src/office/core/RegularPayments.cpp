@@ -1,8 +1,11 @@
 #include "office/core/RegularPayments.h"
 
-#include "office/core/RowToStore.h"
+#include "refeditor/core/RowToStore.h"
+#include "storage/core/Fields.h"
 
 namespace tolvane::office {
+
+namespace pay = fields::payments;
 
 namespace {
 
@@ -48,8 +51,18 @@ const QStringList &paymentMethods()
 
 Select paymentsOfKind(PaymentKind kind)
 {
-    return kind == PaymentKind::Weekly ? Select(u"idxPayDay").where(u"PWeek", true)
-                                       : Select(u"idxMpayDay").where(u"PMonth", true);
+    return kind == PaymentKind::Weekly
+               ? Select(indexes::payments::idxPayDay).where(pay::PWeek, true)
+               : Select(indexes::payments::idxMpayDay).where(pay::PMonth, true);
+}
+
+int storedDayPosition(PaymentKind kind, const Row &payment)
+{
+    const bool weekly = kind == PaymentKind::Weekly;
+    const int position = weekly ? payment.integer(pay::PaymentDay)
+                                : payment.text(pay::DayofMonth).trimmed().toInt() - 1;
+    const qsizetype entries = (weekly ? paymentWeekdays() : paymentMonthDays()).size();
+    return position >= 0 && position < entries ? position : -1;
 }
 
 Money signedAmount(Money amount, bool credit)
@@ -70,32 +83,43 @@ int countInvalidPayment(PaymentKind kind, const PaymentEntry &entry)
     return invalid;
 }
 
-DbExpected<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &entry)
+Result<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &entry)
 {
-    const Table payments(u"payments");
-    DbExpected<Row> row = rowToStore(payments, key);
-    if (!row)
-        return row.error();
-    const bool credit = entry.creditOrDebit == creditOrDebitChoices().constFirst();
     const bool weekly = kind == PaymentKind::Weekly;
-    row->set(u"Description", entry.description);
-    row->set(u"Value", signedAmount(entry.amount.value_or(Money()), credit));
-    row->set(u"PaymentType", credit ? QStringLiteral("C") : QStringLiteral("D"));
-    row->set(u"PWeek", weekly);
-    row->set(u"PMonth", !weekly);
+    const QString failed =
+        key == 0
+            ? (weekly ? QStringLiteral("Unable to INSERT new record in Payments Table [TL:L6300]")
+                      : QStringLiteral("Unable to INSERT new record in Payments Table [TL:L7037]"))
+            : (weekly ? QStringLiteral("Unable to UPDATE Payments Table [TL:L6371]")
+                      : QStringLiteral("Unable to UPDATE record in Payments Table [TL:L7115]"));
+    const Table payments(tables::payments);
+    Result<Row> row = refeditor::rowToStore(payments, key, failed);
+    if (!row)
+        return row.failure();
+    const bool credit = entry.creditOrDebit == creditOrDebitChoices().constFirst();
+    row->set(pay::Description, entry.description);
+    row->set(pay::Value, signedAmount(entry.amount.value_or(Money()), credit));
+    row->set(pay::PaymentType, credit ? QStringLiteral("C") : QStringLiteral("D"));
+    row->set(pay::PWeek, weekly);
+    row->set(pay::PMonth, !weekly);
     if (weekly) {
-        row->set(u"PaymentDay", qint32(paymentWeekdays().indexOf(entry.day)));
-        row->set(u"DayofWeek", entry.day);
+        row->set(pay::PaymentDay, qint32(paymentWeekdays().indexOf(entry.day)));
+        row->set(pay::DayofWeek, entry.day);
     } else {
-        row->set(u"DayofMonth", entry.day);
-        row->set(u"PayTypeMonth", entry.method);
+        row->set(pay::DayofMonth, entry.day);
+        row->set(pay::PayTypeMonth, entry.method);
     }
-    return payments.post(*row);
+    return refeditor::storeRow(payments, *row, failed);
 }
 
-DbResult deletePayment(qint32 key)
+Result<> deletePayment(PaymentKind kind, qint32 key)
 {
-    return Table(u"payments").remove(key);
+    if (const Result<> removed = Table(tables::payments).remove(key); !removed)
+        return removed.failure().withMessage(
+            kind == PaymentKind::Weekly
+                ? QStringLiteral("Unable to DELETE Payment Record. [TL:L6200]")
+                : QStringLiteral("Unable to DELETE Payment Record. [TL:L6662]"));
+    return {};
 }
 
 } // namespace tolvane::office

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/core/Table.h"
 #include "storage/core/Money.h"
+#include "storage/core/Table.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +40,11 @@ struct PaymentEntry
 // The payments of one kind in their list order (weekday, or day of the month).
 Select paymentsOfKind(PaymentKind kind);
 
+// The day picker's position for a stored payment: the weekday PaymentDay (an empty one counts
+// as 0, "SUNDAY"), or the day of the month DayofMonth - 1 ("9" and "09" both open on "09");
+// -1 when the stored day is none of the entries.
+int storedDayPosition(PaymentKind kind, const Row &payment);
+
 // A credit is stored positive and a debit negative, whatever sign was typed; 0 stays 0.
 Money signedAmount(Money amount, bool credit);
 
@@ -48,7 +53,7 @@ Money signedAmount(Money amount, bool credit);
 int countInvalidPayment(PaymentKind kind, const PaymentEntry &entry);
 
 // Stores a valid entry as a new payment (key 0) or over the payment with this key.
-DbExpected<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &entry);
-DbResult deletePayment(qint32 key);
+Result<qint32> storePayment(PaymentKind kind, qint32 key, const PaymentEntry &entry);
+Result<> deletePayment(PaymentKind kind, qint32 key);
 
 } // namespace tolvane::office

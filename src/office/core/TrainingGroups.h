@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace tolvane::office {
 
@@ -13,16 +14,16 @@ namespace tolvane::office {
 
 // The type picker's entries; the position is the ClubType (0 is the prompt).
 const QStringList &groupTypeChoices();
-// The weekday fields of a group, "Sunday" to "Saturday".
-const QStringList &groupWeekdayFields();
+// The weekday fields of a group, Sunday to Saturday.
+const std::array<Field, 7> &groupWeekdayFields();
 
 struct GroupEntry
 {
-    QString name;               // Clubname
-    qint32 instructor = 0;      // InstructorUnique; 0 when none is chosen
-    qint32 type = 0;            // ClubType: 1 martial art, 2 non-martial art, 0 none chosen
-    qint32 largestClass = 0;    // Maxnumber
-    std::array<bool, 7> days{}; // Sunday..Saturday
+    QString name;                       // Clubname
+    qint32 instructor = 0;              // InstructorUnique; 0 when none is chosen
+    qint32 type = 0;                    // ClubType: 1 martial art, 2 non-martial art, 0 none chosen
+    std::optional<qint32> largestClass; // Maxnumber; none when the box is empty
+    std::array<bool, 7> days{};         // Sunday..Saturday
 };
 
 // Every group in the order of its number.
@@ -36,16 +37,16 @@ int countInvalidGroup(const GroupEntry &group);
 // A group whose grades failed stays saved without them.
 struct NewGroup
 {
-    DbExpected<qint32> group;
-    DbResult defaultGrades;
+    Result<qint32> group;
+    Result<> defaultGrades;
 };
 
 // Stores a new group and its two default grades: 1 "Default Junior Grade" marked "J" and 2
 // "Default Senior Grade" marked "S" for a martial-art group, two "Not Applicable" grades
 // marked so for any other.
 NewGroup addGroup(const GroupEntry &group);
-DbResult updateGroup(qint32 key, const GroupEntry &group);
+Result<qint32> updateGroup(qint32 key, const GroupEntry &group);
 // Deletes a group; its grades, members and their history stay as they are.
-DbResult deleteGroup(qint32 key);
+Result<> deleteGroup(qint32 key);
 
 } // namespace tolvane::office

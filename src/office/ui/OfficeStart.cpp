@@ -25,10 +25,10 @@ QList<StartStep> officeStartSteps()
         StartStep::bar(40),
         StartStep::bar(50),
         StartStep::make([window] {
-            auto *about = new TfrmAboutBox(aboutBoxSettings(AboutProgram::MemberOffice,
-                                                            (*window)->defaultDirectory(),
-                                                            makerWebAddress()),
-                                           window->data());
+            auto *about =
+                new TfrmAboutBox(aboutBoxSettings(AboutProgram::MemberOffice,
+                                                  (*window)->defaultDirectory(), makerWebAddress()),
+                                 window->data());
             (*window)->setAboutBox(about);
             return about;
         }),

@@ -1,79 +1,41 @@
 #pragma once
 
 #include "office/core/RegularPayments.h"
-#include "platform/core/CurrentRow.h"
-#include "platform/core/TableModel.h"
-
-#include <QWidget>
+#include "refeditor/ui/ReferenceEditor.h"
 
 class QComboBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace tolvane::office {
 
 // One sub-tab of the payments editor: the weekly or the monthly payments, with its own list,
 // browse buttons and entry panel. The two sub-tabs differ in their control names, titles and
-// message tags, which the editor passes in.
-class PaymentKindPage : public QWidget
+// message tags, which the payments editor passes in.
+class PaymentKindPage : public refeditor::ReferenceEditor
 {
     Q_OBJECT
 
 public:
-    // Control names and texts of one sub-tab.
-    struct Texts
+    // The names of the entry panel's boxes of one kind; the monthly kind has a method picker.
+    struct Boxes
     {
-        QString title, grid, navigator, add, remove, edit, close;
-        QString panel, panelTitle, description, amount, dayLabel, day, creditOrDebit, method;
-        QString update, save, cancel;
-        QString addingTitle, editingTitle;
-        QString noRowToEdit, noRowToDelete, deleteFailed;
-        QString saveTag, updateTag, saveFailed, updateFailed;
+        QString description, amount, dayLabel, day, creditOrDebit, method;
     };
 
-    PaymentKindPage(PaymentKind kind, Texts texts, QWidget *parent = nullptr);
-
-    // Reads the list again.
-    DbResult refresh();
-
-Q_SIGNALS:
-    void closeRequested();
-
-private Q_SLOTS:
-    void addClick();
-    void editClick();
-    void deleteClick();
-    void saveClick();
-    void updateClick();
-    void cancelClick();
+    PaymentKindPage(PaymentKind kind, refeditor::ReferenceEditorSettings settings,
+                    const Boxes &boxes, QWidget *parent = nullptr);
 
 private:
-    QWidget *makeBrowseButtons();
-    QFrame *makeEntryPanel();
-    void showBrowsing(bool browsing);
-    void openEntry(const QString &title, bool adding);
+    QLayout *makeFields(const Boxes &boxes);
+    void showPayment(const Row *row);
     PaymentEntry entry() const;
-    void store(const QString &invalidTag, const QString &failure);
 
     PaymentKind m_kind;
-    Texts m_texts;
-    TableModel m_model;
-    CurrentRow m_current;
-    QTableView *m_grid = nullptr;
-    QWidget *m_buttons = nullptr;
-    QFrame *m_entryPanel = nullptr;
-    QLabel *m_entryTitle = nullptr;
     QLineEdit *m_description = nullptr;
     QLineEdit *m_amount = nullptr;
     QComboBox *m_day = nullptr;
     QComboBox *m_creditOrDebit = nullptr;
     QComboBox *m_method = nullptr; // monthly only
-    QPushButton *m_save = nullptr;
-    QPushButton *m_update = nullptr;
-    qint32 m_editing = 0; // the payment being edited; 0 while adding
 };
 
 } // namespace tolvane::office

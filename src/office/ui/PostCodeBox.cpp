@@ -3,12 +3,13 @@
 #include "office/core/CentreDetails.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/ui/FieldBinding.h"
+#include "storage/core/Field.h"
 
 #include <QLineEdit>
 
 namespace tolvane::office {
 
-void bindPostCode(CurrentRow &row, QLineEdit *box, const QString &field)
+void bindPostCode(CurrentRow &row, QLineEdit *box, Field field)
 {
     bindField(row, box, field);
     QObject::connect(box, &QLineEdit::editingFinished, box, [&row, box, field] {

@@ -17,8 +17,7 @@ void empty(QComboBox &picker)
 
 // Fills every live picker of one kind, or empties them all and reports the failure.
 void fillAll(const QList<QPointer<QComboBox>> &pickers, const QString &prompt,
-             const QString &emptyText, const DbExpected<PickerEntries> &entries,
-             const QString &failure)
+             const QString &emptyText, const Result<PickerEntries> &entries, const QString &failure)
 {
     for (const QPointer<QComboBox> &picker : pickers) {
         if (!picker)
@@ -56,7 +55,7 @@ void SharedPickers::addStockPicker(QComboBox *picker)
 
 std::optional<qint32> SharedPickers::loadGroups(members::GroupTypeFilter filter)
 {
-    const DbExpected<PickerEntries> entries = members::groupPickerEntries(filter);
+    const Result<PickerEntries> entries = members::groupPickerEntries(filter);
     for (const GroupPicker &group : m_groups) {
         if (!group.picker)
             continue;

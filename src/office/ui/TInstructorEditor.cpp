@@ -1,26 +1,54 @@
 #include "office/ui/TInstructorEditor.h"
 
 #include "office/core/Instructors.h"
-#include "office/ui/EditorWidgets.h"
 #include "office/ui/PostCodeBox.h"
 #include "platform/core/Clock.h"
-#include "platform/core/InvalidEntries.h"
-#include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
-#include "platform/ui/TabOrder.h"
+#include "refeditor/ui/EditorWidgets.h"
+#include "storage/core/Fields.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace tolvane::office {
 
+namespace instructor = fields::instructor;
+
 namespace {
+
+refeditor::ReferenceEditorSettings settings()
+{
+    return {.name = QStringLiteral("tsInstructorEditor"),
+            .title = {},
+            .table = tables::instructor,
+            .columns = {{instructor::Clubinstructor, QStringLiteral("Instructor Name")}},
+            .order = instructorsOrder(),
+            .grid = QStringLiteral("DBGridInstructor"),
+            .navigator = {},
+            .buttons = {.add = QStringLiteral("btnAddInstructor"),
+                        .remove = QStringLiteral("btnDeleteInstructor"),
+                        .edit = QStringLiteral("btnEditInstructor"),
+                        .move = {},
+                        .close = QStringLiteral("btnCloseInstructor")},
+            .hideButtonsWhileEntering = false,
+            .entry = {.panel = QStringLiteral("PanelInstructorEditor"),
+                      .heading = {},
+                      .update = QStringLiteral("btnInstructorUpdate"),
+                      .save = QStringLiteral("btnInstructorSave"),
+                      .cancel = QStringLiteral("btnCancelInstructor"),
+                      .addingTitle = QStringLiteral("ADDING INSTRUCTOR DETAILS"),
+                      .editingTitle = QStringLiteral("EDITING INSTRUCTOR DETAILS"),
+                      .noRowToEdit =
+                          QStringLiteral("There are no INSTRUCTOR records to EDIT. [TL:L10849]"),
+                      .saveTag = QStringLiteral("[TL:L10872]"),
+                      .updateTag = QStringLiteral("[TL:L10909]")},
+            .remove = {.noRow =
+                           QStringLiteral("There are no Instructor Records to DELETE. [TL:L10905]"),
+                       .question = {}},
+            .move = {}};
+}
 
 QDateEdit *makeExpiryBox(QWidget *parent, const QString &name)
 {
@@ -33,174 +61,77 @@ QDateEdit *makeExpiryBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-TInstructorEditor::TInstructorEditor(QWidget *parent)
-    : QWidget(parent),
-      m_model(Table(u"instructor"),
-              {{QStringLiteral("Clubinstructor"), QStringLiteral("Instructor Name")}}),
-      m_current(m_model)
+TInstructorEditor::TInstructorEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 {
-    setObjectName(QStringLiteral("tsInstructorEditor"));
-    m_grid = makeGrid(QStringLiteral("DBGridInstructor"), m_model, m_current, this);
-
-    auto *add = makeButton(QStringLiteral("btnAddInstructor"), QStringLiteral("ADD"), this);
-    auto *del = makeButton(QStringLiteral("btnDeleteInstructor"), QStringLiteral("DELETE"), this);
-    auto *edit = makeButton(QStringLiteral("btnEditInstructor"), QStringLiteral("EDIT"), this);
-    auto *close = makeButton(QStringLiteral("btnCloseInstructor"), QStringLiteral("CLOSE"), this);
-
-    QWidget *panel = makePanel();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(makeBrowseRow({add, del, edit}, nullptr, close, this));
-    layout->addWidget(panel);
-
-    m_modes =
-        std::make_unique<BrowseEntryModes>(m_grid, panel, QList<QWidget *>{add, del, edit, close});
-    m_modes->browse();
-
-    connect(add, &QPushButton::clicked, this, &TInstructorEditor::btnAddInstructorClick);
-    connect(del, &QPushButton::clicked, this, &TInstructorEditor::btnDeleteInstructorClick);
-    connect(edit, &QPushButton::clicked, this, &TInstructorEditor::btnEditInstructorClick);
-    connect(close, &QPushButton::clicked, this, &TInstructorEditor::btnCloseInstructorClick);
+    QLayout *fields = makeFields();
+    setEntryFields(fields, m_name);
+    setOperations({
+        .showEntry = [this](const Row *row) { showInstructor(row); },
+        .countInvalid = [this] { return invalidInstructor(current().row()); },
+        .store =
+            [this](qint32) {
+                return postInstructor(current(), {m_pplExpiry->date(), m_insuranceExpiry->date()});
+            },
+        .remove = &deleteInstructor,
+        .deleteQuestion = &deleteInstructorQuestion,
+        .moveEntries = {},
+        .reorder = {},
+    });
 }
 
-QWidget *TInstructorEditor::makePanel()
+QLayout *TInstructorEditor::makeFields()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PanelInstructorEditor"));
-    m_entryTitle = makeTitle({}, panel);
-
-    const auto box = [&](const char *name, const char *field) {
-        auto *edit = new QLineEdit(panel);
-        edit->setObjectName(QLatin1StringView(name));
-        bindField(m_current, edit, QLatin1StringView(field));
-        return edit;
+    const auto box = [this](const char *name, Field field) {
+        return refeditor::makeBoundBox(QLatin1StringView(name), current(), field, this);
     };
-    m_name = box("DBEditInstructorName", "Clubinstructor");
-    auto *postCode = new QLineEdit(panel);
+    m_name = box("DBEditInstructorName", instructor::Clubinstructor);
+    auto *postCode = new QLineEdit(this);
     postCode->setObjectName(QStringLiteral("DBEditInstructorPostcode"));
-    bindPostCode(m_current, postCode, QStringLiteral("Postcode"));
-    m_pplExpiry = makeExpiryBox(panel, QStringLiteral("dtpPPLexpiry"));
-    m_insuranceExpiry = makeExpiryBox(panel, QStringLiteral("dtpInsuranceExpiry"));
+    bindPostCode(current(), postCode, instructor::Postcode);
+    m_pplExpiry = makeExpiryBox(this, QStringLiteral("dtpPPLexpiry"));
+    m_insuranceExpiry = makeExpiryBox(this, QStringLiteral("dtpInsuranceExpiry"));
 
-    auto *contact = new QFormLayout;
+    QFormLayout *contact = refeditor::makeForm();
     contact->addRow(QStringLiteral("Name:"), m_name);
-    contact->addRow(QStringLiteral("Telephone:"), box("DBEditInstructorTelephone", "Telephone"));
-    contact->addRow(QStringLiteral("Mobile:"), box("DBEditInstructorMobile", "Mobile"));
-    contact->addRow(QStringLiteral("Email:"), box("DBEditInstructorEmail", "Email"));
-    contact->addRow(QStringLiteral("Address 1:"), box("DBEditInstructorAddress1", "Address1"));
-    contact->addRow(QStringLiteral("Address 2:"), box("DBEditInstructorAddress2", "Address2"));
-    contact->addRow(QStringLiteral("Address 3:"), box("DBEditInstructorAddress3", "Address3"));
+    contact->addRow(QStringLiteral("Telephone:"),
+                    box("DBEditInstructorTelephone", instructor::Telephone));
+    contact->addRow(QStringLiteral("Mobile:"), box("DBEditInstructorMobile", instructor::Mobile));
+    contact->addRow(QStringLiteral("Email:"), box("DBEditInstructorEmail", instructor::Email));
+    contact->addRow(QStringLiteral("Address 1:"),
+                    box("DBEditInstructorAddress1", instructor::Address1));
+    contact->addRow(QStringLiteral("Address 2:"),
+                    box("DBEditInstructorAddress2", instructor::Address2));
+    contact->addRow(QStringLiteral("Address 3:"),
+                    box("DBEditInstructorAddress3", instructor::Address3));
     contact->addRow(QStringLiteral("Postal Code:"), postCode);
-    auto *licences = new QFormLayout;
-    licences->addRow(QStringLiteral("PPL Licence:"), box("DBEditPPLsupplier", "PPLsupplier"));
-    licences->addRow(QStringLiteral("PPL Ref:"), box("DBEditPPLref", "PPLref"));
+    QFormLayout *licences = refeditor::makeForm();
+    licences->addRow(QStringLiteral("PPL Licence:"),
+                     box("DBEditPPLsupplier", instructor::PPLsupplier));
+    licences->addRow(QStringLiteral("PPL Ref:"), box("DBEditPPLref", instructor::PPLref));
     licences->addRow(QStringLiteral("Expiry:"), m_pplExpiry);
-    licences->addRow(QStringLiteral("Tax Ref No.:"), box("DBEditTAXrefno", "Taxrefno"));
-    licences->addRow(QStringLiteral("Insurance Co.:"), box("DBEditInsuranceRef", "InsuranceRef"));
+    licences->addRow(QStringLiteral("Tax Ref No.:"), box("DBEditTAXrefno", instructor::Taxrefno));
+    licences->addRow(QStringLiteral("Insurance Co.:"),
+                     box("DBEditInsuranceRef", instructor::InsuranceRef));
     licences->addRow(QStringLiteral("Expiry:"), m_insuranceExpiry);
-
-    m_save = makeButton(QStringLiteral("btnInstructorSave"), QStringLiteral("&Save"), panel);
-    m_update = makeButton(QStringLiteral("btnInstructorUpdate"), QStringLiteral("&Update"), panel);
-    auto *cancel =
-        makeButton(QStringLiteral("btnCancelInstructor"), QStringLiteral("&Cancel"), panel);
-    connect(m_save, &QPushButton::clicked, this, &TInstructorEditor::btnInstructorSaveClick);
-    connect(m_update, &QPushButton::clicked, this, &TInstructorEditor::btnInstructorUpdateClick);
-    connect(cancel, &QPushButton::clicked, this, &TInstructorEditor::btnCancelInstructorClick);
-
     auto *columns = new QHBoxLayout;
-    columns->addLayout(contact, 1);
+    columns->addLayout(contact);
     columns->addSpacing(24);
-    columns->addLayout(licences, 1);
-    auto *layout = new QVBoxLayout(panel);
-    layout->addWidget(m_entryTitle);
-    layout->addLayout(columns);
-    layout->addLayout(makeEntryButtons({m_update, m_save, cancel}));
-    setTabOrderFromLayout(panel);
-    return panel;
+    columns->addLayout(licences);
+    columns->addStretch();
+    return columns;
 }
 
-void TInstructorEditor::refresh()
+void TInstructorEditor::showInstructor(const Row *row)
 {
-    if (const DbResult read = m_model.setSelect(instructorsOrder()); !read)
-        showError(read.error().text);
-}
-
-void TInstructorEditor::openEntry(const QString &title, bool adding)
-{
-    showEntryHeading(m_entryTitle, m_save, m_update, title, adding);
-    m_modes->entry();
-    m_name->setFocus();
-}
-
-void TInstructorEditor::btnAddInstructorClick()
-{
-    m_current.insert();
-    m_pplExpiry->setDate(clock::today());
-    m_insuranceExpiry->setDate(clock::today());
-    openEntry(QStringLiteral("ADDING INSTRUCTOR DETAILS"), true);
-}
-
-void TInstructorEditor::btnEditInstructorClick()
-{
-    if (!m_current.hasRow()) {
-        showError(QStringLiteral("There are no INSTRUCTOR records to EDIT. [TL:L10849]"));
+    if (!row) {
+        current().insert();
+        m_pplExpiry->setDate(clock::today());
+        m_insuranceExpiry->setDate(clock::today());
         return;
     }
-    const InstructorExpiries shown = expiriesToShow(m_current.row(), clock::today());
+    const InstructorExpiries shown = expiriesToShow(*row, clock::today());
     m_pplExpiry->setDate(shown.ppl);
     m_insuranceExpiry->setDate(shown.insurance);
-    openEntry(QStringLiteral("EDITING INSTRUCTOR DETAILS"), false);
-}
-
-void TInstructorEditor::btnInstructorSaveClick()
-{
-    store(QStringLiteral("[TL:L10872]"),
-          QStringLiteral("Unable to save Instructor Record. [TL:L10880]"));
-}
-
-void TInstructorEditor::btnInstructorUpdateClick()
-{
-    store(QStringLiteral("[TL:L10909]"),
-          QStringLiteral("Unable to update Instructor Record. [TL:L10917]"));
-}
-
-void TInstructorEditor::store(const QString &invalidTag, const QString &failure)
-{
-    if (const int invalid = invalidInstructor(m_current.row()); invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
-        return;
-    }
-    m_current.setValue(u"PPLexpiry", m_pplExpiry->date());
-    m_current.setValue(u"InsuranceExpiry", m_insuranceExpiry->date());
-    if (const DbResult posted = m_current.post(); !posted) {
-        showError(failure);
-        m_current.cancel();
-    }
-    m_modes->browse();
-}
-
-void TInstructorEditor::btnCancelInstructorClick()
-{
-    m_current.cancel();
-    m_modes->browse();
-}
-
-void TInstructorEditor::btnDeleteInstructorClick()
-{
-    if (!m_current.hasRow()) {
-        showError(QStringLiteral("There are no Instructor Records to DELETE. [TL:L10905]"));
-        return;
-    }
-    if (!askYesNo(deleteInstructorQuestion(m_current.row()), Answer::No))
-        return;
-    if (!deleteInstructor(m_current.row().key()))
-        showError(QStringLiteral("Unable to DELETE Instructor Record. [TL:L10921]"));
-    refresh();
-}
-
-void TInstructorEditor::btnCloseInstructorClick()
-{
-    Q_EMIT closeRequested();
 }
 
 } // namespace tolvane::office

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ public:
     explicit TPaymentsEditor(QWidget *parent = nullptr);
 
     // Turns to "Weekly" and reads its list again (the Utilities page always starts there).
-    DbResult showWeekly();
+    Result<> showWeekly();
 
 Q_SIGNALS:
     void closeRequested();

@@ -1,39 +1,36 @@
 #include "office/ui/TfrmControlPanel.h"
 
+#include "frame/core/MakerWebAddress.h"
+#include "frame/ui/AboutBox.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
 #include "office/core/OfficeTables.h"
-#include "office/ui/ControlPanelPages.h"
-#include "office/ui/TCentreDetailsEditor.h"
+#include "office/ui/AccountsPage.h"
+#include "office/ui/HomePage.h"
+#include "office/ui/PlainPage.h"
 #include "office/ui/TCountiesEditor.h"
-#include "office/ui/TFeesEditor.h"
 #include "office/ui/TGradesEditor.h"
 #include "office/ui/TGroupsEditor.h"
-#include "office/ui/TInstructorEditor.h"
 #include "office/ui/TMembershipTypesEditor.h"
-#include "office/ui/TPaymentsEditor.h"
+#include "office/ui/UtilitiesPage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "storage/core/OpenTables.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/QtLabelPrinter.h"
 #include "platform/ui/WebAddressOpener.h"
-#include "frame/core/MakerWebAddress.h"
-#include "frame/ui/AboutBox.h"
+#include "storage/core/OpenTables.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <type_traits>
+#include <QVBoxLayout>
 
 namespace tolvane::office {
 
@@ -58,11 +55,10 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Central"));
     resize(1280, 760);
-    buildPages();
-    buildMenus();
-
     m_defaultDirectory = QDir::currentPath();
     startLabelPrinting();
+    buildPages();
+    buildMenus();
     m_registrationPeriod = startingRegistrationPeriod(clock::today());
     showHomePage();
 }
@@ -74,93 +70,75 @@ void TfrmControlPanel::buildPages()
     m_pages->tabBar()->hide();
     setCentralWidget(m_pages);
 
-    QWidget *home = makeHomePage(m_pages);
-    m_pages->addTab(home, QStringLiteral("Home Page"));
-    m_pages->addTab(makeMembersPage(m_pages), QStringLiteral("Personal"));
-    m_pages->addTab(makePlainPage(m_pages, QStringLiteral("TabRegisters"),
-                                  QStringLiteral("REGISTRATIONS"),
-                                  QStringLiteral("btnCloseRegisters")),
-                    QStringLiteral("Registrations"));
-    m_pages->addTab(makeStockPage(m_pages), QStringLiteral("Stock Control"));
-    m_pages->addTab(makePlainPage(m_pages, QStringLiteral("TabSheetDiary"),
-                                  QStringLiteral("DIARY DATES"), QStringLiteral("btnCloseDiary")),
-                    QStringLiteral("Events Diary"));
-    QWidget *utilities = makeUtilitiesPage(m_pages);
-    m_pages->addTab(utilities, QStringLiteral("Utilities"));
-    QWidget *accounts = makeAccountsPage(m_pages);
-    m_pages->addTab(accounts, QStringLiteral("Accounts & Invoices"));
-
-    m_utilities = utilities->findChild<QTabWidget *>(QStringLiteral("PageControl2"));
-    m_accounts = accounts->findChild<QTabWidget *>(QStringLiteral("PageControl3"));
-    buildUtilities();
-    buildMembersPage();
+    m_home = new HomePage(m_pages);
+    m_registrations = new PlainPage(QStringLiteral("TabRegisters"), QStringLiteral("REGISTRATIONS"),
+                                    QStringLiteral("btnCloseRegisters"), m_pages);
+    m_stock = new PlainPage(QStringLiteral("tabStock"), QStringLiteral("STOCK CONTROL"),
+                            QStringLiteral("btnCloseStock"), m_pages);
+    m_stock->addLabelButton(labelPrintingAvailable());
+    m_diary = new PlainPage(QStringLiteral("TabSheetDiary"), QStringLiteral("DIARY DATES"),
+                            QStringLiteral("btnCloseDiary"), m_pages);
+    m_utilities = new UtilitiesPage(m_pages);
+    m_accounts = new AccountsPage(m_pages);
+    m_pages->addTab(m_home, QStringLiteral("Home Page"));
+    m_pages->addTab(makeMembersPage(), QStringLiteral("Personal"));
+    m_pages->addTab(m_registrations, QStringLiteral("Registrations"));
+    m_pages->addTab(m_stock, QStringLiteral("Stock Control"));
+    m_pages->addTab(m_diary, QStringLiteral("Events Diary"));
+    m_pages->addTab(m_utilities, QStringLiteral("Utilities"));
+    m_pages->addTab(m_accounts, QStringLiteral("Accounts & Invoices"));
     sharePickers();
+    connectUtilities();
 
-    const auto button = [this](const char *name) {
-        return findChild<QPushButton *>(QLatin1StringView(name));
-    };
-    connect(button("btnMemberEnableEdit"), &QPushButton::clicked, this,
-            &TfrmControlPanel::btnMemberEnableEditClick);
-    connect(button("btnRegisterEnable"), &QPushButton::clicked, this,
+    connect(m_home, &HomePage::membersRequested, this, &TfrmControlPanel::btnMemberEnableEditClick);
+    connect(m_home, &HomePage::registrationsRequested, this,
             &TfrmControlPanel::btnRegisterEnableClick);
-    connect(button("btnStockEditEnable"), &QPushButton::clicked, this,
-            &TfrmControlPanel::btnStockEditEnableClick);
-    connect(button("btnDiaryEDitEnable"), &QPushButton::clicked, this,
-            &TfrmControlPanel::btnDiaryEDitEnableClick);
-    connect(button("btnUtilEnable"), &QPushButton::clicked, this,
-            &TfrmControlPanel::btnUtilEnableClick);
-    connect(button("btnAccountEditEnable"), &QPushButton::clicked, this,
+    connect(m_home, &HomePage::stockRequested, this, &TfrmControlPanel::btnStockEditEnableClick);
+    connect(m_home, &HomePage::diaryRequested, this, &TfrmControlPanel::btnDiaryEDitEnableClick);
+    connect(m_home, &HomePage::utilitiesRequested, this, &TfrmControlPanel::btnUtilEnableClick);
+    connect(m_home, &HomePage::accountsRequested, this,
             &TfrmControlPanel::btnAccountEditEnableClick);
-    for (const char *close :
-         {"btnCloseRegisters", "btnCloseStock", "btnCloseDiary", "btnCloseAccounts"})
-        connect(button(close), &QPushButton::clicked, this, &TfrmControlPanel::showHomePage);
+    for (PlainPage *page : {m_registrations, m_stock, m_diary})
+        connect(page, &PlainPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_utilities, &UtilitiesPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_accounts, &AccountsPage::closeRequested, this, &TfrmControlPanel::showHomePage);
 }
 
-void TfrmControlPanel::buildUtilities()
+void TfrmControlPanel::connectUtilities()
 {
-    m_centreDetails = new TCentreDetailsEditor;
-    m_grades = new TGradesEditor;
-    m_counties = new TCountiesEditor;
-    m_fees = new TFeesEditor;
-    m_payments = new TPaymentsEditor;
-    m_groups = new TGroupsEditor;
-    m_membershipTypes = new TMembershipTypesEditor;
-    m_instructors = new TInstructorEditor;
-    const auto place = [this](const char *caption, auto *editor) {
-        placeUtilitiesPage(QLatin1StringView(caption), editor);
-        connect(editor, &std::remove_pointer_t<decltype(editor)>::closeRequested, this,
-                &TfrmControlPanel::showHomePage);
-    };
-    place("Centre Details Editor", m_centreDetails);
-    place("Grades Editor", m_grades);
-    place("Counties Editor", m_counties);
-    place("Fees Editor", m_fees);
-    place("Payments Editor", m_payments);
-    place("Groups Editor", m_groups);
-    place("Membership Types Editor", m_membershipTypes);
-    place("Instructor Editor", m_instructors);
-
-    connect(m_membershipTypes, &TMembershipTypesEditor::membershipTypesChanged, this,
+    using refeditor::ReferenceEditor;
+    connect(m_utilities->membershipTypes(), &ReferenceEditor::stored, this,
             &TfrmControlPanel::LoadMembershipTypePickers);
-    connect(m_groups, &TGroupsEditor::groupsChanged, this, [this] { LoadGroupPickers(); });
-    connect(m_groups, &TGroupsEditor::groupDeleted, this, &TfrmControlPanel::groupDeleted);
-    connect(m_groups, &TGroupsEditor::instructorPickerWanted, this,
+    // A deleted type must not stay choosable.
+    connect(m_utilities->membershipTypes(), &ReferenceEditor::deleted, this,
+            &TfrmControlPanel::LoadMembershipTypePickers);
+    // A failed refill after a delete says so once, in the refill's own message.
+    for (auto changed : {&ReferenceEditor::stored, &ReferenceEditor::deleted})
+        connect(m_utilities->groups(), changed, this, [this] { LoadGroupPickers(); });
+    connect(m_utilities->groups(), &TGroupsEditor::instructorPickerWanted, this,
             &TfrmControlPanel::LoadInstructorPicker);
-    connect(this, &TfrmControlPanel::clubnumChanged, m_grades, &TGradesEditor::followGroup);
-    connect(m_counties, &TCountiesEditor::countiesChanged, this, &TfrmControlPanel::loadCounties);
+    connect(this, &TfrmControlPanel::clubnumChanged, m_utilities->grades(),
+            &TGradesEditor::followGroup);
+    for (auto changed : {&ReferenceEditor::stored, &ReferenceEditor::deleted})
+        connect(m_utilities->counties(), changed, this, &TfrmControlPanel::loadCounties);
 }
 
-void TfrmControlPanel::buildMembersPage()
+// The member page tabMembers: the member record editor, whose pickers this window fills.
+QWidget *TfrmControlPanel::makeMembersPage()
 {
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(QStringLiteral("tabMembers"));
     m_memberEditor = new members::MemberEditor(members::MemberEditorSettings::memberOffice());
     m_memberEditor->leavePickersToHost();
-    m_pages->findChild<QWidget *>(QStringLiteral("tabMembers"))
-        ->layout()
-        ->addWidget(m_memberEditor);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_memberEditor);
     connect(m_memberEditor, &members::MemberEditor::closeRequested, this,
             &TfrmControlPanel::showHomePage);
     connect(m_memberEditor, &members::MemberEditor::groupPickersWanted, this,
             &TfrmControlPanel::LoadGroupPickers);
+    m_members = page;
+    return page;
 }
 
 // The pickers of the other pages, filled by this window's routines.
@@ -168,11 +146,16 @@ void TfrmControlPanel::sharePickers()
 {
     for (QComboBox *picker : m_memberEditor->groupPickers())
         m_pickers.addGroupPicker(picker, WhenNoGroups::ShowNotAvailable);
-    m_pickers.addGroupPicker(m_grades->groupPicker(), WhenNoGroups::StayEmpty);
+    m_pickers.addGroupPicker(m_utilities->grades()->groupPicker(), WhenNoGroups::StayEmpty);
     for (QComboBox *picker : m_memberEditor->membershipTypePickers())
         m_pickers.addMembershipTypePicker(picker);
-    m_pickers.addInstructorPicker(m_groups->instructorPicker());
-    m_pickers.addStockPicker(m_grades->stockPicker());
+    m_pickers.addInstructorPicker(m_utilities->groups()->instructorPicker());
+    m_pickers.addStockPicker(m_utilities->grades()->stockPicker());
+}
+
+QTabWidget *TfrmControlPanel::PageControl2() const
+{
+    return m_utilities->tabs();
 }
 
 void TfrmControlPanel::buildMenus()
@@ -207,17 +190,11 @@ void TfrmControlPanel::startLabelPrinting()
         showError(message);
     if (start.available)
         m_labelPrinter = std::make_unique<QtLabelPrinter>(printer);
-    findChild<QPushButton *>(QStringLiteral("btnPrePurchase"))->setEnabled(start.available);
 }
 
 void TfrmControlPanel::setAboutBox(TfrmAboutBox *aboutBox)
 {
     m_aboutBox = aboutBox;
-}
-
-void TfrmControlPanel::placeUtilitiesPage(const QString &caption, QWidget *page)
-{
-    office::placeUtilitiesPage(*m_utilities, caption, page);
 }
 
 void TfrmControlPanel::showEvent(QShowEvent *event)
@@ -242,36 +219,30 @@ bool TfrmControlPanel::firstShowing()
     LoadStockPicker();
     LoadGroupPickers();
 
-    const DbExpected<QMap<RememberedField, QStringList>> texts = rememberedTextsAtStart();
+    const Result<QMap<RememberedField, QStringList>> texts = rememberedTextsAtStart();
     if (texts)
         m_rememberedTexts = *texts;
     else
-        showError(texts.error().text);
-    const DbExpected<QStringList> categories = stockCategoryTexts();
+        showFailure(texts.failure());
+    const Result<QStringList> categories = stockCategoryTexts();
     if (categories)
         m_stockCategories = *categories;
     else
-        showError(categories.error().text);
+        showFailure(categories.failure());
 
     members::addRememberedTexts(*m_memberEditor->townBox(),
                                 m_rememberedTexts.value(RememberedField::Town));
     members::addRememberedTexts(*m_memberEditor->awardDescriptionBox(),
                                 m_rememberedTexts.value(RememberedField::AwardDescription));
     loadCounties();
-    for (const DbResult &read : {m_counties->refresh(), m_fees->refresh(), m_groups->refresh()}) {
-        if (!read)
-            showError(read.error().text);
-    }
-    m_centreDetails->refresh();
-    m_membershipTypes->refresh();
-    m_instructors->refresh();
+    m_utilities->readLists();
     return true;
 }
 
 void TfrmControlPanel::loadCounties()
 {
-    if (const DbResult read = m_memberEditor->loadCounties(); !read)
-        showError(read.error().text);
+    if (const Result<> read = m_memberEditor->loadCounties(); !read)
+        showFailure(read.failure());
 }
 
 void TfrmControlPanel::endProgram()
@@ -282,21 +253,7 @@ void TfrmControlPanel::endProgram()
 
 void TfrmControlPanel::LoadGroupPickers(members::GroupTypeFilter filter)
 {
-    refillGroupPickers(filter);
-}
-
-bool TfrmControlPanel::refillGroupPickers(members::GroupTypeFilter filter)
-{
-    const std::optional<qint32> chosen = m_pickers.loadGroups(filter);
-    setClubnum(chosen.value_or(0));
-    return chosen.has_value();
-}
-
-void TfrmControlPanel::groupDeleted()
-{
-    if (!refillGroupPickers(members::GroupTypeFilter::All))
-        showError(QStringLiteral(
-            "Unable to load combo boxes with GROUP names after deleting. [TL:L5462]"));
+    setClubnum(m_pickers.loadGroups(filter).value_or(0));
 }
 
 void TfrmControlPanel::LoadMembershipTypePickers()
@@ -320,61 +277,58 @@ void TfrmControlPanel::setClubnum(qint32 group)
     Q_EMIT clubnumChanged(group);
 }
 
-void TfrmControlPanel::showPage(const QString &name)
+void TfrmControlPanel::showPage(QWidget *page)
 {
-    m_pages->setCurrentWidget(m_pages->findChild<QWidget *>(name));
+    m_pages->setCurrentWidget(page);
 }
 
 void TfrmControlPanel::showHomePage()
 {
-    m_accounts->hide();
-    showPage(QStringLiteral("tsControl"));
+    m_accounts->leave();
+    showPage(m_home);
 }
 
 void TfrmControlPanel::btnMemberEnableEditClick()
 {
-    showPage(QStringLiteral("tabMembers"));
+    showPage(m_members);
     m_memberEditor->btnMemberEnableEditClick();
 }
 
 void TfrmControlPanel::btnRegisterEnableClick()
 {
     const WaitCursor waiting;
-    const DbExpected<QList<Row>> members = membersInTraining();
+    const Result<QList<Row>> members = membersInTraining();
     if (!members) {
-        showError(members.error().text);
+        showFailure(members.failure());
         return;
     }
     if (members->isEmpty()) {
         showError(QStringLiteral("There are no members to display [TL:L9838]"));
         return;
     }
-    showPage(QStringLiteral("TabRegisters"));
+    showPage(m_registrations);
 }
 
 void TfrmControlPanel::btnStockEditEnableClick()
 {
-    showPage(QStringLiteral("tabStock"));
+    showPage(m_stock);
 }
 
 void TfrmControlPanel::btnDiaryEDitEnableClick()
 {
-    showPage(QStringLiteral("TabSheetDiary"));
+    showPage(m_diary);
 }
 
 void TfrmControlPanel::btnUtilEnableClick()
 {
-    m_utilities->setCurrentIndex(0);
-    if (const DbResult weekly = m_payments->showWeekly(); !weekly)
-        showError(weekly.error().text);
-    showPage(QStringLiteral("tabUtils"));
+    m_utilities->open();
+    showPage(m_utilities);
 }
 
 void TfrmControlPanel::btnAccountEditEnableClick()
 {
-    m_accounts->setCurrentIndex(0);
-    m_accounts->show();
-    showPage(QStringLiteral("tabAccounts"));
+    m_accounts->open();
+    showPage(m_accounts);
 }
 
 void TfrmControlPanel::PrinterSetup1Click()

@@ -23,18 +23,15 @@ class MemberEditor;
 
 namespace tolvane::office {
 
-class TCentreDetailsEditor;
-class TCountiesEditor;
-class TFeesEditor;
-class TGradesEditor;
-class TGroupsEditor;
-class TInstructorEditor;
-class TMembershipTypesEditor;
-class TPaymentsEditor;
+class AccountsPage;
+class HomePage;
+class PlainPage;
+class UtilitiesPage;
 
 // The member office's main window "Tolvane Central": the home page with its six page buttons,
 // the pages they open (one visible at a time), the menus, and the pickers that several pages
-// share. It only builds the pages and routes between them; the pages do their own work.
+// share. It only builds the pages, gives them what they need and routes between them on what
+// they ask for; the pages do their own work.
 class TfrmControlPanel : public QMainWindow
 {
     Q_OBJECT
@@ -73,9 +70,7 @@ public:
     const QStringList &stockCategories() const { return m_stockCategories; }
 
     QTabWidget *PageControlMain() const { return m_pages; }
-    QTabWidget *PageControl2() const { return m_utilities; }
-    // Puts a Utilities editor in place of the empty page of its tab.
-    void placeUtilitiesPage(const QString &caption, QWidget *page);
+    QTabWidget *PageControl2() const;
 
 public Q_SLOTS:
     void btnMemberEnableEditClick();
@@ -102,29 +97,24 @@ protected:
 
 private:
     void buildPages();
-    void buildUtilities();
-    void buildMembersPage();
+    void connectUtilities();
+    QWidget *makeMembersPage();
     void sharePickers();
     void buildMenus();
-    bool refillGroupPickers(members::GroupTypeFilter filter);
-    void groupDeleted();
     void loadCounties();
     void startLabelPrinting();
     bool firstShowing();
-    void showPage(const QString &name);
+    void showPage(QWidget *page);
     void endProgram();
 
     QTabWidget *m_pages = nullptr;
-    QTabWidget *m_utilities = nullptr;
-    QTabWidget *m_accounts = nullptr;
-    TCentreDetailsEditor *m_centreDetails = nullptr;
-    TGradesEditor *m_grades = nullptr;
-    TCountiesEditor *m_counties = nullptr;
-    TFeesEditor *m_fees = nullptr;
-    TPaymentsEditor *m_payments = nullptr;
-    TGroupsEditor *m_groups = nullptr;
-    TMembershipTypesEditor *m_membershipTypes = nullptr;
-    TInstructorEditor *m_instructors = nullptr;
+    HomePage *m_home = nullptr;
+    QWidget *m_members = nullptr;
+    PlainPage *m_registrations = nullptr;
+    PlainPage *m_stock = nullptr;
+    PlainPage *m_diary = nullptr;
+    UtilitiesPage *m_utilities = nullptr;
+    AccountsPage *m_accounts = nullptr;
     members::MemberEditor *m_memberEditor = nullptr;
     QAction *m_website = nullptr;
     QPointer<TfrmAboutBox> m_aboutBox;

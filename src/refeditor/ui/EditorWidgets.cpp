@@ -1,0 +1,152 @@
+#include "refeditor/ui/EditorWidgets.h"
+
+#include "platform/core/CurrentRow.h"
+#include "platform/ui/FieldBinding.h"
+#include "storage/core/Field.h"
+#include "storage/core/TableDefinition.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+
+namespace tolvane::refeditor {
+
+namespace {
+
+const QColor teal(0, 128, 128);
+const QColor silver(192, 192, 192);
+
+} // namespace
+
+QLabel *makeTitle(const QString &text, QWidget *parent)
+{
+    auto *title = new QLabel(text, parent);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setModel(&model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->setAlternatingRowColors(true);
+    showGridBrowsing(grid, true);
+    return grid;
+}
+
+void showGridBrowsing(QAbstractItemView *grid, bool browsing)
+{
+    QPalette palette = grid->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Text, browsing ? teal : silver);
+    grid->setPalette(palette);
+    grid->setEnabled(browsing);
+}
+
+QWidget *makeNavigator(const QString &name, CurrentRow &current, QWidget *parent)
+{
+    auto *navigator = new QWidget(parent);
+    navigator->setObjectName(name);
+    auto *layout = new QHBoxLayout(navigator);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    const auto add = [&](const QString &part, const QString &text, const QString &tip,
+                         bool (CurrentRow::*move)()) {
+        QPushButton *button = makeButton(name + part, text, navigator);
+        button->setToolTip(tip);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 20);
+        QObject::connect(button, &QPushButton::clicked, &current, move);
+        layout->addWidget(button);
+    };
+    add(QStringLiteral("First"), QStringLiteral("|<"), QStringLiteral("First record"),
+        &CurrentRow::first);
+    add(QStringLiteral("Prior"), QStringLiteral("<"), QStringLiteral("Prior record"),
+        &CurrentRow::prior);
+    add(QStringLiteral("Next"), QStringLiteral(">"), QStringLiteral("Next record"),
+        &CurrentRow::next);
+    add(QStringLiteral("Last"), QStringLiteral(">|"), QStringLiteral("Last record"),
+        &CurrentRow::last);
+    return navigator;
+}
+
+QLineEdit *makeFieldBox(const QString &name, Field field, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    const FieldDefinition &definition =
+        tableDefinitions().at(field.table()).fields.at(field.index());
+    if (definition.type == FieldType::Alpha) {
+        box->setMaxLength(definition.size);
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * qMin(definition.size, 40) +
+                             12);
+    }
+    return box;
+}
+
+QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, Field field, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    bindField(row, box, field);
+    return box;
+}
+
+QFormLayout *makeForm()
+{
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return form;
+}
+
+QComboBox *makePicker(const QString &name, QWidget *parent)
+{
+    auto *picker = new QComboBox(parent);
+    picker->setObjectName(name);
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    picker->setMinimumContentsLength(24);
+    return picker;
+}
+
+QLineEdit *makeAmountBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    acceptOnlyAmounts(box);
+    box->setMaximumWidth(box->fontMetrics().averageCharWidth() * 14 + 12);
+    return box;
+}
+
+void acceptOnlyAmounts(QLineEdit *box)
+{
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(-?\d{0,12}(\.\d{0,4})?)")), box));
+    box->setAlignment(Qt::AlignRight);
+}
+
+} // namespace tolvane::refeditor
