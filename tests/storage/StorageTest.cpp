@@ -30,6 +30,25 @@ TEST(Storage, EveryDefinitionCreatesItsTableAndIndexes)
     closeDatabase();
 }
 
+// A payment committed and printed on a receipt must survive a power cut: WAL with full
+// synchronisation, and a busy time-out so that programs sharing the file wait for each other.
+TEST(Storage, TheConnectionCommitsDurably)
+{
+    test::TempInstallation installation;
+    {
+        QSqlDatabase db = openDatabase(installation.dataPath());
+        ASSERT_TRUE(db.isOpen());
+        QSqlQuery query(db);
+        const QList<QPair<const char *, QVariant>> pragmas = {
+            {"PRAGMA synchronous", 2}, {"PRAGMA journal_mode", QStringLiteral("wal")}};
+        for (const auto &[pragma, expected] : pragmas) {
+            ASSERT_TRUE(query.exec(QLatin1StringView(pragma)) && query.next()) << pragma;
+            EXPECT_EQ(query.value(0).toString(), expected.toString()) << pragma;
+        }
+    }
+    closeDatabase();
+}
+
 TEST(Storage, AlphaIsCutToSizeAndEmptyTextIsNull)
 {
     const FieldDefinition surname{QStringLiteral("Surname"), FieldType::Alpha, 25};

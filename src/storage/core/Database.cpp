@@ -27,7 +27,7 @@ QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QStri
     }
     QSqlQuery pragma(db);
     for (const char *statement :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"}) {
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"}) {
         if (!pragma.exec(QLatin1StringView(statement))) {
             if (error)
                 *error = pragma.lastError().text();
