@@ -194,31 +194,44 @@ TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
     EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
 }
 
+// After CURRENT the record holds another grade: "Adjust Session" moves that grade's count, which
+// the update stores; the stored count of the grade being replaced is left as it was, so a
+// cancel leaves every stored count as before CURRENT.
 TEST(MemberEditor, SessionCountAdjustedAfterCurrentMovesTheNewGradesCount)
 {
-    EditorFixture f;
-    MemberValues values;
-    values.group = f.karate;
-    values.gradeNumber = 1;
-    values.sessions = 20;
-    const qint32 ann = addMember(f.db, values);
-    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
-                             "Gradedescription, Gradepassdate) VALUES (?, 2, 'Yellow', "
-                             "'2024-06-01')"),
-              {ann});
-    f.open();
-    f.click("btnEditRec");
-    f.messages.addAnswers({Answer::Yes});
-    f.click("btnGradeCurrent");
-    f.click("btnAdjustSessionDOWN");
-    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 19);
-    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
-              QStringLiteral("29"));
-    f.messages.addAnswers({Answer::Yes});
-    f.click("btnSave");
-    EXPECT_EQ(f.stored(ann, "Gradedescription").toString(), QStringLiteral("Yellow"));
-    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 29);
-    EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+    struct Case
+    {
+        const char *leave;
+        int grade;
+        int sessions;
+    };
+    for (const Case &c : {Case{"btnSave", 2, 29}, Case{"btnSaveCancel", 1, 20}}) {
+        SCOPED_TRACE(c.leave);
+        EditorFixture f;
+        MemberValues values;
+        values.group = f.karate;
+        values.gradeNumber = 1;
+        values.sessions = 20;
+        const qint32 ann = addMember(f.db, values);
+        f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
+                                 "Gradedescription, Gradepassdate) VALUES (?, 2, 'Yellow', "
+                                 "'2024-06-01')"),
+                  {ann});
+        f.open();
+        f.click("btnEditRec");
+        f.messages.addAnswers({Answer::Yes});
+        f.click("btnGradeCurrent");
+        f.click("btnAdjustSessionDOWN");
+        EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 20);
+        EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
+                  QStringLiteral("29"));
+        f.messages.addAnswers({Answer::Yes});
+        f.click(c.leave);
+        EXPECT_EQ(f.stored(ann, "Gradenumber").toInt(), c.grade);
+        EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), c.sessions);
+        EXPECT_EQ(f.editor->member().row().integer(u"GradeTot"), c.sessions);
+        EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+    }
 }
 
 TEST(MemberEditor, LicenceAddedProposesAYearOnAndCurrentReachesTheMemberOnUpdate)

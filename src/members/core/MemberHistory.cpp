@@ -17,6 +17,23 @@ DbExpected<PickerEntries> gradePickerEntries(qint32 group)
     return entries;
 }
 
+const GradePickerTexts &gradePickerTexts(EditorProgram program)
+{
+    static const GradePickerTexts office{
+        .addNoGrades = QStringLiteral("Cannot continue - No Grade details found. [TL:L6164]"),
+        .addFailed = QStringLiteral("Unable to load combo box with grades. [TL:L6202]"),
+        .editNoGrades = QStringLiteral("Cannot continue - No Grade details found. [TL:L6280]"),
+        .editFailed = QStringLiteral("Unable to load combo box with grades. [TL:L4727]"),
+    };
+    static const GradePickerTexts cashbox{
+        .addNoGrades = QStringLiteral("Unable to continue - no grade details found. [CB:L3032]"),
+        .addFailed = QStringLiteral("Unable to load combo box with grades. [CB:L3081]"),
+        .editNoGrades = QStringLiteral("Unable to continue - no grade details found. [CB:L3146]"),
+        .editFailed = QStringLiteral("Unable to load combo box with grades. [CB:L3169]"),
+    };
+    return program == EditorProgram::Cashbox ? cashbox : office;
+}
+
 void makeLicenceCurrent(Row &member, const Row &licence)
 {
     member.set(u"Licencenumber", licence.text(u"LicencenumberOld"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/core/EditorSettings.h"
 #include "storage/core/PickerEntry.h"
 #include "storage/core/Table.h"
 
@@ -10,6 +11,15 @@ namespace tolvane::members {
 // The grades of a group for the grade picker: each Gradedescription with its Gradenumber as
 // key, in Gradenumber order, so that entry n (after the prompt) is grade number n.
 DbExpected<PickerEntries> gradePickerEntries(qint32 group);
+// What the grading panel reports when the grade picker cannot be filled for ADD or EDIT.
+struct GradePickerTexts
+{
+    QString addNoGrades;
+    QString addFailed;
+    QString editNoGrades;
+    QString editFailed;
+};
+const GradePickerTexts &gradePickerTexts(EditorProgram program);
 
 // Makes a licence row the member's current licence (stored with the member's update).
 void makeLicenceCurrent(Row &member, const Row &licence);

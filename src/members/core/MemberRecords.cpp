@@ -80,6 +80,71 @@ void clearGroup(Row &member)
     member.set(u"ClubType", 0);
 }
 
+const GroupTypeTexts &groupTypeTexts(EditorProgram program)
+{
+    static const GroupTypeTexts office{
+        .groupAlreadyAssigned = QStringLiteral(
+            "Group and Group Type has already been assigned to this person. [TL:L6631]"),
+        .groupEditNone =
+            QStringLiteral("Unable to EDIT - no GROUP has been assigned to this person [TL:L4982]"),
+        .groupPageTypeNotChosen =
+            QStringLiteral("You must select a Group Type / Group. [TL:L10744]"),
+        .groupSaveNotChosen =
+            QStringLiteral("Group or Group Type has not been selected. [TL:L6750]"),
+        .groupUpdateNotChosen =
+            QStringLiteral("Group or Group Type has not been selected. [TL:L6726]"),
+        .groupSaveFailed =
+            QStringLiteral("Unable to Insert the GROUP details in the Personal Table [TL:L2720]"),
+        .groupUpdateFailed =
+            QStringLiteral("Unable to update the GROUP details in the Personal Table [TL:L5037]"),
+        .groupDeleteNone = QStringLiteral("No GROUP has been assigned to this person!"),
+        .groupDeleteQuestion =
+            QStringLiteral("Are you sure you wish to remove the GROUP details for this person?"),
+        .typeAlreadyAssigned = QStringLiteral(
+            "Unable to ADD - TYPE has already been assigned to this person [TL:L10332]"),
+        .typeNoneDefined = QStringLiteral("There are no TYPE details defined. [TL:L10336]"),
+        .typeEditNone = QStringLiteral(
+            "Unable to EDIT - no MEMBERSHIP TYPE has been assigned to this person [TL:L10380]"),
+        .typeEditNoneDefined =
+            QStringLiteral("There are no MEMBER TYPE details defined. [TL:L10384]"),
+        .typeNotChosen = QStringLiteral("MEMBERSHIP TYPE has NOT been selected!"),
+        .typeDeleteNone = QStringLiteral("No MEMBERSHIP TYPE has been assigned to this person!"),
+        .typeDeleteQuestion = QStringLiteral(
+            "Are you sure you wish to remove the Membership Type details for this person?"),
+    };
+    static const GroupTypeTexts cashbox{
+        .groupAlreadyAssigned = QStringLiteral(
+            "Unable to ADD - GROUP has already been assigned to this person [CB:L2531]"),
+        .groupEditNone =
+            QStringLiteral("Unable to EDIT - no GROUP has been assigned to this person [CB:L3552]"),
+        .groupPageTypeNotChosen =
+            QStringLiteral("You must select a GROUP / GROUP TYPE. [CB:L7330]"),
+        .groupSaveNotChosen = QStringLiteral("No GROUP has been selected!"),
+        .groupUpdateNotChosen =
+            QStringLiteral("No GROUP / GROUP TYPE has been selected. [CB:L3598]"),
+        .groupSaveFailed =
+            QStringLiteral("Unable to Insert the GROUP details in the Personal Table [TL:L2720]"),
+        .groupUpdateFailed =
+            QStringLiteral("Unable to update the GROUP details in the Personal Table [TL:L5037]"),
+        .groupDeleteNone = QStringLiteral("No GROUP has been assigned to this person!"),
+        .groupDeleteQuestion =
+            QStringLiteral("Are you sure you wish to remove\nthe group details for this person?"),
+        .typeAlreadyAssigned =
+            QStringLiteral("Unable to ADD - membership type has already been assigned. [CB:L6745]"),
+        .typeNoneDefined = QString(),
+        .typeEditNone =
+            QStringLiteral("Unable to EDIT - membership type has NOT been assigned. [CB:L6772]"),
+        .typeEditNoneDefined = QString(),
+        .typeNotChosen =
+            QStringLiteral("membership type details have not been selected. [CB:L6825]"),
+        .typeDeleteNone = QStringLiteral("Membership type has NOT been assigned. [CB:L6770]"),
+        .typeDeleteQuestion = QStringLiteral(
+            "Are you sure you wish to remove the membership type details for this person?"),
+    };
+
+    return program == EditorProgram::Cashbox ? cashbox : office;
+}
+
 void assignMembershipType(Row &member, int position, const QString &description)
 {
     member.set(u"MemberTypeNo", position);
@@ -89,16 +154,6 @@ void assignMembershipType(Row &member, int position, const QString &description)
 void clearMembershipType(Row &member)
 {
     assignMembershipType(member, 0, QString());
-}
-
-DbExpected<std::optional<Row>> onlyGroup()
-{
-    const DbExpected<QList<Row>> groups = Table(u"groupnames").rows();
-    if (!groups)
-        return groups.error();
-    if (groups->size() != 1)
-        return std::optional<Row>();
-    return std::optional<Row>(groups->first());
 }
 
 DbExpected<qint32> insertMember(Row &member, const std::optional<FirstLicence> &licence)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/core/EditorSettings.h"
 #include "storage/core/Table.h"
 
 #include <QDate>
@@ -46,13 +47,33 @@ void setCurrentGrade(Row &member, const std::optional<Row> &grade, QDate passDat
 DbResult assignGroup(Row &member, qint32 group);
 void clearGroup(Row &member);
 
+// What the group and membership-type page reports: an assignment that exists or is missing,
+// a choice not made, a failed assignment, and its questions.
+struct GroupTypeTexts
+{
+    QString groupAlreadyAssigned;
+    QString groupEditNone;
+    QString groupPageTypeNotChosen;
+    QString groupSaveNotChosen;
+    QString groupUpdateNotChosen;
+    QString groupSaveFailed;
+    QString groupUpdateFailed;
+    QString groupDeleteNone;
+    QString groupDeleteQuestion;
+    QString typeAlreadyAssigned;
+    QString typeNoneDefined; // empty: the program does not check
+    QString typeEditNone;
+    QString typeEditNoneDefined; // empty: the program does not check
+    QString typeNotChosen;
+    QString typeDeleteNone;
+    QString typeDeleteQuestion;
+};
+const GroupTypeTexts &groupTypeTexts(EditorProgram program);
+
 // The membership type as the member stores it: its 1-based position in the list of types
 // ordered by MembTypeUniq (not its key) and its text.
 void assignMembershipType(Row &member, int position, const QString &description);
 void clearMembershipType(Row &member);
-
-// The only group of the centre; nullopt when there are none or several.
-DbExpected<std::optional<Row>> onlyGroup();
 
 // A sports licence given to a new member at the desk.
 struct FirstLicence

@@ -6,12 +6,12 @@ NewMemberSave saveNewMember(Row &member, QDate today, const NewMemberOptions &op
 {
     NewMemberSave save;
     save.invalid = checkMember(member, today);
-    if (options.isCopy) {
-        const DbExpected<std::optional<Row>> only = onlyGroup();
-        if (!only)
-            save.groupFailed = only.error();
-        else if (*only)
-            if (const DbResult assigned = assignGroup(member, (*only)->key()); !assigned)
+    if (options.copyPickerFilter) {
+        const DbExpected<PickerEntries> listed = groupPickerEntries(*options.copyPickerFilter);
+        if (!listed)
+            save.groupFailed = listed.error();
+        else if (listed->size() == 1)
+            if (const DbResult assigned = assignGroup(member, listed->first().key); !assigned)
                 save.groupFailed = assigned.error();
     }
     std::optional<Row> grade;

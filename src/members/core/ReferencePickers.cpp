@@ -41,4 +41,14 @@ DbExpected<QStringList> countyNames()
     return names;
 }
 
+QString groupPickersFailedText()
+{
+    return QStringLiteral("Unable to load combo boxes with group names. [TL:L1894]");
+}
+
+QString membershipTypePickersFailedText()
+{
+    return QStringLiteral("Unable to load combo box with Membership type details. [TL:L1818]");
+}
+
 } // namespace tolvane::members

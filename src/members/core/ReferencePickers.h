@@ -32,6 +32,9 @@ DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter = GroupTypeF
 // Every membership type's MemberTypeDesc with its MembTypeUniq, in MembTypeUniq order. A
 // member stores the 1-based position of the chosen type in this list, not its key.
 DbExpected<PickerEntries> membershipTypePickerEntries();
+// The messages of a failed read of the groups or the membership types for their pickers.
+QString groupPickersFailedText();
+QString membershipTypePickersFailedText();
 // Every instructor's name (Clubinstructor) with its InstructorUnique, in idxClubUnique order.
 DbExpected<PickerEntries> instructorPickerEntries();
 // Every stock item's StockDescription with its Unique, in Stocknumb order.

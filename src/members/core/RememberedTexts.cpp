@@ -46,4 +46,25 @@ Remembering rememberText(RememberedField field, const QString &text)
     return remembering;
 }
 
+QString rememberFailedText(RememberedField field, bool rowsExisted, EditorProgram program)
+{
+    const bool desk = program == EditorProgram::Cashbox;
+    const char *line = nullptr;
+    switch (field) {
+    case RememberedField::Town:
+        line = rowsExisted ? "L9067" : "L9083";
+        break;
+    case RememberedField::Postcode:
+        line = rowsExisted ? "L1650" : "L1666";
+        break;
+    case RememberedField::AwardDescription:
+        line = rowsExisted ? "L9692" : "L9708";
+        break;
+    case RememberedField::AccountText:
+        return {}; // remembered by the accounts page, which words its own message
+    }
+    return QStringLiteral("Unable to UPDATE autocomplete info [") +
+           (desk ? QStringLiteral("CB:") : QStringLiteral("TL:")) + QLatin1String(line) + u']';
+}
+
 } // namespace tolvane::members

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/core/EditorSettings.h"
 #include "storage/core/DbResult.h"
 
 #include <QStringList>
@@ -29,5 +30,9 @@ struct Remembering
 // Remembers a typed text once: compared after trimming with the field's texts, exactly (a
 // town that differs only in case is new); a new text is stored as typed, a blank one too.
 Remembering rememberText(RememberedField field, const QString &text);
+
+// The message of a text that could not be remembered: one tag when the field had texts
+// before, another when it had none.
+QString rememberFailedText(RememberedField field, bool rowsExisted, EditorProgram program);
 
 } // namespace tolvane::members

@@ -1,7 +1,5 @@
 #include "members/ui/FormParts.h"
 
-#include "platform/core/CurrentRow.h"
-
 #include <QPalette>
 
 namespace tolvane::members {
@@ -12,15 +10,6 @@ QDateEdit *dateBox(const char *name, QWidget *parent)
     box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     box->setCalendarPopup(true);
     return box;
-}
-
-void applyChanges(CurrentRow &record, const Row &changed)
-{
-    const TableDefinition *table = changed.table();
-    for (int i = 0; table && i < table->fields.size(); ++i) {
-        if (changed.isChangedAt(i))
-            record.setValue(table->fields.at(i).name, changed.at(i));
-    }
 }
 
 void markEntry(QWidget *control, bool bad)

@@ -5,11 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-namespace tolvane {
-class CurrentRow;
-class Row;
-} // namespace tolvane
-
 namespace tolvane::members {
 
 // A widget with its control name, as the editor's pages make them.
@@ -31,9 +26,6 @@ inline QPushButton *button(const QString &text, const char *name, QWidget *paren
 
 // A date box as the member forms show dates: dd/MM/yyyy, with a calendar to pick from.
 QDateEdit *dateBox(const char *name, QWidget *parent);
-
-// Puts the changed fields of a row worked on by a domain operation into the open record.
-void applyChanges(CurrentRow &record, const Row &changed);
 
 // Yellow for a bad entry, white for a good one.
 void markEntry(QWidget *control, bool bad);

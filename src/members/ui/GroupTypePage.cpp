@@ -1,6 +1,7 @@
 #include "members/ui/GroupTypePage.h"
 
 #include "members/core/MemberRecords.h"
+#include "members/core/RecordChanges.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
@@ -53,7 +54,8 @@ QGroupBox *bottomPanel(const char *name, QWidget *parent, QFormLayout *form,
 GroupTypePage::GroupTypePage(CurrentRow &member, const MemberEditorSettings &settings,
                              QWidget *parent)
     : QWidget(parent), m_member(member), m_settings(settings),
-      m_groupName(named<QLabel>("DBText3", this)), m_typeName(named<QLabel>("DBText23", this)),
+      m_texts(groupTypeTexts(settings.program)), m_groupName(named<QLabel>("DBText3", this)),
+      m_typeName(named<QLabel>("DBText23", this)),
       m_group(named<QComboBox>("ComboBoxClubDetails", this)), m_groupType(new QComboBox(this)),
       m_type(named<QComboBox>("cbSelectType", this)),
       m_groupSave(button(QStringLiteral("&Save"), "btnClubOKAdd", this)),
@@ -156,7 +158,7 @@ void GroupTypePage::closePanels()
 void GroupTypePage::btnClubAddClick()
 {
     if (m_member.row().integer(u"Clubnumber") > 0) {
-        showWarning(m_settings.texts.groupAlreadyAssigned);
+        showWarning(m_texts.groupAlreadyAssigned);
         return;
     }
     {
@@ -172,7 +174,7 @@ void GroupTypePage::btnClubEditClick()
 {
     const Row &member = m_member.row();
     if (member.integer(u"Clubnumber") == 0) {
-        showWarning(m_settings.texts.groupEditNone);
+        showWarning(m_texts.groupEditNone);
         return;
     }
     {
@@ -187,10 +189,10 @@ void GroupTypePage::btnClubEditClick()
 void GroupTypePage::btnClubDeleteClick()
 {
     if (m_member.row().integer(u"Clubnumber") == 0) {
-        showWarning(m_settings.texts.groupDeleteNone);
+        showWarning(m_texts.groupDeleteNone);
         return;
     }
-    if (!askYesNo(m_settings.texts.groupDeleteQuestion))
+    if (!askYesNo(m_texts.groupDeleteQuestion))
         return;
     Row member = m_member.row();
     clearGroup(member);
@@ -200,7 +202,7 @@ void GroupTypePage::btnClubDeleteClick()
 void GroupTypePage::cbSelectGrpTypeChange()
 {
     if (m_groupType->currentIndex() < 0) {
-        showError(m_settings.texts.groupPageTypeNotChosen);
+        showError(m_texts.groupPageTypeNotChosen);
         return;
     }
     Q_EMIT groupFilterChanged(m_groupType->currentIndex() == 0 ? GroupTypeFilter::MartialArt
@@ -226,12 +228,12 @@ void GroupTypePage::takeGroup(const QString &notChosenText, const QString &faile
 
 void GroupTypePage::btnClubOKAddClick()
 {
-    takeGroup(m_settings.texts.groupSaveNotChosen, m_settings.texts.groupSaveFailed);
+    takeGroup(m_texts.groupSaveNotChosen, m_texts.groupSaveFailed);
 }
 
 void GroupTypePage::btnClubOKUpdateClick()
 {
-    takeGroup(m_settings.texts.groupUpdateNotChosen, m_settings.texts.groupUpdateFailed);
+    takeGroup(m_texts.groupUpdateNotChosen, m_texts.groupUpdateFailed);
 }
 
 void GroupTypePage::btnClubOKCancelClick()
@@ -247,11 +249,11 @@ void GroupTypePage::reportTypeAssignment(const QString &text)
 void GroupTypePage::btnAddMembTypeClick()
 {
     if (m_member.row().integer(u"MemberTypeNo") > 0) {
-        reportTypeAssignment(m_settings.texts.typeAlreadyAssigned);
+        reportTypeAssignment(m_texts.typeAlreadyAssigned);
         return;
     }
-    if (m_type->count() <= 1 && !m_settings.texts.typeNoneDefined.isEmpty()) {
-        showWarning(m_settings.texts.typeNoneDefined);
+    if (m_type->count() <= 1 && !m_texts.typeNoneDefined.isEmpty()) {
+        showWarning(m_texts.typeNoneDefined);
         return;
     }
     m_type->setCurrentIndex(0);
@@ -262,11 +264,11 @@ void GroupTypePage::btnEditMembTypeClick()
 {
     const qint32 position = m_member.row().integer(u"MemberTypeNo");
     if (position == 0) {
-        reportTypeAssignment(m_settings.texts.typeEditNone);
+        reportTypeAssignment(m_texts.typeEditNone);
         return;
     }
-    if (m_type->count() <= 1 && !m_settings.texts.typeEditNoneDefined.isEmpty()) {
-        showWarning(m_settings.texts.typeEditNoneDefined);
+    if (m_type->count() <= 1 && !m_texts.typeEditNoneDefined.isEmpty()) {
+        showWarning(m_texts.typeEditNoneDefined);
         return;
     }
     m_type->setCurrentIndex(position < m_type->count() ? position : 0);
@@ -276,10 +278,10 @@ void GroupTypePage::btnEditMembTypeClick()
 void GroupTypePage::btnDelMembTypeClick()
 {
     if (m_member.row().integer(u"MemberTypeNo") == 0) {
-        reportTypeAssignment(m_settings.texts.typeDeleteNone);
+        reportTypeAssignment(m_texts.typeDeleteNone);
         return;
     }
-    if (!askYesNo(m_settings.texts.typeDeleteQuestion))
+    if (!askYesNo(m_texts.typeDeleteQuestion))
         return;
     Row member = m_member.row();
     clearMembershipType(member);
@@ -290,7 +292,7 @@ void GroupTypePage::btnDelMembTypeClick()
 void GroupTypePage::takeMembershipType()
 {
     if (m_type->currentIndex() < 1) {
-        showError(m_settings.texts.typeNotChosen);
+        showError(m_texts.typeNotChosen);
         return;
     }
     Row member = m_member.row();

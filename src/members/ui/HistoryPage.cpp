@@ -15,16 +15,16 @@
 
 namespace tolvane::members {
 
-HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, Table table,
+HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, HistoryKind kind,
                          const QList<TableModel::Column> &columns, const QString &order,
-                         const QString &memberField, QWidget *parent)
-    : QWidget(parent), m_member(member), m_settings(settings),
-      m_grid(std::move(table), columns, this), m_view(new QTableView(this)),
+                         QWidget *parent)
+    : QWidget(parent), m_member(member), m_settings(settings), m_entry(kind, settings.program),
+      m_grid(m_entry.table(), columns, this), m_view(new QTableView(this)),
       m_controls(new QWidget(this)), m_controlLayout(new QHBoxLayout(m_controls)),
       m_panel(new QGroupBox(this))
 {
     m_grid.setSelect(Select(order));
-    m_grid.followMaster(member, QStringLiteral("PersonalUnique"), memberField);
+    m_grid.followMaster(member, QStringLiteral("PersonalUnique"), m_entry.memberField());
     m_view->setModel(&m_grid);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -60,11 +60,10 @@ void HistoryPage::addControls(const QList<QPushButton *> &controls)
 }
 
 void HistoryPage::buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
-                             QPushButton *update, QPushButton *cancel, PanelTexts texts)
+                             QPushButton *update, QPushButton *cancel)
 {
     m_panelSave = save;
     m_panelUpdate = update;
-    m_panelTexts = std::move(texts);
     auto *form = new QFormLayout;
     for (const auto &[caption, input] : inputs)
         form->addRow(caption, input);
@@ -100,7 +99,7 @@ qint32 HistoryPage::memberKey() const
 
 void HistoryPage::openPanel(const Row &row, const QString &caption, bool adding)
 {
-    m_row = row;
+    m_entry.open(row, adding);
     m_panelSave->setVisible(adding);
     m_panelUpdate->setVisible(!adding);
     m_panel->setTitle(caption);
@@ -113,7 +112,7 @@ void HistoryPage::openPanel(const Row &row, const QString &caption, bool adding)
 
 void HistoryPage::closePanel()
 {
-    m_row.reset();
+    m_entry.close();
     m_panel->hide();
     m_controls->setVisible(m_editing);
     m_view->setEnabled(true);
@@ -121,34 +120,22 @@ void HistoryPage::closePanel()
     Q_EMIT panelOpened(false);
 }
 
-void HistoryPage::savePanel()
+void HistoryPage::storePanel()
 {
-    storePanel(m_panelTexts.saveInvalidTag, m_panelTexts.saveFailed);
-}
-
-void HistoryPage::updatePanel()
-{
-    storePanel(m_panelTexts.updateInvalidTag, m_panelTexts.updateFailed);
-}
-
-void HistoryPage::storePanel(const QString &invalidTag, const QString &failedText)
-{
-    if (const int invalid = takePanelEntries(); invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
+    if (const Refusal refused = m_entry.store(takePanelEntries()))
+        showError(*refused);
+    if (m_entry.isOpen())
         return;
-    }
-    if (const DbExpected<qint32> posted = m_grid.table().post(*m_row); !posted)
-        showError(failedText);
     closePanel();
     m_grid.refresh();
 }
 
-void HistoryPage::deleteRow(const Row &row, const QString &question, const QString &failedText)
+void HistoryPage::deleteRow(const Row &row, const QString &question)
 {
     if (!askYesNo(question))
         return;
-    if (const DbResult removed = m_grid.table().remove(row.key()); !removed)
-        showError(failedText);
+    if (const Refusal refused = m_entry.remove(row))
+        showError(*refused);
     m_grid.refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "members/core/LicenceAlert.h"
 #include "members/core/MemberHistory.h"
+#include "members/core/MemberSession.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
@@ -19,12 +20,13 @@
 
 namespace tolvane::members {
 
-LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
-    : HistoryPage(member, settings, Table(u"oldlicences"),
+LicencePage::LicencePage(MemberSession &session, const MemberEditorSettings &settings,
+                         QWidget *parent)
+    : HistoryPage(session.member(), settings, HistoryKind::Licences,
                   {{QStringLiteral("LicencenumberOld"), QStringLiteral("Number")},
                    {QStringLiteral("LicenceexpiryOld"), QStringLiteral("Expiry")}},
-                  QStringLiteral("idxreference_date"), QStringLiteral("LicenceReference"), parent),
-      m_number(named<QLabel>("LicenceNumberT1", this)),
+                  QStringLiteral("idxreference_date"), parent),
+      m_session(session), m_number(named<QLabel>("LicenceNumberT1", this)),
       m_expiry(named<QLabel>("LicenceDateT1", this)),
       m_numberEdit(named<QLineEdit>("DBEditLicenceNumb", m_panel)),
       m_expiryEdit(dateBox("licencedate", m_panel)),
@@ -49,12 +51,9 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     auto *save = button(QStringLiteral("&Save"), "btnLicenceOKAdd", m_panel);
     auto *update = button(QStringLiteral("&Update"), "btnLicenceOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnLicenceCancel", m_panel);
-    const MemberEditorTexts &texts = settings.texts;
     buildPanel({{QStringLiteral("Licence  Number:"), m_numberEdit},
                 {QStringLiteral("Licence Expiry:"), m_expiryEdit}},
-               save, update, cancel,
-               {texts.licenceSaveInvalidTag, texts.licenceSaveFailed, texts.licenceUpdateInvalidTag,
-                texts.licenceUpdateFailed});
+               save, update, cancel);
 
     auto *current = new QGroupBox(QStringLiteral("CURRENT LICENCE DETAILS"), this);
     auto *currentForm = new QFormLayout(current);
@@ -78,6 +77,10 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     connect(save, &QPushButton::clicked, this, &LicencePage::btnLicenceOKAddClick);
     connect(update, &QPushButton::clicked, this, &LicencePage::btnLicenceOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &LicencePage::btnLicenceCancelClick);
+    connect(this, &HistoryPage::panelOpened, this, [this](bool open) {
+        if (open)
+            Q_EMIT searchAllowed(false);
+    });
     connect(&m_member, &CurrentRow::rowChanged, this, &LicencePage::showCurrent);
     connect(&m_member, &CurrentRow::valueChanged, this, &LicencePage::showCurrent);
     showCurrent();
@@ -97,8 +100,7 @@ void LicencePage::setEditing(bool editing)
 
 void LicencePage::btnLicenceAddClick()
 {
-    Row row = m_grid.table().newRow();
-    row.set(u"LicenceReference", memberKey());
+    const Row row = m_entry.newRow(memberKey());
     m_numberEdit->clear();
     m_expiryEdit->setDate(proposedLicenceExpiry(clock::today()));
     openPanel(row, QStringLiteral("ADDING LICENCE RECORD"), true);
@@ -107,7 +109,7 @@ void LicencePage::btnLicenceAddClick()
 
 void LicencePage::btnLicenceEditClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.licenceEditNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().editNone);
     if (!row)
         return;
     m_numberEdit->setText(row->text(u"LicencenumberOld"));
@@ -118,13 +120,11 @@ void LicencePage::btnLicenceEditClick()
 
 void LicencePage::btnLicenceDeleteClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.licenceDeleteNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().deleteNone);
     if (!row)
         return;
-    deleteRow(*row,
-              QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
-                  QStringLiteral(" ?"),
-              m_settings.texts.licenceDeleteFailed);
+    deleteRow(*row, QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
+                        QStringLiteral(" ?"));
 }
 
 int LicencePage::takePanelEntries()
@@ -132,53 +132,56 @@ int LicencePage::takePanelEntries()
     const int invalid = invalidLicenceEntries(m_numberEdit->text(), m_expiryEdit->date());
     if (invalid > 0)
         return invalid;
-    m_row->set(u"LicencenumberOld", m_numberEdit->text());
-    m_row->set(u"LicenceexpiryOld", m_expiryEdit->date());
+    m_entry.row().set(u"LicencenumberOld", m_numberEdit->text());
+    m_entry.row().set(u"LicenceexpiryOld", m_expiryEdit->date());
     return 0;
 }
 
 void LicencePage::btnLicenceOKAddClick()
 {
-    savePanel();
+    storeLicence();
 }
 
 void LicencePage::btnLicenceOKUpdateClick()
 {
-    updatePanel();
+    storeLicence();
+}
+
+void LicencePage::storeLicence()
+{
+    storePanel();
+    if (!isPanelOpen() && m_settings.licenceSaveEnablesSearch)
+        Q_EMIT searchAllowed(true);
 }
 
 void LicencePage::btnLicenceCancelClick()
 {
     closePanel();
+    Q_EMIT searchAllowed(true);
 }
 
-bool LicencePage::makeHighlightedCurrent(const QString &noneText)
+std::optional<Row> LicencePage::highlightedToMakeCurrent(const QString &noneText)
 {
-    const std::optional<Row> licence = highlightedOr(noneText);
-    if (!licence)
-        return false;
-    if (!askYesNo(
-            QStringLiteral("Make the highlighted Licence Record the Current for this person?")))
-        return false;
-    Row member = m_member.row();
-    makeLicenceCurrent(member, *licence);
-    applyChanges(m_member, member);
-    return true;
+    std::optional<Row> licence = highlightedOr(noneText);
+    if (licence && !askYesNo(QStringLiteral(
+                       "Make the highlighted Licence Record the Current for this person?")))
+        return std::nullopt;
+    return licence;
 }
 
 void LicencePage::btnLicenceCurrentClick()
 {
-    makeHighlightedCurrent(m_settings.texts.licenceCurrentNone);
+    if (const std::optional<Row> licence = highlightedToMakeCurrent(m_entry.texts().currentNone))
+        m_session.makeLicenceCurrent(*licence);
 }
 
 void LicencePage::btnQuickCurrentClick()
 {
-    if (!makeHighlightedCurrent(m_settings.texts.licenceQuickCurrentNone))
+    const std::optional<Row> licence = highlightedToMakeCurrent(m_entry.texts().quickCurrentNone);
+    if (!licence)
         return;
-    if (const DbResult posted = m_member.post(); !posted) {
-        showError(m_settings.texts.licenceQuickCurrentFailed);
-        m_member.cancel();
-    }
+    if (const Refusal failed = m_session.makeLicenceCurrentAtOnce(*licence))
+        showError(*failed);
 }
 
 void LicencePage::btnQuickEditClick()

@@ -1,5 +1,6 @@
 #include "members/ui/MemberPersonalPage.h"
 
+#include "frame/ui/CompletingComboBox.h"
 #include "members/core/ReferencePickers.h"
 #include "members/core/RememberedTexts.h"
 #include "members/core/TypedText.h"
@@ -8,10 +9,9 @@
 #include "members/ui/RememberedTextLists.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
-#include "storage/core/Table.h"
 #include "platform/ui/FieldBinding.h"
 #include "platform/ui/TabOrder.h"
-#include "frame/ui/CompletingComboBox.h"
+#include "storage/core/Table.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -259,8 +259,7 @@ void MemberPersonalPage::DBEditAddress3Exit()
     if (!m_member.hasRow())
         return;
     normaliseField(m_town->lineEdit(), QStringLiteral("Address3"), normaliseName);
-    rememberTyped(*m_town, RememberedField::Town, m_settings.texts.townRememberFailed,
-                  m_settings.texts.townRememberFailedNew);
+    rememberTyped(*m_town, RememberedField::Town, m_settings.program);
 }
 
 void MemberPersonalPage::DBEditPostcodeExit()
@@ -269,9 +268,7 @@ void MemberPersonalPage::DBEditPostcodeExit()
         return;
     normaliseField(m_postcode->lineEdit(), QStringLiteral("Postcode"), normalisePostcode);
     if (m_settings.remembersPostcodes)
-        rememberTyped(*m_postcode, RememberedField::Postcode,
-                      m_settings.texts.postcodeRememberFailed,
-                      m_settings.texts.postcodeRememberFailedNew);
+        rememberTyped(*m_postcode, RememberedField::Postcode, m_settings.program);
 }
 
 void MemberPersonalPage::btnUpdatePictureClick()

@@ -1,8 +1,8 @@
 #include "members/ui/RememberedTextLists.h"
 
+#include "frame/ui/CompletingComboBox.h"
 #include "members/core/TypedText.h"
 #include "platform/core/Messages.h"
-#include "frame/ui/CompletingComboBox.h"
 
 #include <QSignalBlocker>
 
@@ -25,13 +25,12 @@ void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts)
     box.setEditText(typed);
 }
 
-void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,
-                   const QString &failedNewText)
+void rememberTyped(TCompletingComboBox &box, RememberedField field, EditorProgram program)
 {
     const QString text = box.currentText();
     const Remembering remembering = rememberText(field, text);
     if (!remembering.result) {
-        showError(remembering.rowsExisted ? failedText : failedNewText);
+        showError(rememberFailedText(field, remembering.rowsExisted, program));
         return;
     }
     if (remembering.stored && !trimmed(text).isEmpty()) {

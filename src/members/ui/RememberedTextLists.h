@@ -14,8 +14,7 @@ DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
 void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts);
 
 // Remembers the box's text for the field; a new text that is not blank joins the box's list.
-// A failure is shown with failedText when the field had texts, failedNewText when not.
-void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,
-                   const QString &failedNewText);
+// A failure is shown with the program's message.
+void rememberTyped(TCompletingComboBox &box, RememberedField field, EditorProgram program);
 
 } // namespace tolvane::members
