@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -531,8 +532,21 @@ TEST(MemberEditor, CopyTakesTheTickedPartsOnly)
     f.db.exec(QStringLiteral("INSERT INTO countynames (County) VALUES ('Kent')"));
     f.open();
     f.click("btnCopy");
-    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("CopyAddress1"))->text(),
-              QStringLiteral("1 High Street"));
+    const auto *address = f.editor->findChild<QLabel *>(QStringLiteral("CopyAddress1"));
+    EXPECT_EQ(address->text(), QStringLiteral("1 High Street"));
+    // The captions are words a person reads, not field names.
+    const auto *form = qobject_cast<QFormLayout *>(address->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    QStringList captions;
+    for (int row = 0; row < form->rowCount(); ++row)
+        captions
+            << qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget())->text();
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Surname:"), QStringLiteral("Address:"),
+                           QStringLiteral("Town:"), QStringLiteral("Postal Code:"),
+                           QStringLiteral("Next of kin:"), QStringLiteral("Telephone:"),
+                           QStringLiteral("Mobile:"), QStringLiteral("Email:"),
+                           QStringLiteral("Group:"), QStringLiteral("Membership type:")}));
     f.click("btnUncheckAll");
     for (const char *box : {"CheckBox1", "CheckBox2", "CheckBox11"})
         f.editor->findChild<QCheckBox *>(QLatin1String(box))->setChecked(true);

@@ -21,11 +21,22 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     setTitle(QStringLiteral("COPYING MEMBER RECORD"));
     auto *current = new QGroupBox(QStringLiteral("CURRENT RECORD DATA"), this);
     auto *currentForm = new QFormLayout(current);
-    for (const char *field : {"Surname", "Address1", "Address3", "Postcode", "Nextofkin",
-                              "Telephone", "Mobile", "Email", "Clubname", "MemberTypeDesc"}) {
+    const QList<QPair<const char *, QString>> shown = {
+        {"Surname", QStringLiteral("Surname:")},
+        {"Address1", QStringLiteral("Address:")},
+        {"Address3", QStringLiteral("Town:")},
+        {"Postcode", QStringLiteral("Postal Code:")},
+        {"Nextofkin", QStringLiteral("Next of kin:")},
+        {"Telephone", QStringLiteral("Telephone:")},
+        {"Mobile", QStringLiteral("Mobile:")},
+        {"Email", QStringLiteral("Email:")},
+        {"Clubname", QStringLiteral("Group:")},
+        {"MemberTypeDesc", QStringLiteral("Membership type:")},
+    };
+    for (const auto &[field, caption] : shown) {
         auto *label = new QLabel(current);
         label->setObjectName(QStringLiteral("Copy") + QLatin1String(field));
-        currentForm->addRow(QLatin1String(field) + u':', label);
+        currentForm->addRow(caption, label);
         m_values.append({label, QLatin1String(field)});
     }
     auto *properties = new QGroupBox(QStringLiteral("NEW RECORD PROPERTIES"), this);
@@ -53,8 +64,7 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     if (settings.licenceOnInsert) {
         m_licenceNumber = named<QLineEdit>("copynewlicencenum", properties);
         m_licenceNumber->setMaxLength(15);
-        m_licenceExpiry = named<QDateEdit>("copynewlicencedate", properties);
-        m_licenceExpiry->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        m_licenceExpiry = dateBox("copynewlicencedate", properties);
         auto *licence = new QFormLayout;
         licence->addRow(QStringLiteral("Licence  Number:"), m_licenceNumber);
         licence->addRow(QStringLiteral("Licence Expiry:"), m_licenceExpiry);

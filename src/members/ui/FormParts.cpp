@@ -1,15 +1,14 @@
 #include "members/ui/FormParts.h"
 
+#include "members/ui/DateBox.h"
+
 #include <QPalette>
 
 namespace tolvane::members {
 
 QDateEdit *dateBox(const char *name, QWidget *parent)
 {
-    auto *box = named<QDateEdit>(name, parent);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    box->setCalendarPopup(true);
-    return box;
+    return named<DateBox>(name, parent);
 }
 
 void markEntry(QWidget *control, bool bad)

@@ -24,7 +24,8 @@ inline QPushButton *button(const QString &text, const char *name, QWidget *paren
     return widget;
 }
 
-// A date box as the member forms show dates: dd/MM/yyyy, with a calendar to pick from.
+// A date box as the member forms show dates (DateBox): dd/MM/yyyy, with a calendar to pick
+// from, a click selecting the part under it.
 QDateEdit *dateBox(const char *name, QWidget *parent);
 
 // Yellow for a bad entry, white for a good one.
