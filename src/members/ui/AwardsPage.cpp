@@ -41,7 +41,7 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
     auto *add = button(QStringLiteral("ADD"), "btnAwardAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnAwardEdit", m_controls);
     auto *remove = button(QStringLiteral("DELETE"), "btnAwardDelete", m_controls);
-    addControls({add, edit, remove});
+    addControls({add, edit, remove}, "DBNavigatorAwards");
 
     auto *save = button(QStringLiteral("&Save"), "btnAwardOKAdd", m_panel);
     auto *update = button(QStringLiteral("&Update"), "btnAwardOKUpdate", m_panel);

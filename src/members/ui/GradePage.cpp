@@ -45,7 +45,7 @@ GradePage::GradePage(MemberSession &session, const MemberEditorSettings &setting
     auto *remove = button(QStringLiteral("DELETE"), "btnGradeDelete", m_controls);
     auto *current = button(QStringLiteral("CURRENT"), "btnGradeCurrent", m_controls,
                            QStringLiteral("make current grade the default"));
-    addControls({add, edit, remove, current});
+    addControls({add, edit, remove, current}, "DBNavigatorGrade");
 
     auto *save = button(QStringLiteral("&Save"), "btnGradeOKAdd", m_panel);
     auto *update = button(QStringLiteral("&Update"), "btnGradeOKUpdate", m_panel);

@@ -52,11 +52,49 @@ void HistoryPage::setEditing(bool editing)
     setGridColour(m_view, editing ? "white" : "silver");
 }
 
-void HistoryPage::addControls(const QList<QPushButton *> &controls)
+void HistoryPage::addControls(const QList<QPushButton *> &controls, const char *navigatorName)
 {
     for (QPushButton *control : controls)
         m_controlLayout->addWidget(control);
+    auto *navigator = named<QWidget>(navigatorName, m_controls);
+    auto *steps = new QHBoxLayout(navigator);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(0);
+    const QList<std::tuple<QString, const char *, QString>> buttons = {
+        {QStringLiteral("|<"), "NavFirst", QStringLiteral("first row")},
+        {QStringLiteral("<"), "NavPrior", QStringLiteral("prior row")},
+        {QStringLiteral(">"), "NavNext", QStringLiteral("next row")},
+        {QStringLiteral(">|"), "NavLast", QStringLiteral("last row")},
+    };
+    QList<QPushButton *> navigation;
+    for (const auto &[text, name, hint] : buttons) {
+        QPushButton *step = button(text, name, navigator, hint);
+        step->setFixedWidth(32);
+        steps->addWidget(step);
+        navigation << step;
+    }
+    connect(navigation[0], &QPushButton::clicked, this, [this] { highlight(0); });
+    connect(navigation[1], &QPushButton::clicked, this,
+            [this] { highlight(highlightedPosition() - 1); });
+    connect(navigation[2], &QPushButton::clicked, this,
+            [this] { highlight(highlightedPosition() + 1); });
+    connect(navigation[3], &QPushButton::clicked, this,
+            [this] { highlight(m_grid.rowCount() - 1); });
+    m_controlLayout->addSpacing(12);
+    m_controlLayout->addWidget(navigator);
     m_controlLayout->addStretch();
+}
+
+int HistoryPage::highlightedPosition() const
+{
+    return m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
+}
+
+void HistoryPage::highlight(int position)
+{
+    if (m_grid.rowCount() == 0)
+        return;
+    m_view->selectRow(qBound(0, position, m_grid.rowCount() - 1));
 }
 
 void HistoryPage::buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
@@ -80,8 +118,7 @@ std::optional<Row> HistoryPage::highlighted() const
 {
     if (m_grid.rowCount() == 0)
         return std::nullopt;
-    const int line = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
-    return m_grid.row(line);
+    return m_grid.row(highlightedPosition());
 }
 
 std::optional<Row> HistoryPage::highlightedOr(const QString &noneText) const

@@ -42,8 +42,9 @@ Q_SIGNALS:
     void panelOpened(bool open);
 
 protected:
-    // Puts the control row's buttons in order.
-    void addControls(const QList<QPushButton *> &controls);
+    // Puts the control row's buttons in order, then the navigator over the history rows (named
+    // navigatorName: first, prior, next, last).
+    void addControls(const QList<QPushButton *> &controls, const char *navigatorName);
     // Lays out the bottom panel: each input after its caption, then "&Save", "&Update" and
     // "&Cancel" (which the page names and connects to its handlers).
     void buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
@@ -76,6 +77,11 @@ protected:
     QPushButton *m_panelSave = nullptr;
     QPushButton *m_panelUpdate = nullptr;
     bool m_editing = false;
+
+private:
+    // Highlights the history row at position (kept within the rows).
+    void highlight(int position);
+    int highlightedPosition() const;
 };
 
 } // namespace tolvane::members

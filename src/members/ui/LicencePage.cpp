@@ -44,7 +44,7 @@ LicencePage::LicencePage(MemberSession &session, const MemberEditorSettings &set
     auto *add = button(QStringLiteral("ADD"), "btnLicenceAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnLicenceEdit", m_controls);
     auto *remove = button(QStringLiteral("DELETE"), "btnLicenceDelete", m_controls);
-    addControls({add, edit, remove, m_current, m_quickCurrent});
+    addControls({add, edit, remove, m_current, m_quickCurrent}, "DBNavigatorLicence");
     m_quickCurrent->hide();
     m_quickCancel->setEnabled(false);
 
