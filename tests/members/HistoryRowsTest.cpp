@@ -196,15 +196,16 @@ TEST(MemberEditor, HistoryPagesStepThroughTheirRowsWithTheirNavigators)
         ASSERT_NE(grid, nullptr);
         EXPECT_TRUE(navigator->isVisibleTo(grid->parentWidget())); // the page
         const auto step = [&](const char *name) {
-            navigator->findChild<QPushButton *>(QLatin1String(name))->click();
+            navigator->findChild<QPushButton *>(QLatin1String(c.navigator) + QLatin1String(name))
+                ->click();
             return grid->currentIndex().row();
         };
         EXPECT_EQ(grid->currentIndex().row(), 0);
-        EXPECT_EQ(step("NavNext"), 1);
-        EXPECT_EQ(step("NavLast"), 2);
-        EXPECT_EQ(step("NavNext"), 2);
-        EXPECT_EQ(step("NavPrior"), 1);
-        EXPECT_EQ(step("NavFirst"), 0);
-        EXPECT_EQ(step("NavPrior"), 0);
+        EXPECT_EQ(step("Next"), 1);
+        EXPECT_EQ(step("Last"), 2);
+        EXPECT_EQ(step("Next"), 2);
+        EXPECT_EQ(step("Prior"), 1);
+        EXPECT_EQ(step("First"), 0);
+        EXPECT_EQ(step("Prior"), 0);
     }
 }

@@ -9,9 +9,9 @@
 using namespace tolvane;
 using namespace tolvane::test;
 
-// Paints the summary, personal and grade pages of a real-looking member; with
+// Paints the summary, personal, history and copy pages of a real-looking member; with
 // TOLVANE_SCREENSHOT_DIR set the pictures are kept there for a person to look at.
-TEST(MemberEditorScreens, SummaryPersonalAndGradePagesPaint)
+TEST(MemberEditorScreens, SummaryPersonalHistoryAndCopyPagesPaint)
 {
     EditorFixture f;
     QImage portrait(100, 100, QImage::Format_RGB32);
@@ -42,22 +42,40 @@ TEST(MemberEditorScreens, SummaryPersonalAndGradePagesPaint)
     f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
                              "Gradedescription, Gradepassdate) VALUES (1, 1, 'White', "
                              "'2021-09-04'), (1, 2, 'Yellow', '2024-02-10')"));
+    f.db.exec(QStringLiteral("INSERT INTO oldlicences (LicenceReference, LicencenumberOld, "
+                             "LicenceexpiryOld) VALUES (1, 'BJA-198877', '2024-03-31'), "
+                             "(1, 'BJA-204518', '2025-03-31')"));
+    f.db.exec(QStringLiteral("INSERT INTO awards (AwardUnique, AwardDate, Description, Score, "
+                             "Place) VALUES (1, '2023-05-13', 'Regional kata', '8.5', 'Leeds'), "
+                             "(1, '2024-04-20', 'Club championship', 'Gold', 'Bradford')"));
     f.open();
-    f.editor->resize(1000, 560);
+    // Layouts settle as the event loop would let them before a person sees the window.
+    const auto grab = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        f.editor->layout()->invalidate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        f.editor->resize(1000, 560);
+        return f.editor->grab();
+    };
     auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    const QPixmap summary = f.editor->grab();
+    const QPixmap summary = grab();
     f.click("btnEditRec");
     ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPersonal"));
-    const QPixmap personal = f.editor->grab();
-    pages->setCurrentWidget(f.editor->findChild<QWidget *>(QStringLiteral("TabSheetGrade")));
-    const QPixmap grade = f.editor->grab();
-    EXPECT_FALSE(summary.isNull());
-    EXPECT_FALSE(personal.isNull());
-    EXPECT_FALSE(grade.isNull());
+    const QPixmap personal = grab();
+    QList<QPair<QString, QPixmap>> shots = {{QStringLiteral("summary"), summary},
+                                            {QStringLiteral("personal"), personal}};
+    for (const char *tab : {"TabSheetLicence", "TabSheetGrade", "TabSheetAwards"}) {
+        pages->setCurrentWidget(f.editor->findChild<QWidget *>(QLatin1String(tab)));
+        shots.append({QString::fromLatin1(tab).mid(8).toLower(), grab()});
+    }
+    f.click("btnSaveCancel");
+    f.click("btnCopy");
+    shots.append({QStringLiteral("copy"), grab()});
     const QByteArray folder = qgetenv("TOLVANE_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        summary.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-summary.png"));
-        personal.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-personal.png"));
-        grade.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-grade.png"));
+    for (const auto &[name, shot] : shots) {
+        EXPECT_FALSE(shot.isNull()) << name.toStdString();
+        if (!folder.isEmpty())
+            shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-") + name +
+                      QStringLiteral(".png"));
     }
 }

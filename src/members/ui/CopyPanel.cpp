@@ -41,10 +41,12 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     }
     auto *properties = new QGroupBox(QStringLiteral("NEW RECORD PROPERTIES"), this);
     auto *propertiesLayout = new QVBoxLayout(properties);
-    propertiesLayout->addWidget(new QLabel(
+    auto *note = new QLabel(
         QStringLiteral("Use the check boxes on the right to show the fields that contain the "
                        "same values."),
-        properties));
+        properties);
+    note->setWordWrap(true);
+    propertiesLayout->addWidget(note);
     const QList<QPair<const char *, QString>> boxes = {
         {"CheckBox1", QStringLiteral("Surname")},
         {"CheckBox2", QStringLiteral("Address, including post code")},

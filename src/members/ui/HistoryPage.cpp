@@ -30,7 +30,6 @@ HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &setting
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->verticalHeader()->hide();
     m_controlLayout->setContentsMargins(0, 0, 0, 0);
     m_panel->hide();
@@ -61,17 +60,20 @@ void HistoryPage::addControls(const QList<QPushButton *> &controls, const char *
     steps->setContentsMargins(0, 0, 0, 0);
     steps->setSpacing(0);
     const QList<std::tuple<QString, const char *, QString>> buttons = {
-        {QStringLiteral("|<"), "NavFirst", QStringLiteral("first row")},
-        {QStringLiteral("<"), "NavPrior", QStringLiteral("prior row")},
-        {QStringLiteral(">"), "NavNext", QStringLiteral("next row")},
-        {QStringLiteral(">|"), "NavLast", QStringLiteral("last row")},
+        {QStringLiteral("|<"), "First", QStringLiteral("first row")},
+        {QStringLiteral("<"), "Prior", QStringLiteral("prior row")},
+        {QStringLiteral(">"), "Next", QStringLiteral("next row")},
+        {QStringLiteral(">|"), "Last", QStringLiteral("last row")},
     };
     QList<QPushButton *> navigation;
-    for (const auto &[text, name, hint] : buttons) {
-        QPushButton *step = button(text, name, navigator, hint);
-        step->setFixedWidth(32);
-        steps->addWidget(step);
-        navigation << step;
+    for (const auto &[text, step, hint] : buttons) {
+        auto *control = named<QPushButton>(navigatorName, navigator);
+        control->setObjectName(control->objectName() + QLatin1String(step));
+        control->setText(text);
+        control->setToolTip(hint);
+        control->setFixedWidth(32);
+        steps->addWidget(control);
+        navigation << control;
     }
     connect(navigation[0], &QPushButton::clicked, this, [this] { highlight(0); });
     connect(navigation[1], &QPushButton::clicked, this,

@@ -42,8 +42,8 @@ Q_SIGNALS:
     void panelOpened(bool open);
 
 protected:
-    // Puts the control row's buttons in order, then the navigator over the history rows (named
-    // navigatorName: first, prior, next, last).
+    // Puts the control row's buttons in order, then the navigator over the history rows, named
+    // navigatorName, its buttons navigatorName + "First", "Prior", "Next" and "Last".
     void addControls(const QList<QPushButton *> &controls, const char *navigatorName);
     // Lays out the bottom panel: each input after its caption, then "&Save", "&Update" and
     // "&Cancel" (which the page names and connects to its handlers).
