@@ -209,3 +209,16 @@ TEST(MemberEditor, HistoryPagesStepThroughTheirRowsWithTheirNavigators)
         EXPECT_EQ(step("Prior"), 0);
     }
 }
+
+// A history table that cannot be read is reported when the member is shown, not shown as a
+// member without history.
+TEST(MemberEditor, AFailedHistoryReadIsShown)
+{
+    EditorFixture f;
+    addMember(f.db);
+    f.db.exec(QStringLiteral("DROP TABLE awards"));
+    f.open();
+    ASSERT_FALSE(f.messages.texts().isEmpty());
+    EXPECT_TRUE(f.messages.texts().first().contains(QStringLiteral("awards")))
+        << f.messages.texts().first().toStdString();
+}

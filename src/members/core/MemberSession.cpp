@@ -113,8 +113,6 @@ MemberSession::MemberSession(const MemberEditorSettings &settings, QObject *pare
                 {{QStringLiteral("Surname"), {}}, {QStringLiteral("Firstname"), {}}}, this),
       m_member(m_members)
 {
-    m_members.setSelect(Select(u"surnamefirstname"));
-    m_member.first();
 }
 
 void MemberSession::setMode(Mode mode)
@@ -130,9 +128,13 @@ Refusal MemberSession::refresh()
     return std::nullopt;
 }
 
+// The members are read when the editor opens, not before: a program that never opens it never
+// reads them.
 Refusal MemberSession::open()
 {
-    Refusal read = refresh();
+    Refusal read;
+    if (const DbResult members = m_members.setSelect(Select(u"surnamefirstname")); !members)
+        read = members.error().text;
     setMode(Mode::Browsing);
     m_member.first();
     return read;

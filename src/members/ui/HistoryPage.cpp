@@ -23,8 +23,11 @@ HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &setting
       m_controls(new QWidget(this)), m_controlLayout(new QHBoxLayout(m_controls)),
       m_panel(new QGroupBox(this))
 {
-    m_grid.setSelect(Select(order));
+    // A failed read of the member's rows is shown, not left as an empty grid.
+    connect(&m_grid, &TableModel::readFailed, this,
+            [](const DbError &error) { showError(error.text); });
     m_grid.followMaster(member, QStringLiteral("PersonalUnique"), m_entry.memberField());
+    showRead(m_grid.setSelect(Select(order)));
     m_view->setModel(&m_grid);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -166,7 +169,7 @@ void HistoryPage::storePanel()
     if (m_entry.isOpen())
         return;
     closePanel();
-    m_grid.refresh();
+    showRead(m_grid.refresh());
 }
 
 void HistoryPage::deleteRow(const Row &row, const QString &question)
@@ -175,7 +178,13 @@ void HistoryPage::deleteRow(const Row &row, const QString &question)
         return;
     if (const Refusal refused = m_entry.remove(row))
         showError(*refused);
-    m_grid.refresh();
+    showRead(m_grid.refresh());
+}
+
+void HistoryPage::showRead(const DbResult &read)
+{
+    if (!read)
+        showError(read.error().text);
 }
 
 } // namespace tolvane::members

@@ -79,6 +79,8 @@ protected:
     bool m_editing = false;
 
 private:
+    // Shows a failed read of the history rows.
+    static void showRead(const DbResult &read);
     // Highlights the history row at position (kept within the rows).
     void highlight(int position);
     int highlightedPosition() const;
