@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/Pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,27 +51,29 @@ TEST(MemberEditorScreens, SummaryPersonalHistoryAndCopyPagesPaint)
                              "(1, '2024-04-20', 'Club championship', 'Gold', 'Bradford')"));
     f.open();
     // Layouts settle as the event loop would let them before a person sees the window.
-    const auto grab = [&] {
+    const auto grab = [&](const QString &name) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         f.editor->layout()->invalidate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         f.editor->resize(1000, 560);
+        EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << name.toStdString();
         return f.editor->grab();
     };
     auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    const QPixmap summary = grab();
+    const QPixmap summary = grab(QStringLiteral("summary"));
     f.click("btnEditRec");
     ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPersonal"));
-    const QPixmap personal = grab();
+    const QPixmap personal = grab(QStringLiteral("personal"));
     QList<QPair<QString, QPixmap>> shots = {{QStringLiteral("summary"), summary},
                                             {QStringLiteral("personal"), personal}};
     for (const char *tab : {"TabSheetLicence", "TabSheetGrade", "TabSheetAwards"}) {
         pages->setCurrentWidget(f.editor->findChild<QWidget *>(QLatin1String(tab)));
-        shots.append({QString::fromLatin1(tab).mid(8).toLower(), grab()});
+        const QString name = QString::fromLatin1(tab).mid(8).toLower();
+        shots.append({name, grab(name)});
     }
     f.click("btnSaveCancel");
     f.click("btnCopy");
-    shots.append({QStringLiteral("copy"), grab()});
+    shots.append({QStringLiteral("copy"), grab(QStringLiteral("copy"))});
     const QByteArray folder = qgetenv("TOLVANE_SCREENSHOT_DIR");
     for (const auto &[name, shot] : shots) {
         EXPECT_FALSE(shot.isNull()) << name.toStdString();
