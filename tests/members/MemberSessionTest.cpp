@@ -30,7 +30,7 @@ struct Desk
         values.gradeNumber = 1;
         values.sessions = 20;
         ann = addMember(db, values);
-        EXPECT_FALSE(session.open());
+        EXPECT_TRUE(session.open());
     }
 
     QVariant stored(const char *field) const
@@ -61,14 +61,14 @@ struct Desk
 TEST(MemberSession, EditThenCancelWritesNothingAndUpdateStoresTheRecord)
 {
     Desk desk;
-    ASSERT_FALSE(desk.session.startEdit());
+    ASSERT_TRUE(desk.session.startEdit());
     EXPECT_EQ(desk.session.mode(), MemberSession::Mode::Editing);
     desk.session.member().setValue(u"Surname", QStringLiteral("Jones"));
     desk.session.cancel();
     EXPECT_EQ(desk.session.mode(), MemberSession::Mode::Browsing);
     EXPECT_EQ(desk.stored("Surname").toString(), QStringLiteral("Smith"));
 
-    ASSERT_FALSE(desk.session.startEdit());
+    ASSERT_TRUE(desk.session.startEdit());
     desk.session.member().setValue(u"Surname", QStringLiteral("Jones"));
     EXPECT_EQ(desk.session.saveQuestion(), QStringLiteral("Do you want to save the changes?"));
     const MemberSave save = desk.session.save();
@@ -82,18 +82,18 @@ TEST(MemberSession, EditThenCancelWritesNothingAndUpdateStoresTheRecord)
 TEST(MemberSession, CurrentAdjustCancelLeavesEveryStoredCountAsBefore)
 {
     Desk desk;
-    ASSERT_FALSE(desk.session.startEdit());
-    EXPECT_FALSE(desk.session.makeGradeCurrent(desk.yellowGrading()));
-    EXPECT_FALSE(desk.session.adjustSessions(-1));
-    EXPECT_FALSE(desk.session.adjustSessions(-1));
+    ASSERT_TRUE(desk.session.startEdit());
+    EXPECT_TRUE(desk.session.makeGradeCurrent(desk.yellowGrading()));
+    EXPECT_TRUE(desk.session.adjustSessions(-1));
+    EXPECT_TRUE(desk.session.adjustSessions(-1));
     EXPECT_EQ(desk.session.member().row().integer(u"GradeTot"), 28);
     desk.session.cancel();
     EXPECT_EQ(desk.stored("Gradenumber || '/' || GradeTot").toString(), QStringLiteral("1/20"));
     EXPECT_EQ(desk.session.member().row().integer(u"GradeTot"), 20);
 
     // Without CURRENT the stored count moves at once.
-    ASSERT_FALSE(desk.session.startEdit());
-    EXPECT_FALSE(desk.session.adjustSessions(1));
+    ASSERT_TRUE(desk.session.startEdit());
+    EXPECT_TRUE(desk.session.adjustSessions(1));
     desk.session.cancel();
     EXPECT_EQ(desk.stored("GradeTot").toInt(), 21);
 }
@@ -103,9 +103,9 @@ TEST(MemberSession, NewMemberStartsInItsGroupAndIsStoredWithItsFirstGrading)
     Desk desk;
     const NewMemberChoice choice{desk.karate, 1, QStringLiteral("Adult"), std::nullopt};
     EXPECT_EQ(
-        desk.session.checkInsertChoices(0, 1, std::nullopt),
+        desk.session.checkInsertChoices(0, 1, std::nullopt).failure().text(),
         QStringLiteral("GROUP/MEMBER TYPE must be selected from the list box(es). [TL:L10264]"));
-    ASSERT_FALSE(desk.session.startNew(choice));
+    ASSERT_TRUE(desk.session.startNew(choice));
     EXPECT_TRUE(desk.session.isUnsaved());
     const MemberSave refused = desk.session.save();
     EXPECT_FALSE(refused.stored);
@@ -153,15 +153,15 @@ TEST(MemberSession, ANewMemberNotWrittenShowsThePersonalTableMessage)
                                             ? MemberEditorSettings::cashbox()
                                             : MemberEditorSettings::memberOffice();
         MemberSession session(settings);
-        ASSERT_FALSE(session.open());
+        ASSERT_TRUE(session.open());
         if (c.copy)
-            ASSERT_FALSE(session.startCopy(CopyParts(), std::nullopt));
+            ASSERT_TRUE(session.startCopy(CopyParts(), std::nullopt));
         else
-            ASSERT_FALSE(session.startNew({desk.karate, 1, QStringLiteral("Adult"),
-                                           settings.licenceOnInsert
-                                               ? std::optional<FirstLicence>(FirstLicence{
-                                                     QStringLiteral("L-1"), QDate(2025, 1, 1)})
-                                               : std::nullopt}));
+            ASSERT_TRUE(session.startNew({desk.karate, 1, QStringLiteral("Adult"),
+                                          settings.licenceOnInsert
+                                              ? std::optional<FirstLicence>(FirstLicence{
+                                                    QStringLiteral("L-1"), QDate(2025, 1, 1)})
+                                              : std::nullopt}));
         session.member().setValue(u"Firstname", QStringLiteral("Bob"));
         session.member().setValue(u"Surname", QStringLiteral("Brown"));
         session.member().setValue(u"Postcode", QStringLiteral("LS1"));

@@ -188,8 +188,8 @@ TEST(MemberRecords, TrainingAndCardTagFlipAtOnce)
 {
     Centre centre;
     const qint32 ann = test::addMember(centre.db);
-    ASSERT_TRUE(toggleMemberFlag(ann, u"Trainingstatus").ok());
-    ASSERT_TRUE(toggleMemberFlag(ann, u"PhotoTag").ok());
+    ASSERT_TRUE(toggleMemberFlag(ann, fields::personaldetails::Trainingstatus).ok());
+    ASSERT_TRUE(toggleMemberFlag(ann, fields::personaldetails::PhotoTag).ok());
     EXPECT_EQ(centre.db
                   .scalar(QStringLiteral("SELECT Trainingstatus || PhotoTag FROM "
                                          "personaldetails"))

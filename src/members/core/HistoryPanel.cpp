@@ -8,21 +8,21 @@ namespace {
 
 struct HistoryTable
 {
-    const char16_t *table;
-    const char16_t *memberField;
+    TableId table;
+    Field memberField;
 };
 
 HistoryTable historyTable(HistoryKind kind)
 {
     switch (kind) {
     case HistoryKind::Licences:
-        return {u"oldlicences", u"LicenceReference"};
+        return {tables::oldlicences, fields::oldlicences::LicenceReference};
     case HistoryKind::Gradings:
-        return {u"oldgrades", u"Gradepersonunique"};
+        return {tables::oldgrades, fields::oldgrades::Gradepersonunique};
     case HistoryKind::Awards:
-        return {u"awards", u"AwardUnique"};
+        break;
     }
-    return {u"awards", u"AwardUnique"};
+    return {tables::awards, fields::awards::AwardUnique};
 }
 
 } // namespace
@@ -108,8 +108,7 @@ const HistoryTexts &historyTexts(HistoryKind kind, EditorProgram program)
 }
 
 HistoryPanel::HistoryPanel(HistoryKind kind, EditorProgram program)
-    : m_table(QStringView(historyTable(kind).table)),
-      m_memberField(QString::fromUtf16(historyTable(kind).memberField)),
+    : m_table(historyTable(kind).table), m_memberField(historyTable(kind).memberField),
       m_texts(historyTexts(kind, program))
 {
 }
@@ -132,23 +131,23 @@ void HistoryPanel::close()
     m_row.reset();
 }
 
-Refusal HistoryPanel::store(int invalidEntries)
+Result<> HistoryPanel::store(int invalidEntries)
 {
     if (invalidEntries > 0)
-        return invalidEntriesMessage(invalidEntries,
-                                     m_adding ? m_texts.saveInvalidTag : m_texts.updateInvalidTag);
-    const DbExpected<qint32> posted = m_table.post(*m_row);
+        return Failure::message(invalidEntriesMessage(
+            invalidEntries, m_adding ? m_texts.saveInvalidTag : m_texts.updateInvalidTag));
+    const Result<qint32> posted = m_table.post(*m_row);
     close();
     if (!posted)
-        return m_adding ? m_texts.saveFailed : m_texts.updateFailed;
-    return std::nullopt;
+        return posted.failure().withMessage(m_adding ? m_texts.saveFailed : m_texts.updateFailed);
+    return {};
 }
 
-Refusal HistoryPanel::remove(const Row &row) const
+Result<> HistoryPanel::remove(const Row &row) const
 {
-    if (const DbResult removed = m_table.remove(row.key()); !removed)
-        return m_texts.deleteFailed;
-    return std::nullopt;
+    if (const Result<> removed = m_table.remove(row.key()); !removed)
+        return removed.failure().withMessage(m_texts.deleteFailed);
+    return {};
 }
 
 } // namespace tolvane::members

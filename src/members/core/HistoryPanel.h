@@ -7,10 +7,6 @@
 
 namespace tolvane::members {
 
-// A step of the member editor that was refused or failed: the message the window shows, or
-// nothing when the step was done.
-using Refusal = std::optional<QString>;
-
 // The member's history tables that the editor's pages keep.
 enum class HistoryKind
 {
@@ -45,7 +41,7 @@ public:
 
     const Table &table() const { return m_table; }
     // The field of a history row that holds the member number.
-    const QString &memberField() const { return m_memberField; }
+    Field memberField() const { return m_memberField; }
     const HistoryTexts &texts() const { return m_texts; }
     bool isOpen() const { return m_row.has_value(); }
     bool isAdding() const { return m_adding; }
@@ -60,13 +56,13 @@ public:
     // Stores the open row once the page has taken its entries: with invalid entries one count
     // message and the panel stays open; otherwise the row is posted and the panel closes, a
     // failed post reported.
-    Refusal store(int invalidEntries);
+    Result<> store(int invalidEntries);
     // Deletes a history row.
-    Refusal remove(const Row &row) const;
+    Result<> remove(const Row &row) const;
 
 private:
     Table m_table;
-    QString m_memberField;
+    Field m_memberField;
     const HistoryTexts &m_texts;
     std::optional<Row> m_row;
     bool m_adding = false;

@@ -4,40 +4,43 @@
 
 namespace tolvane::members {
 
+namespace pd = fields::personaldetails;
+
 namespace {
 
 const Table &members()
 {
-    static const Table table(u"personaldetails");
+    static const Table table(tables::personaldetails);
     return table;
 }
 
 } // namespace
 
-DbExpected<QList<Row>> membersInTraining()
+Result<QList<Row>> membersInTraining()
 {
-    return members().rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
+    return members().rows(
+        Select(indexes::personaldetails::surnamefirstname).where(pd::Trainingstatus, true));
 }
 
-DbExpected<std::optional<Row>> findMember(qint32 member)
+Result<std::optional<Row>> findMember(qint32 member)
 {
     return members().get(member);
 }
 
-DbExpected<std::optional<Row>> findMemberInTraining(qint32 member)
+Result<std::optional<Row>> findMemberInTraining(qint32 member)
 {
     return members().first(
-        Select().where(u"PersonalUnique", member).where(u"Trainingstatus", true));
+        Select().where(pd::PersonalUnique, member).where(pd::Trainingstatus, true));
 }
 
-DbExpected<int> memberCount()
+Result<int> memberCount()
 {
     return members().count();
 }
 
-DbExpected<int> countAttendedSession(qint32 member)
+Result<int> countAttendedSession(qint32 member)
 {
-    return members().add(u"GradeTot", -1, Select().where(u"PersonalUnique", member),
+    return members().add(pd::GradeTot, -1, Select().where(pd::PersonalUnique, member),
                          Table::Floor::Zero);
 }
 

@@ -109,8 +109,8 @@ const RecordTexts &recordTexts(EditorProgram program)
 
 MemberSession::MemberSession(const MemberEditorSettings &settings, QObject *parent)
     : QObject(parent), m_settings(settings), m_texts(recordTexts(settings.program)),
-      m_members(Table(u"personaldetails"),
-                {{QStringLiteral("Surname"), {}}, {QStringLiteral("Firstname"), {}}}, this),
+      m_members(Table(tables::personaldetails),
+                {{fields::personaldetails::Surname}, {fields::personaldetails::Firstname}}, this),
       m_member(m_members)
 {
 }
@@ -121,99 +121,98 @@ void MemberSession::setMode(Mode mode)
     Q_EMIT modeChanged(mode);
 }
 
-Refusal MemberSession::refresh()
+Result<> MemberSession::refresh()
 {
-    if (const DbResult read = m_members.refresh(); !read)
-        return read.error().text;
-    return std::nullopt;
+    if (const Result<> read = m_members.refresh(); !read)
+        return read.failure();
+    return {};
 }
 
 // The members are read when the editor opens, not before: a program that never opens it never
 // reads them.
-Refusal MemberSession::open()
+Result<> MemberSession::open()
 {
-    Refusal read;
-    if (const DbResult members = m_members.setSelect(Select(u"surnamefirstname")); !members)
-        read = members.error().text;
+    const Result<> read = m_members.setSelect(Select(indexes::personaldetails::surnamefirstname));
     setMode(Mode::Browsing);
     m_member.first();
     return read;
 }
 
-Refusal MemberSession::checkSearch() const
+Result<> MemberSession::checkSearch() const
 {
     if (!hasMembers())
-        return m_texts.noRecordsToSearch;
-    return std::nullopt;
+        return Failure::message(m_texts.noRecordsToSearch);
+    return {};
 }
 
-Refusal MemberSession::searchFor(const QString &surname, const QString &firstName)
+Result<> MemberSession::searchFor(const QString &surname, const QString &firstName)
 {
-    const DbExpected<std::optional<Row>> found = findMemberNearest(surname, firstName);
+    const Result<std::optional<Row>> found = findMemberNearest(surname, firstName);
     if (!found)
-        return found.error().text;
+        return found.failure();
     if (*found)
         m_member.moveToKey((*found)->key());
-    return std::nullopt;
+    return {};
 }
 
-Refusal MemberSession::startEdit()
+Result<> MemberSession::startEdit()
 {
     if (!hasMembers())
-        return m_texts.noRecordsToEdit;
+        return Failure::message(m_texts.noRecordsToEdit);
     setMode(Mode::Editing);
-    return std::nullopt;
+    return {};
 }
 
-Refusal MemberSession::checkInsertChoices(int groupPosition, int typePosition,
-                                          const std::optional<QString> &licenceNumber) const
+Result<> MemberSession::checkInsertChoices(int groupPosition, int typePosition,
+                                           const std::optional<QString> &licenceNumber) const
 {
     if (groupPosition < 1)
-        return m_texts.groupNotChosen;
+        return Failure::information(m_texts.groupNotChosen);
     if (typePosition < 1)
-        return m_texts.membershipTypeNotChosen;
+        return Failure::information(m_texts.membershipTypeNotChosen);
     if (licenceNumber && licenceNumber->isEmpty())
-        return m_texts.licenceNumberMissing;
-    return std::nullopt;
+        return Failure::information(m_texts.licenceNumberMissing);
+    return {};
 }
 
-Refusal MemberSession::startNew(const NewMemberChoice &choice)
+Result<> MemberSession::startNew(const NewMemberChoice &choice)
 {
-    const DbExpected<PickerEntries> grades = gradePickerEntries(choice.group);
+    const Result<PickerEntries> grades = gradePickerEntries(choice.group);
     if (!grades || grades->isEmpty())
-        return m_texts.noGrades;
+        return Failure::message(m_texts.noGrades);
     Row row = newMemberRow(clock::today());
-    if (const DbResult assigned = assignGroup(row, choice.group); !assigned)
-        return m_texts.groupPickersFailed;
+    if (const Result<> assigned = assignGroup(row, choice.group); !assigned)
+        return Failure::message(m_texts.groupPickersFailed);
     assignMembershipType(row, choice.membershipTypePosition, choice.membershipTypeText);
     m_newLicence = choice.licence;
     if (m_newLicence) {
-        row.set(u"Licencenumber", m_newLicence->number);
-        row.set(u"Licenceexpiry", m_newLicence->expiry);
+        row.set(fields::personaldetails::Licencenumber, m_newLicence->number);
+        row.set(fields::personaldetails::Licenceexpiry, m_newLicence->expiry);
     }
     startNewRecord(row, Mode::NewMember);
-    return std::nullopt;
+    return {};
 }
 
-Refusal MemberSession::checkCopy() const
+Result<> MemberSession::checkCopy() const
 {
     if (!hasMembers())
-        return m_texts.noRecordsToCopy;
-    return std::nullopt;
+        return Failure::message(m_texts.noRecordsToCopy);
+    return {};
 }
 
-Refusal MemberSession::startCopy(const CopyParts &parts, const std::optional<FirstLicence> &licence)
+Result<> MemberSession::startCopy(const CopyParts &parts,
+                                  const std::optional<FirstLicence> &licence)
 {
     if (licence && licence->number.isEmpty())
-        return m_texts.copyLicenceMissing;
+        return Failure::message(m_texts.copyLicenceMissing);
     m_newLicence = licence;
     Row row = copiedMemberRow(m_member.row(), parts, clock::today());
     if (m_newLicence) {
-        row.set(u"Licencenumber", m_newLicence->number);
-        row.set(u"Licenceexpiry", m_newLicence->expiry);
+        row.set(fields::personaldetails::Licencenumber, m_newLicence->number);
+        row.set(fields::personaldetails::Licenceexpiry, m_newLicence->expiry);
     }
     startNewRecord(row, Mode::CopiedMember);
-    return std::nullopt;
+    return {};
 }
 
 void MemberSession::startNewRecord(const Row &row, Mode mode)
@@ -267,7 +266,8 @@ MemberSave MemberSession::saveNew()
         applyChanges(m_member, row);
         // Only a refused history row is the history's failure: a transaction that did not
         // start or commit wrote no member either.
-        const QString table = written.saved.error().table;
+        const QString table =
+            written.saved.failure().detail() ? written.saved.failure().detail()->table : QString();
         const bool historyFailed = table == u"oldgrades" || table == u"oldlicences";
         save.messages << (historyFailed
                               ? (copy ? m_texts.copyFirstHistoryFailed : m_texts.firstHistoryFailed)
@@ -275,8 +275,8 @@ MemberSave MemberSession::saveNew()
         return save;
     }
     m_member.cancel();
-    if (const Refusal read = refresh())
-        save.messages << *read;
+    if (const Result<> read = refresh(); !read)
+        save.messages << read.failure().text();
     m_member.moveToKey(*written.saved);
     save.stored = true;
     setMode(Mode::Browsing);
@@ -293,7 +293,7 @@ MemberSave MemberSession::saveUpdate()
         save.messages << invalidEntriesMessage(int(save.invalid.size()), m_texts.updateInvalidTag);
         return save;
     }
-    if (const DbResult posted = m_member.post(); !posted) {
+    if (const Result<> posted = m_member.post(); !posted) {
         save.messages << m_texts.updateFailed;
         m_member.cancel();
     } else {
@@ -310,60 +310,59 @@ void MemberSession::cancel()
     setMode(Mode::Browsing);
 }
 
-Refusal MemberSession::toggle(QStringView field, const QString &failedText)
+Result<> MemberSession::toggle(Field field, const QString &failedText)
 {
     if (!hasMembers())
-        return std::nullopt;
-    Refusal failed;
-    if (const DbResult toggled = toggleMemberFlag(memberKey(), field); !toggled)
-        failed = failedText;
-    if (const Refusal read = refresh(); read && !failed)
-        failed = read;
-    return failed;
+        return {};
+    const Result<> toggled = toggleMemberFlag(memberKey(), field);
+    const Result<> read = refresh();
+    if (!toggled)
+        return Failure::message(failedText);
+    return read;
 }
 
-Refusal MemberSession::toggleTraining()
+Result<> MemberSession::toggleTraining()
 {
-    return toggle(u"Trainingstatus", m_texts.trainingFailed);
+    return toggle(fields::personaldetails::Trainingstatus, m_texts.trainingFailed);
 }
 
-Refusal MemberSession::toggleCard()
+Result<> MemberSession::toggleCard()
 {
-    return toggle(u"PhotoTag", m_texts.cardTagFailed);
+    return toggle(fields::personaldetails::PhotoTag, m_texts.cardTagFailed);
 }
 
-Refusal MemberSession::checkDelete() const
+Result<> MemberSession::checkDelete() const
 {
     if (!hasMembers())
-        return m_texts.noRecordsToDelete;
-    return std::nullopt;
+        return Failure::message(m_texts.noRecordsToDelete);
+    return {};
 }
 
 QString MemberSession::deleteQuestion() const
 {
     const Row &row = m_member.row();
     return QStringLiteral("Are you sure you wish to DELETE the record\nfor: ") +
-           trimmed(row.text(u"Firstname")) + u' ' + trimmed(row.text(u"Surname")) + u'?';
+           trimmed(row.text(fields::personaldetails::Firstname)) + u' ' +
+           trimmed(row.text(fields::personaldetails::Surname)) + u'?';
 }
 
-Refusal MemberSession::removeMember()
+Result<> MemberSession::removeMember()
 {
-    Refusal failed;
-    if (const DbResult deleted = deleteMember(memberKey()); !deleted)
-        failed = m_texts.deleteFailed;
-    if (const Refusal read = refresh(); read && !failed)
-        failed = read;
-    return failed;
+    const Result<> deleted = deleteMember(memberKey());
+    const Result<> read = refresh();
+    if (!deleted)
+        return Failure::message(m_texts.deleteFailed);
+    return read;
 }
 
-Refusal MemberSession::makeGradeCurrent(const Row &grading)
+Result<> MemberSession::makeGradeCurrent(const Row &grading)
 {
     Row member = m_member.row();
-    const DbExpected<bool> found = members::makeGradeCurrent(member, grading);
+    const Result<bool> found = members::makeGradeCurrent(member, grading);
     applyChanges(m_member, member);
     if (!found || !*found)
-        return m_texts.gradeNotFound;
-    return std::nullopt;
+        return Failure::message(m_texts.gradeNotFound);
+    return {};
 }
 
 // The count belongs to the grade the record will hold. Without a pending CURRENT that is the
@@ -372,23 +371,23 @@ Refusal MemberSession::makeGradeCurrent(const Row &grading)
 // the record holds another grade whose count is not stored yet: that count moves in the record
 // and is stored by the update, while the stored count of the grade being replaced stays, so a
 // cancel leaves the stored row as the last committed write left it.
-Refusal MemberSession::adjustSessions(qint32 by)
+Result<> MemberSession::adjustSessions(qint32 by)
 {
-    const qint32 shown = m_member.row().integer(u"GradeTot");
+    const qint32 shown = m_member.row().integer(fields::personaldetails::GradeTot);
     if (by < 0 && shown <= 0)
-        return std::nullopt;
-    if (m_member.row().isChanged(u"GradeTot")) {
-        m_member.setValue(u"GradeTot", std::max(shown + by, 0));
-        return std::nullopt;
+        return {};
+    if (m_member.row().isChanged(fields::personaldetails::GradeTot)) {
+        m_member.setValue(fields::personaldetails::GradeTot, std::max(shown + by, 0));
+        return {};
     }
     const QString failed = by > 0 ? m_texts.sessionUpFailed : m_texts.sessionDownFailed;
-    const DbExpected<qint32> count = adjustSessionCount(memberKey(), by);
+    const Result<qint32> count = adjustSessionCount(memberKey(), by);
     if (!count)
-        return failed;
-    if (const Refusal read = refresh())
+        return Failure::message(failed);
+    if (const Result<> read = refresh(); !read)
         return read;
-    m_member.takeStoredValue(u"GradeTot", *count);
-    return std::nullopt;
+    m_member.takeStoredValue(fields::personaldetails::GradeTot, *count);
+    return {};
 }
 
 void MemberSession::makeLicenceCurrent(const Row &licence)
@@ -398,14 +397,14 @@ void MemberSession::makeLicenceCurrent(const Row &licence)
     applyChanges(m_member, member);
 }
 
-Refusal MemberSession::makeLicenceCurrentAtOnce(const Row &licence)
+Result<> MemberSession::makeLicenceCurrentAtOnce(const Row &licence)
 {
     makeLicenceCurrent(licence);
-    if (const DbResult posted = m_member.post(); !posted) {
+    if (const Result<> posted = m_member.post(); !posted) {
         m_member.cancel();
-        return m_texts.licenceQuickCurrentFailed;
+        return Failure::message(m_texts.licenceQuickCurrentFailed);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tolvane::members

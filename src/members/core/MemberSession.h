@@ -104,25 +104,25 @@ public:
     GroupTypeFilter groupFilter() const { return m_groupFilter; }
 
     // Reads the members again and browses from the first (the editor opens).
-    Refusal open();
+    Result<> open();
     // Reads the members again; the member under the navigator stays.
-    Refusal refresh();
+    Result<> refresh();
 
-    Refusal checkSearch() const;
+    Result<> checkSearch() const;
     // Moves to the nearest member at or after (surname, first name) in surname order.
-    Refusal searchFor(const QString &surname, const QString &firstName);
+    Result<> searchFor(const QString &surname, const QString &firstName);
 
-    Refusal startEdit();
+    Result<> startEdit();
 
     // The insert panel's choices (picker positions, 0 the prompt), the first missing reported.
-    Refusal checkInsertChoices(int groupPosition, int typePosition,
-                               const std::optional<QString> &licenceNumber) const;
+    Result<> checkInsertChoices(int groupPosition, int typePosition,
+                                const std::optional<QString> &licenceNumber) const;
     // Starts a new member in the chosen group; a group without grades starts none.
-    Refusal startNew(const NewMemberChoice &choice);
+    Result<> startNew(const NewMemberChoice &choice);
 
-    Refusal checkCopy() const;
+    Result<> checkCopy() const;
     // Starts a new member with the ticked parts of the current one.
-    Refusal startCopy(const CopyParts &parts, const std::optional<FirstLicence> &licence);
+    Result<> startCopy(const CopyParts &parts, const std::optional<FirstLicence> &licence);
 
     // The question asked before save(); No is answered with cancel().
     QString saveQuestion() const;
@@ -135,23 +135,23 @@ public:
     void cancel();
 
     // Flip a flag of the member at once, outside any edit.
-    Refusal toggleTraining();
-    Refusal toggleCard();
+    Result<> toggleTraining();
+    Result<> toggleCard();
 
-    Refusal checkDelete() const;
+    Result<> checkDelete() const;
     QString deleteQuestion() const;
     // Deletes the member row only; its history stays.
-    Refusal removeMember();
+    Result<> removeMember();
 
     // CURRENT on a grading: the open record takes its grade and that grade's session count
     // (0, reported, when the member's group has no such grade).
-    Refusal makeGradeCurrent(const Row &grading);
+    Result<> makeGradeCurrent(const Row &grading);
     // "Adjust Session" +1 or -1 (never below 0).
-    Refusal adjustSessions(qint32 by);
+    Result<> adjustSessions(qint32 by);
     // CURRENT on a licence: the open record takes it (stored with the member's update).
     void makeLicenceCurrent(const Row &licence);
     // The quick licence edit's CURRENT: the member takes the licence and is stored at once.
-    Refusal makeLicenceCurrentAtOnce(const Row &licence);
+    Result<> makeLicenceCurrentAtOnce(const Row &licence);
 
 Q_SIGNALS:
     void modeChanged(tolvane::members::MemberSession::Mode mode);
@@ -161,7 +161,7 @@ private:
     void startNewRecord(const Row &row, Mode mode);
     MemberSave saveNew();
     MemberSave saveUpdate();
-    Refusal toggle(QStringView field, const QString &failedText);
+    Result<> toggle(Field field, const QString &failedText);
 
     MemberEditorSettings m_settings;
     const RecordTexts &m_texts;

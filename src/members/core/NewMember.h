@@ -21,9 +21,9 @@ struct NewMemberOptions
 struct NewMemberSave
 {
     QList<MemberField> invalid;
-    std::optional<DbError> groupFailed;
-    std::optional<DbError> gradeFailed;
-    DbExpected<qint32> saved = DbError{};
+    std::optional<Failure> groupFailed;
+    std::optional<Failure> gradeFailed;
+    Result<qint32> saved = DataError{};
 
     bool written() const { return invalid.isEmpty() && saved.ok(); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "members/core/EditorSettings.h"
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 #include <QStringList>
 
@@ -17,14 +17,14 @@ enum class RememberedField
 };
 
 // The remembered texts of a field, in table order.
-DbExpected<QStringList> rememberedTexts(RememberedField field);
+Result<QStringList> rememberedTexts(RememberedField field);
 
 // What remembering a typed text came to.
 struct Remembering
 {
     bool rowsExisted = false; // the field had remembered texts before
     bool stored = false;      // the text was new and is now remembered
-    DbResult result;
+    Result<> result;
 };
 
 // Remembers a typed text once: compared after trimming with the field's texts, exactly (a

@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -20,10 +21,10 @@ namespace tolvane::members {
 
 AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
     : HistoryPage(member, settings, HistoryKind::Awards,
-                  {{QStringLiteral("AwardDate"), QStringLiteral("Date")},
-                   {QStringLiteral("Description"), QStringLiteral("Description")},
-                   {QStringLiteral("Score"), QStringLiteral("Score")},
-                   {QStringLiteral("Place"), QStringLiteral("Place")}},
+                  {{fields::awards::AwardDate, QStringLiteral("Date")},
+                   {fields::awards::Description, QStringLiteral("Description")},
+                   {fields::awards::Score, QStringLiteral("Score")},
+                   {fields::awards::Place, QStringLiteral("Place")}},
                   QStringLiteral("idx_awardUnique_date"), parent),
       m_date(dateBox("awarddate", m_panel)),
       m_description(named<TCompletingComboBox>("DBEditAwardDescription", m_panel)),
@@ -78,10 +79,10 @@ void AwardsPage::btnAwardEditClick()
     const std::optional<Row> row = highlightedOr(m_entry.texts().editNone);
     if (!row)
         return;
-    m_description->setEditText(row->text(u"Description"));
-    m_date->setDate(row->date(u"AwardDate"));
-    m_score->setText(row->text(u"Score"));
-    m_venue->setText(row->text(u"Place"));
+    m_description->setEditText(row->text(fields::awards::Description));
+    m_date->setDate(row->date(fields::awards::AwardDate));
+    m_score->setText(row->text(fields::awards::Score));
+    m_venue->setText(row->text(fields::awards::Place));
     openPanel(*row, QStringLiteral("EDITING AWARDS RECORD"), false);
     m_description->setFocus();
 }
@@ -99,7 +100,7 @@ void AwardsPage::DBEditAwardDescriptionExit()
     if (!m_entry.isOpen())
         return;
     rememberTyped(*m_description, RememberedField::AwardDescription, m_settings.program);
-    m_entry.row().set(u"Description", m_description->currentText());
+    m_entry.row().set(fields::awards::Description, m_description->currentText());
 }
 
 int AwardsPage::takePanelEntries()
@@ -108,10 +109,10 @@ int AwardsPage::takePanelEntries()
                                             m_venue->text(), m_date->date());
     if (invalid > 0)
         return invalid;
-    m_entry.row().set(u"Description", m_description->currentText());
-    m_entry.row().set(u"AwardDate", m_date->date());
-    m_entry.row().set(u"Score", m_score->text());
-    m_entry.row().set(u"Place", m_venue->text());
+    m_entry.row().set(fields::awards::Description, m_description->currentText());
+    m_entry.row().set(fields::awards::AwardDate, m_date->date());
+    m_entry.row().set(fields::awards::Score, m_score->text());
+    m_entry.row().set(fields::awards::Place, m_venue->text());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "members/core/LicenceAlert.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
+#include "storage/core/Fields.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,23 +22,24 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     setTitle(QStringLiteral("COPYING MEMBER RECORD"));
     auto *current = new QGroupBox(QStringLiteral("CURRENT RECORD DATA"), this);
     auto *currentForm = new QFormLayout(current);
-    const QList<QPair<const char *, QString>> shown = {
-        {"Surname", QStringLiteral("Surname:")},
-        {"Address1", QStringLiteral("Address:")},
-        {"Address3", QStringLiteral("Town:")},
-        {"Postcode", QStringLiteral("Postal Code:")},
-        {"Nextofkin", QStringLiteral("Next of kin:")},
-        {"Telephone", QStringLiteral("Telephone:")},
-        {"Mobile", QStringLiteral("Mobile:")},
-        {"Email", QStringLiteral("Email:")},
-        {"Clubname", QStringLiteral("Group:")},
-        {"MemberTypeDesc", QStringLiteral("Membership type:")},
+    namespace pd = fields::personaldetails;
+    const QList<QPair<Field, QString>> shown = {
+        {pd::Surname, QStringLiteral("Surname:")},
+        {pd::Address1, QStringLiteral("Address:")},
+        {pd::Address3, QStringLiteral("Town:")},
+        {pd::Postcode, QStringLiteral("Postal Code:")},
+        {pd::Nextofkin, QStringLiteral("Next of kin:")},
+        {pd::Telephone, QStringLiteral("Telephone:")},
+        {pd::Mobile, QStringLiteral("Mobile:")},
+        {pd::Email, QStringLiteral("Email:")},
+        {pd::Clubname, QStringLiteral("Group:")},
+        {pd::MemberTypeDesc, QStringLiteral("Membership type:")},
     };
     for (const auto &[field, caption] : shown) {
         auto *label = new QLabel(current);
-        label->setObjectName(QStringLiteral("Copy") + QLatin1String(field));
+        label->setObjectName(QStringLiteral("Copy") + field.name().toString());
         currentForm->addRow(caption, label);
-        m_values.append({label, QLatin1String(field)});
+        m_values.append({label, field});
     }
     auto *properties = new QGroupBox(QStringLiteral("NEW RECORD PROPERTIES"), this);
     auto *propertiesLayout = new QVBoxLayout(properties);

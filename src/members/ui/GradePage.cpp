@@ -8,6 +8,7 @@
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,8 +23,8 @@ namespace tolvane::members {
 
 GradePage::GradePage(MemberSession &session, const MemberEditorSettings &settings, QWidget *parent)
     : HistoryPage(session.member(), settings, HistoryKind::Gradings,
-                  {{QStringLiteral("Gradedescription"), QStringLiteral("Grade Description")},
-                   {QStringLiteral("Gradepassdate"), QStringLiteral("Pass Date")}},
+                  {{fields::oldgrades::Gradedescription, QStringLiteral("Grade Description")},
+                   {fields::oldgrades::Gradepassdate, QStringLiteral("Pass Date")}},
                   settings.gradeHistoryOrder, parent),
       m_session(session), m_pickerTexts(gradePickerTexts(settings.program)),
       m_description(named<QLabel>("CurrentGradeDescription", this)),
@@ -84,13 +85,13 @@ GradePage::GradePage(MemberSession &session, const MemberEditorSettings &setting
 void GradePage::showCurrent()
 {
     const Row &member = m_member.row();
-    m_description->setText(member.text(u"Gradedescription"));
-    m_passDate->setText(formatDate(member.date(u"GradePassdate")));
-    m_sessions->setText(QString::number(member.integer(u"GradeTot")));
+    m_description->setText(member.text(fields::personaldetails::Gradedescription));
+    m_passDate->setText(formatDate(member.date(fields::personaldetails::GradePassdate)));
+    m_sessions->setText(QString::number(member.integer(fields::personaldetails::GradeTot)));
     // The count moves only for a member with a grade (and, where the settings say so, not while
     // a grading is open).
     const bool adjustable = m_member.hasRow() && !m_member.isInserting() &&
-                            member.integer(u"Gradenumber") != 0 &&
+                            member.integer(fields::personaldetails::Gradenumber) != 0 &&
                             !(isPanelOpen() && m_settings.gradingPanelHoldsSessionCount);
     m_up->setEnabled(adjustable);
     m_down->setEnabled(adjustable);
@@ -98,8 +99,8 @@ void GradePage::showCurrent()
 
 bool GradePage::loadGradePicker(const QString &failedText, const QString &noGradesText)
 {
-    const DbExpected<PickerEntries> grades =
-        gradePickerEntries(m_member.row().integer(u"Clubnumber"));
+    const Result<PickerEntries> grades =
+        gradePickerEntries(m_member.row().integer(fields::personaldetails::Clubnumber));
     if (!grades) {
         showError(failedText);
         return false;
@@ -135,10 +136,10 @@ void GradePage::btnGradeEditClick()
         return;
     if (!loadGradePicker(m_pickerTexts.editFailed, m_pickerTexts.editNoGrades))
         return;
-    if (!selectPickerKey(*m_grade, row->integer(u"Gradenumber")))
+    if (!selectPickerKey(*m_grade, row->integer(fields::oldgrades::Gradenumber)))
         m_grade->setCurrentIndex(0);
     m_grade->setEnabled(true);
-    m_passEdit->setDate(row->date(u"Gradepassdate"));
+    m_passEdit->setDate(row->date(fields::oldgrades::Gradepassdate));
     openPanel(*row, QStringLiteral("EDITING GRADING RECORD"), false);
     m_grade->setFocus();
 }
@@ -148,8 +149,8 @@ void GradePage::btnGradeDeleteClick()
     const std::optional<Row> row = highlightedOr(m_entry.texts().deleteNone);
     if (!row)
         return;
-    deleteRow(*row, QStringLiteral("Delete grade: ") + row->text(u"Gradedescription") +
-                        QStringLiteral(" ?"));
+    deleteRow(*row, QStringLiteral("Delete grade: ") +
+                        row->text(fields::oldgrades::Gradedescription) + QStringLiteral(" ?"));
 }
 
 int GradePage::takePanelEntries()
@@ -158,9 +159,9 @@ int GradePage::takePanelEntries()
     const int invalid = invalidGradingEntries(grade, m_passEdit->date());
     if (invalid > 0)
         return invalid;
-    m_entry.row().set(u"Gradedescription", m_grade->currentText());
-    m_entry.row().set(u"Gradenumber", grade);
-    m_entry.row().set(u"Gradepassdate", m_passEdit->date());
+    m_entry.row().set(fields::oldgrades::Gradedescription, m_grade->currentText());
+    m_entry.row().set(fields::oldgrades::Gradenumber, grade);
+    m_entry.row().set(fields::oldgrades::Gradepassdate, m_passEdit->date());
     return 0;
 }
 
@@ -187,8 +188,8 @@ void GradePage::btnGradeCurrentClick()
     if (!askYesNo(
             QStringLiteral("Make the highlighted Grading Record the Current for this person?")))
         return;
-    if (const Refusal notFound = m_session.makeGradeCurrent(*grading))
-        showError(*notFound);
+    if (const Result<> notFound = m_session.makeGradeCurrent(*grading); !notFound)
+        showFailure(notFound.failure());
 }
 
 void GradePage::btnAdjustSessionUPClick()
@@ -203,8 +204,8 @@ void GradePage::btnAdjustSessionDOWNClick()
 
 void GradePage::adjustSessions(qint32 by)
 {
-    if (const Refusal failed = m_session.adjustSessions(by))
-        showError(*failed);
+    if (const Result<> failed = m_session.adjustSessions(by); !failed)
+        showFailure(failed.failure());
 }
 
 } // namespace tolvane::members

@@ -6,6 +6,7 @@
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -121,8 +122,8 @@ GroupTypePage::GroupTypePage(CurrentRow &member, const MemberEditorSettings &set
 
 void GroupTypePage::showCurrent()
 {
-    m_groupName->setText(m_member.row().text(u"Clubname"));
-    m_typeName->setText(m_member.row().text(u"MemberTypeDesc"));
+    m_groupName->setText(m_member.row().text(fields::personaldetails::Clubname));
+    m_typeName->setText(m_member.row().text(fields::personaldetails::MemberTypeDesc));
 }
 
 void GroupTypePage::setEditing(bool editing)
@@ -157,7 +158,7 @@ void GroupTypePage::closePanels()
 
 void GroupTypePage::btnClubAddClick()
 {
-    if (m_member.row().integer(u"Clubnumber") > 0) {
+    if (m_member.row().integer(fields::personaldetails::Clubnumber) > 0) {
         showWarning(m_texts.groupAlreadyAssigned);
         return;
     }
@@ -173,22 +174,22 @@ void GroupTypePage::btnClubAddClick()
 void GroupTypePage::btnClubEditClick()
 {
     const Row &member = m_member.row();
-    if (member.integer(u"Clubnumber") == 0) {
+    if (member.integer(fields::personaldetails::Clubnumber) == 0) {
         showWarning(m_texts.groupEditNone);
         return;
     }
     {
         const QSignalBlocker blocker(m_groupType);
-        m_groupType->setCurrentIndex(member.integer(u"ClubType") - 1);
+        m_groupType->setCurrentIndex(member.integer(fields::personaldetails::ClubType) - 1);
     }
-    if (!selectPickerKey(*m_group, member.integer(u"Clubnumber")))
+    if (!selectPickerKey(*m_group, member.integer(fields::personaldetails::Clubnumber)))
         m_group->setCurrentIndex(0);
     openGroupPanel(false);
 }
 
 void GroupTypePage::btnClubDeleteClick()
 {
-    if (m_member.row().integer(u"Clubnumber") == 0) {
+    if (m_member.row().integer(fields::personaldetails::Clubnumber) == 0) {
         showWarning(m_texts.groupDeleteNone);
         return;
     }
@@ -248,7 +249,7 @@ void GroupTypePage::reportTypeAssignment(const QString &text)
 
 void GroupTypePage::btnAddMembTypeClick()
 {
-    if (m_member.row().integer(u"MemberTypeNo") > 0) {
+    if (m_member.row().integer(fields::personaldetails::MemberTypeNo) > 0) {
         reportTypeAssignment(m_texts.typeAlreadyAssigned);
         return;
     }
@@ -262,7 +263,7 @@ void GroupTypePage::btnAddMembTypeClick()
 
 void GroupTypePage::btnEditMembTypeClick()
 {
-    const qint32 position = m_member.row().integer(u"MemberTypeNo");
+    const qint32 position = m_member.row().integer(fields::personaldetails::MemberTypeNo);
     if (position == 0) {
         reportTypeAssignment(m_texts.typeEditNone);
         return;
@@ -277,7 +278,7 @@ void GroupTypePage::btnEditMembTypeClick()
 
 void GroupTypePage::btnDelMembTypeClick()
 {
-    if (m_member.row().integer(u"MemberTypeNo") == 0) {
+    if (m_member.row().integer(fields::personaldetails::MemberTypeNo) == 0) {
         reportTypeAssignment(m_texts.typeDeleteNone);
         return;
     }

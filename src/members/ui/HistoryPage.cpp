@@ -4,6 +4,7 @@
 #include "platform/core/CurrentRow.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,8 +26,8 @@ HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &setting
 {
     // A failed read of the member's rows is shown, not left as an empty grid.
     connect(&m_grid, &TableModel::readFailed, this,
-            [](const DbError &error) { showError(error.text); });
-    m_grid.followMaster(member, QStringLiteral("PersonalUnique"), m_entry.memberField());
+            [](const Failure &failure) { showFailure(failure); });
+    m_grid.followMaster(member, fields::personaldetails::PersonalUnique, m_entry.memberField());
     showRead(m_grid.setSelect(Select(order)));
     m_view->setModel(&m_grid);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -164,8 +165,8 @@ void HistoryPage::closePanel()
 
 void HistoryPage::storePanel()
 {
-    if (const Refusal refused = m_entry.store(takePanelEntries()))
-        showError(*refused);
+    if (const Result<> refused = m_entry.store(takePanelEntries()); !refused)
+        showFailure(refused.failure());
     if (m_entry.isOpen())
         return;
     closePanel();
@@ -176,15 +177,15 @@ void HistoryPage::deleteRow(const Row &row, const QString &question)
 {
     if (!askYesNo(question))
         return;
-    if (const Refusal refused = m_entry.remove(row))
-        showError(*refused);
+    if (const Result<> refused = m_entry.remove(row); !refused)
+        showFailure(refused.failure());
     showRead(m_grid.refresh());
 }
 
-void HistoryPage::showRead(const DbResult &read)
+void HistoryPage::showRead(const Result<> &read)
 {
     if (!read)
-        showError(read.error().text);
+        showFailure(read.failure());
 }
 
 } // namespace tolvane::members

@@ -80,7 +80,7 @@ protected:
 
 private:
     // Shows a failed read of the history rows.
-    static void showRead(const DbResult &read);
+    static void showRead(const Result<> &read);
     // Highlights the history row at position (kept within the rows).
     void highlight(int position);
     int highlightedPosition() const;

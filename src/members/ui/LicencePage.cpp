@@ -8,6 +8,7 @@
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -23,8 +24,8 @@ namespace tolvane::members {
 LicencePage::LicencePage(MemberSession &session, const MemberEditorSettings &settings,
                          QWidget *parent)
     : HistoryPage(session.member(), settings, HistoryKind::Licences,
-                  {{QStringLiteral("LicencenumberOld"), QStringLiteral("Number")},
-                   {QStringLiteral("LicenceexpiryOld"), QStringLiteral("Expiry")}},
+                  {{fields::oldlicences::LicencenumberOld, QStringLiteral("Number")},
+                   {fields::oldlicences::LicenceexpiryOld, QStringLiteral("Expiry")}},
                   QStringLiteral("idxreference_date"), parent),
       m_session(session), m_number(named<QLabel>("LicenceNumberT1", this)),
       m_expiry(named<QLabel>("LicenceDateT1", this)),
@@ -88,8 +89,8 @@ LicencePage::LicencePage(MemberSession &session, const MemberEditorSettings &set
 
 void LicencePage::showCurrent()
 {
-    m_number->setText(m_member.row().text(u"Licencenumber"));
-    m_expiry->setText(formatDate(m_member.row().date(u"Licenceexpiry")));
+    m_number->setText(m_member.row().text(fields::personaldetails::Licencenumber));
+    m_expiry->setText(formatDate(m_member.row().date(fields::personaldetails::Licenceexpiry)));
 }
 
 void LicencePage::setEditing(bool editing)
@@ -112,8 +113,8 @@ void LicencePage::btnLicenceEditClick()
     const std::optional<Row> row = highlightedOr(m_entry.texts().editNone);
     if (!row)
         return;
-    m_numberEdit->setText(row->text(u"LicencenumberOld"));
-    m_expiryEdit->setDate(row->date(u"LicenceexpiryOld"));
+    m_numberEdit->setText(row->text(fields::oldlicences::LicencenumberOld));
+    m_expiryEdit->setDate(row->date(fields::oldlicences::LicenceexpiryOld));
     openPanel(*row, QStringLiteral("EDITING LICENCE RECORD"), false);
     m_numberEdit->setFocus();
 }
@@ -123,8 +124,8 @@ void LicencePage::btnLicenceDeleteClick()
     const std::optional<Row> row = highlightedOr(m_entry.texts().deleteNone);
     if (!row)
         return;
-    deleteRow(*row, QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
-                        QStringLiteral(" ?"));
+    deleteRow(*row, QStringLiteral("Delete licence number ") +
+                        row->text(fields::oldlicences::LicencenumberOld) + QStringLiteral(" ?"));
 }
 
 int LicencePage::takePanelEntries()
@@ -132,8 +133,8 @@ int LicencePage::takePanelEntries()
     const int invalid = invalidLicenceEntries(m_numberEdit->text(), m_expiryEdit->date());
     if (invalid > 0)
         return invalid;
-    m_entry.row().set(u"LicencenumberOld", m_numberEdit->text());
-    m_entry.row().set(u"LicenceexpiryOld", m_expiryEdit->date());
+    m_entry.row().set(fields::oldlicences::LicencenumberOld, m_numberEdit->text());
+    m_entry.row().set(fields::oldlicences::LicenceexpiryOld, m_expiryEdit->date());
     return 0;
 }
 
@@ -180,8 +181,8 @@ void LicencePage::btnQuickCurrentClick()
     const std::optional<Row> licence = highlightedToMakeCurrent(m_entry.texts().quickCurrentNone);
     if (!licence)
         return;
-    if (const Refusal failed = m_session.makeLicenceCurrentAtOnce(*licence))
-        showError(*failed);
+    if (const Result<> failed = m_session.makeLicenceCurrentAtOnce(*licence); !failed)
+        showFailure(failed.failure());
 }
 
 void LicencePage::btnQuickEditClick()

@@ -14,6 +14,7 @@
 #include "members/ui/TfrmSearch.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -84,11 +85,11 @@ MemberEditor::MemberEditor(MemberEditorSettings settings, QWidget *parent)
 
 MemberEditor::~MemberEditor() = default;
 
-bool MemberEditor::shown(const Refusal &refusal)
+bool MemberEditor::shown(const Result<> &step)
 {
-    if (refusal)
-        showError(*refusal);
-    return refusal.has_value();
+    if (!step)
+        showFailure(step.failure());
+    return !step;
 }
 
 QWidget *MemberEditor::buildHeader()
@@ -163,8 +164,8 @@ void MemberEditor::buildPages(QWidget *header)
     m_groupType = new GroupTypePage(shown, m_settings);
     auto *comments = named<QPlainTextEdit>("DBMemoComments", this);
     auto *health = named<QPlainTextEdit>("DBMemoHealth", this);
-    bindField(shown, comments, QStringLiteral("Comments"));
-    bindField(shown, health, QStringLiteral("Health"));
+    bindField(shown, comments, fields::personaldetails::Comments);
+    bindField(shown, health, fields::personaldetails::Health);
     m_memos = {comments, health};
     const QList<std::tuple<QWidget *, const char *, QString>> pages = {
         {m_personal, "TabSheetPersonal", QStringLiteral("Edit Personal")},
@@ -233,7 +234,7 @@ QList<QComboBox *> MemberEditor::membershipTypePickers() const
 void MemberEditor::loadPickers()
 {
     loadGroupPickers();
-    const DbExpected<PickerEntries> types = membershipTypePickerEntries();
+    const Result<PickerEntries> types = membershipTypePickerEntries();
     if (types)
         fillMembershipTypePickers(membershipTypePickers(), *types,
                                   m_settings.membershipTypesEmptyText);
@@ -243,7 +244,7 @@ void MemberEditor::loadPickers()
 
 void MemberEditor::loadGroupPickers(GroupTypeFilter filter)
 {
-    const DbExpected<PickerEntries> groups = groupPickerEntries(filter, m_settings.groupOrder);
+    const Result<PickerEntries> groups = groupPickerEntries(filter, m_settings.groupOrder);
     if (groups)
         fillGroupPickers(groupPickers(), *groups);
     else
@@ -255,21 +256,21 @@ void MemberEditor::leavePickersToHost()
     disconnect(m_ownGroupPickers);
 }
 
-DbResult MemberEditor::loadLists()
+Result<> MemberEditor::loadLists()
 {
-    if (const DbResult counties = loadCounties(); !counties)
+    if (const Result<> counties = loadCounties(); !counties)
         return counties;
-    if (const DbResult towns = loadRememberedTexts(*townBox(), RememberedField::Town); !towns)
+    if (const Result<> towns = loadRememberedTexts(*townBox(), RememberedField::Town); !towns)
         return towns;
     if (m_settings.remembersPostcodes) {
-        if (const DbResult codes = loadRememberedTexts(*postcodeBox(), RememberedField::Postcode);
+        if (const Result<> codes = loadRememberedTexts(*postcodeBox(), RememberedField::Postcode);
             !codes)
             return codes;
     }
     return loadRememberedTexts(*awardDescriptionBox(), RememberedField::AwardDescription);
 }
 
-DbResult MemberEditor::loadCounties()
+Result<> MemberEditor::loadCounties()
 {
     return m_personal->loadCounties();
 }
@@ -293,7 +294,8 @@ void MemberEditor::showName()
 {
     const CurrentRow &shown = member();
     const Row &row = shown.row();
-    m_name->setText(shown.hasRow() ? row.text(u"Firstname") + u' ' + row.text(u"Surname")
+    m_name->setText(shown.hasRow() ? row.text(fields::personaldetails::Firstname) + u' ' +
+                                         row.text(fields::personaldetails::Surname)
                                    : QString());
 }
 

@@ -58,9 +58,9 @@ public:
     void leavePickersToHost();
     // Loads the counties and the remembered towns and award descriptions (at the desk also
     // the post codes) into their boxes; a failure is returned.
-    DbResult loadLists();
+    Result<> loadLists();
     // Loads the counties into the county picker; a failure is returned.
-    DbResult loadCounties();
+    Result<> loadCounties();
     TCompletingComboBox *townBox() const;
     TCompletingComboBox *postcodeBox() const;
     TCompletingComboBox *awardDescriptionBox() const;
@@ -103,8 +103,8 @@ private:
     void showMode();
     void arrange(bool editing);
     void saveRecord();
-    // Shows a refused step's message; false when there was one.
-    static bool shown(const Refusal &refusal);
+    // Shows a refused or failed step's message; true when there was one.
+    static bool shown(const Result<> &step);
     // Shows the insert or copy panel in place of the pages and the browsing controls.
     void openPanelOverBrowsing(QWidget *panel);
     // Closes the insert or copy panel and shows the pages and browsing controls again.

@@ -45,12 +45,10 @@ void MemberEditor::btnInsertYesClick()
     const QComboBox *group = m_insert->groupPicker();
     const QComboBox *type = m_insert->membershipTypePicker();
     const std::optional<FirstLicence> licence = m_insert->licence();
-    if (const Refusal missing = m_session.checkInsertChoices(
-            group->currentIndex(), type->currentIndex(),
-            licence ? std::optional<QString>(licence->number) : std::nullopt)) {
-        showInformation(*missing);
+    if (shown(m_session.checkInsertChoices(group->currentIndex(), type->currentIndex(),
+                                           licence ? std::optional<QString>(licence->number)
+                                                   : std::nullopt)))
         return;
-    }
     const NewMemberChoice choice{pickerKey(*group), type->currentIndex(), type->currentText(),
                                  licence};
     if (shown(m_session.startNew(choice)))

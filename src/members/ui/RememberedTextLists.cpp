@@ -8,11 +8,11 @@
 
 namespace tolvane::members {
 
-DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field)
+Result<> loadRememberedTexts(TCompletingComboBox &box, RememberedField field)
 {
-    const DbExpected<QStringList> texts = rememberedTexts(field);
+    const Result<QStringList> texts = rememberedTexts(field);
     if (!texts)
-        return texts.error();
+        return texts.failure();
     addRememberedTexts(box, *texts);
     return {};
 }

@@ -9,7 +9,7 @@ class TCompletingComboBox;
 namespace tolvane::members {
 
 // Puts a field's remembered texts into the box's list, in table order.
-DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
+Result<> loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
 // Puts texts already read into the box's list, leaving what is typed in the box.
 void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts);
 
