@@ -91,14 +91,14 @@ TEST_F(MemberBooking, RegisterBooksTheOwnCategoryForTheDesksDay)
     EXPECT_EQ(count("SELECT count(*) FROM cbowing"), 0);
 
     ASSERT_TRUE(memberBookingOfDay(desk, 42).value().has_value());
-    EXPECT_EQ(alreadyRegisteredWarning(**members::memberInTraining(42)),
+    EXPECT_EQ(alreadyRegisteredWarning(**members::findMemberInTraining(42)),
               QStringLiteral("Member Tom Brown has\ralready been registered for today."));
     EXPECT_FALSE(memberBookingOfDay(Desk{QDate(2024, 3, 6), 7}, 42).value().has_value());
 }
 
 TEST_F(MemberBooking, FirstVisitCreatesExtrasAndCannotRegisterWithoutACategory)
 {
-    const Row member = **members::memberInTraining(42);
+    const Row member = **members::findMemberInTraining(42);
     const Result<Row> extras = openMemberExtras(member, 7);
     ASSERT_TRUE(extras);
     EXPECT_EQ(extras->text(u"FeeDesc"), QStringLiteral("NOT DEFINED YET"));
@@ -260,9 +260,9 @@ TEST(DeskEntry, KindsCapacityNumbersAndLicences)
                     QDate(2024, 3, 6));
     test::addMember(db, 3, QStringLiteral("C"), QStringLiteral("None"), true, QDate());
     test::addMember(db, 4, QStringLiteral("D"), QStringLiteral("Resting"), false);
-    EXPECT_EQ(licenceState(**members::memberInTraining(1), morning), LicenceState::Expired);
-    EXPECT_EQ(licenceState(**members::memberInTraining(2), morning), LicenceState::InDate);
-    EXPECT_EQ(licenceState(**members::memberInTraining(3), morning), LicenceState::None);
-    EXPECT_FALSE(members::memberInTraining(4).value().has_value())
+    EXPECT_EQ(licenceState(**members::findMemberInTraining(1), morning), LicenceState::Expired);
+    EXPECT_EQ(licenceState(**members::findMemberInTraining(2), morning), LicenceState::InDate);
+    EXPECT_EQ(licenceState(**members::findMemberInTraining(3), morning), LicenceState::None);
+    EXPECT_FALSE(members::findMemberInTraining(4).value().has_value())
         << "not in training is not found";
 }

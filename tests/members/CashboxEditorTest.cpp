@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
-#include "members/ui/MemberPersonalPage.h"
 #include "frame/ui/CompletingComboBox.h"
+#include "members/ui/MemberPersonalPage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -159,4 +160,65 @@ TEST(MemberEditor, MembershipTypeEditChoosesByStoredPosition)
     f.click("btnSave");
     EXPECT_EQ(f.stored(ann, "MemberTypeNo || MemberTypeDesc").toString(),
               QStringLiteral("1Family"));
+}
+
+// Each history page steps through its rows with its navigator; the row stepped to is the one
+// its EDIT opens.
+TEST(MemberEditor, HistoryPagesStepThroughTheirRowsWithTheirNavigators)
+{
+    struct Case
+    {
+        const char *navigator;
+        const char *grid;
+        const char *insert;
+    };
+    const Case cases[] = {
+        {"DBNavigatorLicence", "DBGridLicenceHistory",
+         "INSERT INTO oldlicences (LicenceReference, LicencenumberOld, LicenceexpiryOld) "
+         "VALUES (?, 'L', ?)"},
+        {"DBNavigatorGrade", "DBGridGradeHistory",
+         "INSERT INTO oldgrades (Gradepersonunique, Gradedescription, Gradepassdate) "
+         "VALUES (?, 'G', ?)"},
+        {"DBNavigatorAwards", "DBGridAwards",
+         "INSERT INTO awards (AwardUnique, Description, AwardDate) VALUES (?, 'A', ?)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.navigator);
+        EditorFixture f;
+        const qint32 ann = addMember(f.db);
+        for (int day = 1; day <= 3; ++day)
+            f.db.exec(QLatin1String(c.insert), {ann, QDate(2024, 1, day)});
+        f.open();
+        f.click("btnEditRec");
+        auto *navigator = f.editor->findChild<QWidget *>(QLatin1String(c.navigator));
+        auto *grid = f.editor->findChild<QTableView *>(QLatin1String(c.grid));
+        ASSERT_NE(navigator, nullptr);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(navigator->isVisibleTo(grid->parentWidget())); // the page
+        const auto step = [&](const char *name) {
+            navigator->findChild<QPushButton *>(QLatin1String(c.navigator) + QLatin1String(name))
+                ->click();
+            return grid->currentIndex().row();
+        };
+        EXPECT_EQ(grid->currentIndex().row(), 0);
+        EXPECT_EQ(step("Next"), 1);
+        EXPECT_EQ(step("Last"), 2);
+        EXPECT_EQ(step("Next"), 2);
+        EXPECT_EQ(step("Prior"), 1);
+        EXPECT_EQ(step("First"), 0);
+        EXPECT_EQ(step("Prior"), 0);
+    }
+}
+
+// A history table that cannot be read is reported when the member is shown, not shown as a
+// member without history.
+TEST(MemberEditor, AFailedHistoryReadIsShown)
+{
+    EditorFixture f;
+    addMember(f.db);
+    f.db.exec(QStringLiteral("DROP TABLE awards"));
+    f.open();
+    ASSERT_FALSE(f.messages.texts().isEmpty());
+    EXPECT_TRUE(f.messages.texts().first().contains(QStringLiteral("awards")))
+        << f.messages.texts().first().toStdString();
 }

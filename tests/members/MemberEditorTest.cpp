@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -194,31 +195,44 @@ TEST(MemberEditor, SessionCountIsStoredAtOnceAndOtherEditsStayPending)
     EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
 }
 
+// After CURRENT the record holds another grade: "Adjust Session" moves that grade's count, which
+// the update stores; the stored count of the grade being replaced is left as it was, so a
+// cancel leaves every stored count as before CURRENT.
 TEST(MemberEditor, SessionCountAdjustedAfterCurrentMovesTheNewGradesCount)
 {
-    EditorFixture f;
-    MemberValues values;
-    values.group = f.karate;
-    values.gradeNumber = 1;
-    values.sessions = 20;
-    const qint32 ann = addMember(f.db, values);
-    f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
-                             "Gradedescription, Gradepassdate) VALUES (?, 2, 'Yellow', "
-                             "'2024-06-01')"),
-              {ann});
-    f.open();
-    f.click("btnEditRec");
-    f.messages.addAnswers({Answer::Yes});
-    f.click("btnGradeCurrent");
-    f.click("btnAdjustSessionDOWN");
-    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 19);
-    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
-              QStringLiteral("29"));
-    f.messages.addAnswers({Answer::Yes});
-    f.click("btnSave");
-    EXPECT_EQ(f.stored(ann, "Gradedescription").toString(), QStringLiteral("Yellow"));
-    EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 29);
-    EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+    struct Case
+    {
+        const char *leave;
+        int grade;
+        int sessions;
+    };
+    for (const Case &c : {Case{"btnSave", 2, 29}, Case{"btnSaveCancel", 1, 20}}) {
+        SCOPED_TRACE(c.leave);
+        EditorFixture f;
+        MemberValues values;
+        values.group = f.karate;
+        values.gradeNumber = 1;
+        values.sessions = 20;
+        const qint32 ann = addMember(f.db, values);
+        f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
+                                 "Gradedescription, Gradepassdate) VALUES (?, 2, 'Yellow', "
+                                 "'2024-06-01')"),
+                  {ann});
+        f.open();
+        f.click("btnEditRec");
+        f.messages.addAnswers({Answer::Yes});
+        f.click("btnGradeCurrent");
+        f.click("btnAdjustSessionDOWN");
+        EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), 20);
+        EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("DBEdit2"))->text(),
+                  QStringLiteral("29"));
+        f.messages.addAnswers({Answer::Yes});
+        f.click(c.leave);
+        EXPECT_EQ(f.stored(ann, "Gradenumber").toInt(), c.grade);
+        EXPECT_EQ(f.stored(ann, "GradeTot").toInt(), c.sessions);
+        EXPECT_EQ(f.editor->member().row().integer(u"GradeTot"), c.sessions);
+        EXPECT_TRUE(f.messages.texts().filter(QStringLiteral("Unable")).isEmpty());
+    }
 }
 
 TEST(MemberEditor, LicenceAddedProposesAYearOnAndCurrentReachesTheMemberOnUpdate)
@@ -518,8 +532,21 @@ TEST(MemberEditor, CopyTakesTheTickedPartsOnly)
     f.db.exec(QStringLiteral("INSERT INTO countynames (County) VALUES ('Kent')"));
     f.open();
     f.click("btnCopy");
-    EXPECT_EQ(f.editor->findChild<QLabel *>(QStringLiteral("CopyAddress1"))->text(),
-              QStringLiteral("1 High Street"));
+    const auto *address = f.editor->findChild<QLabel *>(QStringLiteral("CopyAddress1"));
+    EXPECT_EQ(address->text(), QStringLiteral("1 High Street"));
+    // The captions are words a person reads, not field names.
+    const auto *form = qobject_cast<QFormLayout *>(address->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    QStringList captions;
+    for (int row = 0; row < form->rowCount(); ++row)
+        captions
+            << qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget())->text();
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Surname:"), QStringLiteral("Address:"),
+                           QStringLiteral("Town:"), QStringLiteral("Postal Code:"),
+                           QStringLiteral("Next of kin:"), QStringLiteral("Telephone:"),
+                           QStringLiteral("Mobile:"), QStringLiteral("Email:"),
+                           QStringLiteral("Group:"), QStringLiteral("Membership type:")}));
     f.click("btnUncheckAll");
     for (const char *box : {"CheckBox1", "CheckBox2", "CheckBox11"})
         f.editor->findChild<QCheckBox *>(QLatin1String(box))->setChecked(true);

@@ -48,6 +48,10 @@ TEST(TypedText, NamesPostCodesAndEmailAddressesAreNormalised)
     };
     const Case cases[] = {
         {normaliseName, "mary ann", "Mary Ann"},
+        // Only A to Z change case.
+        {normaliseName, "ÉLODIE", "Élodie"},
+        {normaliseName, "élodie", "élodie"},
+        {normaliseSurname, "DUPONT-ÉTIENNE", "Dupont-Étienne"},
         {normaliseName, "MARY-ANN", "Mary-ann"},
         {normaliseName, "  o'BRIEN  jr", "  O'brien  Jr"},
         {normaliseName, "", ""},
@@ -59,9 +63,7 @@ TEST(TypedText, NamesPostCodesAndEmailAddressesAreNormalised)
         {normaliseEmail, "Ann.Smith@Example.COM", "ann.smith@example.com"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(c.rule(QString::fromLatin1(c.typed)), QString::fromLatin1(c.stored)) << c.typed;
-    // Only A to Z change case.
-    EXPECT_EQ(normaliseName(QStringLiteral("ÉLODIE")), QStringLiteral("Élodie"));
+        EXPECT_EQ(c.rule(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;
     EXPECT_EQ(trimmed(QStringLiteral("\t Leeds \r\n")), QStringLiteral("Leeds"));
 }
 

@@ -137,9 +137,9 @@ TEST(NewMember, DeskMemberGetsItsFirstLicenceAndNoCardTag)
     Row member = centre.typedMember(QDate(1990, 1, 1));
     member.set(u"Licencenumber", QStringLiteral("L-77"));
     member.set(u"Licenceexpiry", QDate(2025, 6, 15));
-    const NewMemberSave save =
-        saveNewMember(member, QDate(2024, 6, 15),
-                      {false, false, FirstLicence{QStringLiteral("L-77"), QDate(2025, 6, 15)}});
+    const NewMemberSave save = saveNewMember(
+        member, QDate(2024, 6, 15),
+        {false, std::nullopt, FirstLicence{QStringLiteral("L-77"), QDate(2025, 6, 15)}});
     ASSERT_TRUE(save.written());
     EXPECT_EQ(centre.db.scalar(QStringLiteral("SELECT PhotoTag FROM personaldetails")).toInt(), 0);
     EXPECT_EQ(centre.db
@@ -188,8 +188,8 @@ TEST(MemberRecords, TrainingAndCardTagFlipAtOnce)
 {
     Centre centre;
     const qint32 ann = test::addMember(centre.db);
-    ASSERT_TRUE(toggleMemberFlag(ann, u"Trainingstatus").ok());
-    ASSERT_TRUE(toggleMemberFlag(ann, u"PhotoTag").ok());
+    ASSERT_TRUE(toggleMemberFlag(ann, fields::personaldetails::Trainingstatus).ok());
+    ASSERT_TRUE(toggleMemberFlag(ann, fields::personaldetails::PhotoTag).ok());
     EXPECT_EQ(centre.db
                   .scalar(QStringLiteral("SELECT Trainingstatus || PhotoTag FROM "
                                          "personaldetails"))
@@ -228,7 +228,8 @@ TEST(MemberCopy, NeedsNamesAndPostCodeTypedByHand)
     Centre centre;
     Row copy = copiedMemberRow(centre.typedMember(QDate(1990, 1, 1)), CopyParts::none(),
                                QDate(2024, 6, 15));
-    const NewMemberSave refused = saveNewMember(copy, QDate(2024, 6, 15), {true, true, {}});
+    const NewMemberSave refused =
+        saveNewMember(copy, QDate(2024, 6, 15), {true, GroupTypeFilter::All, {}});
     EXPECT_EQ(refused.invalid, (QList<MemberField>{MemberField::Firstname, MemberField::Surname,
                                                    MemberField::Postcode}));
     EXPECT_EQ(centre.count("personaldetails"), 0);
@@ -243,7 +244,8 @@ TEST(MemberCopy, InAOneGroupCentreTakesTheGroupItsDefaultGradeAndOneGradingRow)
     copy.set(u"Firstname", QStringLiteral("Bob"));
     copy.set(u"Surname", QStringLiteral("Smith"));
     copy.set(u"Postcode", QStringLiteral("AB1 2CD"));
-    const NewMemberSave save = saveNewMember(copy, QDate(2024, 6, 15), {true, true, {}});
+    const NewMemberSave save =
+        saveNewMember(copy, QDate(2024, 6, 15), {true, GroupTypeFilter::All, {}});
     ASSERT_TRUE(save.written());
     EXPECT_EQ(centre.db
                   .scalar(QStringLiteral("SELECT Clubnumber || ClubType || Clubname || "
@@ -258,8 +260,45 @@ TEST(MemberCopy, InAOneGroupCentreTakesTheGroupItsDefaultGradeAndOneGradingRow)
     second.set(u"Firstname", QStringLiteral("Cy"));
     second.set(u"Surname", QStringLiteral("Smith"));
     second.set(u"Postcode", QStringLiteral("AB1 2CD"));
-    ASSERT_TRUE(saveNewMember(second, QDate(2024, 6, 15), {true, true, {}}).written());
+    ASSERT_TRUE(
+        saveNewMember(second, QDate(2024, 6, 15), {true, GroupTypeFilter::All, {}}).written());
     EXPECT_EQ(second.integer(u"Clubnumber"), 0);
     EXPECT_EQ(second.integer(u"Gradenumber"), 0);
     EXPECT_EQ(centre.count("oldgrades"), 1);
+}
+
+// A copy takes the group when the group pickers, under the group-type choice in force, list
+// exactly one group: what the centre holds in all does not decide.
+TEST(MemberCopy, TakesTheGroupWhenThePickersListExactlyOne)
+{
+    struct Case
+    {
+        const char *name;
+        QList<qint32> groupTypes; // one group of each listed type
+        GroupTypeFilter filter;
+        bool takesAGroup;
+    };
+    const QList<Case> cases = {
+        {"one group unfiltered", {1}, GroupTypeFilter::All, true},
+        {"two groups unfiltered", {1, 2}, GroupTypeFilter::All, false},
+        {"two groups, the filter lists one", {1, 2}, GroupTypeFilter::NonMartialArt, true},
+        {"one group, the filter lists none", {1}, GroupTypeFilter::NonMartialArt, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestDatabase db;
+        qint32 listed = 0;
+        for (const qint32 type : c.groupTypes) {
+            const qint32 group = test::addGroup(db, QStringLiteral("Group %1").arg(type), type);
+            if (c.filter == GroupTypeFilter::All || qint32(c.filter) == type)
+                listed = group;
+        }
+        Row copy = newMemberRow(QDate(2024, 6, 15));
+        copy.set(u"Firstname", QStringLiteral("Bob"));
+        copy.set(u"Surname", QStringLiteral("Smith"));
+        copy.set(u"Postcode", QStringLiteral("AB1 2CD"));
+        ASSERT_TRUE(saveNewMember(copy, QDate(2024, 6, 15), {true, c.filter, {}}).written());
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Clubnumber FROM personaldetails")).toInt(),
+                  c.takesAGroup ? listed : 0);
+    }
 }

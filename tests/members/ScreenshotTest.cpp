@@ -10,9 +10,9 @@
 using namespace tolvane;
 using namespace tolvane::test;
 
-// Paints the summary, personal and grade pages of a real-looking member; with
+// Paints the summary, personal, history and copy pages of a real-looking member; with
 // TOLVANE_SCREENSHOT_DIR set the pictures are kept there for a person to look at.
-TEST(MemberEditorScreens, SummaryPersonalAndGradePagesPaint)
+TEST(MemberEditorScreens, SummaryPersonalHistoryAndCopyPagesPaint)
 {
     EditorFixture f;
     QImage portrait(100, 100, QImage::Format_RGB32);
@@ -43,22 +43,42 @@ TEST(MemberEditorScreens, SummaryPersonalAndGradePagesPaint)
     f.db.exec(QStringLiteral("INSERT INTO oldgrades (Gradepersonunique, Gradenumber, "
                              "Gradedescription, Gradepassdate) VALUES (1, 1, 'White', "
                              "'2021-09-04'), (1, 2, 'Yellow', '2024-02-10')"));
+    f.db.exec(QStringLiteral("INSERT INTO oldlicences (LicenceReference, LicencenumberOld, "
+                             "LicenceexpiryOld) VALUES (1, 'BJA-198877', '2024-03-31'), "
+                             "(1, 'BJA-204518', '2025-03-31')"));
+    f.db.exec(QStringLiteral("INSERT INTO awards (AwardUnique, AwardDate, Description, Score, "
+                             "Place) VALUES (1, '2023-05-13', 'Regional kata', '8.5', 'Leeds'), "
+                             "(1, '2024-04-20', 'Club championship', 'Gold', 'Bradford')"));
     f.open();
-    f.editor->resize(1000, 560);
+    // Layouts settle as the event loop would let them before a person sees the window.
+    const auto grab = [&](const QString &name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        f.editor->layout()->invalidate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        f.editor->resize(1000, 560);
+        EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << name.toStdString();
+        return f.editor->grab();
+    };
     auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << "summary";
-    const QPixmap summary = f.editor->grab();
+    const QPixmap summary = grab(QStringLiteral("summary"));
     f.click("btnEditRec");
     ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPersonal"));
-    EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << "personal";
-    const QPixmap personal = f.editor->grab();
-    pages->setCurrentWidget(f.editor->findChild<QWidget *>(QStringLiteral("TabSheetGrade")));
-    EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << "grade";
-    const QPixmap grade = f.editor->grab();
+    const QPixmap personal = grab(QStringLiteral("personal"));
+    QList<QPair<QString, QPixmap>> shots = {{QStringLiteral("summary"), summary},
+                                            {QStringLiteral("personal"), personal}};
+    for (const char *tab : {"TabSheetLicence", "TabSheetGrade", "TabSheetAwards"}) {
+        pages->setCurrentWidget(f.editor->findChild<QWidget *>(QLatin1String(tab)));
+        const QString name = QString::fromLatin1(tab).mid(8).toLower();
+        shots.append({name, grab(name)});
+    }
+    f.click("btnSaveCancel");
+    f.click("btnCopy");
+    shots.append({QStringLiteral("copy"), grab(QStringLiteral("copy"))});
     const QByteArray folder = qgetenv("TOLVANE_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        summary.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-summary.png"));
-        personal.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-personal.png"));
-        grade.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-grade.png"));
+    for (const auto &[name, shot] : shots) {
+        EXPECT_FALSE(shot.isNull()) << name.toStdString();
+        if (!folder.isEmpty())
+            shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-") + name +
+                      QStringLiteral(".png"));
     }
 }

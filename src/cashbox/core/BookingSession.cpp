@@ -157,7 +157,7 @@ DeskTransition BookingSession::find(const QString &typed)
 
 DeskTransition BookingSession::pickMember(qint32 number)
 {
-    const Result<std::optional<Row>> member = members::memberInTraining(number);
+    const Result<std::optional<Row>> member = members::findMemberInTraining(number);
     if (!member)
         return findFailed();
     if (!*member)

@@ -63,7 +63,7 @@ Result<> countSession(const Row &booking, QStringList &notices)
     if (booking.logical(fields::cashbook::CbOwesMoney))
         return {};
     const Result<int> counted =
-        members::countSessionTowardsGrading(booking.integer(fields::cashbook::CbPerson));
+        members::countAttendedSession(booking.integer(fields::cashbook::CbPerson));
     if (!counted)
         return Failure::message(
             QStringLiteral("Unable to update GRADE TOTAL in Personal.db [CB:L4227]"));

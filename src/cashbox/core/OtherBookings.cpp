@@ -54,7 +54,7 @@ Result<> bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBoo
                               booking.values.amount, *code))
         return failed;
     if (booking.owed) {
-        const Result<std::optional<Row>> person = members::memberByNumber(member);
+        const Result<std::optional<Row>> person = members::findMember(member);
         const Row &names = person && *person ? **person : **extras;
         const Result<std::optional<Row>> owed = owedFeeOfDay(desk, member);
         if (!owed || !writeOwedFee(desk, *owed, member, names.text(fields::cbextras::Firstname),

@@ -8,106 +8,18 @@
 
 namespace tolvane::members {
 
-// The texts of the member record editor that differ between the programs that carry it
-// (each message with its program's source tag). A "...Tag" member is the tag that ends a
-// count message of invalid entries.
-struct MemberEditorTexts
+// The program that carries the member record editor: the messages of its operations differ
+// in their source tags and in a few words.
+enum class EditorProgram
 {
-    // Member records.
-    QString groupPickersFailed;
-    QString membershipTypePickersFailed;
-    QString groupTypeNotChosen;
-    QString groupNotChosen;
-    QString membershipTypeNotChosen;
-    QString licenceNumberMissing;
-    QString noGrades;
-    QString saveNewQuestion;
-    QString defaultGradeFailed;
-    QString newInvalidTag;
-    QString newSaveFailed;
-    QString firstHistoryFailed;
-    QString noRecordsToEdit;
-    QString updateQuestion;
-    QString updateInvalidTag;
-    QString updateFailed;
-    QString noRecordsToDelete;
-    QString deleteFailed;
-    QString noRecordsToSearch;
-    QString trainingFailed;
-    QString cardTagFailed;
-    QString townRememberFailed;    // rows of the code existed
-    QString townRememberFailedNew; // none yet
-    QString postcodeRememberFailed;
-    QString postcodeRememberFailedNew;
-    // Copying a member.
-    QString noRecordsToCopy;
-    QString copyLicenceMissing;
-    QString saveCopyQuestion;
-    QString copyDefaultGradeFailed;
-    QString copyGroupFailed;
-    QString copyInvalidTag;
-    QString copySaveFailed;
-    QString copyFirstHistoryFailed;
-    // Licences.
-    QString licenceEditNone;
-    QString licenceDeleteNone;
-    QString licenceDeleteFailed;
-    QString licenceSaveInvalidTag;
-    QString licenceSaveFailed;
-    QString licenceUpdateInvalidTag;
-    QString licenceUpdateFailed;
-    QString licenceCurrentNone;
-    QString licenceQuickCurrentNone;
-    QString licenceQuickCurrentFailed;
-    // Gradings.
-    QString gradeAddNoGrades;
-    QString gradeAddPickerFailed;
-    QString gradeEditNone;
-    QString gradeEditNoGrades;
-    QString gradeEditPickerFailed;
-    QString gradeDeleteNone;
-    QString gradeDeleteFailed;
-    QString gradeCurrentNone;
-    QString gradeNotFound;
-    QString gradeSaveInvalidTag;
-    QString gradeSaveFailed;
-    QString gradeUpdateInvalidTag;
-    QString gradeUpdateFailed;
-    QString sessionUpFailed;
-    QString sessionDownFailed;
-    // Awards.
-    QString awardEditNone;
-    QString awardDeleteNone;
-    QString awardDeleteFailed;
-    QString awardSaveInvalidTag;
-    QString awardSaveFailed;
-    QString awardUpdateInvalidTag;
-    QString awardUpdateFailed;
-    QString awardRememberFailed;
-    QString awardRememberFailedNew;
-    // Primary group and membership type.
-    QString groupAlreadyAssigned;
-    QString groupEditNone;
-    QString groupPageTypeNotChosen;
-    QString groupSaveNotChosen;
-    QString groupUpdateNotChosen;
-    QString groupSaveFailed;
-    QString groupUpdateFailed;
-    QString groupDeleteNone;
-    QString groupDeleteQuestion;
-    QString typeAlreadyAssigned;
-    QString typeNoneDefined;
-    QString typeEditNone;
-    QString typeEditNoneDefined;
-    QString typeNotChosen;
-    QString typeDeleteNone;
-    QString typeDeleteQuestion;
+    MemberOffice,
+    Cashbox,
 };
 
 // How one program uses the member record editor.
 struct MemberEditorSettings
 {
-    MemberEditorTexts texts;
+    EditorProgram program = EditorProgram::MemberOffice;
     // The header has "&Delete".
     bool canDelete = true;
     // PhotoTag stored for a new or copied member (a card is due).
@@ -141,6 +53,9 @@ struct MemberEditorSettings
     bool insertChoosesGroup = true;
     // "&Insert" puts the membership-type picker back to its prompt.
     bool insertResetsMembershipType = false;
+    // Closing the licence panel by "&Save" or "&Update" gives "&Search" back (its "&Cancel"
+    // always does).
+    bool licenceSaveEnablesSearch = false;
     // The "Adjust Session" buttons are disabled while a grading is open on its panel.
     bool gradingPanelHoldsSessionCount = true;
     // The index of oldgrades that orders the grading history.

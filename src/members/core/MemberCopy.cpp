@@ -14,26 +14,27 @@ CopyParts CopyParts::none()
 Row copiedMemberRow(const Row &source, const CopyParts &parts, QDate today)
 {
     Row row = newMemberRow(today);
-    const auto copy = [&](bool ticked, std::initializer_list<QStringView> fields) {
+    namespace pd = fields::personaldetails;
+    const auto copy = [&](bool ticked, std::initializer_list<Field> fields) {
         if (!ticked)
             return;
-        for (QStringView field : fields)
+        for (const Field field : fields)
             row.set(field, source.value(field));
     };
-    copy(parts.surname, {u"Surname"});
-    copy(parts.address, {u"Address1", u"Address2", u"Address3", u"County", u"Postcode"});
-    copy(parts.nextOfKin, {u"Nextofkin"});
-    copy(parts.telephone, {u"Telephone"});
-    copy(parts.mobile, {u"Mobile"});
-    copy(parts.email, {u"Email"});
-    copy(parts.group, {u"Clubname", u"Clubnumber", u"ClubType"});
+    copy(parts.surname, {pd::Surname});
+    copy(parts.address, {pd::Address1, pd::Address2, pd::Address3, pd::County, pd::Postcode});
+    copy(parts.nextOfKin, {pd::Nextofkin});
+    copy(parts.telephone, {pd::Telephone});
+    copy(parts.mobile, {pd::Mobile});
+    copy(parts.email, {pd::Email});
+    copy(parts.group, {pd::Clubname, pd::Clubnumber, pd::ClubType});
     if (!parts.group) {
-        row.set(u"ClubType", 0);
-        row.set(u"Clubnumber", 0);
+        row.set(fields::personaldetails::ClubType, 0);
+        row.set(fields::personaldetails::Clubnumber, 0);
     }
-    copy(parts.membershipType, {u"MemberTypeDesc", u"MemberTypeNo"});
+    copy(parts.membershipType, {pd::MemberTypeDesc, pd::MemberTypeNo});
     if (!parts.membershipType)
-        row.set(u"MemberTypeNo", 0);
+        row.set(fields::personaldetails::MemberTypeNo, 0);
     return row;
 }
 

@@ -4,57 +4,78 @@
 
 namespace tolvane::members {
 
-DbExpected<PickerEntries> gradePickerEntries(qint32 group)
+namespace pd = fields::personaldetails;
+namespace gn = fields::gradenames;
+
+Result<PickerEntries> gradePickerEntries(qint32 group)
 {
-    const DbExpected<QList<Row>> grades =
-        Table(u"gradenames")
-            .rows(Select().orderBy({QStringLiteral("Gradenumber")}).where(u"GroupRefno", group));
+    const Result<QList<Row>> grades =
+        Table(tables::gradenames)
+            .rows(Select().orderBy({gn::Gradenumber}).where(gn::GroupRefno, group));
     if (!grades)
-        return grades.error();
+        return grades.failure();
     PickerEntries entries;
     for (const Row &grade : *grades)
-        entries.append({grade.text(u"Gradedescription"), grade.integer(u"Gradenumber")});
+        entries.append({grade.text(gn::Gradedescription), grade.integer(gn::Gradenumber)});
     return entries;
+}
+
+const GradePickerTexts &gradePickerTexts(EditorProgram program)
+{
+    static const GradePickerTexts office{
+        .addNoGrades = QStringLiteral("Cannot continue - No Grade details found. [TL:L6164]"),
+        .addFailed = QStringLiteral("Unable to load combo box with grades. [TL:L6202]"),
+        .editNoGrades = QStringLiteral("Cannot continue - No Grade details found. [TL:L6280]"),
+        .editFailed = QStringLiteral("Unable to load combo box with grades. [TL:L4727]"),
+    };
+    static const GradePickerTexts cashbox{
+        .addNoGrades = QStringLiteral("Unable to continue - no grade details found. [CB:L3032]"),
+        .addFailed = QStringLiteral("Unable to load combo box with grades. [CB:L3081]"),
+        .editNoGrades = QStringLiteral("Unable to continue - no grade details found. [CB:L3146]"),
+        .editFailed = QStringLiteral("Unable to load combo box with grades. [CB:L3169]"),
+    };
+    return program == EditorProgram::Cashbox ? cashbox : office;
 }
 
 void makeLicenceCurrent(Row &member, const Row &licence)
 {
-    member.set(u"Licencenumber", licence.text(u"LicencenumberOld"));
-    member.set(u"Licenceexpiry", licence.value(u"LicenceexpiryOld"));
+    member.set(pd::Licencenumber, licence.text(fields::oldlicences::LicencenumberOld));
+    member.set(pd::Licenceexpiry, licence.value(fields::oldlicences::LicenceexpiryOld));
 }
 
-DbExpected<bool> makeGradeCurrent(Row &member, const Row &grading)
+Result<bool> makeGradeCurrent(Row &member, const Row &grading)
 {
-    const qint32 number = grading.integer(u"Gradenumber");
-    member.set(u"Gradedescription", grading.text(u"Gradedescription"));
-    member.set(u"GradePassdate", grading.value(u"Gradepassdate"));
-    member.set(u"Gradenumber", number);
-    member.set(u"GradeTot", 0);
-    const DbExpected<std::optional<Row>> grade =
-        Table(u"gradenames")
+    namespace og = fields::oldgrades;
+    const qint32 number = grading.integer(og::Gradenumber);
+    member.set(pd::Gradedescription, grading.text(og::Gradedescription));
+    member.set(pd::GradePassdate, grading.value(og::Gradepassdate));
+    member.set(pd::Gradenumber, number);
+    member.set(pd::GradeTot, 0);
+    const Result<std::optional<Row>> grade =
+        Table(tables::gradenames)
             .first(Select()
-                       .where(u"GroupRefno", member.integer(u"Clubnumber"))
-                       .where(u"Gradenumber", number));
+                       .where(gn::GroupRefno, member.integer(pd::Clubnumber))
+                       .where(gn::Gradenumber, number));
     if (!grade)
-        return grade.error();
+        return grade.failure();
     if (*grade)
-        member.set(u"GradeTot", (*grade)->integer(u"GradeTot"));
+        member.set(pd::GradeTot, (*grade)->integer(gn::GradeTot));
     return grade->has_value();
 }
 
-DbExpected<qint32> adjustSessionCount(qint32 member, qint32 by)
+Result<qint32> adjustSessionCount(qint32 member, qint32 by)
 {
-    const Table members(u"personaldetails");
-    const DbExpected<int> changed =
-        members.add(u"GradeTot", by, Select().where(u"PersonalUnique", member), Table::Floor::Zero);
+    const Table members(tables::personaldetails);
+    const Result<int> changed = members.add(
+        pd::GradeTot, by, Select().where(pd::PersonalUnique, member), Table::Floor::Zero);
     if (!changed)
-        return changed.error();
-    const DbExpected<std::optional<Row>> row = members.get(member);
+        return changed.failure();
+    const Result<std::optional<Row>> row = members.get(member);
     if (!row)
-        return row.error();
+        return row.failure();
     if (*changed == 0 || !*row)
-        return DbError{DbError::Kind::NotFound, members.name(), {}, {}};
-    return (*row)->integer(u"GradeTot");
+        return DataError{DataError::Kind::NotFound, members.name(), {}, {}};
+    return (*row)->integer(pd::GradeTot);
 }
 
 int invalidLicenceEntries(const QString &number, QDate expiry)

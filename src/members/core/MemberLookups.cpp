@@ -4,6 +4,8 @@
 
 namespace tolvane::members {
 
+namespace pd = fields::personaldetails;
+
 namespace {
 
 const Table &members()
@@ -14,33 +16,31 @@ const Table &members()
 
 } // namespace
 
+Result<QList<Row>> membersInTraining()
+{
+    return members().rows(
+        Select(indexes::personaldetails::surnamefirstname).where(pd::Trainingstatus, true));
+}
+
+Result<std::optional<Row>> findMember(qint32 member)
+{
+    return members().get(member);
+}
+
+Result<std::optional<Row>> findMemberInTraining(qint32 member)
+{
+    return members().first(
+        Select().where(pd::PersonalUnique, member).where(pd::Trainingstatus, true));
+}
+
 Result<int> memberCount()
 {
     return members().count();
 }
 
-Result<QList<Row>> membersInTraining()
+Result<int> countAttendedSession(qint32 member)
 {
-    return members().rows(Select(indexes::personaldetails::surnamefirstname)
-                              .where(fields::personaldetails::Trainingstatus, true));
-}
-
-Result<std::optional<Row>> memberInTraining(qint32 number)
-{
-    return members().first(Select()
-                               .where(fields::personaldetails::PersonalUnique, number)
-                               .where(fields::personaldetails::Trainingstatus, true));
-}
-
-Result<std::optional<Row>> memberByNumber(qint32 number)
-{
-    return members().get(number);
-}
-
-Result<int> countSessionTowardsGrading(qint32 number)
-{
-    return members().add(fields::personaldetails::GradeTot, -1,
-                         Select().where(fields::personaldetails::PersonalUnique, number),
+    return members().add(pd::GradeTot, -1, Select().where(pd::PersonalUnique, member),
                          Table::Floor::Zero);
 }
 

@@ -1,30 +1,26 @@
 #pragma once
 
+// The member look-ups other programs make. The member records (personaldetails) belong to the
+// member editor's library: other folders read and count members through these operations.
+
 #include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QList>
 #include <optional>
 
-// The member table as the other programs read and count it: they ask here, and never write
-// their own queries on it.
 namespace tolvane::members {
-
-// How many members the table holds.
-Result<int> memberCount();
 
 // The members in training (Trainingstatus ticked), by surname, then first name.
 Result<QList<Row>> membersInTraining();
-
-// The member with this number when he is in training; a member who is not is "not found".
-Result<std::optional<Row>> memberInTraining(qint32 number);
-
-// The member with this number, in training or not.
-Result<std::optional<Row>> memberByNumber(qint32 number);
-
-// A paid session counts towards the member's next grading: his GradeTot goes down by one, never
-// below 0, in one statement so that another program's change meanwhile is kept. Returns how
-// many members were counted (0 when the number is no member's).
-Result<int> countSessionTowardsGrading(qint32 number);
+// The member with this number; nullopt when there is none.
+Result<std::optional<Row>> findMember(qint32 member);
+// The member with this number when in training; nullopt otherwise.
+Result<std::optional<Row>> findMemberInTraining(qint32 member);
+// The number of members.
+Result<int> memberCount();
+// A session attended: one fewer to the member's next grading (GradeTot, never below 0), in one
+// statement. Returns the number of members changed (0 when there is no such member).
+Result<int> countAttendedSession(qint32 member);
 
 } // namespace tolvane::members

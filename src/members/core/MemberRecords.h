@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/core/EditorSettings.h"
 #include "storage/core/Table.h"
 
 #include <QDate>
@@ -35,7 +36,7 @@ QList<MemberField> checkMember(Row &member, QDate today);
 
 // The group's default grade for an age status: the first of its grades, in Gradenumber
 // order, whose Gradecode is the age's mark; nullopt when there is none.
-DbExpected<std::optional<Row>> defaultGrade(qint32 group, const QString &ageStatus);
+Result<std::optional<Row>> defaultGrade(qint32 group, const QString &ageStatus);
 
 // Sets the member's current grade: Gradenumber, Gradedescription and GradeTot from the grade
 // and GradePassdate = passDate, or all cleared (0, empty) without a grade.
@@ -43,16 +44,36 @@ void setCurrentGrade(Row &member, const std::optional<Row> &grade, QDate passDat
 
 // The member's primary group: Clubnumber, Clubname and ClubType of the group's own row, so
 // that the type stored is always the group's.
-DbResult assignGroup(Row &member, qint32 group);
+Result<> assignGroup(Row &member, qint32 group);
 void clearGroup(Row &member);
+
+// What the group and membership-type page reports: an assignment that exists or is missing,
+// a choice not made, a failed assignment, and its questions.
+struct GroupTypeTexts
+{
+    QString groupAlreadyAssigned;
+    QString groupEditNone;
+    QString groupPageTypeNotChosen;
+    QString groupSaveNotChosen;
+    QString groupUpdateNotChosen;
+    QString groupSaveFailed;
+    QString groupUpdateFailed;
+    QString groupDeleteNone;
+    QString groupDeleteQuestion;
+    QString typeAlreadyAssigned;
+    QString typeNoneDefined; // empty: the program does not check
+    QString typeEditNone;
+    QString typeEditNoneDefined; // empty: the program does not check
+    QString typeNotChosen;
+    QString typeDeleteNone;
+    QString typeDeleteQuestion;
+};
+const GroupTypeTexts &groupTypeTexts(EditorProgram program);
 
 // The membership type as the member stores it: its 1-based position in the list of types
 // ordered by MembTypeUniq (not its key) and its text.
 void assignMembershipType(Row &member, int position, const QString &description);
 void clearMembershipType(Row &member);
-
-// The only group of the centre; nullopt when there are none or several.
-DbExpected<std::optional<Row>> onlyGroup();
 
 // A sports licence given to a new member at the desk.
 struct FirstLicence
@@ -64,17 +85,17 @@ struct FirstLicence
 // Writes a new member and, when it has a current grade, its first grading row (and, with a
 // first licence, the licence row after it) as one transaction: a failed history row leaves
 // no member behind. Returns the new member number; a failure names its table.
-DbExpected<qint32> insertMember(Row &member, const std::optional<FirstLicence> &licence);
+Result<qint32> insertMember(Row &member, const std::optional<FirstLicence> &licence);
 
 // Flips a logical field of a stored member ("Trainingstatus", "PhotoTag") at once.
-DbResult toggleMemberFlag(qint32 member, QStringView field);
+Result<> toggleMemberFlag(qint32 member, Field field);
 
 // The member a search lands on: the first whose surname and first name sort at or after the
 // typed ones, the last member when none does; nullopt only when there are no members.
-DbExpected<std::optional<Row>> findMemberNearest(const QString &surname, const QString &firstName);
+Result<std::optional<Row>> findMemberNearest(const QString &surname, const QString &firstName);
 
 // Deletes the member row only: gradings, licences, awards and every other row carrying the
 // member number stay, and the number is never given to another member.
-DbResult deleteMember(qint32 member);
+Result<> deleteMember(qint32 member);
 
 } // namespace tolvane::members

@@ -6,23 +6,24 @@ NewMemberSave saveNewMember(Row &member, QDate today, const NewMemberOptions &op
 {
     NewMemberSave save;
     save.invalid = checkMember(member, today);
-    if (options.isCopy) {
-        const DbExpected<std::optional<Row>> only = onlyGroup();
-        if (!only)
-            save.groupFailed = only.error();
-        else if (*only)
-            if (const DbResult assigned = assignGroup(member, (*only)->key()); !assigned)
-                save.groupFailed = assigned.error();
+    if (options.copyPickerFilter) {
+        const Result<PickerEntries> listed = groupPickerEntries(*options.copyPickerFilter);
+        if (!listed)
+            save.groupFailed = listed.failure();
+        else if (listed->size() == 1)
+            if (const Result<> assigned = assignGroup(member, listed->first().key); !assigned)
+                save.groupFailed = assigned.failure();
     }
     std::optional<Row> grade;
-    const DbExpected<std::optional<Row>> found =
-        defaultGrade(member.integer(u"Clubnumber"), member.text(u"AgeStatus"));
+    const Result<std::optional<Row>> found =
+        defaultGrade(member.integer(fields::personaldetails::Clubnumber),
+                     member.text(fields::personaldetails::AgeStatus));
     if (found)
         grade = *found;
     else
-        save.gradeFailed = found.error();
-    setCurrentGrade(member, grade, member.date(u"Joindate"));
-    member.set(u"PhotoTag", options.cardTag);
+        save.gradeFailed = found.failure();
+    setCurrentGrade(member, grade, member.date(fields::personaldetails::Joindate));
+    member.set(fields::personaldetails::PhotoTag, options.cardTag);
     if (save.invalid.isEmpty())
         save.saved = insertMember(member, options.licence);
     return save;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "members/core/MemberRecords.h"
+#include "members/core/ReferencePickers.h"
 
 namespace tolvane::members {
 
@@ -8,8 +9,9 @@ struct NewMemberOptions
 {
     // PhotoTag stored: a card is due (the member office), or printed at once (the cashbox).
     bool cardTag = true;
-    // A copy of another member: in a centre with exactly one group it takes that group.
-    bool isCopy = false;
+    // A copy of another member: when the group pickers, under this group-type choice, list
+    // exactly one group, the copy takes that group, ticked group or not.
+    std::optional<GroupTypeFilter> copyPickerFilter;
     std::optional<FirstLicence> licence;
 };
 
@@ -19,14 +21,14 @@ struct NewMemberOptions
 struct NewMemberSave
 {
     QList<MemberField> invalid;
-    std::optional<DbError> groupFailed;
-    std::optional<DbError> gradeFailed;
-    DbExpected<qint32> saved = DbError{};
+    std::optional<Failure> groupFailed;
+    std::optional<Failure> gradeFailed;
+    Result<qint32> saved = DataError{};
 
     bool written() const { return invalid.isEmpty() && saved.ok(); }
 };
 
-// Checks the member (age status set by the age rule), gives a copy the centre's only group,
+// Checks the member (age status set by the age rule), gives a copy the only listed group,
 // sets the group's default grade for the age mark with its session count (pass date the join
 // date) and the card tag, then writes the member with its first grading row in one
 // transaction.

@@ -5,40 +5,53 @@
 
 namespace tolvane::members {
 
-DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter, GroupOrder order)
+Result<PickerEntries> groupPickerEntries(GroupTypeFilter filter, GroupOrder order)
 {
-    Select select = order == GroupOrder::ByName ? Select(u"idxClubName") : Select();
+    Select select =
+        order == GroupOrder::ByName ? Select(indexes::groupnames::idxClubName) : Select();
     if (filter != GroupTypeFilter::All)
-        select.where(u"ClubType", qint32(filter));
-    return pickerEntries(u"groupnames", select, u"Clubname");
+        select.where(fields::groupnames::ClubType, qint32(filter));
+    return pickerEntries(tables::groupnames, select, fields::groupnames::Clubname);
 }
 
-DbExpected<PickerEntries> membershipTypePickerEntries()
+Result<PickerEntries> membershipTypePickerEntries()
 {
-    return pickerEntries(u"Membership", Select(), u"MemberTypeDesc");
+    return pickerEntries(tables::Membership, Select(), fields::Membership::MemberTypeDesc);
 }
 
-DbExpected<PickerEntries> instructorPickerEntries()
+Result<PickerEntries> instructorPickerEntries()
 {
-    return pickerEntries(u"instructor", Select(u"idxClubUnique"), u"Clubinstructor");
+    return pickerEntries(tables::instructor, Select(indexes::instructor::idxClubUnique),
+                         fields::instructor::Clubinstructor);
 }
 
-DbExpected<PickerEntries> stockPickerEntries()
+Result<PickerEntries> stockPickerEntries()
 {
-    return pickerEntries(u"stock", Select().orderBy({QStringLiteral("Stocknumb")}),
-                         u"StockDescription");
+    return pickerEntries(tables::stock, Select().orderBy({fields::stock::Stocknumb}),
+                         fields::stock::StockDescription);
 }
 
-DbExpected<QStringList> countyNames()
+Result<QStringList> countyNames()
 {
-    const DbExpected<PickerEntries> counties =
-        pickerEntries(u"countynames", Select(u"countyindex"), u"County");
+    const Result<PickerEntries> counties =
+        pickerEntries(tables::countynames, Select(indexes::countynames::countyindex),
+                      fields::countynames::County);
     if (!counties)
-        return counties.error();
+        return counties.failure();
     QStringList names;
     for (const PickerEntry &county : *counties)
         names << county.text;
     return names;
+}
+
+QString groupPickersFailedText()
+{
+    return QStringLiteral("Unable to load combo boxes with group names. [TL:L1894]");
+}
+
+QString membershipTypePickersFailedText()
+{
+    return QStringLiteral("Unable to load combo box with Membership type details. [TL:L1818]");
 }
 
 } // namespace tolvane::members

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
 #include "storage/core/PickerEntry.h"
+#include "storage/core/Result.h"
 
 #include <QStringList>
 
@@ -27,16 +27,19 @@ enum class GroupOrder
 // row's key, in the order the pickers list them.
 
 // Every group's Clubname with its ClubUnique, in ClubUnique order or by name.
-DbExpected<PickerEntries> groupPickerEntries(GroupTypeFilter filter = GroupTypeFilter::All,
-                                             GroupOrder order = GroupOrder::ByNumber);
+Result<PickerEntries> groupPickerEntries(GroupTypeFilter filter = GroupTypeFilter::All,
+                                         GroupOrder order = GroupOrder::ByNumber);
 // Every membership type's MemberTypeDesc with its MembTypeUniq, in MembTypeUniq order. A
 // member stores the 1-based position of the chosen type in this list, not its key.
-DbExpected<PickerEntries> membershipTypePickerEntries();
+Result<PickerEntries> membershipTypePickerEntries();
+// The messages of a failed read of the groups or the membership types for their pickers.
+QString groupPickersFailedText();
+QString membershipTypePickersFailedText();
 // Every instructor's name (Clubinstructor) with its InstructorUnique, in idxClubUnique order.
-DbExpected<PickerEntries> instructorPickerEntries();
+Result<PickerEntries> instructorPickerEntries();
 // Every stock item's StockDescription with its Unique, in Stocknumb order.
-DbExpected<PickerEntries> stockPickerEntries();
+Result<PickerEntries> stockPickerEntries();
 // Every county's name, in countyindex order: a county is stored by its name.
-DbExpected<QStringList> countyNames();
+Result<QStringList> countyNames();
 
 } // namespace tolvane::members

@@ -7,43 +7,66 @@ namespace tolvane::members {
 
 namespace {
 
-DbExpected<QList<Row>> rowsOf(RememberedField field)
+Result<QList<Row>> rowsOf(RememberedField field)
 {
-    return Table(u"autocomplete").rows(Select().where(u"AutoFieldNumber", qint32(field)));
+    return Table(tables::autocomplete)
+        .rows(Select().where(fields::autocomplete::AutoFieldNumber, qint32(field)));
 }
 
 } // namespace
 
-DbExpected<QStringList> rememberedTexts(RememberedField field)
+Result<QStringList> rememberedTexts(RememberedField field)
 {
-    const DbExpected<QList<Row>> rows = rowsOf(field);
+    const Result<QList<Row>> rows = rowsOf(field);
     if (!rows)
-        return rows.error();
+        return rows.failure();
     QStringList texts;
     for (const Row &row : *rows)
-        texts << row.text(u"AutoText");
+        texts << row.text(fields::autocomplete::AutoText);
     return texts;
 }
 
 Remembering rememberText(RememberedField field, const QString &text)
 {
     Remembering remembering;
-    const DbExpected<QList<Row>> rows = rowsOf(field);
+    const Result<QList<Row>> rows = rowsOf(field);
     if (!rows) {
-        remembering.result = rows.error();
+        remembering.result = rows.failure();
         return remembering;
     }
     remembering.rowsExisted = !rows->isEmpty();
     const QString typed = trimmed(text);
     for (const Row &row : *rows) {
-        if (trimmed(row.text(u"AutoText")) == typed)
+        if (trimmed(row.text(fields::autocomplete::AutoText)) == typed)
             return remembering;
     }
-    remembering.result = Table(u"autocomplete")
-                             .insert({{u"AutoFieldNumber", qint32(field)}, {u"AutoText", text}})
+    remembering.result = Table(tables::autocomplete)
+                             .insert({{fields::autocomplete::AutoFieldNumber, qint32(field)},
+                                      {fields::autocomplete::AutoText, text}})
                              .result();
     remembering.stored = remembering.result.ok();
     return remembering;
+}
+
+QString rememberFailedText(RememberedField field, bool rowsExisted, EditorProgram program)
+{
+    const bool desk = program == EditorProgram::Cashbox;
+    const char *line = nullptr;
+    switch (field) {
+    case RememberedField::Town:
+        line = rowsExisted ? "L9067" : "L9083";
+        break;
+    case RememberedField::Postcode:
+        line = rowsExisted ? "L1650" : "L1666";
+        break;
+    case RememberedField::AwardDescription:
+        line = rowsExisted ? "L9692" : "L9708";
+        break;
+    case RememberedField::AccountText:
+        return {}; // remembered by the accounts page, which words its own message
+    }
+    return QStringLiteral("Unable to UPDATE autocomplete info [") +
+           (desk ? QStringLiteral("CB:") : QStringLiteral("TL:")) + QLatin1String(line) + u']';
 }
 
 } // namespace tolvane::members

@@ -1,12 +1,13 @@
 #include "members/ui/AwardsPage.h"
 
+#include "frame/ui/CompletingComboBox.h"
 #include "members/core/MemberHistory.h"
 #include "members/ui/FormParts.h"
 #include "members/ui/RememberedTextLists.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
-#include "frame/ui/CompletingComboBox.h"
+#include "storage/core/Fields.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -19,12 +20,12 @@
 namespace tolvane::members {
 
 AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
-    : HistoryPage(member, settings, Table(u"awards"),
-                  {{QStringLiteral("AwardDate"), QStringLiteral("Date")},
-                   {QStringLiteral("Description"), QStringLiteral("Description")},
-                   {QStringLiteral("Score"), QStringLiteral("Score")},
-                   {QStringLiteral("Place"), QStringLiteral("Place")}},
-                  QStringLiteral("idx_awardUnique_date"), QStringLiteral("AwardUnique"), parent),
+    : HistoryPage(member, settings, HistoryKind::Awards,
+                  {{fields::awards::AwardDate, QStringLiteral("Date")},
+                   {fields::awards::Description, QStringLiteral("Description")},
+                   {fields::awards::Score, QStringLiteral("Score")},
+                   {fields::awards::Place, QStringLiteral("Place")}},
+                  QStringLiteral("idx_awardUnique_date"), parent),
       m_date(dateBox("awarddate", m_panel)),
       m_description(named<TCompletingComboBox>("DBEditAwardDescription", m_panel)),
       m_score(named<QLineEdit>("DBEditAwardScore", m_panel)),
@@ -41,19 +42,16 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
     auto *add = button(QStringLiteral("ADD"), "btnAwardAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnAwardEdit", m_controls);
     auto *remove = button(QStringLiteral("DELETE"), "btnAwardDelete", m_controls);
-    addControls({add, edit, remove});
+    addControls({add, edit, remove}, "DBNavigatorAwards");
 
     auto *save = button(QStringLiteral("&Save"), "btnAwardOKAdd", m_panel);
     auto *update = button(QStringLiteral("&Update"), "btnAwardOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnAwardOKCancel", m_panel);
-    const MemberEditorTexts &texts = settings.texts;
     buildPanel({{QStringLiteral("Date:"), m_date},
                 {QStringLiteral("Description:"), m_description},
                 {QStringLiteral("Score:"), m_score},
                 {QStringLiteral("Venue / Location:"), m_venue}},
-               save, update, cancel,
-               {texts.awardSaveInvalidTag, texts.awardSaveFailed, texts.awardUpdateInvalidTag,
-                texts.awardUpdateFailed});
+               save, update, cancel);
 
     connect(add, &QPushButton::clicked, this, &AwardsPage::btnAwardAddClick);
     connect(edit, &QPushButton::clicked, this, &AwardsPage::btnAwardEditClick);
@@ -67,8 +65,7 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
 
 void AwardsPage::btnAwardAddClick()
 {
-    Row row = m_grid.table().newRow();
-    row.set(u"AwardUnique", memberKey());
+    const Row row = m_entry.newRow(memberKey());
     m_date->setDate(clock::today());
     m_description->setEditText(QString());
     m_score->clear();
@@ -79,33 +76,31 @@ void AwardsPage::btnAwardAddClick()
 
 void AwardsPage::btnAwardEditClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.awardEditNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().editNone);
     if (!row)
         return;
-    m_description->setEditText(row->text(u"Description"));
-    m_date->setDate(row->date(u"AwardDate"));
-    m_score->setText(row->text(u"Score"));
-    m_venue->setText(row->text(u"Place"));
+    m_description->setEditText(row->text(fields::awards::Description));
+    m_date->setDate(row->date(fields::awards::AwardDate));
+    m_score->setText(row->text(fields::awards::Score));
+    m_venue->setText(row->text(fields::awards::Place));
     openPanel(*row, QStringLiteral("EDITING AWARDS RECORD"), false);
     m_description->setFocus();
 }
 
 void AwardsPage::btnAwardDeleteClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.awardDeleteNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().deleteNone);
     if (!row)
         return;
-    deleteRow(*row, QStringLiteral("Are you sure you want to delete the highlighted record?"),
-              m_settings.texts.awardDeleteFailed);
+    deleteRow(*row, QStringLiteral("Are you sure you want to delete the highlighted record?"));
 }
 
 void AwardsPage::DBEditAwardDescriptionExit()
 {
-    if (!m_row)
+    if (!m_entry.isOpen())
         return;
-    rememberTyped(*m_description, RememberedField::AwardDescription,
-                  m_settings.texts.awardRememberFailed, m_settings.texts.awardRememberFailedNew);
-    m_row->set(u"Description", m_description->currentText());
+    rememberTyped(*m_description, RememberedField::AwardDescription, m_settings.program);
+    m_entry.row().set(fields::awards::Description, m_description->currentText());
 }
 
 int AwardsPage::takePanelEntries()
@@ -114,21 +109,21 @@ int AwardsPage::takePanelEntries()
                                             m_venue->text(), m_date->date());
     if (invalid > 0)
         return invalid;
-    m_row->set(u"Description", m_description->currentText());
-    m_row->set(u"AwardDate", m_date->date());
-    m_row->set(u"Score", m_score->text());
-    m_row->set(u"Place", m_venue->text());
+    m_entry.row().set(fields::awards::Description, m_description->currentText());
+    m_entry.row().set(fields::awards::AwardDate, m_date->date());
+    m_entry.row().set(fields::awards::Score, m_score->text());
+    m_entry.row().set(fields::awards::Place, m_venue->text());
     return 0;
 }
 
 void AwardsPage::btnAwardOKAddClick()
 {
-    savePanel();
+    storePanel();
 }
 
 void AwardsPage::btnAwardOKUpdateClick()
 {
-    updatePanel();
+    storePanel();
 }
 
 void AwardsPage::btnAwardOKCancelClick()

@@ -3,6 +3,7 @@
 #include "members/core/LicenceAlert.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
+#include "storage/core/Fields.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,19 +22,33 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     setTitle(QStringLiteral("COPYING MEMBER RECORD"));
     auto *current = new QGroupBox(QStringLiteral("CURRENT RECORD DATA"), this);
     auto *currentForm = new QFormLayout(current);
-    for (const char *field : {"Surname", "Address1", "Address3", "Postcode", "Nextofkin",
-                              "Telephone", "Mobile", "Email", "Clubname", "MemberTypeDesc"}) {
+    namespace pd = fields::personaldetails;
+    const QList<QPair<Field, QString>> shown = {
+        {pd::Surname, QStringLiteral("Surname:")},
+        {pd::Address1, QStringLiteral("Address:")},
+        {pd::Address3, QStringLiteral("Town:")},
+        {pd::Postcode, QStringLiteral("Postal Code:")},
+        {pd::Nextofkin, QStringLiteral("Next of kin:")},
+        {pd::Telephone, QStringLiteral("Telephone:")},
+        {pd::Mobile, QStringLiteral("Mobile:")},
+        {pd::Email, QStringLiteral("Email:")},
+        {pd::Clubname, QStringLiteral("Group:")},
+        {pd::MemberTypeDesc, QStringLiteral("Membership type:")},
+    };
+    for (const auto &[field, caption] : shown) {
         auto *label = new QLabel(current);
-        label->setObjectName(QStringLiteral("Copy") + QLatin1String(field));
-        currentForm->addRow(QLatin1String(field) + u':', label);
-        m_values.append({label, QLatin1String(field)});
+        label->setObjectName(QStringLiteral("Copy") + field.name().toString());
+        currentForm->addRow(caption, label);
+        m_values.append({label, field});
     }
     auto *properties = new QGroupBox(QStringLiteral("NEW RECORD PROPERTIES"), this);
     auto *propertiesLayout = new QVBoxLayout(properties);
-    propertiesLayout->addWidget(new QLabel(
+    auto *note = new QLabel(
         QStringLiteral("Use the check boxes on the right to show the fields that contain the "
                        "same values."),
-        properties));
+        properties);
+    note->setWordWrap(true);
+    propertiesLayout->addWidget(note);
     const QList<QPair<const char *, QString>> boxes = {
         {"CheckBox1", QStringLiteral("Surname")},
         {"CheckBox2", QStringLiteral("Address, including post code")},
@@ -53,8 +68,7 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     if (settings.licenceOnInsert) {
         m_licenceNumber = named<QLineEdit>("copynewlicencenum", properties);
         m_licenceNumber->setMaxLength(15);
-        m_licenceExpiry = named<QDateEdit>("copynewlicencedate", properties);
-        m_licenceExpiry->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        m_licenceExpiry = dateBox("copynewlicencedate", properties);
         auto *licence = new QFormLayout;
         licence->addRow(QStringLiteral("Licence  Number:"), m_licenceNumber);
         licence->addRow(QStringLiteral("Licence Expiry:"), m_licenceExpiry);

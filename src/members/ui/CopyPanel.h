@@ -38,7 +38,7 @@ Q_SIGNALS:
 private:
     void tickAll(bool ticked);
 
-    QList<QPair<QLabel *, QString>> m_values;
+    QList<QPair<QLabel *, Field>> m_values;
     QList<QCheckBox *> m_boxes;
     QLineEdit *m_licenceNumber = nullptr;
     QDateEdit *m_licenceExpiry = nullptr;

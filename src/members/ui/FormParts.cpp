@@ -1,6 +1,6 @@
 #include "members/ui/FormParts.h"
 
-#include "platform/core/CurrentRow.h"
+#include "members/ui/DateBox.h"
 
 #include <QPalette>
 
@@ -8,19 +8,7 @@ namespace tolvane::members {
 
 QDateEdit *dateBox(const char *name, QWidget *parent)
 {
-    auto *box = named<QDateEdit>(name, parent);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-}
-
-void applyChanges(CurrentRow &record, const Row &changed)
-{
-    const TableDefinition *table = changed.table();
-    for (int i = 0; table && i < table->fields.size(); ++i) {
-        if (changed.isChangedAt(i))
-            record.setValue(table->fields.at(i).name, changed.at(i));
-    }
+    return named<DateBox>(name, parent);
 }
 
 void markEntry(QWidget *control, bool bad)

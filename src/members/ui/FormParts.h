@@ -5,11 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-namespace tolvane {
-class CurrentRow;
-class Row;
-} // namespace tolvane
-
 namespace tolvane::members {
 
 // A widget with its control name, as the editor's pages make them.
@@ -29,11 +24,9 @@ inline QPushButton *button(const QString &text, const char *name, QWidget *paren
     return widget;
 }
 
-// A date box as the member forms show dates: dd/MM/yyyy, with a calendar to pick from.
+// A date box as the member forms show dates (DateBox): dd/MM/yyyy, with a calendar to pick
+// from, a click selecting the part under it.
 QDateEdit *dateBox(const char *name, QWidget *parent);
-
-// Puts the changed fields of a row worked on by a domain operation into the open record.
-void applyChanges(CurrentRow &record, const Row &changed);
 
 // Yellow for a bad entry, white for a good one.
 void markEntry(QWidget *control, bool bad);

@@ -1,12 +1,14 @@
 #include "members/ui/GradePage.h"
 
 #include "members/core/MemberHistory.h"
+#include "members/core/MemberSession.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,15 +18,15 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace tolvane::members {
 
-GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
-    : HistoryPage(member, settings, Table(u"oldgrades"),
-                  {{QStringLiteral("Gradedescription"), QStringLiteral("Grade Description")},
-                   {QStringLiteral("Gradepassdate"), QStringLiteral("Pass Date")}},
-                  settings.gradeHistoryOrder, QStringLiteral("Gradepersonunique"), parent),
+GradePage::GradePage(MemberSession &session, const MemberEditorSettings &settings, QWidget *parent)
+    : HistoryPage(session.member(), settings, HistoryKind::Gradings,
+                  {{fields::oldgrades::Gradedescription, QStringLiteral("Grade Description")},
+                   {fields::oldgrades::Gradepassdate, QStringLiteral("Pass Date")}},
+                  settings.gradeHistoryOrder, parent),
+      m_session(session), m_pickerTexts(gradePickerTexts(settings.program)),
       m_description(named<QLabel>("CurrentGradeDescription", this)),
       m_passDate(named<QLabel>("CurrentGradePass", this)),
       m_sessions(named<QLabel>("DBEdit2", this)),
@@ -44,16 +46,13 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
     auto *remove = button(QStringLiteral("DELETE"), "btnGradeDelete", m_controls);
     auto *current = button(QStringLiteral("CURRENT"), "btnGradeCurrent", m_controls,
                            QStringLiteral("make current grade the default"));
-    addControls({add, edit, remove, current});
+    addControls({add, edit, remove, current}, "DBNavigatorGrade");
 
     auto *save = button(QStringLiteral("&Save"), "btnGradeOKAdd", m_panel);
     auto *update = button(QStringLiteral("&Update"), "btnGradeOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnGradeCancel", m_panel);
-    const MemberEditorTexts &texts = settings.texts;
     buildPanel({{QStringLiteral("Grade:"), m_grade}, {QStringLiteral("Pass Date:"), m_passEdit}},
-               save, update, cancel,
-               {texts.gradeSaveInvalidTag, texts.gradeSaveFailed, texts.gradeUpdateInvalidTag,
-                texts.gradeUpdateFailed});
+               save, update, cancel);
 
     auto *currentBox = new QGroupBox(QStringLiteral("CURRENT GRADE  DETAILS"), this);
     auto *currentForm = new QFormLayout;
@@ -86,13 +85,13 @@ GradePage::GradePage(CurrentRow &member, const MemberEditorSettings &settings, Q
 void GradePage::showCurrent()
 {
     const Row &member = m_member.row();
-    m_description->setText(member.text(u"Gradedescription"));
-    m_passDate->setText(formatDate(member.date(u"GradePassdate")));
-    m_sessions->setText(QString::number(member.integer(u"GradeTot")));
+    m_description->setText(member.text(fields::personaldetails::Gradedescription));
+    m_passDate->setText(formatDate(member.date(fields::personaldetails::GradePassdate)));
+    m_sessions->setText(QString::number(member.integer(fields::personaldetails::GradeTot)));
     // The count moves only for a member with a grade (and, where the settings say so, not while
     // a grading is open).
     const bool adjustable = m_member.hasRow() && !m_member.isInserting() &&
-                            member.integer(u"Gradenumber") != 0 &&
+                            member.integer(fields::personaldetails::Gradenumber) != 0 &&
                             !(isPanelOpen() && m_settings.gradingPanelHoldsSessionCount);
     m_up->setEnabled(adjustable);
     m_down->setEnabled(adjustable);
@@ -100,8 +99,8 @@ void GradePage::showCurrent()
 
 bool GradePage::loadGradePicker(const QString &failedText, const QString &noGradesText)
 {
-    const DbExpected<PickerEntries> grades =
-        gradePickerEntries(m_member.row().integer(u"Clubnumber"));
+    const Result<PickerEntries> grades =
+        gradePickerEntries(m_member.row().integer(fields::personaldetails::Clubnumber));
     if (!grades) {
         showError(failedText);
         return false;
@@ -116,13 +115,12 @@ bool GradePage::loadGradePicker(const QString &failedText, const QString &noGrad
 
 void GradePage::btnGradeAddClick()
 {
-    if (!loadGradePicker(m_settings.texts.gradeAddPickerFailed, m_settings.texts.gradeAddNoGrades))
+    if (!loadGradePicker(m_pickerTexts.addFailed, m_pickerTexts.addNoGrades))
         return;
     const bool onlyOne = m_grade->count() == 2;
     m_grade->setCurrentIndex(onlyOne ? 1 : 0);
     m_grade->setEnabled(!onlyOne);
-    Row row = m_grid.table().newRow();
-    row.set(u"Gradepersonunique", memberKey());
+    const Row row = m_entry.newRow(memberKey());
     m_passEdit->setDate(clock::today());
     openPanel(row, QStringLiteral("ADDING GRADING RECORD"), true);
     if (onlyOne)
@@ -133,29 +131,26 @@ void GradePage::btnGradeAddClick()
 
 void GradePage::btnGradeEditClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.gradeEditNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().editNone);
     if (!row)
         return;
-    if (!loadGradePicker(m_settings.texts.gradeEditPickerFailed,
-                         m_settings.texts.gradeEditNoGrades))
+    if (!loadGradePicker(m_pickerTexts.editFailed, m_pickerTexts.editNoGrades))
         return;
-    if (!selectPickerKey(*m_grade, row->integer(u"Gradenumber")))
+    if (!selectPickerKey(*m_grade, row->integer(fields::oldgrades::Gradenumber)))
         m_grade->setCurrentIndex(0);
     m_grade->setEnabled(true);
-    m_passEdit->setDate(row->date(u"Gradepassdate"));
+    m_passEdit->setDate(row->date(fields::oldgrades::Gradepassdate));
     openPanel(*row, QStringLiteral("EDITING GRADING RECORD"), false);
     m_grade->setFocus();
 }
 
 void GradePage::btnGradeDeleteClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.gradeDeleteNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().deleteNone);
     if (!row)
         return;
-    deleteRow(*row,
-              QStringLiteral("Delete grade: ") + row->text(u"Gradedescription") +
-                  QStringLiteral(" ?"),
-              m_settings.texts.gradeDeleteFailed);
+    deleteRow(*row, QStringLiteral("Delete grade: ") +
+                        row->text(fields::oldgrades::Gradedescription) + QStringLiteral(" ?"));
 }
 
 int GradePage::takePanelEntries()
@@ -164,20 +159,20 @@ int GradePage::takePanelEntries()
     const int invalid = invalidGradingEntries(grade, m_passEdit->date());
     if (invalid > 0)
         return invalid;
-    m_row->set(u"Gradedescription", m_grade->currentText());
-    m_row->set(u"Gradenumber", grade);
-    m_row->set(u"Gradepassdate", m_passEdit->date());
+    m_entry.row().set(fields::oldgrades::Gradedescription, m_grade->currentText());
+    m_entry.row().set(fields::oldgrades::Gradenumber, grade);
+    m_entry.row().set(fields::oldgrades::Gradepassdate, m_passEdit->date());
     return 0;
 }
 
 void GradePage::btnGradeOKAddClick()
 {
-    savePanel();
+    storePanel();
 }
 
 void GradePage::btnGradeOKUpdateClick()
 {
-    updatePanel();
+    storePanel();
 }
 
 void GradePage::btnGradeCancelClick()
@@ -187,49 +182,30 @@ void GradePage::btnGradeCancelClick()
 
 void GradePage::btnGradeCurrentClick()
 {
-    const std::optional<Row> grading = highlightedOr(m_settings.texts.gradeCurrentNone);
+    const std::optional<Row> grading = highlightedOr(m_entry.texts().currentNone);
     if (!grading)
         return;
     if (!askYesNo(
             QStringLiteral("Make the highlighted Grading Record the Current for this person?")))
         return;
-    Row member = m_member.row();
-    const DbExpected<bool> found = makeGradeCurrent(member, *grading);
-    if (!found || !*found)
-        showError(m_settings.texts.gradeNotFound);
-    applyChanges(m_member, member);
+    if (const Result<> notFound = m_session.makeGradeCurrent(*grading); !notFound)
+        showFailure(notFound.failure());
 }
 
 void GradePage::btnAdjustSessionUPClick()
 {
-    adjustSessions(1, m_settings.texts.sessionUpFailed);
+    adjustSessions(1);
 }
 
 void GradePage::btnAdjustSessionDOWNClick()
 {
-    if (m_member.row().integer(u"GradeTot") <= 0)
-        return;
-    adjustSessions(-1, m_settings.texts.sessionDownFailed);
+    adjustSessions(-1);
 }
 
-// The count is changed in the table at once, by one statement, and taken into the open record
-// as stored, so that the member's other pending edits stay pending. When CURRENT has given the
-// open record a new grade's count that is not stored yet, that count moves by the same step, so
-// that the count shown and stored by Update belongs to the grade shown.
-void GradePage::adjustSessions(qint32 by, const QString &failedText)
+void GradePage::adjustSessions(qint32 by)
 {
-    const bool countPending = m_member.row().isChanged(u"GradeTot");
-    const qint32 pendingCount = m_member.row().integer(u"GradeTot") + by;
-    const DbExpected<qint32> count = adjustSessionCount(memberKey(), by);
-    if (!count) {
-        showError(failedText);
-        return;
-    }
-    m_member.model().refresh();
-    if (countPending)
-        m_member.setValue(u"GradeTot", std::max(pendingCount, 0));
-    else
-        m_member.takeStoredValue(u"GradeTot", *count);
+    if (const Result<> failed = m_session.adjustSessions(by); !failed)
+        showFailure(failed.failure());
 }
 
 } // namespace tolvane::members

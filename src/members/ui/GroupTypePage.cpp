@@ -1,10 +1,12 @@
 #include "members/ui/GroupTypePage.h"
 
 #include "members/core/MemberRecords.h"
+#include "members/core/RecordChanges.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Picker.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -53,7 +55,8 @@ QGroupBox *bottomPanel(const char *name, QWidget *parent, QFormLayout *form,
 GroupTypePage::GroupTypePage(CurrentRow &member, const MemberEditorSettings &settings,
                              QWidget *parent)
     : QWidget(parent), m_member(member), m_settings(settings),
-      m_groupName(named<QLabel>("DBText3", this)), m_typeName(named<QLabel>("DBText23", this)),
+      m_texts(groupTypeTexts(settings.program)), m_groupName(named<QLabel>("DBText3", this)),
+      m_typeName(named<QLabel>("DBText23", this)),
       m_group(named<QComboBox>("ComboBoxClubDetails", this)), m_groupType(new QComboBox(this)),
       m_type(named<QComboBox>("cbSelectType", this)),
       m_groupSave(button(QStringLiteral("&Save"), "btnClubOKAdd", this)),
@@ -119,8 +122,8 @@ GroupTypePage::GroupTypePage(CurrentRow &member, const MemberEditorSettings &set
 
 void GroupTypePage::showCurrent()
 {
-    m_groupName->setText(m_member.row().text(u"Clubname"));
-    m_typeName->setText(m_member.row().text(u"MemberTypeDesc"));
+    m_groupName->setText(m_member.row().text(fields::personaldetails::Clubname));
+    m_typeName->setText(m_member.row().text(fields::personaldetails::MemberTypeDesc));
 }
 
 void GroupTypePage::setEditing(bool editing)
@@ -155,8 +158,8 @@ void GroupTypePage::closePanels()
 
 void GroupTypePage::btnClubAddClick()
 {
-    if (m_member.row().integer(u"Clubnumber") > 0) {
-        showWarning(m_settings.texts.groupAlreadyAssigned);
+    if (m_member.row().integer(fields::personaldetails::Clubnumber) > 0) {
+        showWarning(m_texts.groupAlreadyAssigned);
         return;
     }
     {
@@ -171,26 +174,26 @@ void GroupTypePage::btnClubAddClick()
 void GroupTypePage::btnClubEditClick()
 {
     const Row &member = m_member.row();
-    if (member.integer(u"Clubnumber") == 0) {
-        showWarning(m_settings.texts.groupEditNone);
+    if (member.integer(fields::personaldetails::Clubnumber) == 0) {
+        showWarning(m_texts.groupEditNone);
         return;
     }
     {
         const QSignalBlocker blocker(m_groupType);
-        m_groupType->setCurrentIndex(member.integer(u"ClubType") - 1);
+        m_groupType->setCurrentIndex(member.integer(fields::personaldetails::ClubType) - 1);
     }
-    if (!selectPickerKey(*m_group, member.integer(u"Clubnumber")))
+    if (!selectPickerKey(*m_group, member.integer(fields::personaldetails::Clubnumber)))
         m_group->setCurrentIndex(0);
     openGroupPanel(false);
 }
 
 void GroupTypePage::btnClubDeleteClick()
 {
-    if (m_member.row().integer(u"Clubnumber") == 0) {
-        showWarning(m_settings.texts.groupDeleteNone);
+    if (m_member.row().integer(fields::personaldetails::Clubnumber) == 0) {
+        showWarning(m_texts.groupDeleteNone);
         return;
     }
-    if (!askYesNo(m_settings.texts.groupDeleteQuestion))
+    if (!askYesNo(m_texts.groupDeleteQuestion))
         return;
     Row member = m_member.row();
     clearGroup(member);
@@ -200,7 +203,7 @@ void GroupTypePage::btnClubDeleteClick()
 void GroupTypePage::cbSelectGrpTypeChange()
 {
     if (m_groupType->currentIndex() < 0) {
-        showError(m_settings.texts.groupPageTypeNotChosen);
+        showError(m_texts.groupPageTypeNotChosen);
         return;
     }
     Q_EMIT groupFilterChanged(m_groupType->currentIndex() == 0 ? GroupTypeFilter::MartialArt
@@ -226,12 +229,12 @@ void GroupTypePage::takeGroup(const QString &notChosenText, const QString &faile
 
 void GroupTypePage::btnClubOKAddClick()
 {
-    takeGroup(m_settings.texts.groupSaveNotChosen, m_settings.texts.groupSaveFailed);
+    takeGroup(m_texts.groupSaveNotChosen, m_texts.groupSaveFailed);
 }
 
 void GroupTypePage::btnClubOKUpdateClick()
 {
-    takeGroup(m_settings.texts.groupUpdateNotChosen, m_settings.texts.groupUpdateFailed);
+    takeGroup(m_texts.groupUpdateNotChosen, m_texts.groupUpdateFailed);
 }
 
 void GroupTypePage::btnClubOKCancelClick()
@@ -246,12 +249,12 @@ void GroupTypePage::reportTypeAssignment(const QString &text)
 
 void GroupTypePage::btnAddMembTypeClick()
 {
-    if (m_member.row().integer(u"MemberTypeNo") > 0) {
-        reportTypeAssignment(m_settings.texts.typeAlreadyAssigned);
+    if (m_member.row().integer(fields::personaldetails::MemberTypeNo) > 0) {
+        reportTypeAssignment(m_texts.typeAlreadyAssigned);
         return;
     }
-    if (m_type->count() <= 1 && !m_settings.texts.typeNoneDefined.isEmpty()) {
-        showWarning(m_settings.texts.typeNoneDefined);
+    if (m_type->count() <= 1 && !m_texts.typeNoneDefined.isEmpty()) {
+        showWarning(m_texts.typeNoneDefined);
         return;
     }
     m_type->setCurrentIndex(0);
@@ -260,13 +263,13 @@ void GroupTypePage::btnAddMembTypeClick()
 
 void GroupTypePage::btnEditMembTypeClick()
 {
-    const qint32 position = m_member.row().integer(u"MemberTypeNo");
+    const qint32 position = m_member.row().integer(fields::personaldetails::MemberTypeNo);
     if (position == 0) {
-        reportTypeAssignment(m_settings.texts.typeEditNone);
+        reportTypeAssignment(m_texts.typeEditNone);
         return;
     }
-    if (m_type->count() <= 1 && !m_settings.texts.typeEditNoneDefined.isEmpty()) {
-        showWarning(m_settings.texts.typeEditNoneDefined);
+    if (m_type->count() <= 1 && !m_texts.typeEditNoneDefined.isEmpty()) {
+        showWarning(m_texts.typeEditNoneDefined);
         return;
     }
     m_type->setCurrentIndex(position < m_type->count() ? position : 0);
@@ -275,11 +278,11 @@ void GroupTypePage::btnEditMembTypeClick()
 
 void GroupTypePage::btnDelMembTypeClick()
 {
-    if (m_member.row().integer(u"MemberTypeNo") == 0) {
-        reportTypeAssignment(m_settings.texts.typeDeleteNone);
+    if (m_member.row().integer(fields::personaldetails::MemberTypeNo) == 0) {
+        reportTypeAssignment(m_texts.typeDeleteNone);
         return;
     }
-    if (!askYesNo(m_settings.texts.typeDeleteQuestion))
+    if (!askYesNo(m_texts.typeDeleteQuestion))
         return;
     Row member = m_member.row();
     clearMembershipType(member);
@@ -290,7 +293,7 @@ void GroupTypePage::btnDelMembTypeClick()
 void GroupTypePage::takeMembershipType()
 {
     if (m_type->currentIndex() < 1) {
-        showError(m_settings.texts.typeNotChosen);
+        showError(m_texts.typeNotChosen);
         return;
     }
     Row member = m_member.row();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "members/core/EditorSettings.h"
+#include "members/core/MemberRecords.h"
 #include "members/core/ReferencePickers.h"
 
 #include <QWidget>
@@ -64,6 +65,7 @@ private:
 
     CurrentRow &m_member;
     const MemberEditorSettings &m_settings;
+    const GroupTypeTexts &m_texts;
     QLabel *m_groupName;
     QLabel *m_typeName;
     QWidget *m_groupControls;

@@ -4,6 +4,7 @@
 #include "platform/core/CurrentRow.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,22 +16,24 @@
 
 namespace tolvane::members {
 
-HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, Table table,
+HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, HistoryKind kind,
                          const QList<TableModel::Column> &columns, const QString &order,
-                         const QString &memberField, QWidget *parent)
-    : QWidget(parent), m_member(member), m_settings(settings),
-      m_grid(std::move(table), columns, this), m_view(new QTableView(this)),
+                         QWidget *parent)
+    : QWidget(parent), m_member(member), m_settings(settings), m_entry(kind, settings.program),
+      m_grid(m_entry.table(), columns, this), m_view(new QTableView(this)),
       m_controls(new QWidget(this)), m_controlLayout(new QHBoxLayout(m_controls)),
       m_panel(new QGroupBox(this))
 {
-    m_grid.setSelect(Select(order));
-    m_grid.followMaster(member, QStringLiteral("PersonalUnique"), memberField);
+    // A failed read of the member's rows is shown, not left as an empty grid.
+    connect(&m_grid, &TableModel::readFailed, this,
+            [](const Failure &failure) { showFailure(failure); });
+    m_grid.followMaster(member, fields::personaldetails::PersonalUnique, m_entry.memberField());
+    showRead(m_grid.setSelect(Select(order)));
     m_view->setModel(&m_grid);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->verticalHeader()->hide();
     m_controlLayout->setContentsMargins(0, 0, 0, 0);
     m_panel->hide();
@@ -52,19 +55,59 @@ void HistoryPage::setEditing(bool editing)
     setGridColour(m_view, editing ? "white" : "silver");
 }
 
-void HistoryPage::addControls(const QList<QPushButton *> &controls)
+void HistoryPage::addControls(const QList<QPushButton *> &controls, const char *navigatorName)
 {
     for (QPushButton *control : controls)
         m_controlLayout->addWidget(control);
+    auto *navigator = named<QWidget>(navigatorName, m_controls);
+    auto *steps = new QHBoxLayout(navigator);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(0);
+    const QList<std::tuple<QString, const char *, QString>> buttons = {
+        {QStringLiteral("|<"), "First", QStringLiteral("first row")},
+        {QStringLiteral("<"), "Prior", QStringLiteral("prior row")},
+        {QStringLiteral(">"), "Next", QStringLiteral("next row")},
+        {QStringLiteral(">|"), "Last", QStringLiteral("last row")},
+    };
+    QList<QPushButton *> navigation;
+    for (const auto &[text, step, hint] : buttons) {
+        auto *control = named<QPushButton>(navigatorName, navigator);
+        control->setObjectName(control->objectName() + QLatin1String(step));
+        control->setText(text);
+        control->setToolTip(hint);
+        control->setFixedWidth(32);
+        steps->addWidget(control);
+        navigation << control;
+    }
+    connect(navigation[0], &QPushButton::clicked, this, [this] { highlight(0); });
+    connect(navigation[1], &QPushButton::clicked, this,
+            [this] { highlight(highlightedPosition() - 1); });
+    connect(navigation[2], &QPushButton::clicked, this,
+            [this] { highlight(highlightedPosition() + 1); });
+    connect(navigation[3], &QPushButton::clicked, this,
+            [this] { highlight(m_grid.rowCount() - 1); });
+    m_controlLayout->addSpacing(12);
+    m_controlLayout->addWidget(navigator);
     m_controlLayout->addStretch();
 }
 
+int HistoryPage::highlightedPosition() const
+{
+    return m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
+}
+
+void HistoryPage::highlight(int position)
+{
+    if (m_grid.rowCount() == 0)
+        return;
+    m_view->selectRow(qBound(0, position, m_grid.rowCount() - 1));
+}
+
 void HistoryPage::buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
-                             QPushButton *update, QPushButton *cancel, PanelTexts texts)
+                             QPushButton *update, QPushButton *cancel)
 {
     m_panelSave = save;
     m_panelUpdate = update;
-    m_panelTexts = std::move(texts);
     auto *form = new QFormLayout;
     for (const auto &[caption, input] : inputs)
         form->addRow(caption, input);
@@ -81,8 +124,7 @@ std::optional<Row> HistoryPage::highlighted() const
 {
     if (m_grid.rowCount() == 0)
         return std::nullopt;
-    const int line = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
-    return m_grid.row(line);
+    return m_grid.row(highlightedPosition());
 }
 
 std::optional<Row> HistoryPage::highlightedOr(const QString &noneText) const
@@ -100,7 +142,7 @@ qint32 HistoryPage::memberKey() const
 
 void HistoryPage::openPanel(const Row &row, const QString &caption, bool adding)
 {
-    m_row = row;
+    m_entry.open(row, adding);
     m_panelSave->setVisible(adding);
     m_panelUpdate->setVisible(!adding);
     m_panel->setTitle(caption);
@@ -113,7 +155,7 @@ void HistoryPage::openPanel(const Row &row, const QString &caption, bool adding)
 
 void HistoryPage::closePanel()
 {
-    m_row.reset();
+    m_entry.close();
     m_panel->hide();
     m_controls->setVisible(m_editing);
     m_view->setEnabled(true);
@@ -121,35 +163,29 @@ void HistoryPage::closePanel()
     Q_EMIT panelOpened(false);
 }
 
-void HistoryPage::savePanel()
+void HistoryPage::storePanel()
 {
-    storePanel(m_panelTexts.saveInvalidTag, m_panelTexts.saveFailed);
-}
-
-void HistoryPage::updatePanel()
-{
-    storePanel(m_panelTexts.updateInvalidTag, m_panelTexts.updateFailed);
-}
-
-void HistoryPage::storePanel(const QString &invalidTag, const QString &failedText)
-{
-    if (const int invalid = takePanelEntries(); invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
+    if (const Result<> refused = m_entry.store(takePanelEntries()); !refused)
+        showFailure(refused.failure());
+    if (m_entry.isOpen())
         return;
-    }
-    if (const DbExpected<qint32> posted = m_grid.table().post(*m_row); !posted)
-        showError(failedText);
     closePanel();
-    m_grid.refresh();
+    showRead(m_grid.refresh());
 }
 
-void HistoryPage::deleteRow(const Row &row, const QString &question, const QString &failedText)
+void HistoryPage::deleteRow(const Row &row, const QString &question)
 {
     if (!askYesNo(question))
         return;
-    if (const DbResult removed = m_grid.table().remove(row.key()); !removed)
-        showError(failedText);
-    m_grid.refresh();
+    if (const Result<> refused = m_entry.remove(row); !refused)
+        showFailure(refused.failure());
+    showRead(m_grid.refresh());
+}
+
+void HistoryPage::showRead(const Result<> &read)
+{
+    if (!read)
+        showFailure(read.failure());
 }
 
 } // namespace tolvane::members

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "members/core/EditorSettings.h"
+#include "members/core/HistoryPanel.h"
 #include "platform/core/TableModel.h"
 
 #include <QWidget>
@@ -21,17 +22,18 @@ namespace tolvane::members {
 
 // A history page of the member editor: a grid of the member's rows of one table, a control row
 // shown while the member is being edited, and a bottom panel that adds or edits one row at a
-// time. The panel's row is written to its table when the panel is saved.
+// time. The panel's row is written to its table when the panel is saved (HistoryPanel decides
+// and writes; the page shows it).
 class HistoryPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, Table table,
+    HistoryPage(CurrentRow &member, const MemberEditorSettings &settings, HistoryKind kind,
                 const QList<TableModel::Column> &columns, const QString &order,
-                const QString &memberField, QWidget *parent = nullptr);
+                QWidget *parent = nullptr);
 
-    bool isPanelOpen() const { return m_row.has_value(); }
+    bool isPanelOpen() const { return m_entry.isOpen(); }
     // The editing arrangement: control row shown, grid white.
     virtual void setEditing(bool editing);
 
@@ -40,22 +42,13 @@ Q_SIGNALS:
     void panelOpened(bool open);
 
 protected:
-    // How the panel's "&Save" (adding) and "&Update" (editing) report: the tag that ends the
-    // count message of invalid entries, and the failed post.
-    struct PanelTexts
-    {
-        QString saveInvalidTag;
-        QString saveFailed;
-        QString updateInvalidTag;
-        QString updateFailed;
-    };
-
-    // Puts the control row's buttons in order.
-    void addControls(const QList<QPushButton *> &controls);
+    // Puts the control row's buttons in order, then the navigator over the history rows, named
+    // navigatorName, its buttons navigatorName + "First", "Prior", "Next" and "Last".
+    void addControls(const QList<QPushButton *> &controls, const char *navigatorName);
     // Lays out the bottom panel: each input after its caption, then "&Save", "&Update" and
     // "&Cancel" (which the page names and connects to its handlers).
     void buildPanel(const QList<std::pair<QString, QWidget *>> &inputs, QPushButton *save,
-                    QPushButton *update, QPushButton *cancel, PanelTexts texts);
+                    QPushButton *update, QPushButton *cancel);
     // The highlighted row of the grid; nullopt when the member has none.
     std::optional<Row> highlighted() const;
     // The highlighted row, or nullopt after reporting noneText when the member has none.
@@ -68,14 +61,14 @@ protected:
     virtual int takePanelEntries() = 0;
     // "&Save" and "&Update": invalid entries give one count message and keep the panel open;
     // otherwise the row is posted (reported on failure) and the panel closes either way.
-    void savePanel();
-    void updatePanel();
+    void storePanel();
     // Asks, then deletes the row (the highlighted one, as highlightedOr gave it).
-    void deleteRow(const Row &row, const QString &question, const QString &failedText);
+    void deleteRow(const Row &row, const QString &question);
     qint32 memberKey() const;
 
     CurrentRow &m_member;
     const MemberEditorSettings &m_settings;
+    HistoryPanel m_entry;
     TableModel m_grid;
     QTableView *m_view;
     QWidget *m_controls;
@@ -83,12 +76,14 @@ protected:
     QGroupBox *m_panel;
     QPushButton *m_panelSave = nullptr;
     QPushButton *m_panelUpdate = nullptr;
-    PanelTexts m_panelTexts;
-    std::optional<Row> m_row;
     bool m_editing = false;
 
 private:
-    void storePanel(const QString &invalidTag, const QString &failedText);
+    // Shows a failed read of the history rows.
+    static void showRead(const Result<> &read);
+    // Highlights the history row at position (kept within the rows).
+    void highlight(int position);
+    int highlightedPosition() const;
 };
 
 } // namespace tolvane::members

@@ -1,6 +1,7 @@
 #include "members/ui/InsertPanel.h"
 
 #include "members/core/LicenceAlert.h"
+#include "members/core/MemberSession.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
@@ -77,27 +78,10 @@ void InsertPanel::prepare()
 void InsertPanel::cbSelectGroupTypeChange()
 {
     if (m_groupType->currentIndex() < 0) {
-        showError(m_settings.texts.groupTypeNotChosen);
+        showError(recordTexts(m_settings.program).groupTypeNotChosen);
         return;
     }
     Q_EMIT groupTypeChosen(m_groupType->currentIndex() + 1);
-}
-
-bool InsertPanel::checkChoices() const
-{
-    if (m_group->currentIndex() < 1) {
-        showInformation(m_settings.texts.groupNotChosen);
-        return false;
-    }
-    if (m_type->currentIndex() < 1) {
-        showInformation(m_settings.texts.membershipTypeNotChosen);
-        return false;
-    }
-    if (m_licenceNumber && m_licenceNumber->text().isEmpty()) {
-        showInformation(m_settings.texts.licenceNumberMissing);
-        return false;
-    }
-    return true;
 }
 
 std::optional<FirstLicence> InsertPanel::licence() const

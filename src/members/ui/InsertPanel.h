@@ -28,8 +28,6 @@ public:
     void prepare();
     // The typed licence (at the desk), nullopt where new members get none.
     std::optional<FirstLicence> licence() const;
-    // Checks the choices in order, reporting the first that is missing.
-    bool checkChoices() const;
 
 Q_SIGNALS:
     void continueRequested();

@@ -2,11 +2,13 @@
 
 #include "members/core/LicenceAlert.h"
 #include "members/core/MemberHistory.h"
+#include "members/core/MemberSession.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
+#include "storage/core/Fields.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -19,12 +21,13 @@
 
 namespace tolvane::members {
 
-LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &settings, QWidget *parent)
-    : HistoryPage(member, settings, Table(u"oldlicences"),
-                  {{QStringLiteral("LicencenumberOld"), QStringLiteral("Number")},
-                   {QStringLiteral("LicenceexpiryOld"), QStringLiteral("Expiry")}},
-                  QStringLiteral("idxreference_date"), QStringLiteral("LicenceReference"), parent),
-      m_number(named<QLabel>("LicenceNumberT1", this)),
+LicencePage::LicencePage(MemberSession &session, const MemberEditorSettings &settings,
+                         QWidget *parent)
+    : HistoryPage(session.member(), settings, HistoryKind::Licences,
+                  {{fields::oldlicences::LicencenumberOld, QStringLiteral("Number")},
+                   {fields::oldlicences::LicenceexpiryOld, QStringLiteral("Expiry")}},
+                  QStringLiteral("idxreference_date"), parent),
+      m_session(session), m_number(named<QLabel>("LicenceNumberT1", this)),
       m_expiry(named<QLabel>("LicenceDateT1", this)),
       m_numberEdit(named<QLineEdit>("DBEditLicenceNumb", m_panel)),
       m_expiryEdit(dateBox("licencedate", m_panel)),
@@ -42,19 +45,16 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     auto *add = button(QStringLiteral("ADD"), "btnLicenceAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnLicenceEdit", m_controls);
     auto *remove = button(QStringLiteral("DELETE"), "btnLicenceDelete", m_controls);
-    addControls({add, edit, remove, m_current, m_quickCurrent});
+    addControls({add, edit, remove, m_current, m_quickCurrent}, "DBNavigatorLicence");
     m_quickCurrent->hide();
     m_quickCancel->setEnabled(false);
 
     auto *save = button(QStringLiteral("&Save"), "btnLicenceOKAdd", m_panel);
     auto *update = button(QStringLiteral("&Update"), "btnLicenceOKUpdate", m_panel);
     auto *cancel = button(QStringLiteral("&Cancel"), "btnLicenceCancel", m_panel);
-    const MemberEditorTexts &texts = settings.texts;
     buildPanel({{QStringLiteral("Licence  Number:"), m_numberEdit},
                 {QStringLiteral("Licence Expiry:"), m_expiryEdit}},
-               save, update, cancel,
-               {texts.licenceSaveInvalidTag, texts.licenceSaveFailed, texts.licenceUpdateInvalidTag,
-                texts.licenceUpdateFailed});
+               save, update, cancel);
 
     auto *current = new QGroupBox(QStringLiteral("CURRENT LICENCE DETAILS"), this);
     auto *currentForm = new QFormLayout(current);
@@ -78,6 +78,10 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
     connect(save, &QPushButton::clicked, this, &LicencePage::btnLicenceOKAddClick);
     connect(update, &QPushButton::clicked, this, &LicencePage::btnLicenceOKUpdateClick);
     connect(cancel, &QPushButton::clicked, this, &LicencePage::btnLicenceCancelClick);
+    connect(this, &HistoryPage::panelOpened, this, [this](bool open) {
+        if (open)
+            Q_EMIT searchAllowed(false);
+    });
     connect(&m_member, &CurrentRow::rowChanged, this, &LicencePage::showCurrent);
     connect(&m_member, &CurrentRow::valueChanged, this, &LicencePage::showCurrent);
     showCurrent();
@@ -85,8 +89,8 @@ LicencePage::LicencePage(CurrentRow &member, const MemberEditorSettings &setting
 
 void LicencePage::showCurrent()
 {
-    m_number->setText(m_member.row().text(u"Licencenumber"));
-    m_expiry->setText(formatDate(m_member.row().date(u"Licenceexpiry")));
+    m_number->setText(m_member.row().text(fields::personaldetails::Licencenumber));
+    m_expiry->setText(formatDate(m_member.row().date(fields::personaldetails::Licenceexpiry)));
 }
 
 void LicencePage::setEditing(bool editing)
@@ -97,8 +101,7 @@ void LicencePage::setEditing(bool editing)
 
 void LicencePage::btnLicenceAddClick()
 {
-    Row row = m_grid.table().newRow();
-    row.set(u"LicenceReference", memberKey());
+    const Row row = m_entry.newRow(memberKey());
     m_numberEdit->clear();
     m_expiryEdit->setDate(proposedLicenceExpiry(clock::today()));
     openPanel(row, QStringLiteral("ADDING LICENCE RECORD"), true);
@@ -107,24 +110,22 @@ void LicencePage::btnLicenceAddClick()
 
 void LicencePage::btnLicenceEditClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.licenceEditNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().editNone);
     if (!row)
         return;
-    m_numberEdit->setText(row->text(u"LicencenumberOld"));
-    m_expiryEdit->setDate(row->date(u"LicenceexpiryOld"));
+    m_numberEdit->setText(row->text(fields::oldlicences::LicencenumberOld));
+    m_expiryEdit->setDate(row->date(fields::oldlicences::LicenceexpiryOld));
     openPanel(*row, QStringLiteral("EDITING LICENCE RECORD"), false);
     m_numberEdit->setFocus();
 }
 
 void LicencePage::btnLicenceDeleteClick()
 {
-    const std::optional<Row> row = highlightedOr(m_settings.texts.licenceDeleteNone);
+    const std::optional<Row> row = highlightedOr(m_entry.texts().deleteNone);
     if (!row)
         return;
-    deleteRow(*row,
-              QStringLiteral("Delete licence number ") + row->text(u"LicencenumberOld") +
-                  QStringLiteral(" ?"),
-              m_settings.texts.licenceDeleteFailed);
+    deleteRow(*row, QStringLiteral("Delete licence number ") +
+                        row->text(fields::oldlicences::LicencenumberOld) + QStringLiteral(" ?"));
 }
 
 int LicencePage::takePanelEntries()
@@ -132,53 +133,56 @@ int LicencePage::takePanelEntries()
     const int invalid = invalidLicenceEntries(m_numberEdit->text(), m_expiryEdit->date());
     if (invalid > 0)
         return invalid;
-    m_row->set(u"LicencenumberOld", m_numberEdit->text());
-    m_row->set(u"LicenceexpiryOld", m_expiryEdit->date());
+    m_entry.row().set(fields::oldlicences::LicencenumberOld, m_numberEdit->text());
+    m_entry.row().set(fields::oldlicences::LicenceexpiryOld, m_expiryEdit->date());
     return 0;
 }
 
 void LicencePage::btnLicenceOKAddClick()
 {
-    savePanel();
+    storeLicence();
 }
 
 void LicencePage::btnLicenceOKUpdateClick()
 {
-    updatePanel();
+    storeLicence();
+}
+
+void LicencePage::storeLicence()
+{
+    storePanel();
+    if (!isPanelOpen() && m_settings.licenceSaveEnablesSearch)
+        Q_EMIT searchAllowed(true);
 }
 
 void LicencePage::btnLicenceCancelClick()
 {
     closePanel();
+    Q_EMIT searchAllowed(true);
 }
 
-bool LicencePage::makeHighlightedCurrent(const QString &noneText)
+std::optional<Row> LicencePage::highlightedToMakeCurrent(const QString &noneText)
 {
-    const std::optional<Row> licence = highlightedOr(noneText);
-    if (!licence)
-        return false;
-    if (!askYesNo(
-            QStringLiteral("Make the highlighted Licence Record the Current for this person?")))
-        return false;
-    Row member = m_member.row();
-    makeLicenceCurrent(member, *licence);
-    applyChanges(m_member, member);
-    return true;
+    std::optional<Row> licence = highlightedOr(noneText);
+    if (licence && !askYesNo(QStringLiteral(
+                       "Make the highlighted Licence Record the Current for this person?")))
+        return std::nullopt;
+    return licence;
 }
 
 void LicencePage::btnLicenceCurrentClick()
 {
-    makeHighlightedCurrent(m_settings.texts.licenceCurrentNone);
+    if (const std::optional<Row> licence = highlightedToMakeCurrent(m_entry.texts().currentNone))
+        m_session.makeLicenceCurrent(*licence);
 }
 
 void LicencePage::btnQuickCurrentClick()
 {
-    if (!makeHighlightedCurrent(m_settings.texts.licenceQuickCurrentNone))
+    const std::optional<Row> licence = highlightedToMakeCurrent(m_entry.texts().quickCurrentNone);
+    if (!licence)
         return;
-    if (const DbResult posted = m_member.post(); !posted) {
-        showError(m_settings.texts.licenceQuickCurrentFailed);
-        m_member.cancel();
-    }
+    if (const Result<> failed = m_session.makeLicenceCurrentAtOnce(*licence); !failed)
+        showFailure(failed.failure());
 }
 
 void LicencePage::btnQuickEditClick()

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace tolvane::members {
 
+class MemberSession;
+
 // "Licence": the member's current licence and its licence history, and the quick licence edit
 // that works while browsing.
 class LicencePage : public HistoryPage
@@ -15,7 +17,7 @@ class LicencePage : public HistoryPage
     Q_OBJECT
 
 public:
-    LicencePage(CurrentRow &member, const MemberEditorSettings &settings,
+    LicencePage(MemberSession &session, const MemberEditorSettings &settings,
                 QWidget *parent = nullptr);
 
     void setEditing(bool editing) override;
@@ -35,13 +37,18 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void quickEditChanged(bool on);
+    // The licence panel holds "&Search" back while it is open; closing it may give it back.
+    void searchAllowed(bool allowed);
 
 private:
     int takePanelEntries() override;
+    void storeLicence();
     void showCurrent();
-    // Copies the highlighted licence into the member's current licence after the question.
-    bool makeHighlightedCurrent(const QString &noneText);
+    // The highlighted licence once the user confirmed making it current; nullopt (reported
+    // with noneText when there is none) otherwise.
+    std::optional<Row> highlightedToMakeCurrent(const QString &noneText);
 
+    MemberSession &m_session;
     QLabel *m_number;
     QLabel *m_expiry;
     QLineEdit *m_numberEdit;

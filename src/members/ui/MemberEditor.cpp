@@ -1,7 +1,5 @@
 #include "members/ui/MemberEditor.h"
 
-#include "members/core/MemberRecords.h"
-#include "members/core/TypedText.h"
 #include "members/ui/AwardsPage.h"
 #include "members/ui/CopyPanel.h"
 #include "members/ui/FormParts.h"
@@ -16,6 +14,7 @@
 #include "members/ui/TfrmSearch.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -73,25 +72,27 @@ QWidget *memoPage(QPlainTextEdit *memo)
 } // namespace
 
 MemberEditor::MemberEditor(MemberEditorSettings settings, QWidget *parent)
-    : QWidget(parent), m_settings(std::move(settings)),
-      m_members(Table(u"personaldetails"),
-                {{QStringLiteral("Surname"), {}}, {QStringLiteral("Firstname"), {}}}),
-      m_member(m_members)
+    : QWidget(parent), m_settings(std::move(settings)), m_session(m_settings)
 {
     setObjectName(QStringLiteral("MemberEditor"));
-    m_members.setSelect(Select(u"surnamefirstname"));
-    m_member.first();
-    buildHeader();
-    buildPages();
-    connect(&m_member, &CurrentRow::rowChanged, this, &MemberEditor::showName);
-    connect(&m_member, &CurrentRow::valueChanged, this, &MemberEditor::showName);
-    leaveEditing();
+    buildPages(buildHeader());
+    connect(&member(), &CurrentRow::rowChanged, this, &MemberEditor::showName);
+    connect(&member(), &CurrentRow::valueChanged, this, &MemberEditor::showName);
+    connect(&m_session, &MemberSession::modeChanged, this, &MemberEditor::showMode);
+    showMode();
     showName();
 }
 
 MemberEditor::~MemberEditor() = default;
 
-void MemberEditor::buildHeader()
+bool MemberEditor::shown(const Result<> &step)
+{
+    if (!step)
+        showFailure(step.failure());
+    return !step;
+}
+
+QWidget *MemberEditor::buildHeader()
 {
     m_name = named<QLabel>("lblMemberName", this);
     QFont bold = m_name->font();
@@ -134,11 +135,12 @@ void MemberEditor::buildHeader()
     layout->addWidget(m_browseControls);
     layout->addWidget(m_editControls);
 
+    CurrentRow &shown = member();
     connect(m_search, &QPushButton::clicked, this, &MemberEditor::btnSearchClick);
-    connect(first, &QPushButton::clicked, &m_member, &CurrentRow::first);
-    connect(prior, &QPushButton::clicked, &m_member, &CurrentRow::prior);
-    connect(next, &QPushButton::clicked, &m_member, &CurrentRow::next);
-    connect(last, &QPushButton::clicked, &m_member, &CurrentRow::last);
+    connect(first, &QPushButton::clicked, &shown, &CurrentRow::first);
+    connect(prior, &QPushButton::clicked, &shown, &CurrentRow::prior);
+    connect(next, &QPushButton::clicked, &shown, &CurrentRow::next);
+    connect(last, &QPushButton::clicked, &shown, &CurrentRow::last);
     connect(edit, &QPushButton::clicked, this, &MemberEditor::btnEditRecClick);
     connect(insert, &QPushButton::clicked, this, &MemberEditor::btnInsertClick);
     connect(copy, &QPushButton::clicked, this, &MemberEditor::btnCopyClick);
@@ -147,21 +149,23 @@ void MemberEditor::buildHeader()
     connect(m_saveCopy, &QPushButton::clicked, this, &MemberEditor::btnSaveCopyClick);
     connect(m_update, &QPushButton::clicked, this, &MemberEditor::btnSaveClick);
     connect(cancel, &QPushButton::clicked, this, &MemberEditor::btnSaveCancelClick);
+    return header;
 }
 
-void MemberEditor::buildPages()
+void MemberEditor::buildPages(QWidget *header)
 {
+    CurrentRow &shown = member();
     m_pages = named<QTabWidget>("PageControl1", this);
-    m_summary = new MemberSummaryPage(m_member, m_settings);
-    m_personal = new MemberPersonalPage(m_member, m_settings);
-    m_licences = new LicencePage(m_member, m_settings);
-    m_grades = new GradePage(m_member, m_settings);
-    m_awards = new AwardsPage(m_member, m_settings);
-    m_groupType = new GroupTypePage(m_member, m_settings);
+    m_summary = new MemberSummaryPage(shown, m_settings);
+    m_personal = new MemberPersonalPage(shown, m_settings);
+    m_licences = new LicencePage(m_session, m_settings);
+    m_grades = new GradePage(m_session, m_settings);
+    m_awards = new AwardsPage(shown, m_settings);
+    m_groupType = new GroupTypePage(shown, m_settings);
     auto *comments = named<QPlainTextEdit>("DBMemoComments", this);
     auto *health = named<QPlainTextEdit>("DBMemoHealth", this);
-    bindField(m_member, comments, QStringLiteral("Comments"));
-    bindField(m_member, health, QStringLiteral("Health"));
+    bindField(shown, comments, fields::personaldetails::Comments);
+    bindField(shown, health, fields::personaldetails::Health);
     m_memos = {comments, health};
     const QList<std::tuple<QWidget *, const char *, QString>> pages = {
         {m_personal, "TabSheetPersonal", QStringLiteral("Edit Personal")},
@@ -184,24 +188,24 @@ void MemberEditor::buildPages()
     m_stack->addWidget(m_insert);
     m_stack->addWidget(m_copy);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(findChild<QWidget *>(QStringLiteral("Panel2")));
+    layout->addWidget(header);
     layout->addWidget(m_stack, 1);
 
     for (HistoryPage *page : std::initializer_list<HistoryPage *>{m_licences, m_grades, m_awards})
         connect(page, &HistoryPage::panelOpened, m_editControls,
                 [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
     // The licence panel also holds the search back while it is open (in the quick licence edit
-    // the search is otherwise available).
-    connect(m_licences, &HistoryPage::panelOpened, m_search,
-            [this](bool open) { m_search->setEnabled(!isEditing() && !open); });
+    // the search is otherwise available). While a member is edited the search stays held back
+    // by the editing arrangement, so that no search moves away from pending changes.
+    connect(m_licences, &LicencePage::searchAllowed, m_search,
+            [this](bool allowed) { m_search->setEnabled(allowed && !isEditing()); });
     connect(m_groupType, &GroupTypePage::panelOpened, m_editControls,
             [this](bool open) { m_editControls->setVisible(isEditing() && !open); });
     connect(m_groupType, &GroupTypePage::groupFilterChanged, this,
             &MemberEditor::groupPickersWanted);
     connect(m_groupType, &GroupTypePage::groupPickersStale, this,
-            [this] { Q_EMIT groupPickersWanted(m_groupFilter); });
-    connect(this, &MemberEditor::groupPickersWanted, this,
-            [this](GroupTypeFilter filter) { m_groupFilter = filter; });
+            [this] { Q_EMIT groupPickersWanted(m_session.groupFilter()); });
+    connect(this, &MemberEditor::groupPickersWanted, &m_session, &MemberSession::setGroupFilter);
     m_ownGroupPickers =
         connect(this, &MemberEditor::groupPickersWanted, this, &MemberEditor::loadGroupPickers);
     connect(m_licences, &LicencePage::quickEditChanged, this, &MemberEditor::setQuickEdit);
@@ -230,21 +234,21 @@ QList<QComboBox *> MemberEditor::membershipTypePickers() const
 void MemberEditor::loadPickers()
 {
     loadGroupPickers();
-    const DbExpected<PickerEntries> types = membershipTypePickerEntries();
+    const Result<PickerEntries> types = membershipTypePickerEntries();
     if (types)
         fillMembershipTypePickers(membershipTypePickers(), *types,
                                   m_settings.membershipTypesEmptyText);
     else
-        showError(m_settings.texts.membershipTypePickersFailed);
+        showError(membershipTypePickersFailedText());
 }
 
 void MemberEditor::loadGroupPickers(GroupTypeFilter filter)
 {
-    const DbExpected<PickerEntries> groups = groupPickerEntries(filter, m_settings.groupOrder);
+    const Result<PickerEntries> groups = groupPickerEntries(filter, m_settings.groupOrder);
     if (groups)
         fillGroupPickers(groupPickers(), *groups);
     else
-        showError(m_settings.texts.groupPickersFailed);
+        showError(groupPickersFailedText());
 }
 
 void MemberEditor::leavePickersToHost()
@@ -252,21 +256,21 @@ void MemberEditor::leavePickersToHost()
     disconnect(m_ownGroupPickers);
 }
 
-DbResult MemberEditor::loadLists()
+Result<> MemberEditor::loadLists()
 {
-    if (const DbResult counties = loadCounties(); !counties)
+    if (const Result<> counties = loadCounties(); !counties)
         return counties;
-    if (const DbResult towns = loadRememberedTexts(*townBox(), RememberedField::Town); !towns)
+    if (const Result<> towns = loadRememberedTexts(*townBox(), RememberedField::Town); !towns)
         return towns;
     if (m_settings.remembersPostcodes) {
-        if (const DbResult codes = loadRememberedTexts(*postcodeBox(), RememberedField::Postcode);
+        if (const Result<> codes = loadRememberedTexts(*postcodeBox(), RememberedField::Postcode);
             !codes)
             return codes;
     }
     return loadRememberedTexts(*awardDescriptionBox(), RememberedField::AwardDescription);
 }
 
-DbResult MemberEditor::loadCounties()
+Result<> MemberEditor::loadCounties()
 {
     return m_personal->loadCounties();
 }
@@ -288,15 +292,29 @@ TCompletingComboBox *MemberEditor::awardDescriptionBox() const
 
 void MemberEditor::showName()
 {
-    const Row &row = m_member.row();
-    m_name->setText(m_member.hasRow() ? row.text(u"Firstname") + u' ' + row.text(u"Surname")
-                                      : QString());
+    const CurrentRow &shown = member();
+    const Row &row = shown.row();
+    m_name->setText(shown.hasRow() ? row.text(fields::personaldetails::Firstname) + u' ' +
+                                         row.text(fields::personaldetails::Surname)
+                                   : QString());
 }
 
-void MemberEditor::refreshMembers()
+void MemberEditor::showMode()
 {
-    if (const DbResult read = m_members.refresh(); !read)
-        showError(read.error().text);
+    const MemberSession::Mode mode = m_session.mode();
+    const bool editing = mode != MemberSession::Mode::Browsing;
+    m_saveCopy->setVisible(mode == MemberSession::Mode::CopiedMember);
+    m_saveNew->setVisible(mode != MemberSession::Mode::CopiedMember);
+    m_saveNew->setEnabled(mode == MemberSession::Mode::NewMember);
+    m_update->setEnabled(mode == MemberSession::Mode::Editing);
+    if (!editing)
+        m_personal->markInvalid({});
+    showOverlay(m_pages);
+    arrange(editing);
+    if (editing) {
+        m_personal->loadBoxes();
+        m_personal->focusFirstName();
+    }
 }
 
 // The browsing and editing arrangements are switched as a whole.
@@ -317,26 +335,14 @@ void MemberEditor::arrange(bool editing)
     m_pages->setTabVisible(TabPersonal, editing);
     m_pages->setTabVisible(TabSummary, !editing);
     // A member not yet saved can have no history.
-    const bool unsaved = m_mode == Mode::NewMember || m_mode == Mode::CopiedMember;
     for (const int tab : {TabLicence, TabGrade, TabAwards})
-        m_pages->setTabVisible(tab, !unsaved);
+        m_pages->setTabVisible(tab, !m_session.isUnsaved());
     m_pages->setCurrentIndex(editing ? TabPersonal : TabSummary);
 }
 
 void MemberEditor::showOverlay(QWidget *overlay)
 {
     m_stack->setCurrentWidget(overlay);
-}
-
-void MemberEditor::leaveEditing()
-{
-    m_mode = Mode::Browsing;
-    m_saveCopy->hide();
-    m_saveNew->setEnabled(false);
-    m_update->setEnabled(false);
-    m_personal->markInvalid({});
-    showOverlay(m_pages);
-    arrange(false);
 }
 
 void MemberEditor::setQuickEdit(bool on)
@@ -351,9 +357,7 @@ void MemberEditor::setQuickEdit(bool on)
 
 void MemberEditor::btnMemberEnableEditClick()
 {
-    refreshMembers();
-    leaveEditing();
-    m_member.first();
+    shown(m_session.open());
     m_summary->showLicenceAlert();
 }
 
@@ -362,82 +366,55 @@ void MemberEditor::btnMemberEditDisableClick()
     Q_EMIT closeRequested();
 }
 
+// The search dialog stands in for the browsing controls while it is open. After a search the
+// quick licence edit keeps them hidden; a cancelled search brings them back in any case.
 void MemberEditor::btnSearchClick()
 {
-    if (!hasMembers()) {
-        showError(m_settings.texts.noRecordsToSearch);
+    if (shown(m_session.checkSearch()))
         return;
-    }
     m_search->setEnabled(false);
     m_browseControls->hide();
     TfrmSearch search(this);
-    if (search.exec() == QDialog::Accepted)
+    const bool searched = search.exec() == QDialog::Accepted;
+    if (searched)
         searchFor(search.surname(), search.firstName());
-    m_browseControls->setVisible(!m_licences->isQuickEditing());
+    m_browseControls->setVisible(!searched || !m_licences->isQuickEditing());
     m_search->setEnabled(true);
 }
 
 void MemberEditor::searchFor(const QString &surname, const QString &firstName)
 {
-    const DbExpected<std::optional<Row>> found = findMemberNearest(surname, firstName);
-    if (!found) {
-        showError(found.error().text);
-        return;
-    }
-    if (*found)
-        m_member.moveToKey((*found)->key());
+    shown(m_session.searchFor(surname, firstName));
 }
 
 void MemberEditor::btnEditRecClick()
 {
-    if (!hasMembers()) {
-        showError(m_settings.texts.noRecordsToEdit);
-        return;
-    }
-    m_mode = Mode::Editing;
-    m_saveNew->setEnabled(false);
-    m_saveCopy->hide();
-    m_update->setEnabled(true);
-    arrange(true);
-    m_personal->loadBoxes();
-    m_personal->focusFirstName();
+    shown(m_session.startEdit());
 }
 
 void MemberEditor::btnToggleStatusClick()
 {
-    if (!hasMembers())
-        return;
-    if (const DbResult toggled = toggleMemberFlag(memberKey(), u"Trainingstatus"); !toggled)
-        showError(m_settings.texts.trainingFailed);
-    refreshMembers();
+    shown(m_session.toggleTraining());
 }
 
 void MemberEditor::btntogglephototagClick()
 {
-    if (!hasMembers())
+    if (!m_session.hasMembers())
         return;
     if (m_settings.cardButtonPrints) {
-        Q_EMIT cardPrintRequested(memberKey());
+        Q_EMIT cardPrintRequested(m_session.memberKey());
         return;
     }
-    if (const DbResult toggled = toggleMemberFlag(memberKey(), u"PhotoTag"); !toggled)
-        showError(m_settings.texts.cardTagFailed);
-    refreshMembers();
+    shown(m_session.toggleCard());
 }
 
 void MemberEditor::btnDeleteClick()
 {
-    if (!hasMembers()) {
-        showError(m_settings.texts.noRecordsToDelete);
+    if (shown(m_session.checkDelete()))
         return;
-    }
-    const Row &row = m_member.row();
-    if (!askYesNo(QStringLiteral("Are you sure you wish to DELETE the record\nfor: ") +
-                  trimmed(row.text(u"Firstname")) + u' ' + trimmed(row.text(u"Surname")) + u'?'))
+    if (!askYesNo(m_session.deleteQuestion()))
         return;
-    if (const DbResult deleted = deleteMember(memberKey()); !deleted)
-        showError(m_settings.texts.deleteFailed);
-    refreshMembers();
+    shown(m_session.removeMember());
 }
 
 } // namespace tolvane::members

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "members/core/EditorSettings.h"
-#include "members/core/MemberRecords.h"
+#include "members/core/MemberSession.h"
 #include "members/core/ReferencePickers.h"
-#include "platform/core/CurrentRow.h"
-#include "platform/core/TableModel.h"
 
 #include <QWidget>
 
@@ -33,7 +31,8 @@ class MemberSummaryPage;
 // The member record editor: one member at a time, browsed in surname order, searched, edited,
 // inserted, copied and (in the member office) deleted, with its history pages. The member
 // office hosts it on its "Personal" page, the cashbox on "Personal Details"; the settings say
-// how the two programs differ.
+// how the two programs differ. The record state and every write are the session's; the editor
+// shows the session and asks the user.
 class MemberEditor : public QWidget
 {
     Q_OBJECT
@@ -42,8 +41,9 @@ public:
     explicit MemberEditor(MemberEditorSettings settings, QWidget *parent = nullptr);
     ~MemberEditor() override;
 
-    CurrentRow &member() { return m_member; }
-    bool isEditing() const { return m_mode != Mode::Browsing; }
+    MemberSession &session() { return m_session; }
+    CurrentRow &member() { return m_session.member(); }
+    bool isEditing() const { return m_session.isEditing(); }
 
     // The pickers the hosting window may fill: choosegroup and ComboBoxClubDetails (groups),
     // cbSelectMT and cbSelectType (membership types).
@@ -58,9 +58,9 @@ public:
     void leavePickersToHost();
     // Loads the counties and the remembered towns and award descriptions (at the desk also
     // the post codes) into their boxes; a failure is returned.
-    DbResult loadLists();
+    Result<> loadLists();
     // Loads the counties into the county picker; a failure is returned.
-    DbResult loadCounties();
+    Result<> loadCounties();
     TCompletingComboBox *townBox() const;
     TCompletingComboBox *postcodeBox() const;
     TCompletingComboBox *awardDescriptionBox() const;
@@ -97,20 +97,14 @@ Q_SIGNALS:
     void cardPrintRequested(qint32 member);
 
 private:
-    enum class Mode
-    {
-        Browsing,
-        NewMember,
-        CopiedMember,
-        Editing,
-    };
-
-    void buildHeader();
-    void buildPages();
+    QWidget *buildHeader();
+    void buildPages(QWidget *header);
+    // Shows the session's mode: the browsing or the editing arrangement, as a whole.
+    void showMode();
     void arrange(bool editing);
-    void startNewRecord(const Row &row, Mode mode);
-    void saveNewRecord();
-    void leaveEditing();
+    void saveRecord();
+    // Shows a refused or failed step's message; true when there was one.
+    static bool shown(const Result<> &step);
     // Shows the insert or copy panel in place of the pages and the browsing controls.
     void openPanelOverBrowsing(QWidget *panel);
     // Closes the insert or copy panel and shows the pages and browsing controls again.
@@ -118,18 +112,10 @@ private:
     void showOverlay(QWidget *overlay);
     void showName();
     void setQuickEdit(bool on);
-    void refreshMembers();
-    bool hasMembers() const { return m_members.rowCount() > 0; }
-    qint32 memberKey() const { return m_member.row().key(); }
 
     MemberEditorSettings m_settings;
-    TableModel m_members;
-    CurrentRow m_member;
-    Mode m_mode = Mode::Browsing;
+    MemberSession m_session;
     QMetaObject::Connection m_ownGroupPickers;
-    // The group-type choice the group pickers were last filled under.
-    GroupTypeFilter m_groupFilter = GroupTypeFilter::All;
-    std::optional<FirstLicence> m_newLicence;
 
     QLabel *m_name = nullptr;
     QPushButton *m_search = nullptr;

@@ -1,5 +1,6 @@
 #include "members/ui/MemberPersonalPage.h"
 
+#include "frame/ui/CompletingComboBox.h"
 #include "members/core/ReferencePickers.h"
 #include "members/core/RememberedTexts.h"
 #include "members/core/TypedText.h"
@@ -8,10 +9,9 @@
 #include "members/ui/RememberedTextLists.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
-#include "storage/core/Table.h"
 #include "platform/ui/FieldBinding.h"
 #include "platform/ui/TabOrder.h"
-#include "frame/ui/CompletingComboBox.h"
+#include "storage/core/Table.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -67,17 +67,17 @@ MemberPersonalPage::MemberPersonalPage(CurrentRow &member, const MemberEditorSet
     auto *phone = named<QLineEdit>("DBEditPhone", this);
     auto *mobile = named<QLineEdit>("DBEditMobile", this);
     auto *training = named<QCheckBox>("DBCheckBoxTrainingStatus", this);
-    bindField(member, m_firstName, QStringLiteral("Firstname"));
-    bindField(member, m_surname, QStringLiteral("Surname"));
-    bindField(member, m_address1, QStringLiteral("Address1"));
-    bindField(member, m_address2, QStringLiteral("Address2"));
-    bindField(member, phone, QStringLiteral("Telephone"));
-    bindField(member, mobile, QStringLiteral("Mobile"));
-    bindField(member, m_email, QStringLiteral("Email"));
-    bindField(member, m_nextOfKin, QStringLiteral("Nextofkin"));
-    bindField(member, training, QStringLiteral("Trainingstatus"));
-    bindField(member, m_born, QStringLiteral("DOB"));
-    bindField(member, m_joined, QStringLiteral("Joindate"));
+    bindField(member, m_firstName, fields::personaldetails::Firstname);
+    bindField(member, m_surname, fields::personaldetails::Surname);
+    bindField(member, m_address1, fields::personaldetails::Address1);
+    bindField(member, m_address2, fields::personaldetails::Address2);
+    bindField(member, phone, fields::personaldetails::Telephone);
+    bindField(member, mobile, fields::personaldetails::Mobile);
+    bindField(member, m_email, fields::personaldetails::Email);
+    bindField(member, m_nextOfKin, fields::personaldetails::Nextofkin);
+    bindField(member, training, fields::personaldetails::Trainingstatus);
+    bindField(member, m_born, fields::personaldetails::DOB);
+    bindField(member, m_joined, fields::personaldetails::Joindate);
     phone->setMaxLength(16);
     mobile->setMaxLength(16);
 
@@ -135,25 +135,27 @@ MemberPersonalPage::MemberPersonalPage(CurrentRow &member, const MemberEditorSet
     exit(m_postcode->lineEdit(), &MemberPersonalPage::DBEditPostcodeExit);
     exit(m_email, &MemberPersonalPage::DBEditEmailExit);
     connect(updatePicture, &QPushButton::clicked, this, &MemberPersonalPage::btnUpdatePictureClick);
-    connect(m_county, &QComboBox::activated, this,
-            [this] { m_member.setValue(u"County", m_county->currentText()); });
+    connect(m_county, &QComboBox::activated, this, [this] {
+        m_member.setValue(fields::personaldetails::County, m_county->currentText());
+    });
     connect(&m_member, &CurrentRow::rowChanged, this, [this] {
         showCounty();
         showAgeStatus();
     });
     connect(&m_member, &CurrentRow::valueChanged, this, [this](const QString &field) {
-        if (field == u"County")
+        if (field == fields::personaldetails::County.name())
             showCounty();
-        if (field == u"AgeStatus" || field == u"Image")
+        if (field == fields::personaldetails::AgeStatus.name() ||
+            field == fields::personaldetails::Image.name())
             showAgeStatus();
     });
 }
 
-DbResult MemberPersonalPage::loadCounties()
+Result<> MemberPersonalPage::loadCounties()
 {
-    const DbExpected<QStringList> counties = countyNames();
+    const Result<QStringList> counties = countyNames();
     if (!counties)
-        return counties.error();
+        return counties.failure();
     const QSignalBlocker blocker(m_county);
     m_county->clear();
     m_county->addItem(QString());
@@ -165,7 +167,7 @@ DbResult MemberPersonalPage::loadCounties()
 void MemberPersonalPage::showCounty()
 {
     const QSignalBlocker blocker(m_county);
-    const QString county = m_member.row().text(u"County");
+    const QString county = m_member.row().text(fields::personaldetails::County);
     int index = m_county->findText(county);
     if (index < 0 && !county.isEmpty()) {
         m_county->addItem(county);
@@ -176,11 +178,11 @@ void MemberPersonalPage::showCounty()
 
 void MemberPersonalPage::showAgeStatus()
 {
-    const QString status = m_member.row().text(u"AgeStatus");
+    const QString status = m_member.row().text(fields::personaldetails::AgeStatus);
     m_junior->setChecked(status == u"J");
     m_senior->setChecked(status == u"S");
     QPixmap picture;
-    if (picture.loadFromData(m_member.row().bytes(u"Image")))
+    if (picture.loadFromData(m_member.row().bytes(fields::personaldetails::Image)))
         m_picture->setPixmap(picture.scaled(m_picture->size() - QSize(4, 4), Qt::IgnoreAspectRatio,
                                             Qt::SmoothTransformation));
     else
@@ -191,13 +193,13 @@ void MemberPersonalPage::loadBoxes()
 {
     const QSignalBlocker town(m_town);
     const QSignalBlocker postcode(m_postcode);
-    m_town->setEditText(m_member.row().text(u"Address3"));
-    m_postcode->setEditText(m_member.row().text(u"Postcode"));
+    m_town->setEditText(m_member.row().text(fields::personaldetails::Address3));
+    m_postcode->setEditText(m_member.row().text(fields::personaldetails::Postcode));
 }
 
 void MemberPersonalPage::writePostcode()
 {
-    m_member.setValue(u"Postcode", m_postcode->currentText());
+    m_member.setValue(fields::personaldetails::Postcode, m_postcode->currentText());
 }
 
 void MemberPersonalPage::markInvalid(const QList<MemberField> &invalid)
@@ -214,7 +216,7 @@ void MemberPersonalPage::focusFirstName()
     m_firstName->setFocus();
 }
 
-void MemberPersonalPage::normaliseField(QLineEdit *edit, const QString &field,
+void MemberPersonalPage::normaliseField(QLineEdit *edit, Field field,
                                         QString (*rule)(const QString &))
 {
     const QString text = rule(edit->text());
@@ -226,52 +228,49 @@ void MemberPersonalPage::normaliseField(QLineEdit *edit, const QString &field,
 
 void MemberPersonalPage::DBEditFirstnameExit()
 {
-    normaliseField(m_firstName, QStringLiteral("Firstname"), normaliseName);
+    normaliseField(m_firstName, fields::personaldetails::Firstname, normaliseName);
 }
 
 void MemberPersonalPage::DBEditSurnameExit()
 {
-    normaliseField(m_surname, QStringLiteral("Surname"), normaliseSurname);
+    normaliseField(m_surname, fields::personaldetails::Surname, normaliseSurname);
 }
 
 void MemberPersonalPage::DBEditAddress1Exit()
 {
-    normaliseField(m_address1, QStringLiteral("Address1"), normaliseName);
+    normaliseField(m_address1, fields::personaldetails::Address1, normaliseName);
 }
 
 void MemberPersonalPage::DBEditAddress2Exit()
 {
-    normaliseField(m_address2, QStringLiteral("Address2"), normaliseName);
+    normaliseField(m_address2, fields::personaldetails::Address2, normaliseName);
 }
 
 void MemberPersonalPage::DBEditNextofkinExit()
 {
-    normaliseField(m_nextOfKin, QStringLiteral("Nextofkin"), normaliseName);
+    normaliseField(m_nextOfKin, fields::personaldetails::Nextofkin, normaliseName);
 }
 
 void MemberPersonalPage::DBEditEmailExit()
 {
-    normaliseField(m_email, QStringLiteral("Email"), normaliseEmail);
+    normaliseField(m_email, fields::personaldetails::Email, normaliseEmail);
 }
 
 void MemberPersonalPage::DBEditAddress3Exit()
 {
     if (!m_member.hasRow())
         return;
-    normaliseField(m_town->lineEdit(), QStringLiteral("Address3"), normaliseName);
-    rememberTyped(*m_town, RememberedField::Town, m_settings.texts.townRememberFailed,
-                  m_settings.texts.townRememberFailedNew);
+    normaliseField(m_town->lineEdit(), fields::personaldetails::Address3, normaliseName);
+    rememberTyped(*m_town, RememberedField::Town, m_settings.program);
 }
 
 void MemberPersonalPage::DBEditPostcodeExit()
 {
     if (!m_member.hasRow())
         return;
-    normaliseField(m_postcode->lineEdit(), QStringLiteral("Postcode"), normalisePostcode);
+    normaliseField(m_postcode->lineEdit(), fields::personaldetails::Postcode, normalisePostcode);
     if (m_settings.remembersPostcodes)
-        rememberTyped(*m_postcode, RememberedField::Postcode,
-                      m_settings.texts.postcodeRememberFailed,
-                      m_settings.texts.postcodeRememberFailedNew);
+        rememberTyped(*m_postcode, RememberedField::Postcode, m_settings.program);
 }
 
 void MemberPersonalPage::btnUpdatePictureClick()
@@ -291,9 +290,9 @@ void MemberPersonalPage::takePicture(const QString &path)
         showError(QStringLiteral("The file is not a picture: ") + path);
         return;
     }
-    m_member.setValue(u"Image", *picture);
+    m_member.setValue(fields::personaldetails::Image, *picture);
     if (m_settings.pictureSetsCardTag)
-        m_member.setValue(u"PhotoTag", true);
+        m_member.setValue(fields::personaldetails::PhotoTag, true);
 }
 
 } // namespace tolvane::members

@@ -33,7 +33,7 @@ public:
     TCompletingComboBox *postcodeBox() const { return m_postcode; }
 
     // Fills the county picker from countynames.
-    DbResult loadCounties();
+    Result<> loadCounties();
     // The town and post-code boxes show the member's fields (editing starts, a copy begins).
     void loadBoxes();
     // Writes the post-code box into the member, as a save does before checking.
@@ -56,7 +56,7 @@ public Q_SLOTS:
     void btnUpdatePictureClick();
 
 private:
-    void normaliseField(QLineEdit *edit, const QString &field, QString (*rule)(const QString &));
+    void normaliseField(QLineEdit *edit, Field field, QString (*rule)(const QString &));
     void showCounty();
     void showAgeStatus();
 

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -38,21 +39,22 @@ MemberSummaryPage::MemberSummaryPage(CurrentRow &member, const MemberEditorSetti
       m_cardTag(valueLabel(QStringLiteral("lblCardTag"), this))
 {
     auto *details = new QFormLayout;
-    const QList<QPair<QString, QString>> shown = {
-        {QStringLiteral("Address1"), QStringLiteral("Address 1:")},
-        {QStringLiteral("Address2"), QStringLiteral("Address 2:")},
-        {QStringLiteral("Address3"), QStringLiteral("Address 3:")},
-        {QStringLiteral("County"), QStringLiteral("County:")},
-        {QStringLiteral("Postcode"), QStringLiteral("Postal Code:")},
-        {QStringLiteral("Telephone"), QStringLiteral("Telephone:")},
-        {QStringLiteral("Mobile"), QStringLiteral("Mobile:")},
-        {QStringLiteral("Email"), QStringLiteral("Email:")},
-        {QStringLiteral("DOB"), QStringLiteral("Date of Birth:")},
-        {QStringLiteral("Joindate"), QStringLiteral("Joined Club:")},
-        {QStringLiteral("PersonalUnique"), QStringLiteral("Member Number")},
+    namespace pd = fields::personaldetails;
+    const QList<QPair<Field, QString>> shown = {
+        {pd::Address1, QStringLiteral("Address 1:")},
+        {pd::Address2, QStringLiteral("Address 2:")},
+        {pd::Address3, QStringLiteral("Address 3:")},
+        {pd::County, QStringLiteral("County:")},
+        {pd::Postcode, QStringLiteral("Postal Code:")},
+        {pd::Telephone, QStringLiteral("Telephone:")},
+        {pd::Mobile, QStringLiteral("Mobile:")},
+        {pd::Email, QStringLiteral("Email:")},
+        {pd::DOB, QStringLiteral("Date of Birth:")},
+        {pd::Joindate, QStringLiteral("Joined Club:")},
+        {pd::PersonalUnique, QStringLiteral("Member Number")},
     };
     for (const auto &[field, caption] : shown) {
-        QLabel *label = valueLabel(QStringLiteral("Summary") + field, this);
+        QLabel *label = valueLabel(QStringLiteral("Summary") + field.name().toString(), this);
         details->addRow(caption, label);
         m_fields.append({label, field});
     }
@@ -117,37 +119,41 @@ void MemberSummaryPage::showMember()
     const Row &row = m_member.row();
     const TableDefinition *table = row.table();
     for (const auto &[label, field] : m_fields) {
-        const QVariant value = row.value(field);
+        const QVariant value = table ? row.value(field) : QVariant();
         QString text = value.toString();
         if (value.typeId() == QMetaType::QDate)
             text = formatDate(value.toDate());
-        else if (field == u"PersonalUnique" && row.isNew())
+        else if (field.name() == fields::personaldetails::PersonalUnique.name() && row.isNew())
             text.clear();
         label->setText(table ? text : QString());
     }
     QPixmap picture;
-    if (picture.loadFromData(row.bytes(u"Image")))
+    if (picture.loadFromData(row.bytes(fields::personaldetails::Image)))
         m_picture->setPixmap(picture.scaled(m_picture->size() - QSize(4, 4), Qt::IgnoreAspectRatio,
                                             Qt::SmoothTransformation));
     else
         m_picture->setText(QStringLiteral("No picture"));
     const bool any = m_member.hasRow();
-    m_training->setText(!any                             ? QString()
-                        : row.logical(u"Trainingstatus") ? QStringLiteral("Training")
-                                                         : QStringLiteral("Not training"));
-    m_status->setText(!any                             ? QString()
-                      : row.text(u"AgeStatus") == u"J" ? QStringLiteral("Junior")
-                                                       : QStringLiteral("Senior"));
-    m_cardTag->setText(!any                       ? QString()
-                       : row.logical(u"PhotoTag") ? QStringLiteral("Card due")
-                                                  : QStringLiteral("No card due"));
+    m_training->setText(!any ? QString()
+                        : row.logical(fields::personaldetails::Trainingstatus)
+                            ? QStringLiteral("Training")
+                            : QStringLiteral("Not training"));
+    m_status->setText(!any ? QString()
+                      : row.text(fields::personaldetails::AgeStatus) == u"J"
+                          ? QStringLiteral("Junior")
+                          : QStringLiteral("Senior"));
+    m_cardTag->setText(!any ? QString()
+                       : row.logical(fields::personaldetails::PhotoTag)
+                           ? QStringLiteral("Card due")
+                           : QStringLiteral("No card due"));
     showLicenceAlert();
 }
 
 void MemberSummaryPage::showLicenceAlert()
 {
     const bool any = m_member.hasRow();
-    const LicenceAlert alert = licenceAlert(m_member.row().date(u"Licenceexpiry"), clock::now());
+    const LicenceAlert alert =
+        licenceAlert(m_member.row().date(fields::personaldetails::Licenceexpiry), clock::now());
     for (int i = 0; i < m_alerts.size(); ++i)
         m_alerts[i]->setVisible(any && i == int(alert));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "members/core/EditorSettings.h"
+#include "storage/core/Field.h"
 
 #include <QWidget>
 
@@ -33,7 +34,7 @@ private:
     void showMember();
 
     CurrentRow &m_member;
-    QList<QPair<QLabel *, QString>> m_fields;
+    QList<QPair<QLabel *, Field>> m_fields;
     QLabel *m_picture;
     QLabel *m_training;
     QLabel *m_status;

@@ -1,18 +1,18 @@
 #include "members/ui/RememberedTextLists.h"
 
+#include "frame/ui/CompletingComboBox.h"
 #include "members/core/TypedText.h"
 #include "platform/core/Messages.h"
-#include "frame/ui/CompletingComboBox.h"
 
 #include <QSignalBlocker>
 
 namespace tolvane::members {
 
-DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field)
+Result<> loadRememberedTexts(TCompletingComboBox &box, RememberedField field)
 {
-    const DbExpected<QStringList> texts = rememberedTexts(field);
+    const Result<QStringList> texts = rememberedTexts(field);
     if (!texts)
-        return texts.error();
+        return texts.failure();
     addRememberedTexts(box, *texts);
     return {};
 }
@@ -25,13 +25,12 @@ void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts)
     box.setEditText(typed);
 }
 
-void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,
-                   const QString &failedNewText)
+void rememberTyped(TCompletingComboBox &box, RememberedField field, EditorProgram program)
 {
     const QString text = box.currentText();
     const Remembering remembering = rememberText(field, text);
     if (!remembering.result) {
-        showError(remembering.rowsExisted ? failedText : failedNewText);
+        showError(rememberFailedText(field, remembering.rowsExisted, program));
         return;
     }
     if (remembering.stored && !trimmed(text).isEmpty()) {

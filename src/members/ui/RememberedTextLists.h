@@ -9,13 +9,12 @@ class TCompletingComboBox;
 namespace tolvane::members {
 
 // Puts a field's remembered texts into the box's list, in table order.
-DbResult loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
+Result<> loadRememberedTexts(TCompletingComboBox &box, RememberedField field);
 // Puts texts already read into the box's list, leaving what is typed in the box.
 void addRememberedTexts(TCompletingComboBox &box, const QStringList &texts);
 
 // Remembers the box's text for the field; a new text that is not blank joins the box's list.
-// A failure is shown with failedText when the field had texts, failedNewText when not.
-void rememberTyped(TCompletingComboBox &box, RememberedField field, const QString &failedText,
-                   const QString &failedNewText);
+// A failure is shown with the program's message.
+void rememberTyped(TCompletingComboBox &box, RememberedField field, EditorProgram program);
 
 } // namespace tolvane::members
