@@ -127,7 +127,8 @@ TEST(NewMember, AFailedGradingRowLeavesNoMemberBehind)
     Row member = centre.typedMember(QDate(1990, 1, 1));
     const NewMemberSave save = saveNewMember(member, QDate(2024, 6, 15), {});
     ASSERT_FALSE(save.saved.ok());
-    EXPECT_EQ(save.saved.error().table, QStringLiteral("oldgrades"));
+    ASSERT_NE(save.saved.failure().detail(), nullptr);
+    EXPECT_EQ(save.saved.failure().detail()->table, QStringLiteral("oldgrades"));
     EXPECT_EQ(centre.count("personaldetails"), 0);
 }
 
@@ -162,7 +163,7 @@ TEST(NewMember, ClubTypeIsTheGroupsOwn)
                                          "FROM personaldetails"))
                   .toString(),
               QStringLiteral("2Yoga") + QString::number(yoga));
-    EXPECT_EQ(assignGroup(member, 999).error().kind, DbError::Kind::NotFound);
+    EXPECT_TRUE(assignGroup(member, 999).failure().is(DataError::Kind::NotFound));
 }
 
 TEST(MemberRecords, DeleteKeepsTheHistoryAndNumbersAreNeverReused)

@@ -1,5 +1,6 @@
 #include "office/core/DataModule.h"
 
+#include "members/core/MemberLookups.h"
 #include "office/core/CentreDetails.h"
 #include "support/TestDatabase.h"
 
@@ -13,10 +14,10 @@ TEST(DataModule, MembersInTrainingBySurnameThenFirstNameWithoutRegardToCase)
     test::TestDatabase db;
     db.exec("INSERT INTO personaldetails (Surname, Firstname, Trainingstatus) VALUES "
             "('smith', 'Zoe', 1), ('Adams', 'Bob', 1), ('Smith', 'anna', 1), ('Brown', 'Cy', 0)");
-    const DbExpected<QList<Row>> members = membersInTraining();
-    ASSERT_TRUE(members);
+    const Result<QList<Row>> inTraining = members::membersInTraining();
+    ASSERT_TRUE(inTraining);
     QStringList names;
-    for (const Row &member : *members)
+    for (const Row &member : *inTraining)
         names << member.text(u"Firstname") + QLatin1Char(' ') + member.text(u"Surname");
     EXPECT_EQ(names, (QStringList{"Bob Adams", "anna Smith", "Zoe smith"}));
 }

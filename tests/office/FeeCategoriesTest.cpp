@@ -81,7 +81,7 @@ TEST(FeeCategories, CountsEveryEntryThatCannotBeStored)
 TEST(FeeCategories, AddGoesLastAndDeleteClosesTheGap)
 {
     Fees fees;
-    const DbExpected<qint32> added =
+    const Result<qint32> added =
         storeFee(0, {QStringLiteral("E"), QStringLiteral("E1"), Money::fromUnits(0)});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(fees.order().last(), QStringLiteral("E:5"));

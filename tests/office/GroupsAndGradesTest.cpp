@@ -104,7 +104,7 @@ TEST(GradeSets, CountsEveryEntryThatCannotBeStored)
 TEST(GradeSets, AGradeGoesLastInItsGroupAndNeedsAGroup)
 {
     Grades grades;
-    const DbExpected<qint32> added =
+    const Result<qint32> added =
         storeGrade(2, 0, {QStringLiteral("Teacher"), QStringLiteral("10"), 7});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(grades.db

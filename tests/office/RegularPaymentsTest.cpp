@@ -39,7 +39,7 @@ TEST(RegularPayments, ACreditIsStoredPositiveAndADebitNegative)
 TEST(RegularPayments, StoresTheFieldsOfEachKind)
 {
     test::TestDatabase db;
-    const DbExpected<qint32> weekly =
+    const Result<qint32> weekly =
         storePayment(PaymentKind::Weekly, 0,
                      {QStringLiteral("Hall rent"), pounds(45), QStringLiteral("SUNDAY"),
                       QStringLiteral("DEBIT"), QString()});
@@ -56,7 +56,7 @@ TEST(RegularPayments, StoresTheFieldsOfEachKind)
     EXPECT_EQ(row.value(5).toInt(), 0);
     EXPECT_TRUE(row.value(6).isNull());
 
-    const DbExpected<qint32> monthly =
+    const Result<qint32> monthly =
         storePayment(PaymentKind::Monthly, 0,
                      {QStringLiteral("Insurance"), pounds(-45), QStringLiteral("09"),
                       QStringLiteral("CREDIT"), QStringLiteral("DD")});

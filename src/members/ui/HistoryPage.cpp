@@ -24,9 +24,6 @@ HistoryPage::HistoryPage(CurrentRow &member, const MemberEditorSettings &setting
       m_controls(new QWidget(this)), m_controlLayout(new QHBoxLayout(m_controls)),
       m_panel(new QGroupBox(this))
 {
-    // A failed read of the member's rows is shown, not left as an empty grid.
-    connect(&m_grid, &TableModel::readFailed, this,
-            [](const Failure &failure) { showFailure(failure); });
     m_grid.followMaster(member, fields::personaldetails::PersonalUnique, m_entry.memberField());
     showRead(m_grid.setSelect(Select(order)));
     m_view->setModel(&m_grid);

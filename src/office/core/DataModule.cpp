@@ -5,15 +5,6 @@
 
 namespace tolvane::office {
 
-Result<QList<Row>> membersInTraining()
-{
-    namespace member = fields::personaldetails;
-    return Table(tables::personaldetails)
-        .rows(Select()
-                  .where(member::Trainingstatus, true)
-                  .orderBy({member::Surname, member::Firstname}));
-}
-
 Result<QMap<members::RememberedField, QStringList>> rememberedTextsAtStart()
 {
     using members::RememberedField;

@@ -15,9 +15,6 @@
 
 namespace tolvane::office {
 
-// The members in training (Trainingstatus ticked), by surname, then first name.
-Result<QList<Row>> membersInTraining();
-
 // The remembered texts the main window loads when it is first shown: those of the account
 // transaction text, the town and the award description, each code's texts in the order they
 // were remembered. Post codes are loaded into no list.

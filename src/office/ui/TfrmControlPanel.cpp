@@ -3,6 +3,7 @@
 #include "frame/core/MakerWebAddress.h"
 #include "frame/ui/AboutBox.h"
 #include "labels/core/LabelPrintingStart.h"
+#include "members/core/MemberLookups.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
 #include "office/core/OfficeTables.h"
@@ -297,12 +298,12 @@ void TfrmControlPanel::btnMemberEnableEditClick()
 void TfrmControlPanel::btnRegisterEnableClick()
 {
     const WaitCursor waiting;
-    const Result<QList<Row>> members = membersInTraining();
-    if (!members) {
-        showFailure(members.failure());
+    const Result<QList<Row>> inTraining = members::membersInTraining();
+    if (!inTraining) {
+        showFailure(inTraining.failure());
         return;
     }
-    if (members->isEmpty()) {
+    if (inTraining->isEmpty()) {
         showError(QStringLiteral("There are no members to display [TL:L9838]"));
         return;
     }

@@ -37,9 +37,6 @@ public:
     // The failure; only when !ok().
     const Failure &failure() const { return *m_failure; }
 
-    // What the data layer said; only when !ok(). For code not yet reading failure().
-    const DataError &error() const { return m_failure->m_detail; }
-
 private:
     std::optional<Failure> m_failure;
 };
@@ -68,17 +65,8 @@ public:
     // Success or the failure, without the value.
     Result<> result() const { return ok() ? Result<>() : Result<>(failure()); }
 
-    // What the data layer said; only when !ok(). For code not yet reading failure().
-    const DataError &error() const { return failure().m_detail; }
-
 private:
     std::variant<T, Failure> m_state;
 };
-
-// The data layer's former names, kept only while folders still use them: remove them (and
-// error() above) once every folder uses Result and Failure.
-using DbError = DataError;
-using DbResult = Result<>;
-template <typename T> using DbExpected = Result<T>;
 
 } // namespace tolvane

@@ -34,8 +34,6 @@ public:
     bool ok() const { return m_started.ok(); }
     explicit operator bool() const { return ok(); }
     const Failure &failure() const { return m_started.failure(); }
-    // What the data layer said; for code not yet reading failure(). Remove with DbError.
-    const DataError &error() const { return m_started.error(); }
 
     // Makes the writes permanent (the outermost scope) and ends the scope. Fails, after
     // rolling back, when the commit is refused or an inner scope ended without a commit.
