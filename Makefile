@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 PROGRAM ?= rosterva
 JOBS ?= $(shell nproc)
+# CI turns warnings into errors (CI=true is set for its runs).
+WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: setup configure build run test bench clean
 
@@ -9,7 +11,7 @@ setup:
 	@scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

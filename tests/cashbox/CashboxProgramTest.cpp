@@ -1,6 +1,7 @@
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/CashboxStart.h"
 #include "cashbox/ui/TfrmControlPanel.h"
+#include "frame/ui/ClosingQuestion.h"
 #include "platform/core/Messages.h"
 #include "storage/core/SqliteTableEngine.h"
 #include "support/ScopedEnvironment.h"
@@ -150,6 +151,7 @@ TEST(CashboxProgram, ClosingAsksFirst)
     test::TestDatabase db;
     ScopedRecordingMessages messages({Answer::No, Answer::Yes});
     TfrmControlPanel window(QString(), {QStringLiteral("PDF")}, QString());
+    installClosingQuestion(&window, programs::cashbox());
     window.show();
     window.findChild<QAction *>(QStringLiteral("Exit1"))->trigger();
     EXPECT_TRUE(window.isVisible());

@@ -1,5 +1,9 @@
 #include "frame/ui/ProgramStart.h"
 
+#include "frame/ui/ClosingQuestion.h"
+#include "frame/ui/PrinterCheck.h"
+#include "support/ScopedEnvironment.h"
+
 #include "support/FakeTableEngine.h"
 #include "platform/core/Messages.h"
 #include "storage/core/Database.h"
@@ -9,6 +13,7 @@
 #include "support/TempInstallation.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -17,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -209,7 +215,7 @@ TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
         const int exitCode =
             runDatabaseProgram(c.identity, FakeTableEngine::factory(log, c.script), testProgram());
 
-        EXPECT_NE(exitCode, 0);
+        EXPECT_EQ(exitCode, exitStatus(ExitCode::TableCheckFailed));
         EXPECT_EQ(messages.texts(), c.messages);
         EXPECT_EQ(messages.entries().last().kind, MessageKind::Error);
         EXPECT_FALSE(messages.progressWindowUp.last());
@@ -283,4 +289,73 @@ TEST_F(ProgramStartTest, TheSuitesOwnEngineMakesTheTablesBeforeTheFirstWindow)
                       .canonicalFilePath());
     }
     closeDatabase();
+}
+
+TEST_F(ProgramStartTest, EachFailedStartUpCheckEndsWithTheCodeOfItsCause)
+{
+    const auto refuse = [] { return false; };
+    struct Case
+    {
+        const char *name;
+        StartStep check;
+        ExitCode code;
+    };
+    ScopedEnvironment noPrinters("TOLVANE_PRINTERS", QByteArray());
+    const QList<Case> cases = {
+        {"no printer", printerCheck(), ExitCode::NoPrinter},
+        {"another check", StartStep::check(refuse), ExitCode::StartCheckFailed},
+        {"tables not opened", StartStep::check(refuse, ExitCode::TablesNotOpened),
+         ExitCode::TablesNotOpened},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenAwareMessages messages;
+        ProgramStart start(programs::cashbox(),
+                           FakeTableEngine::factory(log, {.reports = healthyRun()}));
+        program = &start;
+        EXPECT_FALSE(start.start({StartStep::bar(20), c.check, window("main")}));
+        EXPECT_EQ(start.exitCode(), exitStatus(c.code));
+    }
+}
+
+TEST_F(ProgramStartTest, TheMainWindowAsksTheProgramsClosingQuestion)
+{
+    ScreenAwareMessages messages({Answer::No, Answer::Yes});
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun()}));
+    program = &start;
+    ASSERT_TRUE(start.start(testProgram()));
+    QWidget *main = start.mainWindow();
+    main->show();
+
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->close());
+    ASSERT_EQ(messages.entries().size(), 2);
+    EXPECT_EQ(messages.texts().first(), QStringLiteral("Close ZE Ziravud?"));
+    EXPECT_EQ(messages.entries().first().defaultButton, Answer::No);
+}
+
+TEST_F(ProgramStartTest, AFailedCheckNamesItsCauseOnStandardErrorNotInTheBox)
+{
+    ScreenAwareMessages messages;
+    const QString cause = QStringLiteral("Unable to write data/tolvane.db: the folder is read-only");
+    const QString errors = installation.filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    ASSERT_NE(std::freopen(qPrintable(errors), "w", stderr), nullptr);
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun(), .errorText = cause}));
+    program = &start;
+    const bool started = start.start(testProgram());
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("There was a problem checking tables [splash:046]")});
+    QFile written(errors);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLocal8Bit(written.readAll()).contains(cause));
 }

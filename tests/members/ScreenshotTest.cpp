@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/Pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -45,15 +46,15 @@ TEST(MemberEditorScreens, SummaryPersonalAndGradePagesPaint)
     f.open();
     f.editor->resize(1000, 560);
     auto *pages = f.editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << "summary";
     const QPixmap summary = f.editor->grab();
     f.click("btnEditRec");
     ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPersonal"));
+    EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << "personal";
     const QPixmap personal = f.editor->grab();
     pages->setCurrentWidget(f.editor->findChild<QWidget *>(QStringLiteral("TabSheetGrade")));
+    EXPECT_EQ(undrawnTexts(*f.editor), QStringList()) << "grade";
     const QPixmap grade = f.editor->grab();
-    EXPECT_FALSE(summary.isNull());
-    EXPECT_FALSE(personal.isNull());
-    EXPECT_FALSE(grade.isNull());
     const QByteArray folder = qgetenv("TOLVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         summary.save(QString::fromLocal8Bit(folder) + QStringLiteral("/member-summary.png"));

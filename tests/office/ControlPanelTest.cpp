@@ -1,4 +1,5 @@
 #include "OfficeFixture.h"
+#include "frame/ui/ClosingQuestion.h"
 #include "office/ui/ControlPanelPages.h"
 
 #include <QAction>
@@ -105,6 +106,7 @@ TEST_F(ControlPanel, ATableThatDoesNotOpenEndsTheProgramAtTheFirstShowing)
 TEST_F(ControlPanel, ClosingAsksAndOnlyYesCloses)
 {
     auto window = showWindow();
+    installClosingQuestion(window.get(), programs::memberOffice());
     messages.addAnswers({Answer::No});
     window->close();
     EXPECT_TRUE(window->isVisible());

@@ -1,4 +1,5 @@
 #include "OfficeFixture.h"
+#include "support/Pictures.h"
 
 #include <QPixmap>
 #include <QTabWidget>
@@ -27,6 +28,7 @@ TEST_F(OfficeFixture, TheHomeUtilitiesAndMemberPagesPaint)
             "'2009-03-21', 'J', '0113 496 0123', 'mary.ann@example.com', '2021-09-04', "
             "'2027-03-31', 1, 1, 'Junior Karate', 'Yellow', 2, 30, 1, 'Family')");
     auto window = showWindow();
+    EXPECT_EQ(undrawnTexts(*window), QStringList()) << "home";
     const QPixmap home = window->grab();
     click(*window, "btnUtilEnable");
     QTabWidget *tabs = window->PageControl2();
@@ -34,12 +36,12 @@ TEST_F(OfficeFixture, TheHomeUtilitiesAndMemberPagesPaint)
     auto *groups = child<QComboBox>(*window, "cbGradeGroupSelect");
     groups->setCurrentIndex(1);
     Q_EMIT groups->activated(1);
+    EXPECT_EQ(undrawnTexts(*window), QStringList()) << "grades";
     const QPixmap grades = window->grab();
     click(*window, "btnGradeEditDisable");
     click(*window, "btnMemberEnableEdit");
+    EXPECT_EQ(undrawnTexts(*window), QStringList()) << "member summary";
     const QPixmap member = window->grab();
-    for (const QPixmap &picture : {home, grades, member})
-        EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(messages.entries().isEmpty());
     const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
     if (!folder.isEmpty()) {

@@ -4,12 +4,15 @@
 #include "platform/ui/ReportPainter.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/ui/ShowReport.h"
+#include "support/Pictures.h"
 #include "support/TempInstallation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -112,6 +115,33 @@ TEST(ReportOutput, BarCodesOnAPageDecodeToTheirTexts)
     const QString file = installation.filePath("barcodes.pdf");
     ASSERT_TRUE(writePdf(layoutReport(report), file));
     EXPECT_EQ(test::decodeBarcodes(file), QStringList({"00000042", "900000042"}));
+}
+
+// The painted page holds ink inside every item of its page model and nothing outside them, so
+// what a person sees is what the model (which the other tests read) says.
+TEST(ReportOutput, APaintedPageShowsItsModelAndNothingElse)
+{
+    const double pixelsPerMm = 4;
+    const ReportPages pages = layoutReport(sampleReport(Orientation::Portrait));
+    ASSERT_FALSE(pages.pages.isEmpty());
+    QImage picture(QSize(210 * pixelsPerMm, 297 * pixelsPerMm), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paintPage(painter, pages.pages.first(), pixelsPerMm);
+    painter.end();
+
+    QImage blanked = picture;
+    QPainter blank(&blanked);
+    for (const PlacedItem &item : pages.pages.first().items) {
+        const QRectF place(item.rect.topLeft() * pixelsPerMm, item.rect.size() * pixelsPerMm);
+        if (!item.text.isEmpty()) {
+            EXPECT_TRUE(test::hasInk(picture, place.toAlignedRect()))
+                << "not drawn: " << item.text.toStdString();
+        }
+        blank.fillRect(place.adjusted(-2, -2, 2, 2), Qt::white);
+    }
+    blank.end();
+    EXPECT_FALSE(test::hasInk(blanked, blanked.rect())) << "ink where the model has no item";
 }
 
 TEST(ReportOutput, PrintingToANameThatIsNoQueueWritesIntoPrintouts)

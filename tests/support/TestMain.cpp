@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +35,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A report goes to files, never to the modal preview, unless a test asks otherwise: a
+    // preview left open would hold the test until its time-out.
+    QTemporaryDir reports;
+    if (!qEnvironmentVariableIsSet("TOLVANE_REPORT_DIR"))
+        qputenv("TOLVANE_REPORT_DIR", reports.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     previousHandler = qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();

@@ -49,7 +49,8 @@ QList<StartStep> cashboxStartSteps()
         }),
         StartStep::bar(80),
         StartStep::bar(90),
-        StartStep::check([window] { return *window && (*window)->FormShow(); }),
+        StartStep::check([window] { return *window && (*window)->FormShow(); },
+                        ExitCode::TablesNotOpened),
     };
 }
 

@@ -4,7 +4,6 @@
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskPickers.h"
 #include "cashbox/core/DeskTotals.h"
-#include "cashbox/core/DymoCheck.h"
 #include "cashbox/core/MemberBooking.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
@@ -20,9 +19,9 @@
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/WebAddressOpener.h"
+#include "labels/core/LabelPrintingStart.h"
 #include "frame/ui/AboutBox.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -146,13 +145,11 @@ void TfrmControlPanel::showPage(QWidget *page)
 
 void TfrmControlPanel::checkDymo(const QStringList &printers)
 {
-    m_dymo = !dymoPrinter(printers).isEmpty();
-    if (m_dymo) {
-        const QStringList problems = missingLabelFiles(m_defaultDirectory);
-        for (const QString &problem : problems)
-            showError(problem);
-        m_dymo = problems.isEmpty();
-    }
+    const labels::LabelPrintingStart start = labels::startLabelPrinting(
+        dymoPrinter(printers), m_defaultDirectory, labels::LabelMessages::cashbox());
+    for (const QString &problem : start.messages)
+        showError(problem);
+    m_dymo = start.available;
     m_booking->bookingIn()->button("btnPrePurchase")->setEnabled(m_dymo);
     m_home->showDymoAvailable(m_dymo);
 }
@@ -197,14 +194,6 @@ void TfrmControlPanel::btnCashBookClick()
     showPage(m_booking);
     m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
     QGuiApplication::restoreOverrideCursor();
-}
-
-void TfrmControlPanel::closeEvent(QCloseEvent *event)
-{
-    if (askYesNo(QStringLiteral("Close TL Cashbox?")))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmControlPanel::Exit1Click()

@@ -67,7 +67,6 @@ public:
     void showMemberRecords();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenu();

@@ -13,7 +13,7 @@ StartStep printerCheck()
         showError(QStringLiteral(
             "Unable to continue because there are no printers installed [KVD:L0750]"));
         return false;
-    });
+    }, ExitCode::NoPrinter);
 }
 
 } // namespace tolvane

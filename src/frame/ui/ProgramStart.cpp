@@ -1,14 +1,17 @@
 #include "frame/ui/ProgramStart.h"
 
 #include "platform/core/Messages.h"
+#include "platform/ui/PlatformEnvironment.h"
 #include "storage/core/Database.h"
 #include "storage/core/SqliteTableEngine.h"
+#include "frame/ui/ClosingQuestion.h"
 #include "frame/ui/TFormStatus.h"
 #include "frame/ui/Tfrmsplash.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <cstdio>
 
 namespace tolvane {
 
@@ -66,23 +69,28 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     m_splash = new Tfrmsplash(m_identity.nameShown, m_identity.colour);
     m_splash->show();
 
-    // Whatever went wrong, the user is told the same; the details stay with the engine.
-    const auto checkFailed = [this] {
+    // Whatever went wrong, the user is told the same; the cause goes to standard error, where
+    // whoever looks after the installation can read it.
+    const auto checkFailed = [this](const QString &cause) {
+        if (!cause.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(cause));
         m_splash->hide();
         showError(m_identity.checkFailedMessage());
         delete m_splash.data();
-        m_exitCode = CheckFailedExitCode;
+        m_exitCode = ExitCode::TableCheckFailed;
         return false;
     };
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
-    if (!CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress}).ok())
-        return checkFailed();
+    if (const TableCheckResult check =
+            CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
+        !check.ok())
+        return checkFailed(check.message());
 
     // The engine leaves the tables as they are now; the program works on them through the one
     // connection from here on.
     QString openError;
     if (!openDatabase(dataFolder, &openError).isValid())
-        return checkFailed();
+        return checkFailed(openError);
 
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);
@@ -93,7 +101,7 @@ bool ProgramStart::start(const QList<StartStep> &steps)
             m_splash->setBarPosition(step.barPosition);
         if (step.require && !step.require()) {
             delete m_splash.data();
-            m_exitCode = StartCheckFailedExitCode;
+            m_exitCode = step.failure;
             return false;
         }
         if (!step.create)
@@ -103,15 +111,17 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         if (!m_mainWindow && object && object->isWidgetType())
             m_mainWindow = static_cast<QWidget *>(object);
     }
-    if (m_mainWindow)
+    if (m_mainWindow) {
         new FirstPaint(m_mainWindow, m_splash);
+        installClosingQuestion(m_mainWindow, m_identity);
+    }
     return true;
 }
 
 int ProgramStart::exec()
 {
     if (!m_mainWindow)
-        return m_exitCode;
+        return exitCode();
     m_mainWindow->show();
     return QApplication::exec();
 }
@@ -129,6 +139,17 @@ int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &
 {
     return runDatabaseProgram(
         identity, [] { return std::make_unique<SqliteTableEngine>(); }, steps);
+}
+
+int runProgram(int argc, char **argv, const ProgramIdentity &identity,
+               const std::function<QList<StartStep>()> &makeSteps)
+{
+    QApplication application(argc, argv);
+    if (const QStringList problems = installPlatformFromEnvironment(); !problems.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problems.join(QLatin1Char('\n'))));
+        return exitStatus(ExitCode::BadEnvironment);
+    }
+    return runDatabaseProgram(identity, makeSteps());
 }
 
 } // namespace tolvane

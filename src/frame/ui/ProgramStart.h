@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/core/ExitCode.h"
 #include "frame/core/TableCheck.h"
 #include "frame/ui/ProgramIdentity.h"
 #include "frame/ui/Tfrmsplash.h"
@@ -15,8 +16,8 @@ namespace tolvane {
 
 // One step of a program's start after the table check: move the splash bar (when a position
 // is given), then create an object (when a maker is given), or run a start-up check that ends
-// the program when it fails (the check shows its own message). The first window created is the
-// program's main window; data modules are plain objects.
+// the program with its exit code when it fails (the check shows its own message). The first
+// window created is the program's main window; data modules are plain objects.
 struct StartStep
 {
     static constexpr int KeepBar = -1;
@@ -24,15 +25,17 @@ struct StartStep
     int barPosition = KeepBar;
     std::function<QObject *()> create;
     std::function<bool()> require;
+    ExitCode failure = ExitCode::StartCheckFailed;
 
     static StartStep bar(int position) { return {position, {}, {}}; }
     static StartStep make(std::function<QObject *()> maker)
     {
         return {KeepBar, std::move(maker), {}};
     }
-    static StartStep check(std::function<bool()> passes)
+    static StartStep check(std::function<bool()> passes,
+                           ExitCode failure = ExitCode::StartCheckFailed)
     {
-        return {KeepBar, {}, std::move(passes)};
+        return {KeepBar, {}, std::move(passes), failure};
     }
 };
 
@@ -46,9 +49,6 @@ struct StartStep
 class ProgramStart
 {
 public:
-    static constexpr int CheckFailedExitCode = 1;
-    static constexpr int StartCheckFailedExitCode = 2;
-
     ProgramStart(ProgramIdentity identity, TableEngineFactory makeEngine);
     ~ProgramStart();
     ProgramStart(const ProgramStart &) = delete;
@@ -56,7 +56,7 @@ public:
 
     // False when the table check or a start-up check failed; exitCode() is then non-zero.
     bool start(const QList<StartStep> &steps);
-    int exitCode() const { return m_exitCode; }
+    int exitCode() const { return exitStatus(m_exitCode); }
 
     QWidget *mainWindow() const { return m_mainWindow; }
     // The splash window until the main window's first paint frees it.
@@ -71,7 +71,7 @@ private:
     QPointer<Tfrmsplash> m_splash;
     QList<QPointer<QObject>> m_created;
     QPointer<QWidget> m_mainWindow;
-    int m_exitCode = 0;
+    ExitCode m_exitCode = ExitCode::Normal;
 };
 
 // A database program's main block: start, then run the event loop; the exit code.
@@ -79,5 +79,11 @@ int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory
                        const QList<StartStep> &steps);
 // The same with the suite's own table engine.
 int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps);
+
+// Every database program's main(): the application, the platform as the environment sets it
+// (ExitCode::BadEnvironment, with the problems on standard error, when it cannot be used),
+// then the start with the steps made once the application exists, and the event loop.
+int runProgram(int argc, char **argv, const ProgramIdentity &identity,
+               const std::function<QList<StartStep>()> &makeSteps);
 
 } // namespace tolvane

@@ -1,8 +1,8 @@
 #include "office/ui/TfrmControlPanel.h"
 
+#include "labels/core/LabelPrintingStart.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
-#include "office/core/LabelPrintingStart.h"
 #include "office/core/OfficeTables.h"
 #include "office/ui/ControlPanelPages.h"
 #include "office/ui/TCentreDetailsEditor.h"
@@ -24,7 +24,6 @@
 #include "frame/ui/AboutBox.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLayout>
@@ -202,7 +201,8 @@ void TfrmControlPanel::buildMenus()
 void TfrmControlPanel::startLabelPrinting()
 {
     const QString printer = dymoPrinter();
-    const LabelPrintingStart start = office::startLabelPrinting(printer, m_defaultDirectory);
+    const labels::LabelPrintingStart start = labels::startLabelPrinting(
+        printer, m_defaultDirectory, labels::LabelMessages::memberOffice());
     for (const QString &message : start.messages)
         showError(message);
     if (start.available)
@@ -228,7 +228,6 @@ void TfrmControlPanel::showEvent(QShowEvent *event)
     m_shown = true;
     if (!firstShowing()) {
         // The program ends once its event loop runs; until then nothing else happens here.
-        m_ending = true;
         QMetaObject::invokeMethod(this, &TfrmControlPanel::endProgram, Qt::QueuedConnection);
     }
 }
@@ -279,14 +278,6 @@ void TfrmControlPanel::endProgram()
 {
     hide();
     QCoreApplication::exit(TablesNotOpenedExitCode);
-}
-
-void TfrmControlPanel::closeEvent(QCloseEvent *event)
-{
-    if (m_ending || askYesNo(QStringLiteral("Close ZE Ziravud?"), Answer::No))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmControlPanel::LoadGroupPickers(members::GroupTypeFilter filter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/core/ExitCode.h"
 #include "members/core/ReferencePickers.h"
 #include "office/core/DataModule.h"
 #include "office/ui/SharedPickers.h"
@@ -40,7 +41,7 @@ class TfrmControlPanel : public QMainWindow
 
 public:
     // Exit code of a start that found a table it could not open.
-    static constexpr int TablesNotOpenedExitCode = 3;
+    static constexpr int TablesNotOpenedExitCode = exitStatus(ExitCode::TablesNotOpened);
 
     explicit TfrmControlPanel(QWidget *parent = nullptr);
 
@@ -98,7 +99,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildPages();
@@ -137,7 +137,6 @@ private:
     QMap<members::RememberedField, QStringList> m_rememberedTexts;
     QStringList m_stockCategories;
     bool m_shown = false;
-    bool m_ending = false;
 };
 
 } // namespace tolvane::office
