@@ -171,6 +171,6 @@ TEST(DefinitionScript, EveryHeaderAnnouncesTheEntriesThatFollow)
         checks += header[6].integer;
     }
     EXPECT_EQ(fields, 352);
-    EXPECT_EQ(indexes, 108);
+    EXPECT_EQ(indexes, 110);
     EXPECT_EQ(checks, 63);
 }

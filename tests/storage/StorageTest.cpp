@@ -25,7 +25,7 @@ TEST(Storage, EveryDefinitionCreatesItsTableAndIndexes)
                 ++indexes;
             }
         }
-        EXPECT_EQ(indexes, 71);
+        EXPECT_EQ(indexes, 73);
     }
     closeDatabase();
 }

@@ -19,9 +19,9 @@ TEST(TableDefinitions, TotalsOverAllTables)
     }
     EXPECT_EQ(tableDefinitions().size(), 37);
     EXPECT_EQ(fields, 352);
-    EXPECT_EQ(indexes, 108);
+    EXPECT_EQ(indexes, 110);
     EXPECT_EQ(checks, 63);
-    EXPECT_EQ(secondary, 71);
+    EXPECT_EQ(secondary, 73);
 }
 
 TEST(TableDefinitions, PerTableCounts)
@@ -33,7 +33,7 @@ TEST(TableDefinitions, PerTableCounts)
     };
     // Every table, in the order of the table list.
     const Case cases[] = {
-        {"accounts.DB", 16, 4, 9},
+        {"accounts.DB", 16, 5, 9},
         {"autocomplete.DB", 3, 2, 0},
         {"awards.DB", 6, 3, 1},
         {"calender.DB", 7, 3, 1},
@@ -68,7 +68,7 @@ TEST(TableDefinitions, PerTableCounts)
         {"suppliers.DB", 10, 2, 0},
         {"tempgrade.DB", 7, 2, 2},
         {"temporary.DB", 6, 2, 0},
-        {"till.DB", 5, 1, 2},
+        {"till.DB", 5, 2, 2},
         {"tillarchive.DB", 6, 3, 0},
     };
     ASSERT_EQ(std::size(cases), size_t(tableDefinitions().size()));

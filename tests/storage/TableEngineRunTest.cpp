@@ -50,7 +50,7 @@ TEST_F(TableEngineRun, EmptyFolderCreatesEveryTableAndASecondRunOnlyVerifies)
         indexes << query.value(0).toString();
     expectedIndexes.sort(Qt::CaseInsensitive);
     indexes.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(indexes.size(), 71);
+    EXPECT_EQ(indexes.size(), 73);
     EXPECT_EQ(indexes, expectedIndexes);
 
     const int schemaVersion = scalar(QStringLiteral("PRAGMA schema_version")).toInt();

@@ -21,9 +21,11 @@ QString drawCode()
 
 DbExpected<bool> inUse(const QString &code)
 {
-    for (const auto &[table, field] :
-         {std::pair{u"accounts", u"RandomCode"}, std::pair{u"till", u"TillRandomCode"}}) {
-        const DbExpected<int> found = Table(table).count(Select().where(field, code));
+    // Looked up by key in the code's index: a scan of the accounts of ten years would hold the
+    // write lock of a close for seconds.
+    for (const auto &[table, index] :
+         {std::pair{u"accounts", u"idxRandomCode"}, std::pair{u"till", u"idxTillRandomCode"}}) {
+        const DbExpected<int> found = Table(table).count(Select(index).key({code}));
         if (!found)
             return found.error();
         if (*found > 0)

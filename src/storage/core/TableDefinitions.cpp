@@ -88,6 +88,8 @@ const QList<TableDefinition> &tableDefinitions()
              {"idxDate", {6}, IndexSecondary},
              {"idxYMD", {2, 3, 4}, IndexSecondary},
              {"idxYMD_crdr", {2, 3, 4, 7}, IndexSecondary},
+             // Every new transaction code is looked up before it is used.
+             {"idxRandomCode", {16}, IndexSecondary},
          },
          {
              {2, true, std::nullopt, std::nullopt, std::nullopt},
@@ -911,6 +913,7 @@ const QList<TableDefinition> &tableDefinitions()
          },
          {
              {"", {1}, IndexPrimary},
+             {"idxTillRandomCode", {5}, IndexSecondary},
          },
          {
              {3, false, CheckValue::number(0), std::nullopt, CheckValue::number(0)},
