@@ -166,7 +166,7 @@ private:
     Prepared m_begin{QStringLiteral("BEGIN IMMEDIATE")};
     Prepared m_commit{QStringLiteral("COMMIT")};
     Prepared m_bookings{QStringLiteral(
-        "SELECT * FROM cashbook WHERE CbClubnumber = ? AND CbYear = ? AND CAST(CbMonth AS "
+        "SELECT * FROM cashbook WHERE CbClubnumber = ? AND CbYear COLLATE NOCASE = ? AND CAST(CbMonth AS "
         "INTEGER) = ? AND CAST(CbDay AS INTEGER) = ? ORDER BY CbSurname COLLATE NOCASE, "
         "CbFirstname COLLATE NOCASE, CbUnique")};
     Prepared m_classCount{
@@ -185,13 +185,13 @@ private:
     Prepared m_lessons{QStringLiteral(
         "UPDATE cbextras SET NumLessons = max(NumLessons - 1, 0) WHERE PersonalUnique = ?")};
     Prepared m_register{QStringLiteral(
-        "SELECT Registerunique FROM register WHERE RegPersonUnique = ? AND RegYear = ? AND "
-        "RegMonth = ?")};
+        "SELECT Registerunique FROM register WHERE RegPersonUnique = ? AND RegYear COLLATE "
+        "NOCASE = ? AND RegMonth COLLATE NOCASE = ?")};
     Prepared m_gradeTot{QStringLiteral(
         "UPDATE personaldetails SET GradeTot = max(GradeTot - 1, 0) WHERE PersonalUnique = ?")};
     Prepared m_delete{QStringLiteral("DELETE FROM cashbook WHERE CbUnique = ?")};
-    Prepared m_accountCode{QStringLiteral("SELECT count(*) FROM accounts WHERE RandomCode = ?")};
-    Prepared m_tillCode{QStringLiteral("SELECT count(*) FROM till WHERE TillRandomCode = ?")};
+    Prepared m_accountCode{QStringLiteral("SELECT count(*) FROM accounts WHERE RandomCode COLLATE NOCASE = ?")};
+    Prepared m_tillCode{QStringLiteral("SELECT count(*) FROM till WHERE TillRandomCode COLLATE NOCASE = ?")};
 };
 
 } // namespace

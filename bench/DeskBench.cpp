@@ -112,21 +112,22 @@ private:
     Prepared m_extras{QStringLiteral("SELECT * FROM cbextras WHERE PersonalUnique = ?")};
     Prepared m_owed{QStringLiteral("SELECT count(*) FROM cbowing WHERE CbPerson = ?")};
     Prepared m_booked{QStringLiteral(
-        "SELECT * FROM cashbook WHERE CbPerson = ? AND CbYear = ? AND CbMonth = ? AND CbDay = ? "
-        "AND CbClubnumber = ?")};
+        "SELECT * FROM cashbook WHERE CbPerson = ? AND CbYear COLLATE NOCASE = ? AND CbMonth "
+        "COLLATE NOCASE = ? AND CbDay COLLATE NOCASE = ? AND CbClubnumber = ?")};
     Prepared m_fee{QStringLiteral("SELECT * FROM fees WHERE UniQ = ?")};
     Prepared m_lastTrain{
         QStringLiteral("UPDATE cbextras SET LastTrainDate = ? WHERE Counter = ?")};
     Prepared m_booking{QStringLiteral(
         "INSERT INTO cashbook (CbYear, CbMonth, CbDay, CbPerson, CbCode, CbClubnumber, "
         "CbFirstname, CbSurname, CbMoneyValue, CbOwesMoney) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")};
-    Prepared m_accountCode{QStringLiteral("SELECT count(*) FROM accounts WHERE RandomCode = ?")};
-    Prepared m_tillCode{QStringLiteral("SELECT count(*) FROM till WHERE TillRandomCode = ?")};
+    Prepared m_accountCode{QStringLiteral("SELECT count(*) FROM accounts WHERE RandomCode COLLATE NOCASE = ?")};
+    Prepared m_tillCode{QStringLiteral("SELECT count(*) FROM till WHERE TillRandomCode COLLATE NOCASE = ?")};
     Prepared m_till{QStringLiteral(
         "INSERT INTO till (TillItemDesc, TillItemNumber, TillItemCost, TillRandomCode) "
         "VALUES ('Session Fees', 1, ?, ?)")};
     Prepared m_owedOfDay{QStringLiteral(
-        "SELECT * FROM cbowing WHERE CbPerson = ? AND CbYear = ? AND CbMonth = ? AND CbDay = ?")};
+        "SELECT * FROM cbowing WHERE CbPerson = ? AND CbYear COLLATE NOCASE = ? AND CbMonth "
+        "COLLATE NOCASE = ? AND CbDay COLLATE NOCASE = ?")};
     Prepared m_owing{QStringLiteral(
         "INSERT INTO cbowing (CbYear, CbMonth, CbDay, CbPerson, CbCode, CbClubnumber, "
         "CbFirstname, CbSurname, CbMoneyValue) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")};
