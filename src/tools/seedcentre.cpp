@@ -40,10 +40,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "seedcentre: %s\n", qPrintable(error));
         return 1;
     }
-    const DbExpected<bool> seeded = office::seedCentreDetails(QString::fromLocal8Bit(argv[2]));
+    const Result<bool> seeded = office::seedCentreDetails(QString::fromLocal8Bit(argv[2]));
     closeDatabase();
     if (!seeded) {
-        std::fprintf(stderr, "seedcentre: %s\n", qPrintable(seeded.error().text));
+        std::fprintf(stderr, "seedcentre: %s\n", qPrintable(seeded.failure().text()));
         return 1;
     }
     if (*seeded)

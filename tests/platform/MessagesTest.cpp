@@ -14,3 +14,17 @@ TEST(Messages, RecorderAnswersFromItsScriptThenNo)
                                              QStringLiteral("third")}));
     EXPECT_EQ(recorder.entries()[1].defaultButton, Answer::No);
 }
+
+TEST(Messages, AFailureIsShownWithItsMessageInTheBoxOfItsKind)
+{
+    ScopedRecordingMessages recorder;
+    const DataError refused{DataError::Kind::Required, QStringLiteral("clubnames"),
+                            QStringLiteral("Clubname"), QStringLiteral("Clubname is required")};
+    showFailure(Failure(refused).withMessage(QStringLiteral("Enter a name [OF:L0100]")));
+    showFailure(Failure::information(QStringLiteral("No member found [CB:L0230]")));
+    ASSERT_EQ(recorder.entries().size(), 2);
+    EXPECT_EQ(recorder.entries()[0].kind, MessageKind::Error);
+    EXPECT_EQ(recorder.entries()[0].text, QStringLiteral("Enter a name [OF:L0100]"));
+    EXPECT_EQ(recorder.entries()[1].kind, MessageKind::Information);
+    EXPECT_EQ(recorder.entries()[1].text, QStringLiteral("No member found [CB:L0230]"));
+}

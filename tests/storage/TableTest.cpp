@@ -1,5 +1,6 @@
 #include "storage/core/Table.h"
 
+#include "support/CapturedWarnings.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +234,12 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
         if (c.update) {
             ASSERT_TRUE(groups.post(group).ok());
         }
-        group.set(QString::fromLatin1(c.field), c.value);
+        {
+            // Naming a field the table does not have is reported at once, not only on posting.
+            test::CapturedWarnings warnings;
+            group.set(QString::fromLatin1(c.field), c.value);
+            EXPECT_EQ(warnings.texts().size(), c.kind == DbError::Kind::UnknownField ? 1 : 0);
+        }
 
         const DbExpected<qint32> posted = groups.post(group);
 

@@ -37,25 +37,48 @@ void CurrentRow::gridRead()
         load(rows == 0 ? -1 : qBound(0, m_position, rows - 1));
 }
 
+// A field the row's table does not have is a fault of the program: the row warns of it.
+void CurrentRow::setValue(Field field, const QVariant &value)
+{
+    if (hasRow())
+        setValueAt(m_row.indexOf(field), value);
+}
+
 void CurrentRow::setValue(QStringView field, const QVariant &value)
 {
-    if (!hasRow() || !m_row.hasField(field))
+    if (hasRow())
+        setValueAt(m_row.indexOf(field), value);
+}
+
+void CurrentRow::setValueAt(int index, const QVariant &value)
+{
+    if (index < 0)
         return;
-    const QVariant before = m_row.value(field);
-    m_row.set(field, value);
-    const QVariant after = m_row.value(field);
+    const QVariant before = m_row.at(index);
+    m_row.setAt(index, value);
+    const QVariant &after = m_row.at(index);
     if (after != before || after.isNull() != before.isNull())
-        Q_EMIT valueChanged(m_row.table()->field(field)->name);
+        Q_EMIT valueChanged(m_row.table()->fields.at(index).name);
+}
+
+void CurrentRow::takeStoredValue(Field field, const QVariant &value)
+{
+    if (hasRow())
+        takeStoredValueAt(m_row.indexOf(field), value);
 }
 
 void CurrentRow::takeStoredValue(QStringView field, const QVariant &value)
 {
-    const TableDefinition *table = m_row.table();
-    const int number = table ? table->fieldNumber(field) : 0;
-    if (!hasRow() || number == 0)
+    if (hasRow())
+        takeStoredValueAt(m_row.indexOf(field), value);
+}
+
+void CurrentRow::takeStoredValueAt(int index, const QVariant &value)
+{
+    if (index < 0)
         return;
-    m_row.load(number - 1, value);
-    Q_EMIT valueChanged(table->fields.at(number - 1).name);
+    m_row.load(index, value);
+    Q_EMIT valueChanged(m_row.table()->fields.at(index).name);
 }
 
 bool CurrentRow::moveTo(int position)
@@ -102,13 +125,13 @@ void CurrentRow::insert()
     Q_EMIT rowChanged();
 }
 
-DbResult CurrentRow::post()
+Result<> CurrentRow::post()
 {
     if (!isModified())
         return {};
-    const DbExpected<qint32> posted = m_model.table().post(m_row);
+    const Result<qint32> posted = m_model.table().post(m_row);
     if (!posted)
-        return posted.error();
+        return posted.failure();
     m_inserting = false;
     return m_model.refresh();
 }

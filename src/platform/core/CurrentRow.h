@@ -26,7 +26,9 @@ public:
 
     // The row with the changes made so far (all fields empty when there is no row).
     const Row &row() const { return m_row; }
+    QVariant value(Field field) const { return m_row.value(field); }
     QVariant value(QStringView field) const { return m_row.value(field); }
+    void setValue(Field field, const QVariant &value);
     void setValue(QStringView field, const QVariant &value);
     bool isModified() const { return m_inserting || m_row.isChanged(); }
     bool isInserting() const { return m_inserting; }
@@ -34,6 +36,7 @@ public:
     // into the buffer without counting it as a change, so that neither a later post nor a
     // cancel of the other changes writes or brings back the old value. Read the grid again
     // first, so that a cancel shows the stored row.
+    void takeStoredValue(Field field, const QVariant &value);
     void takeStoredValue(QStringView field, const QVariant &value);
 
     // Navigation; false when refused (changes pending) or when there is no such row.
@@ -47,7 +50,7 @@ public:
     // Starts a new row holding the table's defaults.
     void insert();
     // Writes the changes (validity checks first) and reads the grid again.
-    DbResult post();
+    Result<> post();
     // Drops the changes, or the new row, and shows the current row as stored.
     void cancel();
 
@@ -59,6 +62,8 @@ Q_SIGNALS:
 
 private:
     void load(int position);
+    void setValueAt(int index, const QVariant &value);
+    void takeStoredValueAt(int index, const QVariant &value);
     void gridRead();
 
     TableModel &m_model;

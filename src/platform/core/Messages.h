@@ -1,17 +1,13 @@
 #pragma once
 
+#include "storage/core/Failure.h"
+#include "storage/core/MessageKind.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace tolvane {
-
-enum class MessageKind
-{
-    Error,
-    Information,
-    Warning,
-};
 
 enum class Answer
 {
@@ -51,6 +47,11 @@ inline void showInformation(const QString &text)
 inline void showWarning(const QString &text)
 {
     messages().show(MessageKind::Warning, text);
+}
+// Shows why an operation failed: its message in the box of its kind.
+inline void showFailure(const Failure &failure)
+{
+    messages().show(failure.kind(), failure.text());
 }
 inline bool askYesNo(const QString &text, Answer defaultButton = Answer::Yes)
 {

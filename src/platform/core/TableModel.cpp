@@ -45,15 +45,21 @@ static bool isNumeric(FieldType type)
 TableModel::TableModel(Table table, QList<Column> columns, QObject *parent)
     : QAbstractTableModel(parent), m_table(std::move(table)), m_columns(std::move(columns))
 {
+    // The columns' fields are looked up once, so that painting a cell searches no name.
+    if (const TableDefinition *definition = m_table.definition()) {
+        const Row empty(*definition);
+        for (const Column &column : std::as_const(m_columns))
+            m_fieldIndexes << empty.indexOf(column.field);
+    }
 }
 
-DbResult TableModel::setSelect(const Select &select)
+Result<> TableModel::setSelect(const Select &select)
 {
     m_select = select;
     return refresh();
 }
 
-DbResult TableModel::refresh()
+Result<> TableModel::refresh()
 {
     Select select = m_select;
     if (!m_detailField.isEmpty()) {
@@ -68,11 +74,16 @@ DbResult TableModel::refresh()
         }
         select.where(m_detailField, masterValue);
     }
-    DbExpected<QList<Row>> read = m_table.rows(select);
+    Result<QList<Row>> read = m_table.rows(select);
     beginResetModel();
     m_rows = read ? *read : QList<Row>();
     endResetModel();
     return read.result();
+}
+
+void TableModel::followMaster(const CurrentRow &master, Field masterField, Field detailField)
+{
+    followMaster(master, masterField.name().toString(), detailField.name().toString());
 }
 
 void TableModel::followMaster(const CurrentRow &master, const QString &masterField,
@@ -87,8 +98,8 @@ void TableModel::followMaster(const CurrentRow &master, const QString &masterFie
 
 void TableModel::readMaster()
 {
-    if (const DbResult read = refresh(); !read)
-        Q_EMIT readFailed(read.error());
+    if (const Result<> read = refresh(); !read)
+        Q_EMIT readFailed(read.failure());
 }
 
 int TableModel::positionOfKey(qint32 key) const
@@ -112,24 +123,25 @@ int TableModel::columnCount(const QModelIndex &parent) const
 
 QVariant TableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
+    if (!index.isValid() || index.row() >= m_rows.size() ||
+        index.column() >= m_fieldIndexes.size()) {
+        return {};
+    }
+    const int field = m_fieldIndexes[index.column()];
+    if (field < 0)
         return {};
     const Row &row = m_rows[index.row()];
-    const QString &field = m_columns[index.column()].field;
+    const FieldDefinition &definition = m_table.definition()->fields[field];
     switch (role) {
-    case Qt::DisplayRole: {
-        const FieldDefinition *definition = m_table.definition()->field(field);
-        return definition ? displayText(*definition, row.value(field)) : QString();
-    }
+    case Qt::DisplayRole:
+        return displayText(definition, row.at(field));
     case Qt::EditRole:
-        return row.value(field);
-    case Qt::TextAlignmentRole: {
+        return row.at(field);
+    case Qt::TextAlignmentRole:
         // Amounts and counts line up on their last digit, as in a ledger.
-        const FieldDefinition *definition = m_table.definition()->field(field);
-        if (definition && isNumeric(definition->type))
+        if (isNumeric(definition.type))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    }
     default:
         return {};
     }

@@ -14,11 +14,12 @@ class CurrentRow;
 // its display form (dates dd/mm/yyyy, money with two decimals, True/False), the value itself
 // under Qt::EditRole. Rows are read whole at each refresh, so no read stays open.
 //
-//     TableModel licences(Table(u"oldlicences"), {{QStringLiteral("LicenceexpiryOld"), {}},
-//                                                 {QStringLiteral("LicencenumberOld"), {}}});
-//     licences.setSelect(Select(u"idxreference_date"));
-//     licences.followMaster(member, QStringLiteral("PersonalUnique"),
-//                           QStringLiteral("LicenceReference"));
+//     namespace old = fields::oldlicences;
+//     TableModel licences(Table(tables::oldlicences),
+//                         {{old::LicenceexpiryOld}, {old::LicencenumberOld}});
+//     licences.setSelect(Select(indexes::oldlicences::idxreference_date));
+//     licences.followMaster(member, fields::personaldetails::PersonalUnique,
+//                           old::LicenceReference);
 class TableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,6 +27,15 @@ class TableModel : public QAbstractTableModel
 public:
     struct Column
     {
+        Column(Field field, QString title = {})
+            : field(field.name().toString()), title(std::move(title))
+        {
+        }
+        // For code not yet using the field constants.
+        Column(QString field, QString title = {}) : field(std::move(field)), title(std::move(title))
+        {
+        }
+
         QString field;
         QString title; // the field's name when empty
     };
@@ -35,12 +45,13 @@ public:
     const Table &table() const { return m_table; }
     const Select &select() const { return m_select; }
     // Chooses other rows or another order (a record filter switched on or off) and refreshes.
-    DbResult setSelect(const Select &select);
-    // Reads the rows again. On failure the grid is empty and the error is returned.
-    DbResult refresh();
+    Result<> setSelect(const Select &select);
+    // Reads the rows again. On failure the grid is empty and the failure is returned.
+    Result<> refresh();
     // The rows follow the current row of a master: only rows whose detailField equals the
     // master's masterField, read again whenever the master moves (none while the master has no
     // row or a new one); a failed read is reported through readFailed().
+    void followMaster(const CurrentRow &master, Field masterField, Field detailField);
     void followMaster(const CurrentRow &master, const QString &masterField,
                       const QString &detailField);
 
@@ -57,13 +68,14 @@ public:
 
 Q_SIGNALS:
     // A read that followed the master failed; the grid is empty.
-    void readFailed(const tolvane::DbError &error);
+    void readFailed(const tolvane::Failure &failure);
 
 private:
     void readMaster();
 
     Table m_table;
     QList<Column> m_columns;
+    QList<int> m_fieldIndexes; // each column's field in the table's fields
     Select m_select;
     QList<Row> m_rows;
     QPointer<const CurrentRow> m_master;

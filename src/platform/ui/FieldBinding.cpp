@@ -35,6 +35,26 @@ void showField(CurrentRow &row, Widget *widget, const QString &field, Show show)
 
 } // namespace
 
+void bindField(CurrentRow &row, QLineEdit *edit, Field field)
+{
+    bindField(row, edit, field.name().toString());
+}
+
+void bindField(CurrentRow &row, QCheckBox *box, Field field)
+{
+    bindField(row, box, field.name().toString());
+}
+
+void bindField(CurrentRow &row, QDateEdit *edit, Field field)
+{
+    bindField(row, edit, field.name().toString());
+}
+
+void bindField(CurrentRow &row, QPlainTextEdit *edit, Field field)
+{
+    bindField(row, edit, field.name().toString());
+}
+
 void bindField(CurrentRow &row, QLineEdit *edit, const QString &field)
 {
     const TableDefinition *table = row.model().table().definition();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Field.h"
+
 #include <QString>
 
 class QAbstractItemView;
@@ -16,7 +18,12 @@ class CurrentRow;
 // or the field changes (without emitting its own change signals), and what the user types
 // goes into the row's buffer, to be posted or cancelled there. A line edit also takes the
 // size of an Alpha field as its maximum length. A date edit shows its minimum date for an
-// empty field. The binding lives as long as the box.
+// empty field. The binding lives as long as the box. Name the field by its constant; the name
+// as text is for code not yet using the constants.
+void bindField(CurrentRow &row, QLineEdit *edit, Field field);
+void bindField(CurrentRow &row, QCheckBox *box, Field field);
+void bindField(CurrentRow &row, QDateEdit *edit, Field field);
+void bindField(CurrentRow &row, QPlainTextEdit *edit, Field field);
 void bindField(CurrentRow &row, QLineEdit *edit, const QString &field);
 void bindField(CurrentRow &row, QCheckBox *box, const QString &field);
 void bindField(CurrentRow &row, QDateEdit *edit, const QString &field);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Field.h"
 #include "storage/core/Money.h"
 #include "storage/core/TableDefinition.h"
 
@@ -32,7 +33,23 @@ public:
     qint32 key() const;
     bool isNew() const { return key() == 0; }
 
+    // Fields are named by their constants (storage/core/Fields.h); a constant of the row's own
+    // table is read by its place, one of another table by its name. Naming a field by text is
+    // for code not yet using the constants: a name the table does not have is a fault of the
+    // program, which warns (and stops a debug build).
     bool hasField(QStringView field) const;
+    QVariant value(Field field) const;
+    QString text(Field field) const { return value(field).toString(); }
+    qint32 integer(Field field) const { return value(field).toInt(); }
+    double number(Field field) const { return value(field).toDouble(); }
+    Money money(Field field) const { return value(field).value<Money>(); }
+    QDate date(Field field) const { return value(field).toDate(); }
+    QTime time(Field field) const { return value(field).toTime(); }
+    QDateTime timestamp(Field field) const { return value(field).toDateTime(); }
+    bool logical(Field field) const { return value(field).toBool(); }
+    QByteArray bytes(Field field) const { return value(field).toByteArray(); }
+    bool isNull(Field field) const { return value(field).isNull(); }
+
     QVariant value(QStringView field) const;
     QString text(QStringView field) const { return value(field).toString(); }
     qint32 integer(QStringView field) const { return value(field).toInt(); }
@@ -47,18 +64,27 @@ public:
 
     // Sets a field from a value of its program type (or one that converts to it). A name the
     // table does not have is remembered, and posting the row refuses it.
+    void set(Field field, const QVariant &value);
+    void set(Field field, Money value) { set(field, QVariant::fromValue(value)); }
     void set(QStringView field, const QVariant &value);
     void set(QStringView field, Money value) { set(field, QVariant::fromValue(value)); }
 
     bool isChanged() const;
+    bool isChanged(Field field) const;
     bool isChanged(QStringView field) const;
     // Forgets the changes (the values stay): the row now matches what is stored.
     void clearChanges();
+
+    // The 0-based place of the field in the row's table, -1 when it has none (a fault that
+    // warns, see above).
+    int indexOf(Field field) const;
+    int indexOf(QStringView field) const;
 
     // By position (0-based, in the definition's field order), for the data layer.
     const QVariant &at(int index) const { return m_values.at(index); }
     bool isChangedAt(int index) const { return m_changed.at(index); }
     void load(int index, const QVariant &value);
+    void setAt(int index, const QVariant &value);
     const QString &unknownField() const { return m_unknownField; }
 
 private:

@@ -2,6 +2,14 @@
 
 namespace tolvane {
 
+Select &Select::orderBy(std::initializer_list<Field> fields)
+{
+    QStringList names;
+    for (const Field &field : fields)
+        names << field.name().toString();
+    return orderBy(std::move(names));
+}
+
 Select &Select::orderBy(QStringList fields)
 {
     m_index.clear();
@@ -13,6 +21,21 @@ Select &Select::key(QVariantList values)
 {
     m_key = std::move(values);
     return *this;
+}
+
+Select &Select::where(Field field, const QVariant &value)
+{
+    return where(field.name(), Compare::Equal, value);
+}
+
+Select &Select::where(Field field, Compare compare, const QVariant &value)
+{
+    return where(field.name(), compare, value);
+}
+
+Select &Select::between(Field field, const QVariant &from, const QVariant &to)
+{
+    return between(field.name(), from, to);
 }
 
 Select &Select::where(QStringView field, const QVariant &value)

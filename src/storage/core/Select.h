@@ -1,10 +1,13 @@
 #pragma once
 
+#include "storage/core/Field.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <initializer_list>
 
 namespace tolvane {
 
@@ -14,10 +17,12 @@ namespace tolvane {
 // compare it), a key look-up on the order's leading fields, and conditions on fields. Every
 // value is bound when the statement runs; none becomes SQL text.
 //
-//     Select(u"idxreference_date").key({memberKey})           // a member's licences, latest first
-//     Select(u"surnamefirstname").where(u"Trainingstatus", true)
-//     Select().orderBy({"RegPersonUnique", "RegYear", "RegMonth"})
-//     Select().between(u"RegDate", first, last).where(u"RegPersonUnique", member)
+//     using namespace tolvane::fields;
+//     Select(indexes::oldlicences::idxreference_date).key({memberKey}) // licences, latest first
+//     Select(indexes::personaldetails::surnamefirstname)
+//         .where(personaldetails::Trainingstatus, true)
+//     Select().orderBy({register_::RegPersonUnique, register_::RegYear, register_::RegMonth})
+//     Select().between(register_::RegDate, first, last).where(register_::RegPersonUnique, member)
 //
 // A condition compares exactly (text with case); a key look-up compares as its order does
 // (text without regard to case in most tables). An empty value matches an empty field.
@@ -45,15 +50,20 @@ public:
 
     Select() = default;
     // Rows in the order of the named index of the table.
+    explicit Select(IndexId index) : m_index(index.name().toString()) {}
     explicit Select(QStringView index) : m_index(index.toString()) {}
 
     // Rows in the order of these fields, in place of an index.
+    Select &orderBy(std::initializer_list<Field> fields);
     Select &orderBy(QStringList fields);
     // Only rows whose leading fields of the order equal these values.
     Select &key(QVariantList values);
+    Select &where(Field field, const QVariant &value);
+    Select &where(Field field, Compare compare, const QVariant &value);
     Select &where(QStringView field, const QVariant &value);
     Select &where(QStringView field, Compare compare, const QVariant &value);
     // Both ends included.
+    Select &between(Field field, const QVariant &from, const QVariant &to);
     Select &between(QStringView field, const QVariant &from, const QVariant &to);
 
     const QString &index() const { return m_index; }

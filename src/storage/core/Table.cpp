@@ -11,13 +11,13 @@ namespace tolvane {
 
 namespace {
 
-DbError databaseError(const QString &table, const QSqlQuery &query)
+DataError databaseError(const QString &table, const QSqlQuery &query)
 {
-    return {DbError::Kind::Database, table, {}, query.lastError().text()};
+    return {DataError::Kind::Database, table, {}, query.lastError().text()};
 }
 
 // Prepares, binds and runs one statement on the connection "Tolvane".
-DbResult run(QSqlQuery &query, const QString &table, const QString &sql, const QVariantList &values)
+Result<> run(QSqlQuery &query, const QString &table, const QString &sql, const QVariantList &values)
 {
     if (!query.prepare(sql))
         return databaseError(table, query);
@@ -30,12 +30,12 @@ DbResult run(QSqlQuery &query, const QString &table, const QString &sql, const Q
 
 // Runs a statement that ends with the select's conditions; the values given are bound before
 // those of the conditions.
-DbResult runWhere(QSqlQuery &query, const TableDefinition &table, const QString &statement,
+Result<> runWhere(QSqlQuery &query, const TableDefinition &table, const QString &statement,
                   const QVariantList &values, const Select &select)
 {
     const auto where = TableStatements(table).where(select);
     if (!where)
-        return where.error();
+        return where.failure();
     return run(query, table.sqlName(), statement + where->sql, values + where->values);
 }
 
@@ -56,24 +56,24 @@ QString limitText(const CheckValue &limit)
 
 // The definition's validity checks, as the table's own constraints apply them, so that a
 // refusal can name its field before anything is written.
-DbResult checkRow(const TableDefinition &table, const Row &row)
+Result<> checkRow(const TableDefinition &table, const Row &row)
 {
     for (const CheckDefinition &check : table.checks) {
         const FieldDefinition &field = table.fields[check.field - 1];
         const QVariant stored = storage::toStored(field, row.at(check.field - 1));
         if (check.required && stored.isNull()) {
-            return DbError{DbError::Kind::Required, table.sqlName(), field.name,
+            return DataError{DataError::Kind::Required, table.sqlName(), field.name,
                            QStringLiteral("%1 is required").arg(field.name)};
         }
         if (stored.isNull())
             continue;
         if (check.minimum && compareWithCheck(stored, *check.minimum) < 0) {
-            return DbError{DbError::Kind::Minimum, table.sqlName(), field.name,
+            return DataError{DataError::Kind::Minimum, table.sqlName(), field.name,
                            QStringLiteral("%1 is below its minimum %2")
                                .arg(field.name, limitText(*check.minimum))};
         }
         if (check.maximum && compareWithCheck(stored, *check.maximum) > 0) {
-            return DbError{DbError::Kind::Maximum, table.sqlName(), field.name,
+            return DataError{DataError::Kind::Maximum, table.sqlName(), field.name,
                            QStringLiteral("%1 is above its maximum %2")
                                .arg(field.name, limitText(*check.maximum))};
         }
@@ -83,6 +83,8 @@ DbResult checkRow(const TableDefinition &table, const Row &row)
 
 } // namespace
 
+Table::Table(TableId table) : m_table(&table.definition()), m_name(table.name().toString()) {}
+
 Table::Table(QStringView name) : m_table(findTable(name)), m_name(name.toString()) {}
 
 QString Table::name() const
@@ -90,25 +92,25 @@ QString Table::name() const
     return m_table ? m_table->sqlName() : m_name;
 }
 
-static DbError unknownTable(const QString &name)
+static DataError unknownTable(const QString &name)
 {
     return {
-        DbError::Kind::UnknownTable, name, {}, QStringLiteral("There is no table %1").arg(name)};
+        DataError::Kind::UnknownTable, name, {}, QStringLiteral("There is no table %1").arg(name)};
 }
 
-DbResult Table::check() const
+Result<> Table::check() const
 {
     if (!m_table)
         return unknownTable(m_name);
     QSqlQuery query(database());
-    const DbResult ran = run(query, name(),
+    const Result<> ran = run(query, name(),
                              QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
                                             "AND name = ? COLLATE NOCASE"),
                              {m_table->sqlName()});
     if (!ran)
         return ran;
     if (!query.next()) {
-        return DbError{DbError::Kind::UnknownTable,
+        return DataError{DataError::Kind::UnknownTable,
                        name(),
                        {},
                        QStringLiteral("The database has no table %1").arg(name())};
@@ -129,16 +131,16 @@ Row Table::newRow() const
 }
 
 // Reads up to limit rows (all when limit is 0) of the select, with an extra condition.
-static DbExpected<QList<Row>> readRows(const TableDefinition &table, const Select &select,
+static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
                                        const Statement &extra, int limit, bool reversed)
 {
     const TableStatements statements(table);
     auto where = statements.where(select);
     if (!where)
-        return where.error();
+        return where.failure();
     const auto order = statements.orderBy(select, reversed);
     if (!order)
-        return order.error();
+        return order.failure();
     if (!extra.sql.isEmpty()) {
         where->sql += (where->sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                       extra.sql;
@@ -151,8 +153,8 @@ static DbExpected<QList<Row>> readRows(const TableDefinition &table, const Selec
         sql += QStringLiteral(" LIMIT %1").arg(limit);
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (const DbResult ran = run(query, table.sqlName(), sql, where->values); !ran)
-        return ran.error();
+    if (const Result<> ran = run(query, table.sqlName(), sql, where->values); !ran)
+        return ran.failure();
     QList<Row> rows;
     while (query.next()) {
         Row row(table);
@@ -165,60 +167,70 @@ static DbExpected<QList<Row>> readRows(const TableDefinition &table, const Selec
     return rows;
 }
 
-static DbExpected<std::optional<Row>> firstOf(DbExpected<QList<Row>> rows)
+static Result<std::optional<Row>> firstOf(Result<QList<Row>> rows)
 {
     if (!rows)
-        return rows.error();
+        return rows.failure();
     if (rows->isEmpty())
         return std::optional<Row>();
     return std::optional<Row>(rows->first());
 }
 
-DbExpected<QList<Row>> Table::rows(const Select &select) const
+Result<QList<Row>> Table::rows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
     return readRows(*m_table, select, {}, 0, false);
 }
 
-DbExpected<std::optional<Row>> Table::first(const Select &select) const
+Result<std::optional<Row>> Table::first(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
     return firstOf(readRows(*m_table, select, {}, 1, false));
 }
 
-DbExpected<int> Table::count(const Select &select) const
+Result<int> Table::count(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
     QSqlQuery query(database());
-    const DbResult ran = runWhere(
+    const Result<> ran = runWhere(
         query, *m_table,
         QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
-        return ran.error();
+        return ran.failure();
     query.next();
     return query.value(0).toInt();
 }
 
-DbExpected<std::optional<Row>> Table::get(qint32 key) const
+Result<std::optional<Row>> Table::get(qint32 key) const
 {
     return first(Select().key({key}));
 }
 
-DbExpected<std::optional<Row>> Table::findKey(QStringView index, const QVariantList &key) const
+Result<std::optional<Row>> Table::findKey(IndexId index, const QVariantList &key) const
+{
+    return findKey(index.name(), key);
+}
+
+Result<std::optional<Row>> Table::findKey(QStringView index, const QVariantList &key) const
 {
     return first(Select(index).key(key));
 }
 
-DbExpected<std::optional<Row>> Table::findNearest(QStringView index, const QVariantList &key) const
+Result<std::optional<Row>> Table::findNearest(IndexId index, const QVariantList &key) const
+{
+    return findNearest(index.name(), key);
+}
+
+Result<std::optional<Row>> Table::findNearest(QStringView index, const QVariantList &key) const
 {
     if (!m_table)
         return unknownTable(m_name);
     const auto after = TableStatements(*m_table).atOrAfter(index, key);
     if (!after)
-        return after.error();
+        return after.failure();
     const Select order(index);
     auto found = firstOf(readRows(*m_table, order, *after, 1, false));
     if (!found || found->has_value())
@@ -226,23 +238,23 @@ DbExpected<std::optional<Row>> Table::findNearest(QStringView index, const QVari
     return firstOf(readRows(*m_table, order, {}, 1, true));
 }
 
-DbExpected<qint32> Table::post(Row &row) const
+Result<qint32> Table::post(Row &row) const
 {
     if (!m_table)
         return unknownTable(m_name);
     if (row.table() != m_table) {
-        return DbError{DbError::Kind::UnknownTable,
+        return DataError{DataError::Kind::UnknownTable,
                        name(),
                        {},
                        QStringLiteral("The row is not a row of %1").arg(name())};
     }
     if (!row.unknownField().isEmpty()) {
-        return DbError{
-            DbError::Kind::UnknownField, name(), row.unknownField(),
+        return DataError{
+            DataError::Kind::UnknownField, name(), row.unknownField(),
             QStringLiteral("The table %1 has no field %2").arg(name(), row.unknownField())};
     }
-    if (const DbResult checked = checkRow(*m_table, row); !checked)
-        return checked.error();
+    if (const Result<> checked = checkRow(*m_table, row); !checked)
+        return checked.failure();
     const TableStatements statements(*m_table);
     QStringList columns;
     QVariantList values;
@@ -258,8 +270,8 @@ DbExpected<qint32> Table::post(Row &row) const
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(statements.table(), columns.join(QStringLiteral(", ")),
                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        if (const DbResult ran = run(query, name(), sql, values); !ran)
-            return ran.error();
+        if (const Result<> ran = run(query, name(), sql, values); !ran)
+            return ran.failure();
         row.load(0, qint32(query.lastInsertId().toLongLong()));
         row.clearChanges();
         return row.key();
@@ -269,10 +281,10 @@ DbExpected<qint32> Table::post(Row &row) const
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                             .arg(statements.table(), columns.join(QStringLiteral(" = ?, ")),
                                  storage::quote(m_table->fields.first().name));
-    if (const DbResult ran = run(query, name(), sql, values << row.key()); !ran)
-        return ran.error();
+    if (const Result<> ran = run(query, name(), sql, values << row.key()); !ran)
+        return ran.failure();
     if (query.numRowsAffected() == 0) {
-        return DbError{DbError::Kind::NotFound,
+        return DataError{DataError::Kind::NotFound,
                        name(),
                        {},
                        QStringLiteral("The row %1 of %2 is no longer there")
@@ -282,8 +294,7 @@ DbExpected<qint32> Table::post(Row &row) const
     return row.key();
 }
 
-DbExpected<qint32>
-Table::insert(std::initializer_list<std::pair<QStringView, QVariant>> values) const
+Result<qint32> Table::insert(std::initializer_list<std::pair<Field, QVariant>> values) const
 {
     Row row = newRow();
     for (const auto &[field, value] : values)
@@ -291,13 +302,21 @@ Table::insert(std::initializer_list<std::pair<QStringView, QVariant>> values) co
     return post(row);
 }
 
-DbResult Table::remove(qint32 key) const
+Result<qint32> Table::insert(std::initializer_list<std::pair<QStringView, QVariant>> values) const
 {
-    const DbExpected<int> removed = removeRows(Select().key({key}));
+    Row row = newRow();
+    for (const auto &[field, value] : values)
+        row.set(field, value);
+    return post(row);
+}
+
+Result<> Table::remove(qint32 key) const
+{
+    const Result<int> removed = removeRows(Select().key({key}));
     if (!removed)
-        return removed.error();
+        return removed.failure();
     if (*removed == 0) {
-        return DbError{DbError::Kind::NotFound,
+        return DataError{DataError::Kind::NotFound,
                        name(),
                        {},
                        QStringLiteral("The row %1 of %2 is no longer there")
@@ -306,27 +325,32 @@ DbResult Table::remove(qint32 key) const
     return {};
 }
 
-DbExpected<int> Table::removeRows(const Select &select) const
+Result<int> Table::removeRows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
     QSqlQuery query(database());
-    const DbResult ran =
+    const Result<> ran =
         runWhere(query, *m_table,
                  QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
-        return ran.error();
+        return ran.failure();
     return query.numRowsAffected();
 }
 
-DbExpected<int> Table::add(QStringView field, qint32 amount, const Select &rows, Floor floor) const
+Result<int> Table::add(Field field, qint32 amount, const Select &rows, Floor floor) const
+{
+    return add(field.name(), amount, rows, floor);
+}
+
+Result<int> Table::add(QStringView field, qint32 amount, const Select &rows, Floor floor) const
 {
     if (!m_table)
         return unknownTable(m_name);
     const FieldDefinition *definition = m_table->field(field);
     if (!definition || definition->type != FieldType::LongInteger) {
-        return DbError{
-            DbError::Kind::UnknownField, name(), field.toString(),
+        return DataError{
+            DataError::Kind::UnknownField, name(), field.toString(),
             QStringLiteral("The table %1 has no whole-number field %2").arg(name(), field)};
     }
     const QString column = storage::quote(definition->name);
@@ -334,12 +358,12 @@ DbExpected<int> Table::add(QStringView field, qint32 amount, const Select &rows,
     if (floor == Floor::Zero)
         sum = QStringLiteral("MAX(%1, 0)").arg(sum);
     QSqlQuery query(database());
-    const DbResult ran = runWhere(
+    const Result<> ran = runWhere(
         query, *m_table,
         QStringLiteral("UPDATE %1 SET %2 = %3").arg(TableStatements(*m_table).table(), column, sum),
         {amount}, rows);
     if (!ran)
-        return ran.error();
+        return ran.failure();
     return query.numRowsAffected();
 }
 

@@ -4,46 +4,55 @@
 // definitions on the connection "Tolvane". Every statement is built from the definitions
 // (identifiers quoted) with the values bound; no SQL text is ever made from a value.
 //
-// A domain operation reads and writes like this (promoting a member, in short):
+// A domain operation reads and writes like this (promoting a member, in short); tables,
+// fields and indexes are named by the constants of storage/core/Fields.h:
 //
-//     DbResult promote(qint32 member, const Row &grade, QDate gradingDay)
+//     Result<> promote(qint32 member, const Row &grade, QDate gradingDay)
 //     {
+//         namespace pd = fields::personaldetails;
 //         TransactionScope transaction;              // one user action: all or nothing
 //         if (!transaction)
-//             return transaction.error();
-//         const Table members(u"personaldetails.DB");
-//         const DbExpected<std::optional<Row>> found = members.get(member);
+//             return transaction.failure();
+//         const Table members(tables::personaldetails);
+//         const Result<std::optional<Row>> found = members.get(member);
 //         if (!found)
-//             return found.error();
+//             return found.failure();
 //         if (!*found)
-//             return DbError{DbError::Kind::NotFound, members.name(), {}, {}};
+//             return Failure::message(QStringLiteral("... [TAG]"));
 //         Row row = **found;
-//         row.set(u"Gradenumber", grade.integer(u"Gradenumber"));
-//         row.set(u"Gradedescription", grade.text(u"Gradedescription"));
-//         row.set(u"GradePassdate", gradingDay);
-//         if (const DbExpected<qint32> posted = members.post(row); !posted)
-//             return posted.error();                 // a refused check names its field
-//         const DbExpected<qint32> history = Table(u"oldgrades").insert(
-//             {{u"Gradepersonunique", member},
-//              {u"Gradenumber", grade.integer(u"Gradenumber")},
-//              {u"Gradepassdate", gradingDay}});     // the other fields take their defaults
+//         row.set(pd::Gradenumber, grade.integer(fields::gradenames::Gradenumber));
+//         row.set(pd::Gradedescription, grade.text(fields::gradenames::Gradedescription));
+//         row.set(pd::GradePassdate, gradingDay);
+//         if (const Result<qint32> posted = members.post(row); !posted)
+//             return posted.failure();               // a refused check names its field
+//         const Result<qint32> history = Table(tables::oldgrades).insert(
+//             {{fields::oldgrades::Gradepersonunique, member},
+//              {fields::oldgrades::Gradenumber, grade.integer(fields::gradenames::Gradenumber)},
+//              {fields::oldgrades::Gradepassdate, gradingDay}}); // the rest take their defaults
 //         if (!history)
-//             return history.error();
+//             return history.failure();
 //         return transaction.commit();               // nothing stays unless this succeeds
 //     }
 //
 // Reading in the order of an index, with a key or conditions, and counting in one statement:
 //
-//     members.rows(Select(u"surnamefirstname").where(u"Trainingstatus", true));
-//     licences.rows(Select(u"idxreference_date").key({member}));    // detail rows, latest first
-//     cashbook.findKey(u"idxCashBookPYMD", {member, year, month, day});
-//     members.findNearest(u"surnamefirstname", {typedSurname, typedFirstname});
-//     extras.add(u"NumLessons", -1, Select().where(u"PersonalUnique", member), Table::Floor::Zero);
+//     members.rows(Select(indexes::personaldetails::surnamefirstname)
+//                      .where(pd::Trainingstatus, true));
+//     licences.rows(Select(indexes::oldlicences::idxreference_date).key({member})); // latest first
+//     cashbook.findKey(indexes::cashbook::idxCashBookPYMD, {member, year, month, day});
+//     members.findNearest(indexes::personaldetails::surnamefirstname, {surname, firstname});
+//     extras.add(fields::cbextras::NumLessons, -1,
+//                Select().where(fields::cbextras::PersonalUnique, member), Table::Floor::Zero);
+//
+// A failed read or write comes back as the Result's Failure with what the data layer said
+// (Failure::detail()); the operation puts its message on it with withMessage().
 //
 // Windows show a table through TableModel (a grid) and CurrentRow (the row under the
 // navigator, with its edits); see those headers.
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Field.h"
+#include "storage/core/Fields.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 #include "storage/core/Select.h"
 #include "storage/core/TransactionScope.h"
@@ -58,7 +67,8 @@ namespace tolvane {
 
 // A table of the shared database, opened by its name in any case, with or without ".DB". A
 // handle is a small value: copy it freely. A name that names no table gives a handle whose
-// every call fails with DbError::Kind::UnknownTable.
+// every call fails with DataError::Kind::UnknownTable. Name tables by their constants
+// (tables::personaldetails); the name as text is for code not yet using them.
 class Table
 {
 public:
@@ -68,6 +78,7 @@ public:
         Zero, // a counter never goes below 0
     };
 
+    explicit Table(TableId table);
     explicit Table(QStringView name);
 
     const TableDefinition *definition() const { return m_table; }
@@ -75,40 +86,45 @@ public:
     QString name() const;
 
     // Success when the table is known and present in the open database.
-    DbResult check() const;
+    Result<> check() const;
 
     // A new row holding the table's defaults, not written yet.
     Row newRow() const;
 
     // The rows chosen by select, in its order.
-    DbExpected<QList<Row>> rows(const Select &select = Select()) const;
+    Result<QList<Row>> rows(const Select &select = Select()) const;
     // The first of those rows; nullopt when there is none.
-    DbExpected<std::optional<Row>> first(const Select &select = Select()) const;
-    DbExpected<int> count(const Select &select = Select()) const;
+    Result<std::optional<Row>> first(const Select &select = Select()) const;
+    Result<int> count(const Select &select = Select()) const;
     // The row with this key.
-    DbExpected<std::optional<Row>> get(qint32 key) const;
+    Result<std::optional<Row>> get(qint32 key) const;
     // The first row, in the index's order, whose leading fields of the index equal the key.
-    DbExpected<std::optional<Row>> findKey(QStringView index, const QVariantList &key) const;
+    Result<std::optional<Row>> findKey(IndexId index, const QVariantList &key) const;
+    Result<std::optional<Row>> findKey(QStringView index, const QVariantList &key) const;
     // The first row, in the index's order, at or after the key ("smi" finds the first Smith).
     // A key that sorts after every row gives the last row; an empty value ends the key, so
     // ("Smith", "") starts at the first Smith. nullopt only when the table has no row.
-    DbExpected<std::optional<Row>> findNearest(QStringView index, const QVariantList &key) const;
+    Result<std::optional<Row>> findNearest(IndexId index, const QVariantList &key) const;
+    Result<std::optional<Row>> findNearest(QStringView index, const QVariantList &key) const;
 
     // Writes the row: a new row is inserted, a read one updated in the fields that were
     // changed. The validity checks of the definition are applied first; a refused check names
     // its field and nothing is written. Returns the row's key (a new row gets its key).
-    DbExpected<qint32> post(Row &row) const;
+    Result<qint32> post(Row &row) const;
     // Inserts a new row: the table's defaults with these fields set.
-    DbExpected<qint32> insert(std::initializer_list<std::pair<QStringView, QVariant>> values) const;
+    Result<qint32> insert(std::initializer_list<std::pair<Field, QVariant>> values) const;
+    Result<qint32> insert(std::initializer_list<std::pair<QStringView, QVariant>> values) const;
     // Deletes the row with this key (NotFound when there is none).
-    DbResult remove(qint32 key) const;
+    Result<> remove(qint32 key) const;
     // Deletes the rows chosen by select (its order does not matter); the number deleted.
-    DbExpected<int> removeRows(const Select &select) const;
+    Result<int> removeRows(const Select &select) const;
     // Adds amount to a whole-number field of the chosen rows in one statement (an empty field
     // counts as 0), so that programs sharing the file never lose a change; with Floor::Zero the
     // result is at least 0. Returns the number of rows changed.
-    DbExpected<int> add(QStringView field, qint32 amount, const Select &rows,
-                        Floor floor = Floor::None) const;
+    Result<int> add(Field field, qint32 amount, const Select &rows,
+                    Floor floor = Floor::None) const;
+    Result<int> add(QStringView field, qint32 amount, const Select &rows,
+                    Floor floor = Floor::None) const;
 
 private:
     const TableDefinition *m_table = nullptr;

@@ -32,17 +32,17 @@ QVariant TableStatements::comparable(const FieldDefinition &field, const QVarian
     return storage::toStored(field, value);
 }
 
-DbError TableStatements::unknown(DbError::Kind kind, QStringView name) const
+DataError TableStatements::unknown(DataError::Kind kind, QStringView name) const
 {
     const QString what =
-        kind == DbError::Kind::UnknownIndex ? QStringLiteral("index") : QStringLiteral("field");
+        kind == DataError::Kind::UnknownIndex ? QStringLiteral("index") : QStringLiteral("field");
     return {kind, m_table.sqlName(), name.toString(),
             QStringLiteral("The table %1 has no %2 %3").arg(m_table.sqlName(), what, name)};
 }
 
 // Key fields compare as the indexes were created: text without regard to case except in tables
 // whose language driver is "ascii". An order of fields is ascending.
-DbExpected<QList<TableStatements::KeyField>> TableStatements::keyFields(const Select &select) const
+Result<QList<TableStatements::KeyField>> TableStatements::keyFields(const Select &select) const
 {
     const bool binaryText = m_table.languageDriver == QLatin1StringView("ascii");
     const auto keyField = [binaryText](const FieldDefinition &field, bool descending) {
@@ -56,7 +56,7 @@ DbExpected<QList<TableStatements::KeyField>> TableStatements::keyFields(const Se
         for (const QString &name : select.orderFields()) {
             const FieldDefinition *field = m_table.field(name);
             if (!field)
-                return unknown(DbError::Kind::UnknownField, name);
+                return unknown(DataError::Kind::UnknownField, name);
             fields.append(keyField(*field, false));
         }
         return fields;
@@ -64,7 +64,7 @@ DbExpected<QList<TableStatements::KeyField>> TableStatements::keyFields(const Se
     const IndexDefinition *definition =
         select.index().isEmpty() ? &m_table.indexes.first() : m_table.index(select.index());
     if (!definition)
-        return unknown(DbError::Kind::UnknownIndex, select.index());
+        return unknown(DataError::Kind::UnknownIndex, select.index());
     for (int number : definition->keyFields)
         fields.append(keyField(m_table.fields[number - 1], definition->isDescending()));
     return fields;
@@ -89,16 +89,16 @@ static QString comparison(Select::Compare compare)
     return QStringLiteral(" >= ?");
 }
 
-DbExpected<Statement> TableStatements::where(const Select &select) const
+Result<Statement> TableStatements::where(const Select &select) const
 {
     QStringList terms;
     Statement statement;
     if (!select.keyValues().isEmpty()) {
         const auto keys = keyFields(select);
         if (!keys)
-            return keys.error();
+            return keys.failure();
         if (select.keyValues().size() > keys->size()) {
-            return DbError{DbError::Kind::UnknownIndex, m_table.sqlName(), select.index(),
+            return DataError{DataError::Kind::UnknownIndex, m_table.sqlName(), select.index(),
                            QStringLiteral("The key has more values than its order has fields")};
         }
         for (qsizetype i = 0; i < select.keyValues().size(); ++i) {
@@ -110,7 +110,7 @@ DbExpected<Statement> TableStatements::where(const Select &select) const
     for (const Select::Condition &condition : select.conditions()) {
         const FieldDefinition *field = m_table.field(condition.field);
         if (!field)
-            return unknown(DbError::Kind::UnknownField, condition.field);
+            return unknown(DataError::Kind::UnknownField, condition.field);
         const QString column = storage::quote(field->name);
         if (condition.isRange) {
             terms << column + QStringLiteral(" BETWEEN ? AND ?");
@@ -126,11 +126,11 @@ DbExpected<Statement> TableStatements::where(const Select &select) const
     return statement;
 }
 
-DbExpected<QString> TableStatements::orderBy(const Select &select, bool reversed) const
+Result<QString> TableStatements::orderBy(const Select &select, bool reversed) const
 {
     const auto keys = keyFields(select);
     if (!keys)
-        return keys.error();
+        return keys.failure();
     QStringList terms;
     bool hasRowKey = false;
     for (const KeyField &key : *keys) {
@@ -148,11 +148,11 @@ DbExpected<QString> TableStatements::orderBy(const Select &select, bool reversed
 // Lexicographic "at or after" over the key fields: (a > x) OR (a = x AND (b > y OR ...)),
 // the last field with >=. In a descending index "after" means smaller, and an empty field,
 // which SQLite sorts first, comes after every value.
-DbExpected<Statement> TableStatements::atOrAfter(QStringView index, const QVariantList &key) const
+Result<Statement> TableStatements::atOrAfter(QStringView index, const QVariantList &key) const
 {
     const auto keys = keyFields(Select(index));
     if (!keys)
-        return keys.error();
+        return keys.failure();
     QVariantList values;
     for (qsizetype i = 0; i < key.size() && i < keys->size(); ++i) {
         const QVariant value = comparable(*keys->at(i).field, key[i]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 #include "storage/core/Select.h"
 #include "storage/core/TableDefinition.h"
 
@@ -29,12 +29,12 @@ public:
     QString columns() const;
     // " WHERE ..." (empty when nothing is chosen) and its values; an unknown field or index, or
     // a key longer than its index, is an error.
-    DbExpected<Statement> where(const Select &select) const;
+    Result<Statement> where(const Select &select) const;
     // " ORDER BY ..." of the select's order, the row key last so that equal keys keep one order;
     // reversed reads the same order backwards.
-    DbExpected<QString> orderBy(const Select &select, bool reversed = false) const;
+    Result<QString> orderBy(const Select &select, bool reversed = false) const;
     // The condition "at or after the key" in the index's order, to join to a where clause.
-    DbExpected<Statement> atOrAfter(QStringView index, const QVariantList &key) const;
+    Result<Statement> atOrAfter(QStringView index, const QVariantList &key) const;
 
     // The value bound for a comparison with a field: as stored, except that text is not cut.
     static QVariant comparable(const FieldDefinition &field, const QVariant &value);
@@ -46,8 +46,8 @@ private:
         QString expression; // the quoted column with the index's collation
         bool descending;
     };
-    DbExpected<QList<KeyField>> keyFields(const Select &select) const;
-    DbError unknown(DbError::Kind kind, QStringView name) const;
+    Result<QList<KeyField>> keyFields(const Select &select) const;
+    DataError unknown(DataError::Kind kind, QStringView name) const;
 
     const TableDefinition &m_table;
 };

@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtDebug>
 
 namespace tolvane {
 
@@ -23,11 +24,11 @@ OpenTransaction &openTransaction()
     return state;
 }
 
-DbResult execute(const char *statement)
+Result<> execute(const char *statement)
 {
     QSqlQuery query(database());
     if (!query.exec(QLatin1StringView(statement)))
-        return DbError{DbError::Kind::Database, {}, {}, query.lastError().text()};
+        return DataError{DataError::Kind::Database, {}, {}, query.lastError().text()};
     return {};
 }
 
@@ -62,11 +63,11 @@ void TransactionScope::end(bool committed)
         state.spoilt = true;
 }
 
-DbResult TransactionScope::commit()
+Result<> TransactionScope::commit()
 {
     if (!m_open) {
-        return DbError{
-            DbError::Kind::Database, {}, {}, QStringLiteral("The transaction is no longer open")};
+        return DataError{
+            DataError::Kind::Database, {}, {}, QStringLiteral("The transaction is no longer open")};
     }
     if (!m_outermost) {
         end(true);
@@ -74,12 +75,12 @@ DbResult TransactionScope::commit()
     }
     if (openTransaction().spoilt) {
         rollback();
-        return DbError{DbError::Kind::Database,
-                       {},
-                       {},
-                       QStringLiteral("A part of the transaction failed; nothing was written")};
+        return DataError{DataError::Kind::Database,
+                         {},
+                         {},
+                         QStringLiteral("A part of the transaction failed; nothing was written")};
     }
-    const DbResult committed = execute("COMMIT");
+    const Result<> committed = execute("COMMIT");
     if (!committed) {
         rollback();
         return committed;
@@ -92,8 +93,13 @@ void TransactionScope::rollback()
 {
     if (!m_open)
         return;
-    if (m_outermost)
-        execute("ROLLBACK");
+    // A refused ROLLBACK has no caller to go back to (it runs from the destructor too): it is
+    // reported loudly, since a connection left inside the transaction would keep every later
+    // write from being stored.
+    if (m_outermost) {
+        if (const Result<> undone = execute("ROLLBACK"); !undone)
+            qWarning() << "TransactionScope: the rollback was refused:" << undone.failure().text();
+    }
     end(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/core/DbResult.h"
+#include "storage/core/Result.h"
 
 namespace tolvane {
 
@@ -10,7 +10,7 @@ namespace tolvane {
 //
 //     TransactionScope transaction;
 //     if (!transaction)
-//         return transaction.error();
+//         return transaction.failure();
 //     ... writes, returning their error on failure ...
 //     return transaction.commit();
 //
@@ -30,21 +30,23 @@ public:
     TransactionScope(const TransactionScope &) = delete;
     TransactionScope &operator=(const TransactionScope &) = delete;
 
-    // Whether the transaction started; error() says why not.
+    // Whether the transaction started; failure() says why not.
     bool ok() const { return m_started.ok(); }
     explicit operator bool() const { return ok(); }
-    const DbError &error() const { return m_started.error(); }
+    const Failure &failure() const { return m_started.failure(); }
+    // What the data layer said; for code not yet reading failure(). Remove with DbError.
+    const DataError &error() const { return m_started.error(); }
 
     // Makes the writes permanent (the outermost scope) and ends the scope. Fails, after
     // rolling back, when the commit is refused or an inner scope ended without a commit.
-    DbResult commit();
+    Result<> commit();
     // Undoes the writes now (the outermost scope), or spoils the outer transaction.
     void rollback();
 
 private:
     void end(bool committed);
 
-    DbResult m_started;
+    Result<> m_started;
     bool m_outermost = false;
     bool m_open = false;
 };

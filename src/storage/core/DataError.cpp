@@ -1,8 +1,8 @@
-#include "storage/core/DbResult.h"
+#include "storage/core/DataError.h"
 
 namespace tolvane {
 
-QString DbError::check() const
+QString DataError::check() const
 {
     switch (kind) {
     case Kind::Required:

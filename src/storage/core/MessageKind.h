@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tolvane {
+
+// The kind of box a message is shown in: its icon and caption.
+enum class MessageKind
+{
+    Error,
+    Information,
+    Warning,
+};
+
+} // namespace tolvane
