@@ -55,7 +55,7 @@ void bookDay(const cashbox::Desk &desk, const QList<Booked> &members, int first)
 
 cashbox::DaySession firstSession(const QDate &day)
 {
-    const DbExpected<QList<cashbox::DaySession>> sessions = cashbox::daySessions(day);
+    const Result<QList<cashbox::DaySession>> sessions = cashbox::daySessions(day);
     if (!sessions || sessions->isEmpty()) {
         std::fprintf(stderr, "bench: no session on %s\n", qPrintable(day.toString(Qt::ISODate)));
         std::exit(1);

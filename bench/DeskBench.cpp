@@ -37,7 +37,7 @@ QList<qint32> bookableMembers(int count)
 
 void bookOurs(const cashbox::Desk &desk, qint32 number)
 {
-    const DbExpected<std::optional<Row>> found = cashbox::findMemberInTraining(number);
+    const Result<std::optional<Row>> found = cashbox::findMemberInTraining(number);
     bool booked = found && *found;
     if (booked) {
         booked = cashbox::openMemberExtras(**found, desk.group).ok() &&

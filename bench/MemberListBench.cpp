@@ -15,9 +15,10 @@ const QString FloorSql = QStringLiteral(
 
 TableModel *openList()
 {
-    auto *model = new TableModel(Table(u"personaldetails"),
-                                 {{QStringLiteral("Surname"), {}}, {QStringLiteral("Firstname"), {}}});
-    if (!model->setSelect(Select(u"surnamefirstname")))
+    namespace pd = fields::personaldetails;
+    auto *model = new TableModel(Table(tables::personaldetails),
+                                 {{pd::Surname}, {pd::Firstname}});
+    if (!model->setSelect(Select(indexes::personaldetails::surnamefirstname)))
         std::exit(1);
     return model;
 }

@@ -10,7 +10,7 @@
 
 namespace tolvane::tools {
 
-RowWriter::RowWriter(QStringView table) : m_table(table), m_insert(database())
+RowWriter::RowWriter(TableId table) : m_table(table), m_insert(database())
 {
     QStringList names;
     QStringList places;

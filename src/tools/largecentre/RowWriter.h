@@ -15,7 +15,7 @@ namespace tolvane::tools {
 class RowWriter
 {
 public:
-    explicit RowWriter(QStringView table);
+    explicit RowWriter(TableId table);
 
     Row newRow() const { return m_table.newRow(); }
     // Writes the row and returns its key; a refused row ends the program with the driver's

@@ -13,6 +13,7 @@
 #include "tools/largecentre/RowWriter.h"
 #include "frame/core/TableCheck.h"
 #include "storage/core/Database.h"
+#include "storage/core/Fields.h"
 #include "storage/core/SqliteTableEngine.h"
 #include "storage/core/TransactionScope.h"
 
@@ -27,6 +28,7 @@
 
 using namespace tolvane;
 using tools::RowWriter;
+using namespace tolvane::fields;
 
 namespace {
 
@@ -152,92 +154,92 @@ public:
 private:
     void addCentre()
     {
-        RowWriter centres(u"clubnames");
+        RowWriter centres(tables::clubnames);
         Row row = centres.newRow();
-        row.set(u"Clubname", QStringLiteral("Riverside Martial Arts Centre"));
-        row.set(u"Address1", QStringLiteral("Unit 4, Mill Road"));
-        row.set(u"Address2", QStringLiteral("Ashford"));
-        row.set(u"County", QStringLiteral("Kent"));
-        row.set(u"Postcode", QStringLiteral("TN24 8AB"));
-        row.set(u"Telephone", QStringLiteral("01233 555 010"));
-        row.set(u"Minimumpayment", QStringLiteral("25.00"));
-        row.set(u"Percentpayment", 50);
+        row.set(clubnames::Clubname, QStringLiteral("Riverside Martial Arts Centre"));
+        row.set(clubnames::Address1, QStringLiteral("Unit 4, Mill Road"));
+        row.set(clubnames::Address2, QStringLiteral("Ashford"));
+        row.set(clubnames::County, QStringLiteral("Kent"));
+        row.set(clubnames::Postcode, QStringLiteral("TN24 8AB"));
+        row.set(clubnames::Telephone, QStringLiteral("01233 555 010"));
+        row.set(clubnames::Minimumpayment, QStringLiteral("25.00"));
+        row.set(clubnames::Percentpayment, 50);
         centres.add(row);
     }
 
     void addReferenceTables()
     {
-        RowWriter counties(u"countynames");
+        RowWriter counties(tables::countynames);
         for (const char *county : {"Kent", "Surrey", "Sussex", "Essex", "London"}) {
             Row row = counties.newRow();
-            row.set(u"County", QString::fromLatin1(county));
+            row.set(countynames::County, QString::fromLatin1(county));
             counties.add(row);
         }
-        RowWriter types(u"Membership");
+        RowWriter types(tables::Membership);
         const char *const typeNames[] = {"Adult", "Junior", "Family", "Student"};
         for (int i = 0; i < 4; ++i) {
             Row row = types.newRow();
-            row.set(u"MemberTypeNo", i + 1);
-            row.set(u"MemberTypeDesc", QString::fromLatin1(typeNames[i]));
+            row.set(Membership::MemberTypeNo, i + 1);
+            row.set(Membership::MemberTypeDesc, QString::fromLatin1(typeNames[i]));
             types.add(row);
             m_memberTypes << QString::fromLatin1(typeNames[i]);
         }
-        RowWriter instructors(u"instructor");
+        RowWriter instructors(tables::instructor);
         for (int i = 0; i < 8; ++i) {
             Row row = instructors.newRow();
-            row.set(u"Clubinstructor", m_draw.pick(FirstNames) + u' ' + m_draw.pick(Surnames));
-            row.set(u"Address1", QStringLiteral("%1 %2").arg(1 + i).arg(m_draw.pick(Streets)));
-            row.set(u"Postcode", QStringLiteral("TN%1 %2AB").arg(20 + i).arg(i));
-            row.set(u"Telephone", QStringLiteral("07700 900 %1").arg(100 + i));
-            row.set(u"InsuranceExpiry", m_last.addMonths(6));
+            row.set(instructor::Clubinstructor, m_draw.pick(FirstNames) + u' ' + m_draw.pick(Surnames));
+            row.set(instructor::Address1, QStringLiteral("%1 %2").arg(1 + i).arg(m_draw.pick(Streets)));
+            row.set(instructor::Postcode, QStringLiteral("TN%1 %2AB").arg(20 + i).arg(i));
+            row.set(instructor::Telephone, QStringLiteral("07700 900 %1").arg(100 + i));
+            row.set(instructor::InsuranceExpiry, m_last.addMonths(6));
             m_instructors << instructors.add(row);
         }
-        RowWriter resources(u"Resources");
+        RowWriter resources(tables::Resources);
         const char *const rooms[] = {"Main hall", "Dojo", "Studio"};
         for (int i = 0; i < 3; ++i) {
             Row row = resources.newRow();
-            row.set(u"ResourceID", i + 1);
-            row.set(u"Caption", QString::fromLatin1(rooms[i]));
-            row.set(u"Colour", QStringLiteral("clSkyBlue"));
+            row.set(Resources::ResourceID, i + 1);
+            row.set(Resources::Caption, QString::fromLatin1(rooms[i]));
+            row.set(Resources::Colour, QStringLiteral("clSkyBlue"));
             resources.add(row);
         }
-        RowWriter payments(u"payments");
+        RowWriter payments(tables::payments);
         for (const char *payment : {"Hall rent", "Insurance", "Music licence"}) {
             Row row = payments.newRow();
-            row.set(u"PMonth", true);
-            row.set(u"Description", QString::fromLatin1(payment));
-            row.set(u"DayofMonth", QStringLiteral("01"));
-            row.set(u"Value", m_draw.money(5000, 90000));
+            row.set(payments::PMonth, true);
+            row.set(payments::Description, QString::fromLatin1(payment));
+            row.set(payments::DayofMonth, QStringLiteral("01"));
+            row.set(payments::Value, m_draw.money(5000, 90000));
             payments.add(row);
         }
     }
 
     void addGroupsAndGrades()
     {
-        RowWriter groups(u"groupnames");
-        RowWriter grades(u"gradenames");
+        RowWriter groups(tables::groupnames);
+        RowWriter grades(tables::gradenames);
         for (int i = 0; i < 10; ++i) {
             const bool junior = i % 2 == 1;
             Row group = groups.newRow();
             const QString name = QString::fromLatin1(Disciplines[i]) +
                                  (junior ? QStringLiteral(" juniors") : QStringLiteral(" seniors"));
-            group.set(u"ClubType", junior ? 2 : 1);
-            group.set(u"Clubname", name);
-            group.set(u"Clubinstructor", m_instructors.at(i % m_instructors.size()));
-            group.set(u"Maxnumber", 30);
-            for (const char *day : {"Monday", "Wednesday", "Friday"})
-                group.set(QString::fromLatin1(day), true);
+            group.set(groupnames::ClubType, junior ? 2 : 1);
+            group.set(groupnames::Clubname, name);
+            group.set(groupnames::Clubinstructor, m_instructors.at(i % m_instructors.size()));
+            group.set(groupnames::Maxnumber, 30);
+            for (const Field day : {groupnames::Monday, groupnames::Wednesday, groupnames::Friday})
+                group.set(day, true);
             const qint32 key = groups.add(group);
             m_groups << key;
             m_groupNames << name;
             for (int grade = 1; grade <= 10; ++grade) {
                 Row row = grades.newRow();
-                row.set(u"Gradenumber", grade);
-                row.set(u"GradeTot", 20 + 4 * grade);
-                row.set(u"Gradecode", junior ? QStringLiteral("J") : QStringLiteral("S"));
-                row.set(u"GroupRefno", key);
-                row.set(u"GradeStockCode", 0);
-                row.set(u"Gradedescription", QString::fromLatin1(Belts[grade - 1]));
+                row.set(gradenames::Gradenumber, grade);
+                row.set(gradenames::GradeTot, 20 + 4 * grade);
+                row.set(gradenames::Gradecode, junior ? QStringLiteral("J") : QStringLiteral("S"));
+                row.set(gradenames::GroupRefno, key);
+                row.set(gradenames::GradeStockCode, 0);
+                row.set(gradenames::Gradedescription, QString::fromLatin1(Belts[grade - 1]));
                 grades.add(row);
             }
         }
@@ -245,7 +247,7 @@ private:
 
     void addFees()
     {
-        RowWriter fees(u"fees");
+        RowWriter fees(tables::fees);
         const struct
         {
             const char *name;
@@ -258,10 +260,10 @@ private:
         int order = 0;
         for (const auto &category : categories) {
             Row row = fees.newRow();
-            row.set(u"FeesOrder", ++order);
-            row.set(u"TypeofFee", QString::fromLatin1(category.name));
-            row.set(u"FeeCode", QString::fromLatin1(category.code));
-            row.set(u"FeeValue", Money::fromUnits(qint64(category.pence) * 100));
+            row.set(fees::FeesOrder, ++order);
+            row.set(fees::TypeofFee, QString::fromLatin1(category.name));
+            row.set(fees::FeeCode, QString::fromLatin1(category.code));
+            row.set(fees::FeeValue, Money::fromUnits(qint64(category.pence) * 100));
             m_fees.append({fees.add(row), order, QString::fromLatin1(category.name),
                            QString::fromLatin1(category.code),
                            Money::fromUnits(qint64(category.pence) * 100)});
@@ -270,12 +272,12 @@ private:
 
     void addMembers()
     {
-        RowWriter members(u"personaldetails");
-        RowWriter extras(u"cbextras");
-        RowWriter gradings(u"oldgrades");
-        RowWriter licences(u"oldlicences");
-        RowWriter awards(u"awards");
-        RowWriter owing(u"cbowing");
+        RowWriter members(tables::personaldetails);
+        RowWriter extras(tables::cbextras);
+        RowWriter gradings(tables::oldgrades);
+        RowWriter licences(tables::oldlicences);
+        RowWriter awards(tables::awards);
+        RowWriter owing(tables::cbowing);
         const int count = MembersPerYear * 10 * m_scale;
         for (int i = 0; i < count; ++i) {
             const int groupIndex = m_draw.below(int(m_groups.size()));
@@ -286,65 +288,66 @@ private:
                                    .addDays(-m_draw.below(365));
             const int grade = 1 + m_draw.below(int(std::size(Belts)));
             Row row = members.newRow();
-            row.set(u"Firstname", m_draw.pick(FirstNames));
-            row.set(u"Surname", m_draw.pick(Surnames));
-            row.set(u"Address1", QStringLiteral("%1 %2").arg(1 + m_draw.below(200))
+            row.set(personaldetails::Firstname, m_draw.pick(FirstNames));
+            row.set(personaldetails::Surname, m_draw.pick(Surnames));
+            row.set(personaldetails::Address1, QStringLiteral("%1 %2").arg(1 + m_draw.below(200))
                                      .arg(m_draw.pick(Streets)));
-            row.set(u"Address2", m_draw.pick(Towns));
-            row.set(u"County", QStringLiteral("Kent"));
-            row.set(u"Postcode", QStringLiteral("TN%1 %2%3%4")
+            row.set(personaldetails::Address2, m_draw.pick(Towns));
+            row.set(personaldetails::County, QStringLiteral("Kent"));
+            row.set(personaldetails::Postcode, QStringLiteral("TN%1 %2%3%4")
                                      .arg(1 + m_draw.below(40))
                                      .arg(m_draw.below(10))
                                      .arg(QChar(u'A' + m_draw.below(26)))
                                      .arg(QChar(u'A' + m_draw.below(26))));
-            row.set(u"DOB", born);
-            row.set(u"AgeStatus", junior ? QStringLiteral("J") : QStringLiteral("S"));
-            row.set(u"Trainingstatus", m_draw.chance(85));
-            row.set(u"Telephone", QStringLiteral("01233 %1").arg(100000 + m_draw.below(899999)));
-            row.set(u"Mobile", QStringLiteral("07700 %1").arg(100000 + m_draw.below(899999)));
-            row.set(u"Nextofkin", m_draw.pick(FirstNames) + u' ' + m_draw.pick(Surnames));
+            row.set(personaldetails::DOB, born);
+            row.set(personaldetails::AgeStatus, junior ? QStringLiteral("J") : QStringLiteral("S"));
+            row.set(personaldetails::Trainingstatus, m_draw.chance(85));
+            row.set(personaldetails::Telephone, QStringLiteral("01233 %1").arg(100000 + m_draw.below(899999)));
+            row.set(personaldetails::Mobile, QStringLiteral("07700 %1").arg(100000 + m_draw.below(899999)));
+            row.set(personaldetails::Nextofkin, m_draw.pick(FirstNames) + u' ' + m_draw.pick(Surnames));
             if (m_draw.chance(20))
-                row.set(u"Health", QStringLiteral("Asthma: inhaler in bag."));
-            row.set(u"Joindate", joined);
-            row.set(u"Licencenumber", QStringLiteral("L%1").arg(700000 + i));
-            row.set(u"Licenceexpiry", m_last.addDays(m_draw.below(400) - 60));
-            row.set(u"ClubType", junior ? 2 : 1);
-            row.set(u"Clubnumber", m_groups.at(groupIndex));
-            row.set(u"Clubname", m_groupNames.at(groupIndex));
-            row.set(u"Gradenumber", grade);
-            row.set(u"Gradedescription", QString::fromLatin1(Belts[grade - 1]));
-            row.set(u"GradePassdate", m_draw.dayBetween(joined, m_last));
-            row.set(u"GradeTot", m_draw.below(30));
+                row.set(personaldetails::Health, QStringLiteral("Asthma: inhaler in bag."));
+            row.set(personaldetails::Joindate, joined);
+            row.set(personaldetails::Licencenumber, QStringLiteral("L%1").arg(700000 + i));
+            row.set(personaldetails::Licenceexpiry, m_last.addDays(m_draw.below(400) - 60));
+            row.set(personaldetails::ClubType, junior ? 2 : 1);
+            row.set(personaldetails::Clubnumber, m_groups.at(groupIndex));
+            row.set(personaldetails::Clubname, m_groupNames.at(groupIndex));
+            row.set(personaldetails::Gradenumber, grade);
+            row.set(personaldetails::Gradedescription, QString::fromLatin1(Belts[grade - 1]));
+            row.set(personaldetails::GradePassdate, m_draw.dayBetween(joined, m_last));
+            row.set(personaldetails::GradeTot, m_draw.below(30));
             const int type = junior ? 2 : (m_draw.chance(80) ? 1 : 3 + m_draw.below(2));
-            row.set(u"MemberTypeNo", type);
-            row.set(u"MemberTypeDesc", m_memberTypes.at(type - 1));
+            row.set(personaldetails::MemberTypeNo, type);
+            row.set(personaldetails::MemberTypeDesc, m_memberTypes.at(type - 1));
             const qint32 key = members.add(row);
-            const Member member{key, row.text(u"Firstname"), row.text(u"Surname"),
+            const Member member{key, row.text(personaldetails::Firstname),
+                                row.text(personaldetails::Surname),
                                 m_groups.at(groupIndex), joined};
             m_members.append(member);
 
             addExtras(extras, member, junior);
             for (int g = 1; g <= grade; ++g) {
                 Row history = gradings.newRow();
-                history.set(u"Gradepersonunique", key);
-                history.set(u"Gradenumber", g);
-                history.set(u"Gradedescription", QString::fromLatin1(Belts[g - 1]));
-                history.set(u"Gradepassdate", joined.addDays(120 * g));
+                history.set(oldgrades::Gradepersonunique, key);
+                history.set(oldgrades::Gradenumber, g);
+                history.set(oldgrades::Gradedescription, QString::fromLatin1(Belts[g - 1]));
+                history.set(oldgrades::Gradepassdate, joined.addDays(120 * g));
                 gradings.add(history);
             }
             for (QDate expiry = joined.addYears(1); expiry <= m_last; expiry = expiry.addYears(1)) {
                 Row licence = licences.newRow();
-                licence.set(u"LicenceReference", key);
-                licence.set(u"LicenceexpiryOld", expiry);
-                licence.set(u"LicencenumberOld", QStringLiteral("L%1").arg(700000 + i));
+                licence.set(oldlicences::LicenceReference, key);
+                licence.set(oldlicences::LicenceexpiryOld, expiry);
+                licence.set(oldlicences::LicencenumberOld, QStringLiteral("L%1").arg(700000 + i));
                 licences.add(licence);
             }
             if (m_draw.chance(30)) {
                 Row award = awards.newRow();
-                award.set(u"AwardUnique", key);
-                award.set(u"AwardDate", m_draw.dayBetween(joined, m_last));
-                award.set(u"Description", QStringLiteral("Regional championship"));
-                award.set(u"Place", m_draw.pick(Places));
+                award.set(awards::AwardUnique, key);
+                award.set(awards::AwardDate, m_draw.dayBetween(joined, m_last));
+                award.set(awards::Description, QStringLiteral("Regional championship"));
+                award.set(awards::Place, m_draw.pick(Places));
                 awards.add(award);
             }
             if (m_draw.chance(20))
@@ -363,18 +366,18 @@ private:
                          : roll < 90 ? m_fees.at(6)
                                      : m_fees.at(2 + m_draw.below(3));
         Row row = extras.newRow();
-        row.set(u"PersonalUnique", member.key);
-        row.set(u"Firstname", member.firstname);
-        row.set(u"Surname", member.surname);
-        row.set(u"Clubnumber", member.group);
-        row.set(u"Uniq", fee.key);
-        row.set(u"FeeDesc", fee.name);
-        row.set(u"FeesOrder", fee.order);
-        row.set(u"FeeCode", fee.code);
-        row.set(u"FeeValue", fee.value);
-        row.set(u"NumLessons", fee.code == u"PX" ? m_draw.below(10) : 0);
-        row.set(u"PrePaidValue", fee.code == u"PX" ? fee.value.percent(10) : Money());
-        row.set(u"LastTrainDate", m_draw.dayBetween(member.joined, m_last));
+        row.set(cbextras::PersonalUnique, member.key);
+        row.set(cbextras::Firstname, member.firstname);
+        row.set(cbextras::Surname, member.surname);
+        row.set(cbextras::Clubnumber, member.group);
+        row.set(cbextras::Uniq, fee.key);
+        row.set(cbextras::FeeDesc, fee.name);
+        row.set(cbextras::FeesOrder, fee.order);
+        row.set(cbextras::FeeCode, fee.code);
+        row.set(cbextras::FeeValue, fee.value);
+        row.set(cbextras::NumLessons, fee.code == u"PX" ? m_draw.below(10) : 0);
+        row.set(cbextras::PrePaidValue, fee.code == u"PX" ? fee.value.percent(10) : Money());
+        row.set(cbextras::LastTrainDate, m_draw.dayBetween(member.joined, m_last));
         extras.add(row);
     }
 
@@ -382,15 +385,15 @@ private:
     {
         const QDate day = m_draw.dayBetween(member.joined, m_last);
         Row row = owing.newRow();
-        row.set(u"CbYear", day.toString(QStringLiteral("yyyy")));
-        row.set(u"CbMonth", twoDigits(day.month()));
-        row.set(u"CbDay", twoDigits(day.day()));
-        row.set(u"CbPerson", member.key);
-        row.set(u"CbCode", QStringLiteral("00"));
-        row.set(u"CbClubnumber", member.group);
-        row.set(u"CbFirstname", member.firstname);
-        row.set(u"CbSurname", member.surname);
-        row.set(u"CbMoneyValue", m_fees.at(5).value);
+        row.set(cbowing::CbYear, day.toString(QStringLiteral("yyyy")));
+        row.set(cbowing::CbMonth, twoDigits(day.month()));
+        row.set(cbowing::CbDay, twoDigits(day.day()));
+        row.set(cbowing::CbPerson, member.key);
+        row.set(cbowing::CbCode, QStringLiteral("00"));
+        row.set(cbowing::CbClubnumber, member.group);
+        row.set(cbowing::CbFirstname, member.firstname);
+        row.set(cbowing::CbSurname, member.surname);
+        row.set(cbowing::CbMoneyValue, m_fees.at(5).value);
         owing.add(row);
     }
 
@@ -398,9 +401,9 @@ private:
     // the class bookings made for them.
     void addSessions()
     {
-        RowWriter sessions(u"sched");
-        RowWriter events(u"events");
-        RowWriter bookings(u"classbooking");
+        RowWriter sessions(tables::sched);
+        RowWriter events(tables::events);
+        RowWriter bookings(tables::classbooking);
         const QDate bookedFrom = m_last.addYears(-2);
         for (QDate week = m_first; week <= m_last.addDays(14); week = week.addDays(7)) {
             for (int s = 0; s < SessionsPerWeek; ++s) {
@@ -408,33 +411,33 @@ private:
                 const int groupIndex = s % int(m_groups.size());
                 const QDateTime start(day, QTime(9 + (s * 5) % 12, (s % 2) * 30));
                 Row row = sessions.newRow();
-                row.set(u"Start", start);
-                row.set(u"Finish", start.addSecs(90 * 60));
-                row.set(u"Caption", m_groupNames.at(groupIndex));
-                row.set(u"Kind", 0);
-                row.set(u"AlarmPlaySound", false);
-                row.set(u"AlarmEnabled", false);
-                row.set(u"ImageIndex", 0);
-                row.set(u"RecurInfo", 0);
-                row.set(u"RecurId", 0);
+                row.set(sched::Start, start);
+                row.set(sched::Finish, start.addSecs(90 * 60));
+                row.set(sched::Caption, m_groupNames.at(groupIndex));
+                row.set(sched::Kind, 0);
+                row.set(sched::AlarmPlaySound, false);
+                row.set(sched::AlarmEnabled, false);
+                row.set(sched::ImageIndex, 0);
+                row.set(sched::RecurInfo, 0);
+                row.set(sched::RecurId, 0);
                 const qint32 id = sessions.add(row);
                 Row event = events.newRow();
-                event.set(u"ScheduleID", id);
-                event.set(u"ScheduleDT", start);
-                event.set(u"ResourceID", 1 + s % 3);
-                event.set(u"InstructorID", m_instructors.at(groupIndex % m_instructors.size()));
+                event.set(events::ScheduleID, id);
+                event.set(events::ScheduleDT, start);
+                event.set(events::ResourceID, 1 + s % 3);
+                event.set(events::InstructorID, m_instructors.at(groupIndex % m_instructors.size()));
                 events.add(event);
                 if (day < bookedFrom)
                     continue;
                 for (int b = 0; b < 5; ++b) {
                     const Member &member = m_draw.pick(m_members);
                     Row booking = bookings.newRow();
-                    booking.set(u"ClassBookingID", id);
-                    booking.set(u"Surname", member.surname);
-                    booking.set(u"Firstname", member.firstname);
-                    booking.set(u"PersonID", member.key);
-                    booking.set(u"AttendedYN", day <= m_last);
-                    booking.set(u"MoneyValue", m_fees.at(0).value);
+                    booking.set(classbooking::ClassBookingID, id);
+                    booking.set(classbooking::Surname, member.surname);
+                    booking.set(classbooking::Firstname, member.firstname);
+                    booking.set(classbooking::PersonID, member.key);
+                    booking.set(classbooking::AttendedYN, day <= m_last);
+                    booking.set(classbooking::MoneyValue, m_fees.at(0).value);
                     bookings.add(booking);
                 }
             }
@@ -443,7 +446,7 @@ private:
 
     void addAccounts()
     {
-        RowWriter accounts(u"accounts");
+        RowWriter accounts(tables::accounts);
         for (QDate day = m_first; day <= m_last; day = day.addDays(1)) {
             for (int i = 0; i < AccountRowsPerDay; ++i) {
                 const int roll = m_draw.below(100);
@@ -467,14 +470,14 @@ private:
                     value = m_draw.money(1000, 40000);
                 }
                 Row row = accounts.newRow();
-                row.set(u"AccountYear", day.toString(QStringLiteral("yyyy")));
-                row.set(u"AccountMonth", twoDigits(day.month()));
-                row.set(u"AccountDay", twoDigits(day.day()));
-                row.set(u"AccountDate", day);
-                row.set(u"Transaction", transaction);
-                row.set(u"TransType", debit ? QStringLiteral("D") : QStringLiteral("C"));
-                row.set(u"MoneyValue", value);
-                row.set(u"RandomCode", m_draw.newCode());
+                row.set(accounts::AccountYear, day.toString(QStringLiteral("yyyy")));
+                row.set(accounts::AccountMonth, twoDigits(day.month()));
+                row.set(accounts::AccountDay, twoDigits(day.day()));
+                row.set(accounts::AccountDate, day);
+                row.set(accounts::Transaction, transaction);
+                row.set(accounts::TransType, debit ? QStringLiteral("D") : QStringLiteral("C"));
+                row.set(accounts::MoneyValue, value);
+                row.set(accounts::RandomCode, m_draw.newCode());
                 accounts.add(row);
             }
         }
@@ -483,7 +486,7 @@ private:
     // Each month, the members who trained: their day cells carry the group's code.
     void addRegister()
     {
-        RowWriter registers(u"register");
+        RowWriter registers(tables::register_);
         for (QDate month(m_first.year(), m_first.month(), 1); month <= m_last;
              month = month.addMonths(1)) {
             QList<const Member *> joined;
@@ -496,13 +499,13 @@ private:
             for (int i = 0; i < rows; ++i) {
                 const Member &member = *joined.at((first + i) % joined.size());
                 Row row = registers.newRow();
-                row.set(u"RegPersonUnique", member.key);
-                row.set(u"RegSurname", member.surname);
-                row.set(u"RegFirstname", member.firstname);
-                row.set(u"RegYear", month.toString(QStringLiteral("yyyy")));
-                row.set(u"RegMonth", twoDigits(month.month()));
-                row.set(u"RegDate", month);
-                row.set(u"RegClubnumber", member.group);
+                row.set(register_::RegPersonUnique, member.key);
+                row.set(register_::RegSurname, member.surname);
+                row.set(register_::RegFirstname, member.firstname);
+                row.set(register_::RegYear, month.toString(QStringLiteral("yyyy")));
+                row.set(register_::RegMonth, twoDigits(month.month()));
+                row.set(register_::RegDate, month);
+                row.set(register_::RegClubnumber, member.group);
                 int attended = 0;
                 for (int day = 1; day <= month.daysInMonth(); ++day) {
                     if (m_draw.chance(25)) {
@@ -510,7 +513,7 @@ private:
                         ++attended;
                     }
                 }
-                row.set(u"RegGradeTot", attended);
+                row.set(register_::RegGradeTot, attended);
                 registers.add(row);
             }
         }
@@ -518,56 +521,56 @@ private:
 
     void addStock()
     {
-        RowWriter categories(u"stockcategories");
+        RowWriter categories(tables::stockcategories);
         for (const char *category : {"Belts", "Suits", "Protection", "Drinks", "Badges", "Books"}) {
             Row row = categories.newRow();
-            row.set(u"StockCategories", QString::fromLatin1(category));
+            row.set(stockcategories::StockCategories, QString::fromLatin1(category));
             categories.add(row);
         }
-        RowWriter suppliers(u"suppliers");
+        RowWriter suppliers(tables::suppliers);
         QList<std::pair<qint32, QString>> supplierKeys;
         for (int i = 0; i < 12; ++i) {
             Row row = suppliers.newRow();
             const QString name = m_draw.pick(Surnames) + QStringLiteral(" Sports Supplies");
-            row.set(u"SupplierName", name);
-            row.set(u"SupplierAddress1", QStringLiteral("%1 %2").arg(10 + i).arg(m_draw.pick(Streets)));
-            row.set(u"SupplierAddressPC", QStringLiteral("ME%1 4QT").arg(i + 1));
-            row.set(u"SupplierPhone", QStringLiteral("01622 %1").arg(300000 + i));
+            row.set(suppliers::SupplierName, name);
+            row.set(suppliers::SupplierAddress1, QStringLiteral("%1 %2").arg(10 + i).arg(m_draw.pick(Streets)));
+            row.set(suppliers::SupplierAddressPC, QStringLiteral("ME%1 4QT").arg(i + 1));
+            row.set(suppliers::SupplierPhone, QStringLiteral("01622 %1").arg(300000 + i));
             supplierKeys.append({suppliers.add(row), name});
         }
-        RowWriter stock(u"stock");
-        RowWriter headers(u"purchaseheader");
-        RowWriter lines(u"purchasemain");
+        RowWriter stock(tables::stock);
+        RowWriter headers(tables::purchaseheader);
+        RowWriter lines(tables::purchasemain);
         for (int i = 0; i < 180; ++i) {
             const auto &supplier = supplierKeys.at(i % supplierKeys.size());
             const Money cost = m_draw.money(100, 9000);
             Row row = stock.newRow();
-            row.set(u"Stocknumb", 1000 + i);
-            row.set(u"StockCodeType", QStringLiteral("9"));
-            row.set(u"StockDescription", QStringLiteral("%1 item %2").arg(m_draw.pick(Sales).mid(11)).arg(i + 1));
-            row.set(u"Total", m_draw.below(40));
-            row.set(u"Grosscost", cost);
-            row.set(u"Netcost", cost);
-            row.set(u"SupplierName", supplier.second);
-            row.set(u"SupplierNumber", supplier.first);
-            row.set(u"SupplierProductCode", QStringLiteral("P%1").arg(5000 + i));
-            row.set(u"MinOrder", 5);
-            row.set(u"OrderTotal", 0);
-            row.set(u"VATrate", 20.0);
-            row.set(u"IncVAT", cost.percent(120));
+            row.set(stock::Stocknumb, 1000 + i);
+            row.set(stock::StockCodeType, QStringLiteral("9"));
+            row.set(stock::StockDescription, QStringLiteral("%1 item %2").arg(m_draw.pick(Sales).mid(11)).arg(i + 1));
+            row.set(stock::Total, m_draw.below(40));
+            row.set(stock::Grosscost, cost);
+            row.set(stock::Netcost, cost);
+            row.set(stock::SupplierName, supplier.second);
+            row.set(stock::SupplierNumber, supplier.first);
+            row.set(stock::SupplierProductCode, QStringLiteral("P%1").arg(5000 + i));
+            row.set(stock::MinOrder, 5);
+            row.set(stock::OrderTotal, 0);
+            row.set(stock::VATrate, 20.0);
+            row.set(stock::IncVAT, cost.percent(120));
             const qint32 key = stock.add(row);
             if (i % 3 != 0)
                 continue;
             Row header = headers.newRow();
-            header.set(u"PurchaseDescription", QStringLiteral("Order %1").arg(i / 3 + 1));
-            header.set(u"SupplierNumber", supplier.first);
+            header.set(purchaseheader::PurchaseDescription, QStringLiteral("Order %1").arg(i / 3 + 1));
+            header.set(purchaseheader::SupplierNumber, supplier.first);
             const qint32 number = headers.add(header);
             Row line = lines.newRow();
-            line.set(u"PurchaseNumber", number);
-            line.set(u"StockNumb", key);
-            line.set(u"StockDescription", row.text(u"StockDescription"));
-            line.set(u"OrderTotal", 10);
-            line.set(u"ItemCost", cost);
+            line.set(purchasemain::PurchaseNumber, number);
+            line.set(purchasemain::StockNumb, key);
+            line.set(purchasemain::StockDescription, row.text(stock::StockDescription));
+            line.set(purchasemain::OrderTotal, 10);
+            line.set(purchasemain::ItemCost, cost);
             lines.add(line);
         }
     }
@@ -625,10 +628,10 @@ int main(int argc, char **argv)
     {
         TransactionScope transaction;
         if (!transaction)
-            return fail(transaction.error().text);
+            return fail(transaction.failure().text());
         CentreBuilder(seed, scale).build();
-        if (const DbResult committed = transaction.commit(); !committed)
-            return fail(committed.error().text);
+        if (const Result<> committed = transaction.commit(); !committed)
+            return fail(committed.failure().text());
     }
     closeDatabase();
     if (!QDir().rename(partial, folder))
