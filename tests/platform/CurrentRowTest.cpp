@@ -1,5 +1,6 @@
 #include "platform/core/CurrentRow.h"
 
+#include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
 #include "support/TestDatabase.h"
 
@@ -16,13 +17,16 @@ using namespace tolvane;
 
 namespace {
 
+namespace pd = fields::personaldetails;
+namespace lic = fields::oldlicences;
+
 struct Members
 {
     test::TestDatabase db{{QStringLiteral("personaldetails"), QStringLiteral("oldlicences")}};
-    TableModel grid{Table(u"personaldetails"),
-                    {{QStringLiteral("Surname"), QStringLiteral("Surname")},
-                     {QStringLiteral("DOB"), QStringLiteral("Born")},
-                     {QStringLiteral("Trainingstatus"), {}}}};
+    TableModel grid{Table(tables::personaldetails),
+                    {{pd::Surname, QStringLiteral("Surname")},
+                     {pd::DOB, QStringLiteral("Born")},
+                     {pd::Trainingstatus}}};
 
     Members()
     {
@@ -30,7 +34,7 @@ struct Members
                                "VALUES ('Smith', '2001-02-03', 1), ('Adams', NULL, 0)"));
         db.exec(QStringLiteral("INSERT INTO oldlicences (LicenceReference, LicencenumberOld) "
                                "VALUES (1, 'S1'), (2, 'A1'), (1, 'S2')"));
-        EXPECT_TRUE(grid.setSelect(Select(u"surnamefirstname")).ok());
+        EXPECT_TRUE(grid.setSelect(Select(indexes::personaldetails::surnamefirstname)).ok());
     }
 };
 
@@ -50,7 +54,7 @@ TEST(TableModel, ShowsTheSelectedRowsInTheirDisplayForm)
     EXPECT_FALSE(cell(0, 0, Qt::TextAlignmentRole).isValid());
 
     // Numbers line up on their last digit.
-    TableModel counts{Table(u"personaldetails"), {{QStringLiteral("GradeTot"), {}}}};
+    TableModel counts{Table(tables::personaldetails), {{pd::GradeTot}}};
     ASSERT_TRUE(counts.refresh().ok());
     EXPECT_EQ(counts.data(counts.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
@@ -60,7 +64,10 @@ TEST(TableModel, ShowsTheSelectedRowsInTheirDisplayForm)
 
     // A record filter switched on.
     ASSERT_TRUE(
-        members.grid.setSelect(Select(u"surnamefirstname").where(u"Trainingstatus", true)).ok());
+        members.grid
+            .setSelect(
+                Select(indexes::personaldetails::surnamefirstname).where(pd::Trainingstatus, true))
+            .ok());
     EXPECT_EQ(members.grid.rowCount(), 1);
 }
 
@@ -68,20 +75,20 @@ TEST(CurrentRow, KeepsEditsUntilPostedOrCancelled)
 {
     Members members;
     CurrentRow current(members.grid);
-    ASSERT_EQ(current.value(u"Surname").toString(), QStringLiteral("Adams"));
+    ASSERT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Adams"));
 
-    current.setValue(u"Surname", "Adamson");
+    current.setValue(pd::Surname, "Adamson");
     EXPECT_TRUE(current.isModified());
     EXPECT_FALSE(current.next()); // refused while changed
     current.cancel();
-    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Adams"));
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Adams"));
     EXPECT_FALSE(current.isModified());
 
     // A posted change re-sorts the grid and the row stays current.
-    current.setValue(u"Surname", "Zeta");
+    current.setValue(pd::Surname, "Zeta");
     ASSERT_TRUE(current.post().ok());
     EXPECT_EQ(current.position(), 1);
-    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Zeta"));
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Zeta"));
     EXPECT_EQ(members.db
                   .scalar(QStringLiteral("SELECT COUNT(*) FROM personaldetails "
                                          "WHERE Surname = 'Zeta'"))
@@ -90,17 +97,17 @@ TEST(CurrentRow, KeepsEditsUntilPostedOrCancelled)
 
     // A new row starts with the defaults; a refused post keeps it for correction.
     current.insert();
-    EXPECT_TRUE(current.value(u"Trainingstatus").toBool());
-    current.setValue(u"ClubType", -1);
-    const DbResult refused = current.post();
+    EXPECT_TRUE(current.value(pd::Trainingstatus).toBool());
+    current.setValue(pd::ClubType, -1);
+    const Result<> refused = current.post();
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().field, QStringLiteral("ClubType"));
+    EXPECT_EQ(refused.failure().detail()->field, QStringLiteral("ClubType"));
     EXPECT_TRUE(current.isInserting());
-    current.setValue(u"ClubType", 2);
-    current.setValue(u"Surname", "Brown");
+    current.setValue(pd::ClubType, 2);
+    current.setValue(pd::Surname, "Brown");
     ASSERT_TRUE(current.post().ok());
     EXPECT_EQ(members.grid.rowCount(), 3);
-    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Brown"));
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Brown"));
     EXPECT_EQ(current.position(), 0);
 }
 
@@ -108,39 +115,54 @@ TEST(CurrentRow, TakesAStoredValueWithoutCountingItAsAChange)
 {
     Members members;
     CurrentRow current(members.grid);
-    current.setValue(u"Surname", "Adamson");
+    current.setValue(pd::Surname, "Adamson");
     members.db.exec(
         QStringLiteral("UPDATE personaldetails SET GradeTot = 7 WHERE Surname = 'Adams'"));
     ASSERT_TRUE(members.grid.refresh().ok());
-    current.takeStoredValue(u"GradeTot", 7);
-    EXPECT_EQ(current.value(u"GradeTot").toInt(), 7);
-    EXPECT_FALSE(current.row().isChanged(u"GradeTot"));
-    EXPECT_TRUE(current.row().isChanged(u"Surname"));
+    current.takeStoredValue(pd::GradeTot, 7);
+    EXPECT_EQ(current.value(pd::GradeTot).toInt(), 7);
+    EXPECT_FALSE(current.row().isChanged(pd::GradeTot));
+    EXPECT_TRUE(current.row().isChanged(pd::Surname));
 
     // Cancelling the other change keeps the stored count.
     current.cancel();
-    EXPECT_EQ(current.value(u"GradeTot").toInt(), 7);
-    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Adams"));
+    EXPECT_EQ(current.value(pd::GradeTot).toInt(), 7);
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Adams"));
 }
 
 TEST(CurrentRow, DetailGridFollowsTheMaster)
 {
     Members members;
     CurrentRow member(members.grid);
-    TableModel licences(Table(u"oldlicences"), {{QStringLiteral("LicencenumberOld"), {}}});
+    TableModel licences(Table(tables::oldlicences), {{lic::LicencenumberOld}});
     CurrentRow licence(licences);
     EXPECT_FALSE(licence.hasRow()); // nothing read yet
-    licences.followMaster(member, QStringLiteral("PersonalUnique"),
-                          QStringLiteral("LicenceReference"));
+    licences.followMaster(member, pd::PersonalUnique, lic::LicenceReference);
 
     EXPECT_EQ(licences.rowCount(), 1); // Adams
-    EXPECT_EQ(licence.value(u"LicencenumberOld").toString(), QStringLiteral("A1"));
+    EXPECT_EQ(licence.value(lic::LicencenumberOld).toString(), QStringLiteral("A1"));
     ASSERT_TRUE(member.next());
     EXPECT_EQ(licences.rowCount(), 2); // Smith
-    EXPECT_EQ(licence.value(u"LicencenumberOld").toString(), QStringLiteral("S1"));
+    EXPECT_EQ(licence.value(lic::LicencenumberOld).toString(), QStringLiteral("S1"));
     member.insert();
     EXPECT_EQ(licences.rowCount(), 0); // an unsaved member has no history
     EXPECT_FALSE(licence.hasRow());
+}
+
+TEST(CurrentRow, AFailedDetailReadIsShownNotTurnedIntoAnEmptyGrid)
+{
+    Members members;
+    CurrentRow member(members.grid);
+    // The database holds no oldgrades table, so every read of the detail fails.
+    TableModel grades(Table(tables::oldgrades), {{fields::oldgrades::Gradedescription}});
+    ScopedRecordingMessages recorder;
+    grades.followMaster(member, pd::PersonalUnique, fields::oldgrades::Gradepersonunique);
+
+    EXPECT_EQ(grades.rowCount(), 0);
+    ASSERT_EQ(recorder.entries().size(), 1);
+    EXPECT_EQ(recorder.entries()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(recorder.entries()[0].text.contains(QLatin1String("oldgrades")))
+        << recorder.entries()[0].text.toStdString();
 }
 
 TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)
@@ -150,9 +172,9 @@ TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)
     QLineEdit surname;
     QCheckBox training;
     QDateEdit born;
-    bindField(current, &surname, QStringLiteral("Surname"));
-    bindField(current, &training, QStringLiteral("Trainingstatus"));
-    bindField(current, &born, QStringLiteral("DOB"));
+    bindField(current, &surname, pd::Surname);
+    bindField(current, &training, pd::Trainingstatus);
+    bindField(current, &born, pd::DOB);
     QTableView view;
     view.setModel(&members.grid);
     bindView(current, &view);
@@ -171,8 +193,8 @@ TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)
 
     QTest::keyClicks(&surname, QStringLiteral("-Jones"));
     training.click();
-    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Smith-Jones"));
-    EXPECT_FALSE(current.value(u"Trainingstatus").toBool());
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Smith-Jones"));
+    EXPECT_FALSE(current.value(pd::Trainingstatus).toBool());
     // The grid cannot leave a changed row.
     view.setCurrentIndex(members.grid.index(0, 0));
     EXPECT_EQ(view.currentIndex().row(), 1);
@@ -191,15 +213,15 @@ TEST(FieldBinding, TypingKeepsTheCursorWhereTheUserTypes)
     CurrentRow current(members.grid);
     QLineEdit surname;
     QPlainTextEdit comments;
-    bindField(current, &surname, QStringLiteral("Surname"));
-    bindField(current, &comments, QStringLiteral("Comments"));
+    bindField(current, &surname, pd::Surname);
+    bindField(current, &comments, pd::Comments);
     ASSERT_EQ(surname.text(), QStringLiteral("Adams"));
 
     surname.setCursorPosition(1);
     QTest::keyClicks(&surname, QStringLiteral("xy"));
     QTest::keyClicks(&comments, QStringLiteral("Evening"));
-    EXPECT_EQ(current.value(u"Surname").toString(), QStringLiteral("Axydams"));
-    EXPECT_EQ(current.value(u"Comments").toString(), QStringLiteral("Evening"));
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Axydams"));
+    EXPECT_EQ(current.value(pd::Comments).toString(), QStringLiteral("Evening"));
     EXPECT_EQ(comments.toPlainText(), QStringLiteral("Evening"));
 }
 

@@ -1,12 +1,11 @@
 #include "storage/core/Fields.h"
-#include "storage/core/Table.h"
 
+#include "storage/core/Table.h"
 #include "support/CapturedWarnings.h"
 #include "support/TestDatabase.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace tolvane;
 
@@ -65,11 +64,16 @@ TEST(Fields, ReadingAFieldTheTableDoesNotHaveIsReported)
     };
     for (const Case &c : cases) {
         Row member(tables::personaldetails.definition());
+#ifdef QT_NO_DEBUG
         test::CapturedWarnings warnings;
         c.use(member);
         ASSERT_EQ(warnings.texts().size(), 1) << c.what;
         EXPECT_TRUE(warnings.texts().first().contains(QLatin1String("personaldetails")))
             << warnings.texts().first().toStdString();
+#else
+        // A debug build stops at the fault.
+        EXPECT_DEATH(c.use(member), "a field the table does not have") << c.what;
+#endif
     }
 }
 

@@ -34,12 +34,13 @@ TEST(Result, AFailureCarriesItsMessageKindTagAndDataDetail)
         {"data layer", Failure(RefusedName), QStringLiteral("Clubname is required"),
          MessageKind::Error, QString(), DataError::Kind::Required},
         {"data layer with a message",
-         Failure(RefusedName).withMessage(QStringLiteral("Please enter a name [OF:L0100]"),
-                                          MessageKind::Warning),
+         Failure(RefusedName)
+             .withMessage(QStringLiteral("Please enter a name [OF:L0100]"), MessageKind::Warning),
          QStringLiteral("Please enter a name [OF:L0100]"), MessageKind::Warning,
          QStringLiteral("OF:L0100"), DataError::Kind::Required},
-        {"message replaced", Failure::message(QStringLiteral("first [A:1]")).withMessage(
-                                 QStringLiteral("second [B:2]")),
+        {"message replaced",
+         Failure::message(QStringLiteral("first [A:1]"))
+             .withMessage(QStringLiteral("second [B:2]")),
          QStringLiteral("second [B:2]"), MessageKind::Error, QStringLiteral("B:2"), std::nullopt},
     };
     for (const Case &c : cases) {

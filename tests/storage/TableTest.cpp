@@ -9,6 +9,11 @@ using namespace tolvane;
 
 namespace {
 
+namespace pd = fields::personaldetails;
+namespace cb = fields::cbextras;
+namespace club = fields::clubnames;
+namespace lic = fields::oldlicences;
+
 const QString Injection = QStringLiteral("x' OR '1'='1");
 
 // Members in an order that neither their keys nor a case-sensitive sort would give.
@@ -31,7 +36,7 @@ QStringList names(const QList<Row> &rows)
 {
     QStringList result;
     for (const Row &row : rows)
-        result << row.text(u"Firstname");
+        result << row.text(pd::Firstname);
     return result;
 }
 
@@ -39,7 +44,7 @@ QList<int> invoiceNumbers(const QList<Row> &rows)
 {
     QList<int> result;
     for (const Row &row : rows)
-        result << row.integer(u"InvoiceNumber");
+        result << row.integer(fields::invoices::InvoiceNumber);
     return result;
 }
 
@@ -55,8 +60,8 @@ TEST(Table, OpensByItsNameInAnyCaseWithOrWithoutExtension)
         EXPECT_EQ(table.name(), QStringLiteral("personaldetails"));
         EXPECT_TRUE(table.check().ok()) << name.toStdString();
     }
-    EXPECT_EQ(Table(u"stock").check().error().kind, DbError::Kind::UnknownTable);
-    EXPECT_EQ(Table(u"nosuchtable").rows().error().kind, DbError::Kind::UnknownTable);
+    EXPECT_TRUE(Table(tables::stock).check().failure().is(DataError::Kind::UnknownTable));
+    EXPECT_TRUE(Table(u"nosuchtable").rows().failure().is(DataError::Kind::UnknownTable));
 }
 
 TEST(Table, RowsComeInTheOrderOfTheNamedIndex)
@@ -65,19 +70,21 @@ TEST(Table, RowsComeInTheOrderOfTheNamedIndex)
     addMembers(db);
     addInvoices(db);
 
-    const Table members(u"personaldetails.DB");
+    const Table members(tables::personaldetails);
     // surnamefirstname compares text without regard to case; the primary order is the key.
-    EXPECT_EQ(names(*members.rows(Select(u"surnamefirstname"))),
+    EXPECT_EQ(names(*members.rows(Select(indexes::personaldetails::surnamefirstname))),
               QStringList({"Zoe", "Cy", "Al", "Bob"}));
     EXPECT_EQ(names(*members.rows()), QStringList({"Bob", "Zoe", "Al", "Cy"}));
-    EXPECT_EQ(names(*members.rows(Select().orderBy({"Surname", "Firstname"}))),
+    EXPECT_EQ(names(*members.rows(Select().orderBy({pd::Surname, pd::Firstname}))),
               QStringList({"Zoe", "Cy", "Al", "Bob"}));
-    EXPECT_EQ(members.rows(Select().orderBy({"Surname", "Forename"})).error().field,
+    EXPECT_EQ(members.rows(Select().orderBy({"Surname", "Forename"})).failure().detail()->field,
               QStringLiteral("Forename"));
 
-    const Table invoices(u"invoices.DB");
-    EXPECT_EQ(invoiceNumbers(*invoices.rows(Select(u"idxInvNumDescend"))), QList<int>({12, 7, 5}));
-    EXPECT_EQ(invoices.rows(Select(u"idxNoSuchIndex")).error().kind, DbError::Kind::UnknownIndex);
+    const Table invoices(tables::invoices);
+    EXPECT_EQ(invoiceNumbers(*invoices.rows(Select(indexes::invoices::idxInvNumDescend))),
+              QList<int>({12, 7, 5}));
+    EXPECT_TRUE(
+        invoices.rows(Select(u"idxNoSuchIndex")).failure().is(DataError::Kind::UnknownIndex));
 }
 
 TEST(Table, FindNearestLandsAtOrAfterTheKeyInTheIndexOrder)
@@ -88,29 +95,34 @@ TEST(Table, FindNearestLandsAtOrAfterTheKeyInTheIndexOrder)
 
     struct Case
     {
-        const char *table;
-        const char *index;
+        TableId table;
+        IndexId index;
         QVariantList key;
-        QVariant expected; // Firstname of the member, or InvoiceNumber
+        Field field;
+        QVariant expected;
     };
+    const IndexId byName = indexes::personaldetails::surnamefirstname;
+    const IndexId byNumber = indexes::invoices::idxInvNumDescend;
+    const Field number = fields::invoices::InvoiceNumber;
     const QList<Case> cases{
-        {"personaldetails", "surnamefirstname", {"smi"}, "Al"},
-        {"personaldetails", "surnamefirstname", {"Smith", ""}, "Al"},
-        {"personaldetails", "surnamefirstname", {"smith", "b"}, "Bob"},
-        {"personaldetails", "surnamefirstname", {"B"}, "Cy"},
-        {"personaldetails", "surnamefirstname", {"zz"}, "Bob"}, // after every row: the last
-        {"invoices", "idxInvNumDescend", {8}, 7},
-        {"invoices", "idxInvNumDescend", {100}, 12},
-        {"invoices", "idxInvNumDescend", {1}, 5},
+        {tables::personaldetails, byName, {"smi"}, pd::Firstname, "Al"},
+        {tables::personaldetails, byName, {"Smith", ""}, pd::Firstname, "Al"},
+        {tables::personaldetails, byName, {"smith", "b"}, pd::Firstname, "Bob"},
+        {tables::personaldetails, byName, {"B"}, pd::Firstname, "Cy"},
+        {tables::personaldetails,
+         byName,
+         {"zz"},
+         pd::Firstname,
+         "Bob"}, // after every row: the last
+        {tables::invoices, byNumber, {8}, number, 7},
+        {tables::invoices, byNumber, {100}, number, 12},
+        {tables::invoices, byNumber, {1}, number, 5},
     };
     for (const Case &c : cases) {
-        const Table table(QString::fromLatin1(c.table));
-        const auto found = table.findNearest(QString::fromLatin1(c.index), c.key);
-        ASSERT_TRUE(found.ok()) << found.error().text.toStdString();
+        const auto found = Table(c.table).findNearest(c.index, c.key);
+        ASSERT_TRUE(found.ok()) << found.failure().text().toStdString();
         ASSERT_TRUE(found->has_value()) << c.key.first().toString().toStdString();
-        const QVariant value = (*found)->hasField(u"Firstname") ? (*found)->value(u"Firstname")
-                                                                : (*found)->value(u"InvoiceNumber");
-        EXPECT_EQ(value.toString(), c.expected.toString())
+        EXPECT_EQ((*found)->value(c.field).toString(), c.expected.toString())
             << c.key.first().toString().toStdString();
     }
 }
@@ -119,18 +131,22 @@ TEST(Table, FindKeyAndConditionsCompareTheirOwnWay)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});
     addMembers(db);
-    const Table members(u"personaldetails");
+    const Table members(tables::personaldetails);
 
     // The index compares without regard to case and stops at the first row in its order...
-    const auto smith = members.findKey(u"surnamefirstname", {QStringLiteral("smith")});
+    const auto smith =
+        members.findKey(indexes::personaldetails::surnamefirstname, {QStringLiteral("smith")});
     ASSERT_TRUE(smith.ok() && smith->has_value());
-    EXPECT_EQ((*smith)->text(u"Firstname"), QStringLiteral("Al"));
+    EXPECT_EQ((*smith)->text(pd::Firstname), QStringLiteral("Al"));
     // ...a condition compares exactly.
-    EXPECT_EQ(names(*members.rows(Select(u"surnamefirstname").where(u"Surname", "Smith"))),
+    EXPECT_EQ(names(*members.rows(
+                  Select(indexes::personaldetails::surnamefirstname).where(pd::Surname, "Smith"))),
               QStringList({"Bob"}));
-    EXPECT_EQ(*members.count(Select().where(u"Surname", Select::Compare::Greater, "Brown")), 3);
-    EXPECT_FALSE(members.findKey(u"surnamefirstname", {QStringLiteral("Smyth")})->has_value());
-    EXPECT_EQ(members.rows(Select().where(u"NoSuchField", 1)).error().field,
+    EXPECT_EQ(*members.count(Select().where(pd::Surname, Select::Compare::Greater, "Brown")), 3);
+    EXPECT_FALSE(
+        members.findKey(indexes::personaldetails::surnamefirstname, {QStringLiteral("Smyth")})
+            ->has_value());
+    EXPECT_EQ(members.rows(Select().where(u"NoSuchField", 1)).failure().detail()->field,
               QStringLiteral("NoSuchField"));
 }
 
@@ -138,72 +154,73 @@ TEST(Table, ValuesNeverBecomeStatementText)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});
     addMembers(db);
-    const Table members(u"personaldetails");
+    const Table members(tables::personaldetails);
 
-    EXPECT_TRUE(members.rows(Select().where(u"Surname", Injection))->isEmpty());
-    EXPECT_TRUE(members.rows(Select(u"surnamefirstname").key({Injection}))->isEmpty());
-    EXPECT_EQ(*members.count(Select().between(u"Surname", Injection, Injection)), 0);
-    EXPECT_EQ(*members.removeRows(Select().where(u"Surname", Injection)), 0);
-    EXPECT_EQ(*members.add(u"GradeTot", 1, Select().where(u"Surname", Injection)), 0);
+    EXPECT_TRUE(members.rows(Select().where(pd::Surname, Injection))->isEmpty());
+    EXPECT_TRUE(members.rows(Select(indexes::personaldetails::surnamefirstname).key({Injection}))
+                    ->isEmpty());
+    EXPECT_EQ(*members.count(Select().between(pd::Surname, Injection, Injection)), 0);
+    EXPECT_EQ(*members.removeRows(Select().where(pd::Surname, Injection)), 0);
+    EXPECT_EQ(*members.add(pd::GradeTot, 1, Select().where(pd::Surname, Injection)), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM personaldetails")).toInt(), 4);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT SUM(GradeTot) FROM personaldetails")).toInt(), 0);
 
     // Stored as typed, found again by its exact text.
-    ASSERT_TRUE(members.insert({{u"Surname", Injection}, {u"Firstname", "Eve"}}).ok());
-    EXPECT_EQ(names(*members.rows(Select().where(u"Surname", Injection))), QStringList({"Eve"}));
+    ASSERT_TRUE(members.insert({{pd::Surname, Injection}, {pd::Firstname, "Eve"}}).ok());
+    EXPECT_EQ(names(*members.rows(Select().where(pd::Surname, Injection))), QStringList({"Eve"}));
 }
 
 TEST(Table, NewRowStartsWithTheDefaultsBeforeItIsPosted)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});
-    const Table members(u"personaldetails");
+    const Table members(tables::personaldetails);
     Row member = members.newRow();
 
     EXPECT_TRUE(member.isNew());
-    EXPECT_EQ(member.text(u"AgeStatus"), QStringLiteral("S"));
-    EXPECT_TRUE(member.logical(u"Trainingstatus"));
-    EXPECT_FALSE(member.isNull(u"PhotoTag"));
-    EXPECT_FALSE(member.logical(u"PhotoTag"));
-    EXPECT_EQ(member.integer(u"ClubType"), 1);
-    EXPECT_EQ(member.value(u"Clubnumber"), QVariant(qint32(0)));
-    EXPECT_EQ(member.value(u"GradeTot"), QVariant(qint32(0)));
-    EXPECT_TRUE(member.isNull(u"Surname"));
+    EXPECT_EQ(member.text(pd::AgeStatus), QStringLiteral("S"));
+    EXPECT_TRUE(member.logical(pd::Trainingstatus));
+    EXPECT_FALSE(member.isNull(pd::PhotoTag));
+    EXPECT_FALSE(member.logical(pd::PhotoTag));
+    EXPECT_EQ(member.integer(pd::ClubType), 1);
+    EXPECT_EQ(member.value(pd::Clubnumber), QVariant(qint32(0)));
+    EXPECT_EQ(member.value(pd::GradeTot), QVariant(qint32(0)));
+    EXPECT_TRUE(member.isNull(pd::Surname));
     EXPECT_FALSE(member.isChanged());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM personaldetails")).toInt(), 0);
 
-    member.set(u"Surname", "Smith");
-    member.set(u"DOB", QDate(2010, 2, 28));
-    const DbExpected<qint32> key = members.post(member);
-    ASSERT_TRUE(key.ok()) << key.error().text.toStdString();
+    member.set(pd::Surname, "Smith");
+    member.set(pd::DOB, QDate(2010, 2, 28));
+    const Result<qint32> key = members.post(member);
+    ASSERT_TRUE(key.ok()) << key.failure().text().toStdString();
     EXPECT_EQ(*key, 1);
     EXPECT_EQ(member.key(), 1);
     const auto stored = members.get(*key);
     ASSERT_TRUE(stored.ok() && stored->has_value());
-    EXPECT_EQ((*stored)->text(u"AgeStatus"), QStringLiteral("S"));
-    EXPECT_EQ((*stored)->date(u"DOB"), QDate(2010, 2, 28));
+    EXPECT_EQ((*stored)->text(pd::AgeStatus), QStringLiteral("S"));
+    EXPECT_EQ((*stored)->date(pd::DOB), QDate(2010, 2, 28));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Trainingstatus FROM personaldetails")).toInt(), 1);
 }
 
 TEST(Table, ValuesComeBackInTheirProgramTypes)
 {
     test::TestDatabase db({QStringLiteral("cbextras")});
-    const Table extras(u"cbextras");
+    const Table extras(tables::cbextras);
     Row speed = extras.newRow();
-    speed.set(u"PersonalUnique", 42);
-    speed.set(u"FeeValue", Money::fromUnits(123450)); // 12.345
-    speed.set(u"PrePaidValue", 24.69);
-    speed.set(u"LastTrainDate", QDate(2024, 2, 29));
+    speed.set(cb::PersonalUnique, 42);
+    speed.set(cb::FeeValue, Money::fromUnits(123450)); // 12.345
+    speed.set(cb::PrePaidValue, 24.69);
+    speed.set(cb::LastTrainDate, QDate(2024, 2, 29));
     ASSERT_TRUE(extras.post(speed).ok());
 
-    const auto stored = extras.findKey(u"idxPersonalUnique", {42});
+    const auto stored = extras.findKey(indexes::cbextras::idxPersonalUnique, {42});
     ASSERT_TRUE(stored.ok() && stored->has_value());
     const Row &row = **stored;
-    EXPECT_EQ(row.money(u"FeeValue"), Money::fromUnits(123450));
-    EXPECT_EQ(row.money(u"PrePaidValue").percent(50), Money::fromUnits(123450));
-    EXPECT_EQ(row.value(u"LastTrainDate").metaType(), QMetaType::fromType<QDate>());
-    EXPECT_EQ(row.date(u"LastTrainDate"), QDate(2024, 2, 29));
-    EXPECT_EQ(row.value(u"PersonalUnique").metaType(), QMetaType::fromType<qint32>());
-    EXPECT_TRUE(row.isNull(u"FeeDesc"));
+    EXPECT_EQ(row.money(cb::FeeValue), Money::fromUnits(123450));
+    EXPECT_EQ(row.money(cb::PrePaidValue).percent(50), Money::fromUnits(123450));
+    EXPECT_EQ(row.value(cb::LastTrainDate).metaType(), QMetaType::fromType<QDate>());
+    EXPECT_EQ(row.date(cb::LastTrainDate), QDate(2024, 2, 29));
+    EXPECT_EQ(row.value(cb::PersonalUnique).metaType(), QMetaType::fromType<qint32>());
+    EXPECT_TRUE(row.isNull(cb::FeeDesc));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT LastTrainDate FROM cbextras")).toString(),
               QStringLiteral("2024-02-29"));
 }
@@ -215,22 +232,26 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
         const char *field;
         QVariant value;
         bool update; // on a stored row, else on a new one
-        DbError::Kind kind;
+        DataError::Kind kind;
         const char *check;
     };
     const QList<Case> cases{
-        {"Percentpayment", 101, false, DbError::Kind::Maximum, "maximum"},
-        {"Percentpayment", 101, true, DbError::Kind::Maximum, "maximum"},
-        {"Percentpayment", -1, false, DbError::Kind::Minimum, "minimum"},
-        {"Clubname", QString(), false, DbError::Kind::Required, "required"},
-        {"Clubname", QString(), true, DbError::Kind::Required, "required"},
-        {"Telefax", "x", false, DbError::Kind::UnknownField, ""},
+        {"Percentpayment", 101, false, DataError::Kind::Maximum, "maximum"},
+        {"Percentpayment", 101, true, DataError::Kind::Maximum, "maximum"},
+        {"Percentpayment", -1, false, DataError::Kind::Minimum, "minimum"},
+        {"Clubname", QString(), false, DataError::Kind::Required, "required"},
+        {"Clubname", QString(), true, DataError::Kind::Required, "required"},
+        {"Telefax", "x", false, DataError::Kind::UnknownField, ""},
     };
     for (const Case &c : cases) {
+#ifndef QT_NO_DEBUG
+        if (c.kind == DataError::Kind::UnknownField)
+            continue; // a debug build stops at the unknown name itself (see FieldsTest)
+#endif
         test::TestDatabase db({QStringLiteral("clubnames")});
-        const Table groups(u"clubnames.DB");
+        const Table groups(tables::clubnames);
         Row group = groups.newRow();
-        group.set(u"Clubname", "Karate");
+        group.set(club::Clubname, "Karate");
         if (c.update) {
             ASSERT_TRUE(groups.post(group).ok());
         }
@@ -238,15 +259,15 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
             // Naming a field the table does not have is reported at once, not only on posting.
             test::CapturedWarnings warnings;
             group.set(QString::fromLatin1(c.field), c.value);
-            EXPECT_EQ(warnings.texts().size(), c.kind == DbError::Kind::UnknownField ? 1 : 0);
+            EXPECT_EQ(warnings.texts().size(), c.kind == DataError::Kind::UnknownField ? 1 : 0);
         }
 
-        const DbExpected<qint32> posted = groups.post(group);
+        const Result<qint32> posted = groups.post(group);
 
         ASSERT_FALSE(posted.ok()) << c.field;
-        EXPECT_EQ(posted.error().kind, c.kind) << c.field;
-        EXPECT_EQ(posted.error().check(), QString::fromLatin1(c.check)) << c.field;
-        EXPECT_EQ(posted.error().field, QString::fromLatin1(c.field));
+        EXPECT_EQ(posted.failure().detail()->kind, c.kind) << c.field;
+        EXPECT_EQ(posted.failure().detail()->check(), QString::fromLatin1(c.check)) << c.field;
+        EXPECT_EQ(posted.failure().detail()->field, QString::fromLatin1(c.field));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM clubnames")).toInt(),
                   c.update ? 1 : 0);
         if (c.update) {
@@ -260,15 +281,15 @@ TEST(Table, RefusedChecksNameTheirFieldAndWriteNothing)
 TEST(Table, AlphaTextIsStoredCutToItsSize)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});
-    const Table members(u"personaldetails");
+    const Table members(tables::personaldetails);
     const QString sixty = QString(50, u'a') + QString(10, u'b');
 
     Row member = members.newRow();
-    member.set(u"Email", sixty);
-    member.set(u"Comments", sixty); // a memo keeps its whole text
+    member.set(pd::Email, sixty);
+    member.set(pd::Comments, sixty); // a memo keeps its whole text
     ASSERT_TRUE(members.post(member).ok());
 
-    EXPECT_EQ(member.text(u"Email"), QString(50, u'a'));
+    EXPECT_EQ(member.text(pd::Email), QString(50, u'a'));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Email FROM personaldetails")).toString(),
               QString(50, u'a'));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT length(Comments) FROM personaldetails")).toInt(),
@@ -278,13 +299,13 @@ TEST(Table, AlphaTextIsStoredCutToItsSize)
 TEST(Table, PostingAnEditWritesOnlyTheChangedFields)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});
-    const Table members(u"personaldetails");
-    const qint32 key = *members.insert({{u"Surname", "Smith"}, {u"GradeTot", 10}});
+    const Table members(tables::personaldetails);
+    const qint32 key = *members.insert({{pd::Surname, "Smith"}, {pd::GradeTot, 10}});
 
     Row member = **members.get(key);
     // Another program counts a session meanwhile.
     db.exec(QStringLiteral("UPDATE personaldetails SET GradeTot = GradeTot - 1"));
-    member.set(u"Firstname", "Ann");
+    member.set(pd::Firstname, "Ann");
     ASSERT_TRUE(members.post(member).ok());
 
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT GradeTot FROM personaldetails")).toInt(), 9);
@@ -295,23 +316,23 @@ TEST(Table, PostingAnEditWritesOnlyTheChangedFields)
 TEST(Table, RemovedRowsAreGoneAndASecondRemoveOrPostFails)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});
-    const Table members(u"personaldetails");
-    const qint32 key = *members.insert({{u"Surname", "Smith"}});
+    const Table members(tables::personaldetails);
+    const qint32 key = *members.insert({{pd::Surname, "Smith"}});
     Row member = **members.get(key);
 
     ASSERT_TRUE(members.remove(key).ok());
-    EXPECT_EQ(members.remove(key).error().kind, DbError::Kind::NotFound);
-    member.set(u"Firstname", "Ann");
-    EXPECT_EQ(members.post(member).error().kind, DbError::Kind::NotFound);
+    EXPECT_TRUE(members.remove(key).failure().is(DataError::Kind::NotFound));
+    member.set(pd::Firstname, "Ann");
+    EXPECT_TRUE(members.post(member).failure().is(DataError::Kind::NotFound));
     EXPECT_EQ(*members.count(), 0);
     // Keys are never reused.
-    EXPECT_EQ(*members.insert({{u"Surname", "Jones"}}), key + 1);
+    EXPECT_EQ(*members.insert({{pd::Surname, "Jones"}}), key + 1);
 }
 
 TEST(Table, CountersChangeInOneStatementAndCanStopAtZero)
 {
     test::TestDatabase db({QStringLiteral("cbextras")});
-    const Table extras(u"cbextras.db");
+    const Table extras(tables::cbextras);
     db.exec(QStringLiteral("INSERT INTO cbextras (PersonalUnique, NumLessons) VALUES (7, 1), "
                            "(8, NULL), (9, 5)"));
     const auto lessons = [&db](int member) {
@@ -319,42 +340,42 @@ TEST(Table, CountersChangeInOneStatementAndCanStopAtZero)
                          {member});
     };
 
-    const Select member7 = Select(u"idxPersonalUnique").key({7});
-    EXPECT_EQ(*extras.add(u"NumLessons", -1, member7, Table::Floor::Zero), 1);
+    const Select member7 = Select(indexes::cbextras::idxPersonalUnique).key({7});
+    EXPECT_EQ(*extras.add(cb::NumLessons, -1, member7, Table::Floor::Zero), 1);
     EXPECT_EQ(lessons(7).toInt(), 0);
-    EXPECT_EQ(*extras.add(u"NumLessons", -1, member7, Table::Floor::Zero), 1);
+    EXPECT_EQ(*extras.add(cb::NumLessons, -1, member7, Table::Floor::Zero), 1);
     EXPECT_EQ(lessons(7).toInt(), 0);
-    EXPECT_EQ(*extras.add(u"NumLessons", -1, member7), 1);
+    EXPECT_EQ(*extras.add(cb::NumLessons, -1, member7), 1);
     EXPECT_EQ(lessons(7).toInt(), -1);
     // An empty count is 0.
-    EXPECT_EQ(*extras.add(u"NumLessons", 3, Select().where(u"PersonalUnique", 8)), 1);
+    EXPECT_EQ(*extras.add(cb::NumLessons, 3, Select().where(cb::PersonalUnique, 8)), 1);
     EXPECT_EQ(lessons(8).toInt(), 3);
     EXPECT_EQ(lessons(9).toInt(), 5);
     // No such member: nothing changed, and the caller can tell.
-    EXPECT_EQ(*extras.add(u"NumLessons", -1, Select().where(u"PersonalUnique", 99)), 0);
-    EXPECT_EQ(extras.add(u"FeeDesc", 1, member7).error().kind, DbError::Kind::UnknownField);
+    EXPECT_EQ(*extras.add(cb::NumLessons, -1, Select().where(cb::PersonalUnique, 99)), 0);
+    EXPECT_TRUE(extras.add(cb::FeeDesc, 1, member7).failure().is(DataError::Kind::UnknownField));
 }
 
 TEST(Table, DetailRowsFollowTheirMasterInTheIndexOrder)
 {
     test::TestDatabase db({QStringLiteral("oldlicences")});
-    const Table licences(u"oldlicences");
+    const Table licences(tables::oldlicences);
     for (const auto &[member, expiry, number] : {std::tuple{1, QDate(2022, 3, 1), "A"},
                                                  {2, QDate(2025, 1, 1), "B"},
                                                  {1, QDate(2024, 3, 1), "C"},
                                                  {1, QDate(2023, 3, 1), "D"}}) {
         ASSERT_TRUE(licences
-                        .insert({{u"LicenceReference", member},
-                                 {u"LicenceexpiryOld", expiry},
-                                 {u"LicencenumberOld", number}})
+                        .insert({{lic::LicenceReference, member},
+                                 {lic::LicenceexpiryOld, expiry},
+                                 {lic::LicencenumberOld, number}})
                         .ok());
     }
 
-    const auto rows = licences.rows(Select(u"idxreference_date").key({1}));
+    const auto rows = licences.rows(Select(indexes::oldlicences::idxreference_date).key({1}));
     ASSERT_TRUE(rows.ok());
     QStringList numbers;
     for (const Row &row : *rows)
-        numbers << row.text(u"LicencenumberOld");
+        numbers << row.text(lic::LicencenumberOld);
     EXPECT_EQ(numbers, QStringList({"C", "D", "A"}));
-    EXPECT_EQ((*rows).first().date(u"LicenceexpiryOld"), QDate(2024, 3, 1));
+    EXPECT_EQ((*rows).first().date(lic::LicenceexpiryOld), QDate(2024, 3, 1));
 }

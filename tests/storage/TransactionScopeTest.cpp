@@ -1,7 +1,7 @@
 #include "storage/core/TransactionScope.h"
 
-#include "support/TestDatabase.h"
 #include "storage/core/Table.h"
+#include "support/TestDatabase.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,18 +11,22 @@ using namespace tolvane;
 
 namespace {
 
+namespace pd = fields::personaldetails;
+namespace club = fields::clubnames;
+
 // One user action: a member, then a group; the group's write is the one made to fail.
-DbResult addMemberAndGroup(const QVariant &percent)
+Result<> addMemberAndGroup(const QVariant &percent)
 {
     TransactionScope transaction;
     if (!transaction)
-        return transaction.error();
-    if (const auto member = Table(u"personaldetails").insert({{u"Surname", "Smith"}}); !member)
-        return member.error();
-    if (const auto group =
-            Table(u"clubnames").insert({{u"Clubname", "Judo"}, {u"Percentpayment", percent}});
+        return transaction.failure();
+    if (const auto member = Table(tables::personaldetails).insert({{pd::Surname, "Smith"}});
+        !member)
+        return member.failure();
+    if (const auto group = Table(tables::clubnames)
+                               .insert({{club::Clubname, "Judo"}, {club::Percentpayment, percent}});
         !group) {
-        return group.error();
+        return group.failure();
     }
     return transaction.commit();
 }
@@ -45,7 +49,7 @@ TEST(TransactionScope, AFailingSecondWriteLeavesTheFirstUnwritten)
     };
     for (const Case &c : cases) {
         test::TestDatabase db(c.tables);
-        const DbResult result = addMemberAndGroup(c.percent);
+        const Result<> result = addMemberAndGroup(c.percent);
         EXPECT_EQ(result.ok(), c.members == 1) << c.name;
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM personaldetails")).toInt(),
                   c.members)
@@ -61,7 +65,7 @@ TEST(TransactionScope, AnExceptionRollsBack)
     try {
         TransactionScope transaction;
         ASSERT_TRUE(transaction.ok());
-        ASSERT_TRUE(Table(u"personaldetails").insert({{u"Surname", "Smith"}}).ok());
+        ASSERT_TRUE(Table(tables::personaldetails).insert({{pd::Surname, "Smith"}}).ok());
         throw std::runtime_error("interrupted");
     } catch (const std::runtime_error &) {
     }
@@ -72,7 +76,7 @@ TEST(TransactionScope, NestedScopesJoinTheOuterOne)
 {
     const auto inner = [](bool commit) {
         TransactionScope transaction;
-        EXPECT_TRUE(Table(u"personaldetails").insert({{u"Surname", "Inner"}}).ok());
+        EXPECT_TRUE(Table(tables::personaldetails).insert({{pd::Surname, "Inner"}}).ok());
         if (commit) {
             EXPECT_TRUE(transaction.commit().ok());
         }
@@ -81,7 +85,7 @@ TEST(TransactionScope, NestedScopesJoinTheOuterOne)
         test::TestDatabase db({QStringLiteral("personaldetails")});
         TransactionScope outer;
         ASSERT_TRUE(outer.ok());
-        ASSERT_TRUE(Table(u"personaldetails").insert({{u"Surname", "Outer"}}).ok());
+        ASSERT_TRUE(Table(tables::personaldetails).insert({{pd::Surname, "Outer"}}).ok());
         inner(innerCommits);
         // An inner commit writes nothing yet; an inner failure spoils the whole action.
         EXPECT_EQ(outer.commit().ok(), innerCommits);

@@ -63,8 +63,10 @@ inline ProgramIdentity utilities()
 
 inline ProgramIdentity tableDesktop()
 {
-    return {QStringLiteral("DB DESKTOP"), QColor(0x00, 0xff, 0xff), 25,
-            QStringLiteral("Tolvane DBDesktop"), QStringLiteral("[splash:046]"), {}, Answer::Yes};
+    return {QStringLiteral("DB DESKTOP"),   QColor(0x00, 0xff, 0xff),
+            25,                             QStringLiteral("Tolvane DBDesktop"),
+            QStringLiteral("[splash:046]"), QStringLiteral("Close RU ZIDazozar?"),
+            Answer::Yes};
 }
 
 } // namespace programs

@@ -2,6 +2,7 @@
 
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
+#include "platform/core/Messages.h"
 
 namespace tolvane {
 
@@ -99,7 +100,7 @@ void TableModel::followMaster(const CurrentRow &master, const QString &masterFie
 void TableModel::readMaster()
 {
     if (const Result<> read = refresh(); !read)
-        Q_EMIT readFailed(read.failure());
+        showFailure(read.failure());
 }
 
 int TableModel::positionOfKey(qint32 key) const

@@ -50,7 +50,8 @@ public:
     Result<> refresh();
     // The rows follow the current row of a master: only rows whose detailField equals the
     // master's masterField, read again whenever the master moves (none while the master has no
-    // row or a new one); a failed read is reported through readFailed().
+    // row or a new one). A read that fails there has no caller to return to: its failure is
+    // shown through the message service, and the grid is empty.
     void followMaster(const CurrentRow &master, Field masterField, Field detailField);
     void followMaster(const CurrentRow &master, const QString &masterField,
                       const QString &detailField);
@@ -65,10 +66,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
-
-Q_SIGNALS:
-    // A read that followed the master failed; the grid is empty.
-    void readFailed(const tolvane::Failure &failure);
 
 private:
     void readMaster();

@@ -14,7 +14,7 @@ namespace tolvane {
 // still mark the field.
 //
 //     if (!posted)
-//         return posted.failure().withMessage(QStringLiteral("Unable to save the booking [CB:L0220]"));
+//         return posted.failure().withMessage(QStringLiteral("Unable to save [CB:L0220]"));
 //     return Failure::information(QStringLiteral("No member has that number [CB:L0230]"));
 class Failure
 {

@@ -25,8 +25,7 @@ Result<PickerEntries> pickerEntries(TableId table, const Select &select, Field t
     return entries(table, select, textField);
 }
 
-Result<PickerEntries> pickerEntries(QStringView table, const Select &select,
-                                    QStringView textField)
+Result<PickerEntries> pickerEntries(QStringView table, const Select &select, QStringView textField)
 {
     return entries(table, select, textField);
 }

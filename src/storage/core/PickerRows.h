@@ -10,7 +10,6 @@ namespace tolvane {
 // A picker's entries read from a table: each chosen row's text field with the row's key, in
 // the select's order.
 Result<PickerEntries> pickerEntries(TableId table, const Select &select, Field textField);
-Result<PickerEntries> pickerEntries(QStringView table, const Select &select,
-                                    QStringView textField);
+Result<PickerEntries> pickerEntries(QStringView table, const Select &select, QStringView textField);
 
 } // namespace tolvane

@@ -1,9 +1,9 @@
 #include "storage/core/Table.h"
 
-#include "storage/core/TableStatements.h"
 #include "storage/core/Database.h"
 #include "storage/core/PreparedStatements.h"
 #include "storage/core/Storage.h"
+#include "storage/core/TableStatements.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -78,19 +78,19 @@ Result<> checkRow(const TableDefinition &table, const Row &row)
         const QVariant stored = storage::toStored(field, row.at(check.field - 1));
         if (check.required && stored.isNull()) {
             return DataError{DataError::Kind::Required, table.sqlName(), field.name,
-                           QStringLiteral("%1 is required").arg(field.name)};
+                             QStringLiteral("%1 is required").arg(field.name)};
         }
         if (stored.isNull())
             continue;
         if (check.minimum && compareWithCheck(stored, *check.minimum) < 0) {
             return DataError{DataError::Kind::Minimum, table.sqlName(), field.name,
-                           QStringLiteral("%1 is below its minimum %2")
-                               .arg(field.name, limitText(*check.minimum))};
+                             QStringLiteral("%1 is below its minimum %2")
+                                 .arg(field.name, limitText(*check.minimum))};
         }
         if (check.maximum && compareWithCheck(stored, *check.maximum) > 0) {
             return DataError{DataError::Kind::Maximum, table.sqlName(), field.name,
-                           QStringLiteral("%1 is above its maximum %2")
-                               .arg(field.name, limitText(*check.maximum))};
+                             QStringLiteral("%1 is above its maximum %2")
+                                 .arg(field.name, limitText(*check.maximum))};
         }
     }
     return {};
@@ -127,9 +127,9 @@ Result<> Table::check() const
     (*ran)->finish();
     if (!present) {
         return DataError{DataError::Kind::UnknownTable,
-                       name(),
-                       {},
-                       QStringLiteral("The database has no table %1").arg(name())};
+                         name(),
+                         {},
+                         QStringLiteral("The database has no table %1").arg(name())};
     }
     return {};
 }
@@ -148,7 +148,7 @@ Row Table::newRow() const
 
 // Reads up to limit rows (all when limit is 0) of the select, with an extra condition.
 static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
-                                       const Statement &extra, int limit, bool reversed)
+                                   const Statement &extra, int limit, bool reversed)
 {
     const TableStatements statements(table);
     auto where = statements.where(select);
@@ -264,9 +264,9 @@ Result<qint32> Table::post(Row &row) const
         return unknownTable(m_name);
     if (row.table() != m_table) {
         return DataError{DataError::Kind::UnknownTable,
-                       name(),
-                       {},
-                       QStringLiteral("The row is not a row of %1").arg(name())};
+                         name(),
+                         {},
+                         QStringLiteral("The row is not a row of %1").arg(name())};
     }
     if (!row.unknownField().isEmpty()) {
         return DataError{
@@ -307,10 +307,10 @@ Result<qint32> Table::post(Row &row) const
         return ran.failure();
     if (rowsAffected(*ran) == 0) {
         return DataError{DataError::Kind::NotFound,
-                       name(),
-                       {},
-                       QStringLiteral("The row %1 of %2 is no longer there")
-                           .arg(QString::number(row.key()), name())};
+                         name(),
+                         {},
+                         QStringLiteral("The row %1 of %2 is no longer there")
+                             .arg(QString::number(row.key()), name())};
     }
     row.clearChanges();
     return row.key();
@@ -339,10 +339,10 @@ Result<> Table::remove(qint32 key) const
         return removed.failure();
     if (*removed == 0) {
         return DataError{DataError::Kind::NotFound,
-                       name(),
-                       {},
-                       QStringLiteral("The row %1 of %2 is no longer there")
-                           .arg(QString::number(key), name())};
+                         name(),
+                         {},
+                         QStringLiteral("The row %1 of %2 is no longer there")
+                             .arg(QString::number(key), name())};
     }
     return {};
 }

@@ -99,7 +99,7 @@ Result<Statement> TableStatements::where(const Select &select) const
             return keys.failure();
         if (select.keyValues().size() > keys->size()) {
             return DataError{DataError::Kind::UnknownIndex, m_table.sqlName(), select.index(),
-                           QStringLiteral("The key has more values than its order has fields")};
+                             QStringLiteral("The key has more values than its order has fields")};
         }
         for (qsizetype i = 0; i < select.keyValues().size(); ++i) {
             const KeyField &key = keys->at(i);

@@ -63,16 +63,16 @@ QString header()
         out << "\nnamespace tolvane::fields::" << space << " {\n";
         for (qsizetype f = 0; f < table.fields.size(); ++f) {
             const QString &name = table.fields[f].name;
-            out << "inline constexpr Field " << identifier(name) << "{" << t << ", " << f << ", u\"" << name
-                << "\"};\n";
+            out << "inline constexpr Field " << identifier(name) << "{" << t << ", " << f << ", u\""
+                << name << "\"};\n";
         }
         out << "} // namespace tolvane::fields::" << space << "\n";
         out << "\nnamespace tolvane::indexes::" << space << " {\n";
         for (qsizetype i = 0; i < table.indexes.size(); ++i) {
             const QString &name = table.indexes[i].name;
             if (!table.indexes[i].isPrimary()) {
-                out << "inline constexpr IndexId " << identifier(name) << "{" << t << ", " << i << ", u\""
-                    << name << "\"};\n";
+                out << "inline constexpr IndexId " << identifier(name) << "{" << t << ", " << i
+                    << ", u\"" << name << "\"};\n";
             }
         }
         out << "} // namespace tolvane::indexes::" << space << "\n";

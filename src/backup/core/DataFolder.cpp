@@ -1,0 +1,52 @@
+#include "backup/core/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace tolvane::backup {
+
+QString folderPath(const QString &dataFolder)
+{
+    QString path = dataFolder;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+bool isRootFolder(const QString &dataFolder)
+{
+    const QString path = QDir::cleanPath(folderPath(dataFolder));
+    if (path == QLatin1String("/"))
+        return true;
+    if (!QFileInfo(path).isDir())
+        return false;
+    const QStorageInfo storage(path);
+    return storage.isValid() &&
+           QFileInfo(storage.rootPath()).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
+}
+
+bool renameToFreeSuffix(const QString &dataFolder, QString *setAside)
+{
+    const QString path = folderPath(dataFolder);
+    if (setAside)
+        setAside->clear();
+    if (path.size() <= 2)
+        return false;
+    if (!QFileInfo::exists(path))
+        return true;
+    for (int number = 1; number <= 999; ++number) {
+        const QString candidate = path + QStringLiteral(".%1").arg(number, 3, 10, QLatin1Char('0'));
+        // A file of that name blocks it as much as a folder does.
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        if (!QDir().rename(path, candidate))
+            return false;
+        if (setAside)
+            *setAside = candidate;
+        return true;
+    }
+    return false;
+}
+
+} // namespace tolvane::backup

@@ -1,0 +1,203 @@
+#include "desktop/ui/TfrmControlPanel.h"
+
+#include "desktop/core/CardTags.h"
+#include "desktop/core/DesktopTables.h"
+#include "desktop/core/GridPages.h"
+#include "desktop/ui/AgreementPage.h"
+#include "desktop/ui/DesktopGrid.h"
+#include "desktop/ui/GridPage.h"
+#include "frame/ui/AboutBox.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/WebAddressOpener.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace tolvane::desktop {
+
+TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QString &webAddress,
+                                   QWidget *parent)
+    : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress),
+      m_pages(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("TfrmControlPanel"));
+    setWindowTitle(QStringLiteral("Tolvane DB Desktop"));
+    buildMenu();
+    buildPages();
+    setCentralWidget(m_pages);
+    // The window was laid out for a 1288 x 768 screen; it keeps its share of a larger one.
+    QSize size(1000, 660);
+    if (const QScreen *shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        size = size.expandedTo(
+                       QSize(available.width() * 673 / 1288, available.height() * 425 / 768 + 120))
+                   .boundedTo(available.size());
+        resize(size);
+        move(available.center() - rect().center());
+    } else {
+        resize(size);
+    }
+}
+
+void TfrmControlPanel::buildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *setup = file->addAction(QStringLiteral("Printer &Setup"));
+    setup->setObjectName(QStringLiteral("PrinterSetup1"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
+    web->setObjectName(QStringLiteral("VelmarWebsite"));
+    help->addSeparator();
+    QAction *about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("About1"));
+    connect(setup, &QAction::triggered, this, &TfrmControlPanel::PrinterSetup1Click);
+    connect(exit, &QAction::triggered, this, &TfrmControlPanel::Exit1Click);
+    connect(web, &QAction::triggered, this, &TfrmControlPanel::VelmarWebsiteClick);
+    connect(about, &QAction::triggered, this, &TfrmControlPanel::About1Click);
+}
+
+void TfrmControlPanel::buildPages()
+{
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setTabPosition(QTabWidget::West);
+    for (const GridPageSpec &spec : gridPages()) {
+        if (m_pages->count() == agreementTabPosition) {
+            m_agreement = new AgreementPage(m_pages);
+            m_pages->addTab(m_agreement, QStringLiteral("Useage Agreement"));
+            connect(m_agreement, &AgreementPage::agreed, this, &TfrmControlPanel::btnYESClick);
+            connect(m_agreement, &AgreementPage::declined, this, &TfrmControlPanel::btnNOClick);
+        }
+        auto *model = new GridModel(spec, this);
+        auto *page = new GridPage(spec, *model, m_pages);
+        m_models.append(model);
+        m_gridPages.append(page);
+        m_pages->addTab(page, spec.caption);
+        if (spec.resetTagButton) {
+            m_members = page;
+            connect(page, &GridPage::resetTagRequested, this, &TfrmControlPanel::BitBtn1Click);
+        }
+        connect(page, &GridPage::memberStepRequested, this, &TfrmControlPanel::stepMember);
+    }
+    connect(m_members->grid(), &DesktopGrid::currentRowChanged, this,
+            &TfrmControlPanel::showMember);
+    for (int tab = 0; tab < m_pages->count(); ++tab)
+        m_pages->setTabVisible(tab, m_pages->widget(tab) == m_agreement);
+    m_pages->setCurrentWidget(m_agreement);
+}
+
+GridPage *TfrmControlPanel::gridPage(const QString &caption) const
+{
+    for (GridPage *page : m_gridPages) {
+        if (page->spec().caption == caption)
+            return page;
+    }
+    return nullptr;
+}
+
+void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
+{
+    m_about = about;
+}
+
+bool TfrmControlPanel::FormShow()
+{
+    if (const Result<> opened = openDesktopTables(); !opened) {
+        showFailure(opened.failure());
+        return false;
+    }
+    for (GridPage *page : m_gridPages) {
+        if (!page->spec().memberField)
+            page->grid()->reload();
+    }
+    m_pages->setCurrentWidget(m_agreement);
+    m_agreement->setFocus();
+    return true;
+}
+
+void TfrmControlPanel::btnYESClick()
+{
+    for (int tab = 0; tab < m_pages->count(); ++tab)
+        m_pages->setTabVisible(tab, m_pages->widget(tab) != m_agreement);
+    m_pages->setCurrentWidget(m_members);
+    showMember(m_members->grid()->currentRow());
+}
+
+void TfrmControlPanel::btnNOClick()
+{
+    // Declining ends the program without its closing question: nothing was shown to keep.
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void TfrmControlPanel::showMember(int position)
+{
+    namespace pd = fields::personaldetails;
+    const GridModel &members = m_members->grid()->gridModel();
+    std::optional<qint32> member;
+    QString name;
+    if (position >= 0 && position < members.rowCount() &&
+        !members.value(position, pd::PersonalUnique).isNull()) {
+        member = members.value(position, pd::PersonalUnique).toInt();
+        name = members.value(position, pd::Firstname).toString() + QLatin1Char(' ') +
+               members.value(position, pd::Surname).toString();
+    }
+    for (GridPage *page : m_gridPages) {
+        if (!page->spec().memberField)
+            continue;
+        // A history row being edited is written before the rows of another member are shown.
+        page->grid()->finishEdit();
+        if (const Result<> shown = page->grid()->gridModel().showMember(member); !shown)
+            showFailure(shown.failure());
+        page->grid()->reload();
+        page->showMemberName(name);
+    }
+}
+
+void TfrmControlPanel::stepMember(NavigatorBar::Button step)
+{
+    // A refused history row keeps its member until it is corrected or cancelled.
+    for (GridPage *page : m_gridPages) {
+        if (page->spec().memberField && !page->grid()->finishEdit())
+            return;
+    }
+    m_members->grid()->act(step);
+}
+
+void TfrmControlPanel::BitBtn1Click()
+{
+    if (const Result<> reset = resetCardTags(); !reset)
+        showFailure(reset.failure());
+    m_members->grid()->reload();
+}
+
+void TfrmControlPanel::Exit1Click()
+{
+    close();
+}
+
+void TfrmControlPanel::PrinterSetup1Click()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TfrmControlPanel::VelmarWebsiteClick()
+{
+    openWebAddress(m_webAddress);
+}
+
+void TfrmControlPanel::About1Click()
+{
+    if (m_about)
+        m_about->show();
+}
+
+} // namespace tolvane::desktop

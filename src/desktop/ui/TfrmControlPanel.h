@@ -1,0 +1,67 @@
+#pragma once
+
+#include "desktop/core/GridModel.h"
+#include "desktop/ui/NavigatorBar.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class QTabWidget;
+
+namespace tolvane {
+class TfrmAboutBox;
+}
+
+namespace tolvane::desktop {
+
+class AgreementPage;
+class GridPage;
+
+// The table desktop's one window: the usage agreement first, then the eighteen tables in
+// editable grids, one tab each. It builds the pages and routes between them: the member
+// chosen on the member page (or stepped to on a history page) chooses the rows of the history
+// pages.
+class TfrmControlPanel : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmControlPanel(const QString &defaultDirectory, const QString &webAddress,
+                     QWidget *parent = nullptr);
+
+    QString defaultDirectory() const { return m_defaultDirectory; }
+    void setAboutBox(TfrmAboutBox *about);
+    QTabWidget *pages() const { return m_pages; }
+    GridPage *gridPage(const QString &caption) const;
+
+    // The first showing: opens the tables and shows the agreement; false, with the user told,
+    // when a table cannot be opened.
+    [[nodiscard]] bool FormShow();
+
+public Q_SLOTS:
+    void btnYESClick();
+    void btnNOClick();
+    void BitBtn1Click();
+    void Exit1Click();
+    void PrinterSetup1Click();
+    void VelmarWebsiteClick();
+    void About1Click();
+
+private:
+    void buildMenu();
+    void buildPages();
+    void showMember(int position);
+    void stepMember(NavigatorBar::Button step);
+
+    QString m_defaultDirectory;
+    QString m_webAddress;
+    QTabWidget *m_pages;
+    AgreementPage *m_agreement = nullptr;
+    QList<GridPage *> m_gridPages;
+    QList<GridModel *> m_models;
+    GridPage *m_members = nullptr;
+    QPointer<TfrmAboutBox> m_about;
+};
+
+} // namespace tolvane::desktop

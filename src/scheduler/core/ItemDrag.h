@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scheduler/core/DragRules.h"
+
+#include <QList>
+
+namespace tolvane::scheduler {
+
+class TSchedItem;
+class TSchedServer;
+
+// Sessions being dragged: where they would land follows the mouse, and the drop writes it to
+// the store. The first item is the one taken by the mouse; its start is the drag's origin.
+class ItemDrag
+{
+public:
+    ItemDrag(TSchedDragMode mode, const QList<TSchedItem *> &items);
+
+    TSchedDragMode mode() const { return m_mode; }
+    // The mouse is over `underMouse`: a slot's start, or the day of a column.
+    void moveTo(const QDateTime &underMouse);
+    const QList<TimeRange> &landing() const { return m_landing; }
+
+    // In one update of the store: a move with `copy` (or an item the store does not hold)
+    // adds a single session at each landing place, anything else moves or resizes the item
+    // itself. Returns what takes the place of `selected`: its copy, or itself.
+    TSchedItem *drop(TSchedServer &server, bool copy, TSchedItem *selected) const;
+
+private:
+    TSchedDragMode m_mode;
+    QList<TSchedItem *> m_items;
+    QList<TimeRange> m_landing;
+};
+
+} // namespace tolvane::scheduler

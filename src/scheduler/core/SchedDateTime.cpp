@@ -1,0 +1,169 @@
+#include "scheduler/core/SchedDateTime.h"
+
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+
+namespace tolvane::scheduler {
+
+namespace {
+
+constexpr qint64 msecsPerDay = 86'400'000;
+
+qint64 msecsBetween(const QDateTime &a, const QDateTime &b)
+{
+    return a.date().daysTo(b.date()) * msecsPerDay +
+           (b.time().msecsSinceStartOfDay() - a.time().msecsSinceStartOfDay());
+}
+
+QDateTime addMsecs(const QDateTime &x, qint64 msecs)
+{
+    const qint64 total = x.time().msecsSinceStartOfDay() + msecs;
+    qint64 days = total / msecsPerDay;
+    qint64 rest = total % msecsPerDay;
+    if (rest < 0) {
+        rest += msecsPerDay;
+        --days;
+    }
+    return QDateTime(x.date().addDays(days), QTime::fromMSecsSinceStartOfDay(int(rest)));
+}
+
+// The locale's first day of the week, read once.
+TSchedFirstDayOfWeek localeFirstDay()
+{
+    static const TSchedFirstDayOfWeek day =
+        TSchedFirstDayOfWeek(int(QLocale::system().firstDayOfWeek()) % 7 + 1);
+    return day;
+}
+
+QString durationText(double value, const char *one, const char *many)
+{
+    return QString::number(value, 'g', 15) + u' ' + QLatin1String(value == 1 ? one : many);
+}
+
+} // namespace
+
+int schedWeekDay(const QDate &date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
+
+qint64 minutesBetween(const QDateTime &a, const QDateTime &b)
+{
+    return msecsBetween(a, b) / 60'000;
+}
+
+qint64 secondsBetween(const QDateTime &a, const QDateTime &b)
+{
+    return msecsBetween(a, b) / 1000;
+}
+
+QDateTime addMinutes(const QDateTime &x, qint64 minutes)
+{
+    return addMsecs(x, minutes * 60'000);
+}
+
+QDateTime addSeconds(const QDateTime &x, qint64 seconds)
+{
+    return addMsecs(x, seconds * 1000);
+}
+
+QDateTime startOfDay(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0));
+}
+
+bool hasNoTimeOfDay(const QDateTime &x)
+{
+    return x.time().msecsSinceStartOfDay() == 0;
+}
+
+QDate StartOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x)
+{
+    const int first = firstDay == dwLocaleDefault ? localeFirstDay() : firstDay;
+    int back = schedWeekDay(x) - first;
+    if (back < 0)
+        back += 7;
+    return x.addDays(-back);
+}
+
+QDateTime StartOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDateTime &x)
+{
+    return QDateTime(StartOfWeekDay(firstDay, x.date()), x.time());
+}
+
+QDate EndOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x)
+{
+    return StartOfWeekDay(firstDay, x).addDays(6);
+}
+
+int WeekDayCount(TSchedWeekDays days)
+{
+    int count = 0;
+    for (int day = dwSunday; day <= dwSaturday; ++day)
+        count += (days >> day) & 1u;
+    return count;
+}
+
+bool IsWeekDayIn(TSchedWeekDays days, const QDate &x)
+{
+    return (days >> schedWeekDay(x)) & 1u;
+}
+
+int WeekOfYear(TSchedFirstDayOfWeek firstDay, const QDate &x)
+{
+    const auto weekStart = [firstDay](int year) {
+        return StartOfWeekDay(firstDay, QDate(year, 1, 1));
+    };
+    const int year = x.year();
+    QDate base = weekStart(year);
+    if (x >= base) {
+        if (const QDate next = weekStart(year + 1); x >= next)
+            base = next;
+    } else {
+        base = weekStart(year - 1);
+    }
+    return int(base.daysTo(x) / 7) + 1;
+}
+
+std::optional<int> ParseDuration(const QString &text)
+{
+    struct Unit
+    {
+        const char *word;
+        int minutes;
+    };
+    static constexpr Unit units[] = {
+        {"MINUTES", 1},   {"MINUTE", 1},   {"MIN", 1},     {"M", 1},      {"HOURS", 60},
+        {"HOUR", 60},     {"H", 60},       {"DAYS", 1440}, {"DAY", 1440}, {"D", 1440},
+        {"WEEKS", 10080}, {"WEEK", 10080}, {"W", 10080},
+    };
+    QString rest = text.toUpper();
+    for (const Unit &unit : units) {
+        const int at = rest.indexOf(QLatin1String(unit.word));
+        if (at < 0)
+            continue;
+        rest.remove(at, int(qstrlen(unit.word)));
+        bool ok = false;
+        const double number = rest.trimmed().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return int(std::lround(number * unit.minutes));
+    }
+    return 0;
+}
+
+QString FormatDuration(int minutes)
+{
+    // Whole tenths are tested on the minutes themselves, so that no rounding of the quotient
+    // decides between "1.5 weeks" and "10.5 days".
+    if (minutes >= 10080 && minutes % 5040 == 0)
+        return durationText(minutes / 10080.0, "week", "weeks");
+    if (minutes > 0 && minutes % 144 == 0)
+        return durationText(minutes / 1440.0, "day", "days");
+    if (minutes >= 60 && minutes % 6 == 0)
+        return durationText(minutes / 60.0, "hour", "hours");
+    return QString::number(minutes) + u' ' + QLatin1String(minutes == 1 ? "minute" : "minutes");
+}
+
+} // namespace tolvane::scheduler

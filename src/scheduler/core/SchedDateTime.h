@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace tolvane::scheduler {
+
+// The scheduler's times are plain local date-times: a day has 24 hours and a slot of 30
+// minutes is always 30 minutes, whatever the clock change does, so that a session keeps its
+// place in the views across the change.
+
+// Weekday numbers of the scheduler: 1 = Sunday ... 7 = Saturday; 0 asks for the locale's.
+enum TSchedFirstDayOfWeek
+{
+    dwLocaleDefault = 0,
+    dwSunday = 1,
+    dwMonday = 2,
+    dwTuesday = 3,
+    dwWednesday = 4,
+    dwThursday = 5,
+    dwFriday = 6,
+    dwSaturday = 7,
+};
+
+// A set of weekdays, bit n standing for weekday number n.
+using TSchedWeekDays = unsigned;
+
+constexpr TSchedWeekDays weekDaySet(std::initializer_list<TSchedFirstDayOfWeek> days)
+{
+    TSchedWeekDays set = 0;
+    for (const TSchedFirstDayOfWeek day : days)
+        set |= 1u << day;
+    return set;
+}
+
+constexpr qint64 minutesPerDay = 1440;
+
+// 1 = Sunday ... 7 = Saturday.
+int schedWeekDay(const QDate &date);
+
+// Minutes from a to b, counting every day as 24 hours.
+qint64 minutesBetween(const QDateTime &a, const QDateTime &b);
+qint64 secondsBetween(const QDateTime &a, const QDateTime &b);
+// x moved by n minutes (or seconds), every day counting 24 hours.
+QDateTime addMinutes(const QDateTime &x, qint64 minutes);
+QDateTime addSeconds(const QDateTime &x, qint64 seconds);
+// Midnight at the start of the day.
+QDateTime startOfDay(const QDate &day);
+// Whether x lies exactly at midnight.
+bool hasNoTimeOfDay(const QDateTime &x);
+
+// The first day of x's week (time of day kept); dwLocaleDefault takes the locale's first day.
+QDateTime StartOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDateTime &x);
+QDate StartOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x);
+QDate EndOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x);
+
+int WeekDayCount(TSchedWeekDays days);
+bool IsWeekDayIn(TSchedWeekDays days, const QDate &x);
+
+// The week number of x: the week that holds 1 January is week 1.
+int WeekOfYear(TSchedFirstDayOfWeek firstDay, const QDate &x);
+
+// A duration typed as "1.5 hours", "2 days", "15 min" in minutes; a text without a unit is 0;
+// nullopt when the number cannot be read.
+std::optional<int> ParseDuration(const QString &text);
+// Minutes as the largest unit that shows them in whole tenths: "1.5 weeks", "0.5 days".
+QString FormatDuration(int minutes);
+
+} // namespace tolvane::scheduler

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "scheduler/core/SchedDateArray.h"
+#include "scheduler/core/SchedSortedItems.h"
+#include "scheduler/core/TSchedItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace tolvane::scheduler {
+
+enum TSchedNotifyCode
+{
+    ncItemsChanged = 1,
+    ncItemsCleared = 2,
+    ncItemDeleted = 4,
+};
+
+// The scheduler's sessions in memory: it owns every item, lists each day's items in time
+// order for the views, keeps the occurrences of each series together and tells the views
+// (Notify) and the owning window (OnItemAdd, OnItemChanged, OnItemDelete) what changed. It
+// knows nothing of tables: the main window loads it and writes back from its events.
+class TSchedServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSchedServer(QObject *parent = nullptr);
+    ~TSchedServer() override;
+
+    // A new item made from the values, added to the store.
+    TSchedItem *AddItemRec(const TSchedItemRec &rec);
+    // Takes the item over; an item of a store (this one too) leaves that store first.
+    void AddItem(TSchedItem *item);
+    // Takes the item out of every list; the caller owns it again.
+    void RemoveItem(TSchedItem *item);
+    // Removes the item and frees it when the outermost update ends, so that a loop over
+    // several items never reaches one that is already freed.
+    void FreeItem(TSchedItem *item);
+    // Frees every occurrence of the item's series; an item of no series alone.
+    void DeleteSeries(TSchedItem *item);
+    void ClearItems();
+    // Whether the views may delete the item.
+    virtual bool CanDeleteItem(TSchedItem *item) const;
+
+    bool Contains(TSchedItem *item) const;
+    int Count() const { return int(m_items.size()); }
+    // A day's items in time order.
+    QList<TSchedItem *> GetDayItems(const QDate &day) const;
+    bool HasDayItems(const QDate &day) const;
+    // The items of every day from `from` up to, not including, `to`, each once, in time order.
+    QList<TSchedItem *> GetRangeItems(const QDate &from, const QDate &to) const;
+    int NextRecurId() const;
+    // Whether the item is listed on the day: from its start's day up to its finish's day,
+    // which counts only when the finish has a time of day.
+    static bool TouchesDay(const TSchedItem &item, const QDate &day);
+
+    void BeginUpdate();
+    void EndUpdate();
+
+    // The reminder sound given to new sessions.
+    const QString &AlarmSoundPath() const { return m_alarmSoundPath; }
+    void SetAlarmSoundPath(const QString &path) { m_alarmSoundPath = path; }
+
+    bool AlarmsEnabled() const { return m_alarmTimer.isActive(); }
+    void SetAlarmsEnabled(bool value);
+    // Once a minute while alarms are on: raises OnAlarm for every reminder that came due
+    // since the last check (the clock is the suite's clock, so tests step it).
+    void CheckAlarms();
+    static bool IsAlarmDue(const TSchedItem &item, const QDateTime &now, const QDateTime &last);
+
+Q_SIGNALS:
+    // To the views: a TSchedNotifyCode with the deleted item, or none.
+    void Notify(int code, tolvane::scheduler::TSchedItem *item);
+    void OnAlarm(tolvane::scheduler::TSchedItem *item);
+    void OnItemAdd(tolvane::scheduler::TSchedItem *item);
+    void OnItemChanged(tolvane::scheduler::TSchedItem *item);
+    void OnItemDelete(tolvane::scheduler::TSchedItem *item);
+
+private:
+    friend class TSchedItem;
+
+    void DoItemAdd(TSchedItem *item);
+    void DoItemChanged(TSchedItem *item);
+    void DoItemDelete(TSchedItem *item);
+    void IndexItemDays(TSchedItem *item);
+    void UnindexItemDays(TSchedItem *item);
+    void AddToSeries(TSchedItem *item);
+
+    std::set<TSchedItem *> m_items; // owned
+    TSchedDateArray<TSchedItems *> m_dayIndex;
+    std::vector<std::unique_ptr<TSchedItems>> m_dayLists;
+    TSchedRecurList m_series;
+    std::vector<TSchedItem *> m_freeAtEnd;
+    int m_updateCount = 0;
+    bool m_changed = false;
+    bool m_cleared = false;
+    bool m_destroying = false;
+    QString m_alarmSoundPath;
+    QTimer m_alarmTimer;
+    QDateTime m_lastAlarmCheck;
+};
+
+} // namespace tolvane::scheduler

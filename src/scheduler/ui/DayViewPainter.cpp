@@ -1,0 +1,491 @@
+#include "scheduler/ui/DayViewPainter.h"
+
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/TSchedItem.h"
+
+#include <QPainterPath>
+#include <QPixmap>
+#include <QtMath>
+#include <cmath>
+
+namespace tolvane::scheduler {
+
+namespace {
+
+constexpr int barWidth = 6;
+constexpr QSize markSize{14, 13};
+
+SchedHitRecord partOf(TDayPart kind, const QRect &rect, TSchedItem *item = nullptr, int column = -1,
+                      int slot = -1)
+{
+    SchedHitRecord part;
+    part.part = kind;
+    part.rect = rect;
+    part.item = item;
+    part.column = column;
+    part.slot = slot;
+    return part;
+}
+
+// Draws one part between the owner's two passes, then takes its rectangle out of what later
+// parts may paint.
+class ClippedParts
+{
+public:
+    ClippedParts(QPainter &painter, const QRect &client, const DayPaintState &state)
+        : m_painter(painter), m_free(client), m_state(state)
+    {
+    }
+
+    template <typename Draw> void paint(const SchedHitRecord &part, Draw draw)
+    {
+        if (part.rect.isEmpty())
+            return;
+        m_painter.save();
+        m_painter.setClipRegion(m_free);
+        bool drawDefault = true;
+        if (m_state.customDrawItem)
+            m_state.customDrawItem(m_painter, part, DrawStage::Before, drawDefault);
+        if (drawDefault) {
+            m_painter.save();
+            draw();
+            m_painter.restore();
+        }
+        if (m_state.customDrawItem)
+            m_state.customDrawItem(m_painter, part, DrawStage::After, drawDefault);
+        m_painter.restore();
+        m_free -= part.rect;
+    }
+
+    const QRegion &free() const { return m_free; }
+
+private:
+    QPainter &m_painter;
+    QRegion m_free;
+    const DayPaintState &m_state;
+};
+
+QBrush pattern(const QColor &a, const QColor &b)
+{
+    QPixmap tile(8, 8);
+    QPainter painter(&tile);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            painter.fillRect(x, y, 1, 1, (x + y) % 2 ? a : b);
+    return QBrush(tile);
+}
+
+void drawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
+{
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+// A small clock face: the session has a reminder.
+void drawAlarmMark(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.setBrush(QColor(0xff, 0xf0, 0xa0));
+    const QRectF face = QRectF(rect).adjusted(1.5, 0.5, -1.5, -0.5);
+    painter.drawEllipse(face);
+    painter.drawLine(face.center(), face.center() + QPointF(0, -face.height() / 2 + 2));
+    painter.drawLine(face.center(), face.center() + QPointF(face.width() / 2 - 2.5, 0));
+    painter.restore();
+}
+
+// Two arrows round a circle: an occurrence of a series; crossed when it is cancelled.
+void drawRecurMark(QPainter &painter, const QRect &rect, bool cancelled)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0x60, 0), 1.6));
+    const QRectF circle = QRectF(rect).adjusted(2, 2, -2, -2);
+    painter.drawArc(circle, 30 * 16, 150 * 16);
+    painter.drawArc(circle, 210 * 16, 150 * 16);
+    painter.drawLine(circle.topLeft() + QPointF(0, 3), circle.topLeft() + QPointF(3, 3));
+    painter.drawLine(circle.bottomRight() - QPointF(0, 3), circle.bottomRight() - QPointF(3, 3));
+    if (cancelled) {
+        painter.setPen(QPen(Qt::red, 1.6));
+        painter.drawLine(rect.topLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomLeft());
+    }
+    painter.restore();
+}
+
+// A clock face showing a time: 12 dots, an hour hand of 0.8 of the radius to the hour's dot
+// and a minute hand to the dot of the minute's five; inverted from noon on.
+void drawClock(QPainter &painter, const QRect &rect, const QTime &time, const QColor &ink,
+               const QColor &paper)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool afternoon = time.hour() >= 12;
+    const QColor pen = afternoon ? paper : ink;
+    const QPointF centre = QRectF(rect).center();
+    const qreal radius = std::min(rect.width(), rect.height()) / 2.0 - 0.5;
+    painter.setPen(ink);
+    painter.setBrush(afternoon ? ink : paper);
+    painter.drawEllipse(centre, radius, radius);
+    const auto dot = [&centre](int index, qreal length) {
+        const qreal angle = qDegreesToRadians(index * 30.0);
+        return centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
+    };
+    painter.setPen(pen);
+    const qreal rim = radius - 1.5;
+    for (int index = 0; index < 12; ++index)
+        painter.drawPoint(dot(index, rim));
+    painter.drawLine(centre, dot(time.hour() % 12, rim * 0.8));
+    painter.drawLine(centre, dot(time.minute() / 5, rim));
+    painter.restore();
+}
+
+// The marks before an item's text; returns the room they take.
+int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked)
+{
+    QRect mark(rect.topLeft() + QPoint(2, 2), markSize);
+    int width = 0;
+    const auto next = [&] {
+        if (stacked) {
+            mark.translate(0, markSize.height() + 1);
+            width = markSize.width() + 2;
+        } else {
+            mark.translate(markSize.width() + 1, 0);
+            width = mark.left() - rect.left();
+        }
+    };
+    if (item.AlarmEnabled()) {
+        drawAlarmMark(painter, mark);
+        next();
+    }
+    if (item.RecurInfo() != TSchedItemRecurInfo::riNoRecurrence) {
+        drawRecurMark(painter, mark, item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence);
+        next();
+    }
+    return width;
+}
+
+class DayPainter
+{
+public:
+    DayPainter(QPainter &painter, const DayLayout &layout, const DayPaintState &state)
+        : p(painter), layout(layout), state(state), palette(state.palette),
+          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state),
+          working(pattern(state.colors.ItemAreaColor, state.colors.SelColor)),
+          resting(pattern(state.colors.ItemAreaColor, palette.color(QPalette::Dark)))
+    {
+    }
+
+    void paint()
+    {
+        const QRect client(QPoint(0, 0), layout.clientSize());
+        bool drawDefault = true;
+        if (state.customDraw)
+            state.customDraw(p, client, DrawStage::Before, drawDefault);
+        if (drawDefault)
+            paintParts();
+        if (state.customDraw)
+            state.customDraw(p, client, DrawStage::After, drawDefault);
+        p.setClipping(false);
+        draggedItems();
+    }
+
+private:
+    void paintParts()
+    {
+        p.setFont(state.font);
+        for (int column = 0; column < layout.columns().size(); ++column)
+            columnHeader(column);
+        parts.paint(
+            partOf(dpRulerHeader, QRect(0, 0, layout.rulerWidth(), layout.slotTop())), [this] {
+                p.fillRect(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), palette.button());
+            });
+        if (layout.hasMoreUp())
+            moreButton(layout.moreUpRect(), true);
+        if (layout.hasMoreDown())
+            moreButton(layout.moreDownRect(), false);
+        ruler();
+        for (const bool selected : {false, true})
+            for (const StripEntry &entry : layout.stripEntries())
+                if (layout.selectedItems().contains(entry.item) == selected)
+                    stripItem(entry, selected);
+        for (int column = 0; column < layout.columns().size(); ++column)
+            stripArea(column);
+        for (const bool selected : {true, false})
+            for (int column = 0; column < layout.columns().size(); ++column)
+                for (const DayEntry &entry : layout.columnEntries(column))
+                    if (layout.selectedItems().contains(entry.item) == selected)
+                        timedItem(column, entry, selected);
+        for (int column = 0; column < layout.columns().size(); ++column)
+            for (int row = 0; row < layout.visibleRows(); ++row)
+                slot(column, layout.topSlot() + row);
+        p.setClipRegion(parts.free());
+        p.fillRect(QRect(QPoint(0, 0), layout.clientSize()), palette.window());
+    }
+
+    void columnHeader(int column)
+    {
+        const QRect rect(layout.columnLeft(column), 0,
+                         layout.columnRight(column) - layout.columnLeft(column),
+                         layout.headerHeight());
+        parts.paint(partOf(dpColumnHeader, rect, nullptr, column), [&] {
+            p.fillRect(rect, palette.button());
+            drawRaisedEdge(p, rect, palette);
+            const QStringList texts = dayHeaderTexts(layout.columns().at(column).date);
+            QString shown = texts.last();
+            for (const QString &text : texts)
+                if (p.fontMetrics().horizontalAdvance(text) <= rect.width() - 4) {
+                    shown = text;
+                    break;
+                }
+            p.setPen(palette.color(QPalette::ButtonText));
+            p.drawText(rect, Qt::AlignCenter, shown);
+        });
+    }
+
+    void moreButton(const QRect &rect, bool up)
+    {
+        parts.paint(partOf(up ? dpMoreUp : dpMoreDown, rect), [&] {
+            p.fillRect(rect, palette.toolTipBase());
+            p.setPen(Qt::black);
+            p.drawRect(rect.adjusted(0, 0, -1, -1));
+            const QPointF c = QRectF(rect).center();
+            const qreal dy = up ? -2.5 : 2.5;
+            QPainterPath arrow;
+            arrow.moveTo(c.x() - 4, c.y() - dy);
+            arrow.lineTo(c.x() + 4, c.y() - dy);
+            arrow.lineTo(c.x(), c.y() + dy);
+            arrow.closeSubpath();
+            p.fillPath(arrow, Qt::black);
+        });
+    }
+
+    void ruler()
+    {
+        const int width = layout.rulerWidth();
+        const int rows = layout.visibleRows();
+        const QRect rect(0, layout.slotTop(), width, rows * layout.rowHeight());
+        parts.paint(partOf(dpRuler, rect), [&] {
+            p.fillRect(rect, palette.button());
+            const int perHour = std::max(1, 60 / layout.timeInterval());
+            QFont small = state.font;
+            small.setPointSizeF(state.font.pointSizeF() * 0.85);
+            for (int row = 0; row < rows; ++row) {
+                const int slot = layout.topSlot() + row;
+                const int y = layout.slotTop() + row * layout.rowHeight();
+                const bool hourStart = slot % perHour == 0;
+                p.setPen(palette.color(QPalette::Dark));
+                if (hourStart && row > 0)
+                    p.drawLine(4, y, width - 4, y);
+                else if (row > 0)
+                    p.drawLine(width - 10, y, width - 4, y);
+                if (!hourStart)
+                    continue;
+                const int hour = slot / perHour;
+                const QRect cell(0, y, width - 6,
+                                 layout.rowHeight() * std::min(perHour, rows - row));
+                p.setPen(palette.color(QPalette::ButtonText));
+                if (layout.timeInterval() == 60) {
+                    p.drawText(cell, Qt::AlignRight | Qt::AlignTop,
+                               QString::number(hour) + QStringLiteral(":00"));
+                    continue;
+                }
+                p.setFont(small);
+                const int minutesWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("00"));
+                p.drawText(cell, Qt::AlignRight | Qt::AlignTop, QStringLiteral("00"));
+                p.setFont(state.hourFont);
+                p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0),
+                           Qt::AlignRight | Qt::AlignTop, QString::number(hour));
+                p.setFont(state.font);
+            }
+        });
+    }
+
+    void stripItem(const StripEntry &entry, bool selected)
+    {
+        const QRect rect = layout.stripItemRect(entry);
+        parts.paint(partOf(dpStripItem, rect, entry.item), [&] {
+            const bool active = selected && state.focused;
+            p.fillRect(rect, active ? state.colors.TimeItemColor : state.colors.ItemColor);
+            p.setPen(Qt::black);
+            p.drawRect(rect.adjusted(0, 0, -1, -1));
+            if (active)
+                p.drawRect(rect.adjusted(1, 1, -2, -2));
+            // Clock faces for a start and an end that fall on a shown day with a time of day.
+            QRect inner = rect.adjusted(2, 2, -2, -2);
+            const int face = inner.height();
+            const QColor paper = active ? state.colors.TimeItemColor : state.colors.ItemColor;
+            if (layout.columns().at(entry.firstColumn).date == entry.times.start.date() &&
+                !hasNoTimeOfDay(entry.times.start)) {
+                drawClock(p, QRect(inner.topLeft(), QSize(face, face)), entry.times.start.time(),
+                          Qt::black, paper);
+                inner.setLeft(inner.left() + face + 2);
+            }
+            if (layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
+                !hasNoTimeOfDay(entry.times.finish)) {
+                drawClock(p,
+                          QRect(QPoint(inner.right() - face + 1, inner.top()), QSize(face, face)),
+                          entry.times.finish.time(), Qt::black, paper);
+                inner.setRight(inner.right() - face - 2);
+            }
+            const int marks = drawMarks(p, *entry.item, inner.adjusted(-2, -2, 0, 0), false);
+            p.setPen(Qt::black);
+            p.drawText(inner.adjusted(marks, 0, 0, 0), Qt::AlignCenter, entry.item->Caption());
+        });
+    }
+
+    void stripArea(int column)
+    {
+        const QRect rect(layout.columnLeft(column), layout.headerHeight(),
+                         layout.columnRight(column) - layout.columnLeft(column),
+                         layout.stripHeight());
+        parts.paint(partOf(dpStripArea, rect, nullptr, column), [&] {
+            QColor colour = state.colors.DayColor;
+            if (layout.columns().at(column).selected) {
+                if (state.focused)
+                    colour = state.colors.SelColor;
+                else if (!state.hideSelection)
+                    colour = state.colors.HideSelColor;
+            }
+            p.fillRect(rect, colour);
+        });
+    }
+
+    void timedItem(int column, const DayEntry &entry, bool selected)
+    {
+        const QRect rect = layout.timedItemRect(column, entry);
+        if (rect.isEmpty())
+            return;
+        const TSchedItem &item = *entry.item;
+        if (selected) {
+            const QRect top(rect.left(), rect.top() - barWidth, rect.width(), barWidth);
+            const QRect bottom(rect.left(), rect.bottom() + 1, rect.width(), barWidth);
+            for (const auto &[kind, edge] :
+                 {std::pair(dpItemTopEdge, top), std::pair(dpItemBottomEdge, bottom)})
+                parts.paint(partOf(kind, edge, entry.item, column), [&] {
+                    p.fillRect(edge, state.colors.SelBackColor);
+                    p.setPen(Qt::black);
+                    p.drawRect(edge.adjusted(0, 0, -1, -1));
+                });
+        }
+        const QRect bar = layout.timeBarRect(column, entry);
+        parts.paint(partOf(dpItemTimeBar, bar, entry.item, column),
+                    [&] { p.fillRect(bar, state.colors.KindColor(item.Kind())); });
+        const QRect leftBar(rect.left(), rect.top(), barWidth, rect.height());
+        parts.paint(partOf(dpItemLeftBar, leftBar, entry.item, column), [&] {
+            p.fillRect(leftBar, state.colors.TimeColorFree);
+            p.setPen(Qt::black);
+            p.drawLine(leftBar.topLeft(), leftBar.bottomLeft());
+            p.drawLine(leftBar.topLeft(), leftBar.topRight());
+            p.drawLine(leftBar.bottomLeft(), leftBar.bottomRight());
+        });
+        const QRect body = rect.adjusted(barWidth, 0, 0, 0);
+        parts.paint(partOf(dpTimedItem, body, entry.item, column), [&] {
+            p.fillRect(body, state.colors.TimeItemColor);
+            p.setPen(Qt::black);
+            p.drawRect(body.adjusted(0, 0, -1, -1));
+            if (selected && state.focused)
+                p.drawRect(body.adjusted(1, 1, -2, -2));
+            const bool tall = body.height() > layout.rowHeight();
+            const int marks = drawMarks(p, item, body, tall);
+            const QRect textRect = body.adjusted(marks + 3, 2, -3, -1);
+            const bool onSlots = onSlotBoundary(entry.times.start.time()) &&
+                                 onSlotBoundary(entry.times.finish.time());
+            const QString range = timeRangeText(entry.times.start, entry.times.finish);
+            const QString text = onSlots ? item.Caption() : range + item.Caption();
+            if (tall && p.fontMetrics().horizontalAdvance(text) > textRect.width() && !onSlots) {
+                p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, range);
+                p.drawText(textRect.adjusted(0, p.fontMetrics().height(), 0, 0),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.Caption());
+            } else {
+                p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | (tall ? Qt::TextWordWrap : 0),
+                           text);
+            }
+        });
+    }
+
+    bool onSlotBoundary(const QTime &time) const
+    {
+        return time.msecsSinceStartOfDay() % (layout.timeInterval() * 60'000) == 0;
+    }
+
+    void slot(int column, int slot)
+    {
+        const QDate day = layout.columns().at(column).date;
+        const QRect rect = layout.slotRect(column, slot);
+        const QRect bar(rect.left(), rect.top(), barWidth, rect.height());
+        const QDateTime start = layout.slotStart(day, slot);
+        parts.paint(partOf(dpSlotTimeBar, bar, nullptr, column, slot), [&] {
+            QColor colour = state.colors.TimeColorFree;
+            for (const StripEntry &entry : layout.stripEntries())
+                if (entry.times.start <= start && start < entry.times.finish)
+                    colour = state.colors.KindColor(entry.item->Kind());
+            p.fillRect(bar, colour);
+            p.setPen(palette.color(QPalette::Dark));
+            p.drawLine(bar.topRight(), bar.bottomRight());
+        });
+        const QRect cell = rect.adjusted(barWidth, 0, 0, 0);
+        parts.paint(partOf(dpSlotCell, cell, nullptr, column, slot), [&] {
+            const bool selected =
+                state.selStart.isValid() && state.selStart <= start && start <= state.selFinish;
+            const QTime time = start.time();
+            if (selected && (state.focused || !state.hideSelection))
+                p.fillRect(cell, state.colors.SelBackColor);
+            else if (IsWeekDayIn(state.workDays, day) && state.workStart <= time &&
+                     time < state.workFinish)
+                p.fillRect(cell, working);
+            else
+                p.fillRect(cell, resting);
+            const int perHour = std::max(1, 60 / layout.timeInterval());
+            const bool hourEnds = (slot + 1) % perHour == 0;
+            p.setPen(state.colors.ItemAreaColor.darker(hourEnds ? 170 : 125));
+            p.drawLine(cell.bottomLeft(), cell.bottomRight());
+        });
+    }
+
+    // Dashed frames where the dragged items would land, drawn over everything.
+    void draggedItems()
+    {
+        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        for (const TimeRange &times : state.dragged) {
+            for (int column = 0; column < layout.columns().size(); ++column) {
+                const QDate day = layout.columns().at(column).date;
+                if (!(times.start < startOfDay(day.addDays(1)) && startOfDay(day) < times.finish) &&
+                    !(times.start == times.finish && times.start.date() == day))
+                    continue;
+                const int first = std::max(layout.firstSlot(times, day), layout.topSlot());
+                const int end =
+                    std::min(layout.endSlot(times, day), layout.topSlot() + layout.visibleRows());
+                if (end <= first)
+                    continue;
+                const QRect top = layout.slotRect(column, first);
+                const QRect bottom = layout.slotRect(column, end - 1);
+                p.drawRect(
+                    QRect(top.topLeft(), bottom.bottomRight()).adjusted(barWidth + 1, 1, -2, -2));
+            }
+        }
+    }
+
+    QPainter &p;
+    const DayLayout &layout;
+    const DayPaintState &state;
+    const QPalette &palette;
+    ClippedParts parts;
+    QBrush working;
+    QBrush resting;
+};
+
+} // namespace
+
+void paintDayView(QPainter &painter, const DayLayout &layout, const DayPaintState &state)
+{
+    DayPainter(painter, layout, state).paint();
+}
+
+} // namespace tolvane::scheduler

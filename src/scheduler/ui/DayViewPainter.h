@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scheduler/core/DayLayout.h"
+#include "scheduler/core/SchedDateTime.h"
+#include "scheduler/ui/TSchedDayColors.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <functional>
+
+namespace tolvane::scheduler {
+
+enum class DrawStage
+{
+    Before,
+    After,
+};
+
+// The owner's drawing around the view's own: called before and after the whole view and each
+// part of it; clearing drawDefault before leaves that drawing to the owner.
+using CustomDraw = std::function<void(QPainter &, const QRect &, DrawStage, bool &drawDefault)>;
+using CustomDrawItem =
+    std::function<void(QPainter &, const SchedHitRecord &part, DrawStage, bool &drawDefault)>;
+
+// What the day view shows beyond its layout.
+struct DayPaintState
+{
+    const TSchedDayColors &colors;
+    QPalette palette;
+    QFont font;
+    QFont hourFont;
+    bool focused = false;
+    bool hideSelection = true;
+    QDateTime selStart{}; // the first and last selected slots' starts; invalid when none
+    QDateTime selFinish{};
+    TSchedWeekDays workDays = 0;
+    QTime workStart{};
+    QTime workFinish{};
+    QList<TimeRange> dragged{}; // where the dragged items would land
+    CustomDraw customDraw{};
+    CustomDrawItem customDrawItem{};
+};
+
+// Paints the day view from its layout. Each part drawn is taken out of the clip so that no
+// later part draws over it; the background is filled last, so that each pixel is painted once.
+void paintDayView(QPainter &painter, const DayLayout &layout, const DayPaintState &state);
+
+} // namespace tolvane::scheduler

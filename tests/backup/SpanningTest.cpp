@@ -1,0 +1,139 @@
+#include "JobFixture.h"
+
+#include "backup/core/SplitVolumes.h"
+
+#include <QRandomGenerator>
+
+namespace tolvane::backup::test {
+
+namespace {
+
+using End = JobOutcome::End;
+
+constexpr qint64 diskSize = 40000;
+
+class Spanning : public JobFixture
+{
+protected:
+    // Bytes that do not compress, so that the archive needs several disks.
+    void fillIncompressible()
+    {
+        QRandomGenerator generator(42);
+        for (const auto &[name, size] : {std::pair{"data/a.bin", 60000}, {"data/sub/b.bin", 45000},
+                                         {"data/c.txt", 10}}) {
+            QByteArray bytes(size, Qt::Uninitialized);
+            for (char &byte : bytes)
+                byte = char(generator.bounded(256));
+            writeFile(path(QLatin1String(name)), bytes);
+        }
+    }
+
+    QStringList volumes() const
+    {
+        return QDir(m_dir.path()).entryList({QStringLiteral("backup.*")}, QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(Spanning, ASetOfVolumesJoinsInInfoZipAndRestoresTheSameTree)
+{
+    fillIncompressible();
+    const QMap<QString, QByteArray> original = folderTree(data());
+    FakeMedium disks(true, diskSize);
+    m_password = QStringLiteral("Secret");
+    m_messages.addAnswers({Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes});
+    ASSERT_EQ(backup(disks).end, End::Completed);
+    EXPECT_EQ(m_messages.texts(),
+              QStringList({QStringLiteral("RequestNextDisk2"), QStringLiteral("RequestNextDisk3")}));
+    EXPECT_EQ(m_messages.entries().first().caption, QStringLiteral("caption"));
+    ASSERT_EQ(volumes(), QStringList({QStringLiteral("backup.z01"), QStringLiteral("backup.z02"),
+                                      QStringLiteral("backup.zip")}));
+    for (const QString &volume : volumes())
+        EXPECT_LE(QFileInfo(path(volume)).size(), diskSize) << volume.toStdString();
+
+    QString output;
+    ASSERT_EQ(runTool(QStringLiteral("zip"), {QStringLiteral("-s"), QStringLiteral("0"),
+                                              archive(), QStringLiteral("--out"),
+                                              path(QStringLiteral("joined.zip"))}, &output), 0)
+        << output.toStdString();
+    EXPECT_EQ(runTool(QStringLiteral("unzip"), {QStringLiteral("-P"), QStringLiteral("Secret"),
+                                                QStringLiteral("-t"), path(QStringLiteral("joined.zip"))},
+                      &output), 0)
+        << output.toStdString();
+    QFile::remove(path(QStringLiteral("joined.zip")));
+
+    QDir(data()).removeRecursively();
+    ASSERT_EQ(restore().end, End::Completed);
+    EXPECT_EQ(folderTree(data()), original);
+}
+
+TEST_F(Spanning, ASplitSetWrittenByInfoZipRestores)
+{
+    fillIncompressible();
+    const QMap<QString, QByteArray> original = folderTree(data());
+    QString output;
+    ASSERT_EQ(runTool(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"),
+                                              QStringLiteral("-s"), QStringLiteral("64k"),
+                                              archive(), QStringLiteral(".")},
+                      &output, data()),
+              0)
+        << output.toStdString();
+    ASSERT_EQ(volumes(), QStringList({QStringLiteral("backup.z01"), QStringLiteral("backup.zip")}));
+    QDir(data()).removeRecursively();
+    ASSERT_EQ(restore().end, End::Completed);
+    EXPECT_EQ(folderTree(data()), original);
+}
+
+TEST_F(Spanning, AnArchiveThatFitsStaysOneFile)
+{
+    fillData();
+    FakeMedium disk(true, 1000000);
+    ASSERT_EQ(backup(disk).end, End::Completed);
+    EXPECT_EQ(volumes(), QStringList({QStringLiteral("backup.zip")}));
+    EXPECT_TRUE(m_messages.texts().isEmpty());
+    EXPECT_EQ(runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive()}), 0);
+}
+
+TEST_F(Spanning, AStoppedSpanLeavesThePreviousArchiveAndNoVolume)
+{
+    fillIncompressible();
+    struct Case
+    {
+        const char *name;
+        QList<Answer> answers;
+        End end;
+        QStringList asked;
+    };
+    const QString overwrite = QStringLiteral("ConfirmOverwrite: ") + archive();
+    const Case cases[] = {
+        {"Cancel at the second disk", {Answer::Yes, Answer::No}, End::DiskRefused,
+         {overwrite, QStringLiteral("RequestNextDisk2")}},
+        {"the archive on the second disk kept", {Answer::Yes, Answer::Yes, Answer::No},
+         End::Stopped, {overwrite, QStringLiteral("RequestNextDisk2"), overwrite}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(archive(), "the previous archive");
+        m_messages.clear();
+        m_messages.addAnswers(c.answers);
+        FakeMedium disks(true, diskSize);
+        EXPECT_EQ(backup(disks).end, c.end);
+        EXPECT_EQ(m_messages.texts(), c.asked);
+        EXPECT_EQ(volumes(), QStringList({QStringLiteral("backup.zip")}));
+        QFile file(archive());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "the previous archive");
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("backup.zip"), QStringLiteral("data")}));
+}
+
+TEST(SplitVolumes, NamesFollowInfoZip)
+{
+    EXPECT_EQ(splitVolumeName(QStringLiteral("/m/KW.ZIP"), 1), QStringLiteral("/m/KW.z01"));
+    EXPECT_EQ(splitVolumeName(QStringLiteral("/m/kw.zip"), 12), QStringLiteral("/m/kw.z12"));
+    EXPECT_EQ(splitVolumeName(QStringLiteral("/m/kw"), 2), QStringLiteral("/m/kw.z02"));
+}
+
+} // namespace
+
+} // namespace tolvane::backup::test

@@ -1,0 +1,183 @@
+#include "DesktopFixture.h"
+#include "desktop/ui/AgreementPage.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+using namespace tolvane;
+using namespace tolvane::desktop;
+using namespace tolvane::desktop::test;
+
+namespace {
+
+struct ExpectedPage
+{
+    const char *caption;
+    const char *heading;
+    QStringList titles;
+};
+
+QStringList registerTitles()
+{
+    QStringList titles = {"Member #", "Firstname", "Surname",   "Club #",
+                          "Month",    "Year",      "# Sessions"};
+    titles +=
+        {" 1st", " 2nd", " 3rd", " 4th", " 5th", " 6th", " 7th", " 8th", " 9th", "10th", "11th",
+         "12th", "13th", "14th", "15th", "16th", "17th", "18th", "19th", "20th", "21st", "22nd",
+         "23rd", "24th", "25th", "26th", "27th", "28th", "29th", "30th", "31st"};
+    return titles;
+}
+
+// The eighteen grid pages in the order of their tabs, with their headings and column titles.
+const QList<ExpectedPage> &expectedPages()
+{
+    static const QList<ExpectedPage> pages = {
+        {"Personal", "PERSONAL DETAILS", {"Unique",      "Firstname",      "Surname",
+                                          "Address1",    "Address2",       "Address3",
+                                          "County",      "Post Code",      "DOB",
+                                          "J / S",       "Training",       "Telephone",
+                                          "Mobile",      "Email",          "Next of Kin",
+                                          "Join Date",   "Licence Number", "Licence Expiry",
+                                          "Club #",      "Club Name",      "Grade Description",
+                                          "Grade Pass",  "Grade #",        "Grade Tot",
+                                          "Member Type", "Missed Session"}},
+        {"Accounts",
+         "ACCOUNTS DETAILS",
+         {"Day", "Month", "Year", "Transaction", "C or D", "Trans Code", "Stock", "Stock #",
+          "# Items", "Invoice?", "Invoice #", "Money Value"}},
+        {"Register", "REGISTER DETAILS", registerTitles()},
+        {"Stock",
+         "STOCK DETAILS",
+         {"Stock #", "Stock Description", "Supplier Code", "Supplier #", "Supplier", "Ord Quantity",
+          "Min Ord #", "Items #", "Gross Cost", "% VAT", "Inc VAT", "Retail"}},
+        {"Diary", "CALENDAR DETAILS", {"Day", "Month", "Year"}},
+        {"Grades", "GRADE DETAILS", {"Order #", "J/S", "Gradedescription", "Sessions"}},
+        {"Clubs",
+         "CLUB DETAILS",
+         {"Club #", "Club Name", "Address1", "Address2", "Address3", "County", "Post Code",
+          "Telephone", "Fax", "Mobile", "Email", "DeliveryDifferent", "DeName", "DelAddress1",
+          "DelAddress2", "DelAddress3", "DelCounty", "DelPostCode"}},
+        {"Old Grades",
+         "GRADE HISTORY DETAILS",
+         {"Member #", "Grade #", "Gradedescription", "Pass  Date"}},
+        {"Old Licences", "LICENCE HISTORY DETAILS", {"Member #", "Expiry", "Number"}},
+        {"Cashbox",
+         "CASHBOX DETAILS",
+         {"Day", "Month", "Year", "Member #", "Code", "Club #", "Firstname", "Surname", "Value",
+          "Owes?"}},
+        {"Fees", "FEE DETAILS", {"Order #", "Fee Description", "Code", "Value"}},
+        {"Awards", "AWARD DETAILS", {"Member #", "Date", "Description", "Score", "Place"}},
+        {"Counties", "COUNTY DETAILS", {"County"}},
+        {"Invoices",
+         "INVOICE DETAILS",
+         {"Invoice #", "Day", "Month", "Year", "Club #", "Description", "Sold #", "Cost Ea.",
+          "Inv Tot", "Printed?"}},
+        {"CB Extras",
+         "CASHBOX EXTRA DETAILS",
+         {"Member #", "Firstname", "Surname", "Club #", "# Lessons", "Fee #", "Description",
+          "Fees Order", "Code", "Value"}},
+        {"AutoComplete", "AUTOCOMPLETE DETAILS", {"Field #", "Autocomplete text entry"}},
+        {"Suppliers",
+         "SUPPLIERS DETAILS",
+         {"Supplier Name", "Address 1", "Address 2", "Address 3", "Address 4", "Post Code",
+          "Supplier Phone", "Supplier Fax", "Customer Ref"}},
+        {"Payments",
+         "PAYMENT DETAILS",
+         {"Week", "Month", "Description", "DayofWeek", "Day #", "C or D", "DayofMonth", "Pay Code",
+          "Value"}},
+    };
+    return pages;
+}
+
+QStringList visibleTabs(const QTabWidget &tabs)
+{
+    QStringList captions;
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (tabs.isTabVisible(tab))
+            captions << tabs.tabText(tab);
+    }
+    return captions;
+}
+
+} // namespace
+
+TEST(DesktopPages, EveryGridShowsItsHeadingAndColumnTitlesInTabOrder)
+{
+    DesktopWindow desktop;
+    desktop.open();
+    QStringList captions;
+    for (const ExpectedPage &expected : expectedPages()) {
+        SCOPED_TRACE(expected.caption);
+        captions << QString::fromLatin1(expected.caption);
+        GridPage *page = desktop.page(QString::fromLatin1(expected.caption));
+        ASSERT_NE(page, nullptr);
+        const auto *heading = page->findChild<QLabel *>(QStringLiteral("lbl") + page->spec().name);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(expected.heading));
+        const GridModel &model = page->grid()->gridModel();
+        QStringList titles;
+        for (int section = 0; section < model.columnCount(); ++section)
+            titles << model.headerData(section, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, expected.titles);
+    }
+    EXPECT_EQ(visibleTabs(*desktop.window.pages()), captions);
+    EXPECT_TRUE(desktop.messages.texts().isEmpty());
+}
+
+TEST(DesktopPages, OnlyTheAgreementShowsUntilYesAndItCannotBeReachedAgain)
+{
+    DesktopWindow desktop;
+    desktop.open(false);
+    QTabWidget &tabs = *desktop.window.pages();
+    EXPECT_EQ(visibleTabs(tabs), QStringList{QStringLiteral("Useage Agreement")});
+    EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("tsWarning"));
+
+    const auto *warning = desktop.window.findChild<QTextEdit *>(QStringLiteral("RichEditWarning"));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isReadOnly());
+    const QStringList lines = warning->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines, AgreementPage::warningLines());
+    EXPECT_EQ(lines.first(), QString(37, u'*') + QStringLiteral(" WARNING ") + QString(31, u'*'));
+    EXPECT_EQ(lines.last(), QStringLiteral("NOTE:  MAKE A BACKUP OF YOUR DATA BEFORE YOU START!"));
+    EXPECT_EQ(desktop.window.findChild<QPushButton *>(QStringLiteral("btnYES"))->text(),
+              QStringLiteral("&Yes, I AGREE"));
+    auto *no = desktop.window.findChild<QPushButton *>(QStringLiteral("btnNO"));
+    EXPECT_EQ(no->text(), QStringLiteral("&No, DO NOT CONTINUE"));
+    EXPECT_TRUE(no->isDefault());
+
+    desktop.window.findChild<QPushButton *>(QStringLiteral("btnYES"))->click();
+    EXPECT_EQ(visibleTabs(tabs).size(), 18);
+    EXPECT_FALSE(visibleTabs(tabs).contains(QStringLiteral("Useage Agreement")));
+    EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("tsPersonal"));
+}
+
+TEST(DesktopPages, EnterEscOrNoOnTheAgreementEndTheProgramWithNothingWritten)
+{
+    const QList<std::pair<const char *, int>> cases = {
+        {"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Esc", Qt::Key_Escape}};
+    for (const auto &[name, key] : cases) {
+        SCOPED_TRACE(name);
+        DesktopWindow desktop;
+        desktop.db.exec(QStringLiteral("INSERT INTO personaldetails (Firstname, Surname, PhotoTag) "
+                                       "VALUES ('Ann', 'Bell', 1)"));
+        desktop.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop.window));
+        desktop.open(false);
+        QTest::keyClick(desktop.window.pages()->currentWidget(), Qt::Key(key));
+        EXPECT_FALSE(desktop.window.isVisible());
+        EXPECT_TRUE(desktop.messages.texts().isEmpty());
+        EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT PhotoTag FROM personaldetails")).toInt(),
+                  1);
+    }
+}
+
+TEST(DesktopPages, ATableThatCannotBeOpenedEndsTheStartWithItsMessage)
+{
+    tolvane::test::TestDatabase db({QStringLiteral("personaldetails"), QStringLiteral("accounts")});
+    ScopedRecordingMessages messages;
+    TfrmControlPanel window(QDir::currentPath(), QString());
+    EXPECT_FALSE(window.FormShow());
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  QStringLiteral("There was a problem opening one or more tables. [DBDT:L0415]")});
+}

@@ -1,0 +1,101 @@
+#include "scheduler/core/SchedDateTime.h"
+
+#include "scheduler/core/TSchedSelDates.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolvane::scheduler;
+
+TEST(SchedDateTime, WeekStartsAndWeekNumbers)
+{
+    struct Case
+    {
+        TSchedFirstDayOfWeek firstDay;
+        QDate date;
+        QDate weekStart;
+        int week;
+    };
+    const QList<Case> cases = {
+        {dwMonday, QDate(2007, 1, 7), QDate(2007, 1, 1), 1},
+        {dwSunday, QDate(2007, 1, 7), QDate(2007, 1, 7), 2},
+        // The week that holds 1 January 2008 is week 1, even for 31 December.
+        {dwMonday, QDate(2007, 12, 31), QDate(2007, 12, 31), 1},
+        {dwMonday, QDate(2007, 12, 30), QDate(2007, 12, 24), 52},
+        // A Sunday: its week began on 26 December 2005 and holds 1 January.
+        {dwMonday, QDate(2006, 1, 1), QDate(2005, 12, 26), 1},
+        {dwMonday, QDate(2006, 1, 2), QDate(2006, 1, 2), 2},
+        {dwSaturday, QDate(2024, 3, 13), QDate(2024, 3, 9), 11},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(StartOfWeekDay(c.firstDay, c.date), c.weekStart)
+            << c.date.toString().toStdString();
+        EXPECT_EQ(EndOfWeekDay(c.firstDay, c.date), c.weekStart.addDays(6));
+        EXPECT_EQ(WeekOfYear(c.firstDay, c.date), c.week) << c.date.toString().toStdString();
+    }
+    EXPECT_EQ(StartOfWeekDay(dwMonday, QDateTime(QDate(2007, 1, 7), QTime(9, 30))),
+              QDateTime(QDate(2007, 1, 1), QTime(9, 30)));
+}
+
+TEST(SchedDateTime, DurationTexts)
+{
+    struct Parse
+    {
+        const char *text;
+        std::optional<int> minutes;
+    };
+    const QList<Parse> parses = {
+        {"0.5 days", 720},  {"1.5 hours", 90}, {"2 hour", 120},
+        {"15 minutes", 15}, {"1 hour", 60},    {"1 DAY", 1440},
+        {"3 w", 30240},     {"20", 0},         {"abc minutes", std::nullopt},
+        {"10 min", 10},
+    };
+    for (const Parse &p : parses)
+        EXPECT_EQ(ParseDuration(QString::fromLatin1(p.text)), p.minutes) << p.text;
+
+    struct Format
+    {
+        int minutes;
+        const char *text;
+    };
+    const QList<Format> formats = {
+        {720, "0.5 days"}, {90, "1.5 hours"},    {60, "1 hour"},    {15, "15 minutes"},
+        {1440, "1 day"},   {15120, "1.5 weeks"}, {0, "0 minutes"},  {2880, "2 days"},
+        {180, "3 hours"},  {1, "1 minute"},      {10080, "1 week"}, {100, "100 minutes"},
+    };
+    for (const Format &f : formats)
+        EXPECT_EQ(FormatDuration(f.minutes), QString::fromLatin1(f.text)) << f.minutes;
+}
+
+TEST(SchedDateTime, SelectedDatesKeepTheirBoundsAndNotifyOncePerUpdate)
+{
+    TSchedSelDates dates;
+    int changes = 0;
+    dates.OnChange = [&changes] { ++changes; };
+    dates.Select(true, QDate(2024, 3, 10));
+    dates.Select(true, QDate(2024, 3, 15));
+    dates.Select(true, QDate(2024, 3, 12));
+    EXPECT_EQ(dates.FirstDate(), QDate(2024, 3, 10));
+    EXPECT_EQ(dates.LastDate(), QDate(2024, 3, 15));
+    dates.Select(false, QDate(2024, 3, 15));
+    EXPECT_EQ(dates.FirstDate(), QDate(2024, 3, 10));
+    EXPECT_EQ(dates.LastDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(dates.Count(), 2);
+    EXPECT_EQ(changes, 4);
+
+    // A whole week across the new year, in one change; a later year lies in another block.
+    changes = 0;
+    const TSchedWeekDays workDays =
+        weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
+    dates.SelectWeek(workDays, dwMonday, QDate(2026, 1, 1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dates.FirstDate(), QDate(2025, 12, 29));
+    EXPECT_EQ(dates.LastDate(), QDate(2026, 1, 2));
+    EXPECT_EQ(dates.Count(), 5);
+    EXPECT_TRUE(dates.IsWeekSelection(dwMonday, workDays));
+    EXPECT_FALSE(dates.IsWeekSelection(dwWednesday, workDays));
+
+    dates.ClearDates();
+    EXPECT_EQ(dates.Count(), 0);
+    EXPECT_FALSE(dates.FirstDate().isValid());
+    EXPECT_FALSE(dates.LastDate().isValid());
+}
