@@ -1,11 +1,11 @@
-# The two commands: `make run` and `make test`.
+# The two commands: `make run` and `make test`; `make bench` measures on generated centres.
 BUILD_DIR ?= build
 PROGRAM ?= rosterva
 JOBS ?= $(shell nproc)
 # CI turns warnings into errors (CI=true is set for its runs).
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test clean
+.PHONY: setup configure build run test bench clean
 
 setup:
 	@scripts/setup.sh
@@ -21,6 +21,11 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Generates the centres once into the build folder (kept between runs) and prints each
+# figure beside its floor.
+bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <algorithm>
+
 using namespace tolvane;
 
 namespace {
@@ -31,6 +33,24 @@ protected:
         while (query.next())
             names << query.value(0).toString();
         return names;
+    }
+
+    // Closes the connection and overwrites one leaf page in the middle of the table with
+    // rubbish; the table must already span several pages.
+    void damageMiddleLeaf(const QString &table)
+    {
+        closeDatabase();
+        const CommandResult leaves = sqliteTool(
+            QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' "
+                           "ORDER BY pageno")
+                .arg(table));
+        const QStringList pages = leaves.output.split(u'\n');
+        ASSERT_GE(pages.size(), 4) << leaves.errors.toStdString();
+        const int pageSize = sqliteTool(QStringLiteral("PRAGMA page_size")).output.toInt();
+        QFile file(databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(pages[pages.size() / 2].toInt() - 1) * pageSize));
+        file.write(QByteArray(pageSize, char(0xA5)));
     }
 
     void expectCleanSecondRun()
@@ -159,20 +179,7 @@ TEST_F(TableEngineRepair, CorruptedTableIsRepairedOnlyWhenTheAnswerIsTrue)
         ASSERT_TRUE(insert.exec());
     }
     insert.finish();
-    closeDatabase();
-
-    // Overwrite one leaf page in the middle of the table with rubbish.
-    const CommandResult leaves = sqliteTool(QStringLiteral(
-        "SELECT pageno FROM dbstat WHERE name = 'accounts' AND pagetype = 'leaf' ORDER BY pageno"));
-    const QStringList pages = leaves.output.split(u'\n');
-    ASSERT_GE(pages.size(), 4) << leaves.errors.toStdString();
-    const int pageSize = sqliteTool(QStringLiteral("PRAGMA page_size")).output.toInt();
-    {
-        QFile file(databaseFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(qint64(pages[pages.size() / 2].toInt() - 1) * pageSize));
-        file.write(QByteArray(pageSize, char(0xA5)));
-    }
+    damageMiddleLeaf(QStringLiteral("accounts"));
     const QByteArray damaged = fileHash();
 
     openConnection();
@@ -205,6 +212,34 @@ TEST_F(TableEngineRepair, CorruptedTableIsRepairedOnlyWhenTheAnswerIsTrue)
     ASSERT_TRUE(another.exec(QStringLiteral("INSERT INTO accounts (AccountYear) VALUES ('2025')")));
     EXPECT_EQ(another.lastInsertId().toInt(), 301);
     expectCleanSecondRun();
+}
+
+// The file is checked as a whole once; a damaged table far down the list is still the one
+// named, and only it, for the question.
+TEST_F(TableEngineRepair, ADamagedTableLaterInTheListIsNamedForTheQuestion)
+{
+    QSqlQuery insert(database());
+    ASSERT_TRUE(insert.prepare(QStringLiteral(
+        "INSERT INTO register (RegPersonUnique, RegSurname, RegYear) VALUES (?, ?, '2024')")));
+    for (int i = 1; i <= 300; ++i) {
+        insert.addBindValue(i);
+        insert.addBindValue(QStringLiteral("Member number %1 of a long register").arg(i));
+        ASSERT_TRUE(insert.exec());
+    }
+    insert.finish();
+    damageMiddleLeaf(QStringLiteral("register"));
+
+    openConnection();
+    const QList<TableCheckInfo> records = runEngine(
+        [](const TableCheckInfo &info) { return info.kind != TableCheckInfo::Corrupted; });
+    const qsizetype position = std::find_if(tableDefinitions().begin(), tableDefinitions().end(),
+                                            [](const TableDefinition &table) {
+                                                return table.sqlName() == u"register";
+                                            }) -
+                               tableDefinitions().begin() + 1;
+    EXPECT_EQ(changes(records),
+              QStringList{QStringLiteral("Corrupted %1/37 register.DB").arg(position)});
+    EXPECT_EQ(m_lastError.toStdString(), "register.DB is corrupted");
 }
 
 TEST_F(TableEngineRepair, StopBeforeAChangeLeavesTheTableAsItWasWithAnErrorText)

@@ -123,6 +123,11 @@ void SqliteTableEngine::run()
     m_settled = QList<bool>(m_tables.size(), false);
     RunConnection connection(m_connectionName, m_options.dataFolder);
     QSqlDatabase &db = connection.database();
+    // One pass over the whole file finds damaged pages several times faster than a check of
+    // each table; only when it finds a problem is each table checked, to name the damaged one.
+    m_pageCheck = db.isOpen() && inspection::passesQuickCheck(db)
+                      ? inspection::PageCheck::FileAlreadyChecked
+                      : inspection::PageCheck::PerTable;
 
     // Finish is reported whatever ends the run: its end, a False answer or an exception from
     // the callback, which then goes on to the caller.
@@ -183,7 +188,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
     QList<TableCheckInfo::Kind> done;
     for (;;) {
         QString error;
-        const TableState state = inspection::inspectTable(db, table, &error);
+        const TableState state = inspection::inspectTable(db, table, &error, m_pageCheck);
         if (state == TableState::Matches) {
             m_settled[position] = true;
             return Outcome::Matches;
@@ -266,7 +271,7 @@ void SqliteTableEngine::finishRun(QSqlDatabase &db)
         if (m_settled[i])
             continue;
         QString error;
-        const TableState state = inspection::inspectTable(db, m_tables[i], &error);
+        const TableState state = inspection::inspectTable(db, m_tables[i], &error, m_pageCheck);
         if (state != TableState::Matches)
             noteProblem(m_tables[i].fileName + u' ' + describe(state));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/core/TableEngine.h"
+#include "storage/core/TableInspection.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -12,7 +13,9 @@ namespace tolvane {
 // missing), Corrupted (the table fails the integrity check; it is repaired only when the
 // callback answers True), Modify (the columns differ: the table is rebuilt keeping every row
 // and key) and Redo (the secondary indexes differ). Before the first Modify or repair of a run
-// the database is copied to the folder "backup" in the data folder.
+// the database is copied to the folder "backup" in the data folder. Tables are checked one by
+// one for damage only when the quick check of the whole file at the start of the run finds a
+// problem.
 class SqliteTableEngine : public TableEngine
 {
 public:
@@ -44,6 +47,7 @@ private:
     QString m_lastError;
     bool m_backupTaken = false;
     bool m_needsVacuum = false;
+    inspection::PageCheck m_pageCheck = inspection::PageCheck::PerTable;
 };
 
 } // namespace tolvane

@@ -1,6 +1,7 @@
 #include "storage/core/Table.h"
 
 #include "storage/core/Database.h"
+#include "storage/core/PreparedStatements.h"
 #include "storage/core/Storage.h"
 #include "storage/core/TableStatements.h"
 
@@ -16,27 +17,41 @@ DataError databaseError(const QString &table, const QSqlQuery &query)
     return {DataError::Kind::Database, table, {}, query.lastError().text()};
 }
 
-// Prepares, binds and runs one statement on the connection "Tolvane".
-Result<> run(QSqlQuery &query, const QString &table, const QString &sql, const QVariantList &values)
+// Runs one statement on the connection "Tolvane", prepared once and kept for the next run
+// with new values. The statement stays the cache's: read what it gave, then finish() it.
+Result<QSqlQuery *> run(const QString &table, const QString &sql, const QVariantList &values)
 {
-    if (!query.prepare(sql))
-        return databaseError(table, query);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return databaseError(table, query);
-    return {};
+    QString error;
+    QSqlQuery *query = storage::preparedStatement(sql, &error);
+    if (!query)
+        return DataError{DataError::Kind::Database, table, {}, error};
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query->bindValue(int(i), values[i]);
+    if (!query->exec()) {
+        const DataError failed = databaseError(table, *query);
+        query->finish();
+        return failed;
+    }
+    return query;
 }
 
 // Runs a statement that ends with the select's conditions; the values given are bound before
 // those of the conditions.
-Result<> runWhere(QSqlQuery &query, const TableDefinition &table, const QString &statement,
-                  const QVariantList &values, const Select &select)
+Result<QSqlQuery *> runWhere(const TableDefinition &table, const QString &statement,
+                             const QVariantList &values, const Select &select)
 {
     const auto where = TableStatements(table).where(select);
     if (!where)
         return where.failure();
-    return run(query, table.sqlName(), statement + where->sql, values + where->values);
+    return run(table.sqlName(), statement + where->sql, values + where->values);
+}
+
+// What a write changed, the statement finished.
+int rowsAffected(QSqlQuery *query)
+{
+    const int affected = query->numRowsAffected();
+    query->finish();
+    return affected;
 }
 
 // The checked value compared with a minimum or maximum: text as text, the rest as numbers.
@@ -102,14 +117,15 @@ Result<> Table::check() const
 {
     if (!m_table)
         return unknownTable(m_name);
-    QSqlQuery query(database());
-    const Result<> ran = run(query, name(),
-                             QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
-                                            "AND name = ? COLLATE NOCASE"),
-                             {m_table->sqlName()});
+    const Result<QSqlQuery *> ran = run(name(),
+                                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = "
+                                                       "'table' AND name = ? COLLATE NOCASE"),
+                                        {m_table->sqlName()});
     if (!ran)
-        return ran;
-    if (!query.next()) {
+        return ran.failure();
+    const bool present = (*ran)->next();
+    (*ran)->finish();
+    if (!present) {
         return DataError{DataError::Kind::UnknownTable,
                          name(),
                          {},
@@ -151,10 +167,10 @@ static Result<QList<Row>> readRows(const TableDefinition &table, const Select &s
         where->sql + *order;
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (const Result<> ran = run(query, table.sqlName(), sql, where->values); !ran)
+    const Result<QSqlQuery *> ran = run(table.sqlName(), sql, where->values);
+    if (!ran)
         return ran.failure();
+    QSqlQuery &query = **ran;
     QList<Row> rows;
     while (query.next()) {
         Row row(table);
@@ -162,8 +178,11 @@ static Result<QList<Row>> readRows(const TableDefinition &table, const Select &s
             row.load(int(i), storage::fromStored(table.fields[i], query.value(int(i))));
         rows.append(row);
     }
-    if (query.lastError().isValid())
-        return databaseError(table.sqlName(), query);
+    const bool failed = query.lastError().isValid();
+    const DataError error = failed ? databaseError(table.sqlName(), query) : DataError{};
+    query.finish();
+    if (failed)
+        return error;
     return rows;
 }
 
@@ -194,14 +213,15 @@ Result<int> Table::count(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    QSqlQuery query(database());
-    const Result<> ran = runWhere(
-        query, *m_table,
-        QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {}, select);
+    const Result<QSqlQuery *> ran = runWhere(
+        *m_table, QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {},
+        select);
     if (!ran)
         return ran.failure();
-    query.next();
-    return query.value(0).toInt();
+    (*ran)->next();
+    const int counted = (*ran)->value(0).toInt();
+    (*ran)->finish();
+    return counted;
 }
 
 Result<std::optional<Row>> Table::get(qint32 key) const
@@ -264,15 +284,16 @@ Result<qint32> Table::post(Row &row) const
             values << storage::toStored(m_table->fields[i], row.at(int(i)));
         }
     }
-    QSqlQuery query(database());
     if (row.isNew()) {
         const QString sql =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(statements.table(), columns.join(QStringLiteral(", ")),
                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        if (const Result<> ran = run(query, name(), sql, values); !ran)
+        const Result<QSqlQuery *> ran = run(name(), sql, values);
+        if (!ran)
             return ran.failure();
-        row.load(0, qint32(query.lastInsertId().toLongLong()));
+        row.load(0, qint32((*ran)->lastInsertId().toLongLong()));
+        (*ran)->finish();
         row.clearChanges();
         return row.key();
     }
@@ -281,9 +302,10 @@ Result<qint32> Table::post(Row &row) const
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                             .arg(statements.table(), columns.join(QStringLiteral(" = ?, ")),
                                  storage::quote(m_table->fields.first().name));
-    if (const Result<> ran = run(query, name(), sql, values << row.key()); !ran)
+    const Result<QSqlQuery *> ran = run(name(), sql, values << row.key());
+    if (!ran)
         return ran.failure();
-    if (query.numRowsAffected() == 0) {
+    if (rowsAffected(*ran) == 0) {
         return DataError{DataError::Kind::NotFound,
                          name(),
                          {},
@@ -329,13 +351,11 @@ Result<int> Table::removeRows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    QSqlQuery query(database());
-    const Result<> ran =
-        runWhere(query, *m_table,
-                 QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
+    const Result<QSqlQuery *> ran = runWhere(
+        *m_table, QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
         return ran.failure();
-    return query.numRowsAffected();
+    return rowsAffected(*ran);
 }
 
 Result<int> Table::add(Field field, qint32 amount, const Select &rows, Floor floor) const
@@ -357,14 +377,13 @@ Result<int> Table::add(QStringView field, qint32 amount, const Select &rows, Flo
     QString sum = QStringLiteral("COALESCE(%1, 0) + ?").arg(column);
     if (floor == Floor::Zero)
         sum = QStringLiteral("MAX(%1, 0)").arg(sum);
-    QSqlQuery query(database());
-    const Result<> ran = runWhere(
-        query, *m_table,
+    const Result<QSqlQuery *> ran = runWhere(
+        *m_table,
         QStringLiteral("UPDATE %1 SET %2 = %3").arg(TableStatements(*m_table).table(), column, sum),
         {amount}, rows);
     if (!ran)
         return ran.failure();
-    return query.numRowsAffected();
+    return rowsAffected(*ran);
 }
 
 } // namespace tolvane

@@ -31,6 +31,20 @@ bool indexesMatch(const QSqlDatabase &db, const TableDefinition &table, const QS
     return expected == stored;
 }
 
+// Runs a check pragma; true when it reports nothing but "ok".
+bool checkReportsOk(const QSqlDatabase &db, const QString &pragma)
+{
+    QSqlQuery query(db);
+    if (!query.exec(pragma))
+        return false;
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (query.lastError().isValid())
+        return false;
+    return problems == QStringList{QStringLiteral("ok")};
+}
+
 } // namespace
 
 StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error)
@@ -67,15 +81,13 @@ QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableNam
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName)
 {
     // A pragma takes no bound values; the name is quoted as an identifier.
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(storage::quote(tableName))))
-        return false;
-    QStringList problems;
-    while (query.next())
-        problems << query.value(0).toString();
-    if (query.lastError().isValid())
-        return false;
-    return problems == QStringList{QStringLiteral("ok")};
+    return checkReportsOk(db,
+                          QStringLiteral("PRAGMA integrity_check(%1)").arg(storage::quote(tableName)));
+}
+
+bool passesQuickCheck(const QSqlDatabase &db)
+{
+    return checkReportsOk(db, QStringLiteral("PRAGMA quick_check"));
 }
 
 QString columnPart(const QString &createSql)
@@ -89,7 +101,8 @@ QString normalisedIndexSql(const QString &createSql)
     return collapseBlanks(createSql).toLower();
 }
 
-TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error)
+TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error,
+                        PageCheck pages)
 {
     QString schemaError;
     const StoredTable stored = storedTable(db, table.sqlName(), &schemaError);
@@ -100,7 +113,7 @@ TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QS
     }
     if (stored.name.isEmpty())
         return TableState::Missing;
-    if (!passesIntegrityCheck(db, stored.name))
+    if (pages == PageCheck::PerTable && !passesIntegrityCheck(db, stored.name))
         return TableState::Corrupted;
     if (columnPart(stored.sql) != columnPart(storage::createTableSql(table)))
         return TableState::Different;

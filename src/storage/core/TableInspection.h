@@ -36,6 +36,18 @@ QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableNam
 // True when the table and its indexes pass SQLite's integrity check.
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName);
 
+// True when the whole file passes SQLite's quick check: one pass over every page, several
+// times faster than checking each table, but blind to an index that disagrees with its table.
+bool passesQuickCheck(const QSqlDatabase &db);
+
+// Whether inspectTable runs the integrity check of the table: not needed when the whole file
+// has just passed the quick check.
+enum class PageCheck
+{
+    PerTable,
+    FileAlreadyChecked,
+};
+
 // A CREATE statement without what does not change its meaning: the name before the column
 // list (the file may write it in another case or quote it otherwise) and runs of blanks.
 QString columnPart(const QString &createSql);
@@ -43,6 +55,7 @@ QString columnPart(const QString &createSql);
 // Index statements compare without regard to case and blanks (the index keeps its name).
 QString normalisedIndexSql(const QString &createSql);
 
-TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error);
+TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error,
+                        PageCheck pages = PageCheck::PerTable);
 
 } // namespace tolvane::inspection

@@ -1,0 +1,85 @@
+// tolvanebench: the figures of `make bench` on generated centres.
+//
+//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|start]
+//
+// CENTRE is a ten-year centre made by largecentre, CENTRE-TWICE one of twice the size (to see
+// whether the desk stays flat as the tables grow). Each figure is a median of several runs
+// beside its floor, the same work done in raw SQL on the same file in the same run. Every
+// group of figures works on a fresh copy of its centre in WORK-FOLDER. A last word runs one
+// group only.
+
+#include "CloseBench.h"
+#include "DeskBench.h"
+#include "MemberListBench.h"
+#include "StartBench.h"
+#include "WorkCopy.h"
+#include "storage/core/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+using namespace tolvane;
+using namespace tolvane::bench;
+
+namespace {
+
+// The connection as the programs open it, then with every commit made durable.
+void measureDesk(const QString &centre, const QString &work, const QString &label)
+{
+    for (const char *synchronous : {"NORMAL", "FULL"}) {
+        openCentre(copyCentre(centre, work));
+        execute(QStringLiteral("PRAGMA synchronous=%1").arg(QLatin1StringView(synchronous)));
+        const QString suffix = QStringLiteral(" (synchronous=%1)").arg(QLatin1StringView(synchronous));
+        print(measureBookIn(label + QStringLiteral(": desk book-in") + suffix, 100));
+        print(measureClose(label + QStringLiteral(": close of 100 bookings") + suffix, 5));
+        closeDatabase();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const QString only = arguments.size() == 5 ? arguments.takeLast() : QString();
+    if (arguments.size() != 4 ||
+        !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"), QStringLiteral("start")}
+             .contains(only)) {
+        std::fputs("usage: tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER "
+                   "[desk|list|start]\n",
+                   stderr);
+        return 2;
+    }
+    for (QString &argument : arguments)
+        argument = QDir::current().absoluteFilePath(argument);
+    const auto runs = [&only](const char *group) {
+        return only.isEmpty() || only == QLatin1StringView(group);
+    };
+    const QString bin = arguments[0];
+    const QString work = QDir(arguments[3]).filePath(QStringLiteral("run"));
+    const QList<std::pair<QString, QString>> centres = {{QStringLiteral("10 years"), arguments[1]},
+                                                        {QStringLiteral("20 years"), arguments[2]}};
+    printHeading();
+    for (const auto &[label, centre] : centres) {
+        if (runs("desk"))
+            measureDesk(centre, work, label);
+    }
+    for (const auto &[label, centre] : centres) {
+        if (!runs("list"))
+            continue;
+        openCentre(copyCentre(centre, work));
+        for (const Figure &figure : measureMemberList(label + QStringLiteral(": member list"), 9))
+            print(figure);
+        closeDatabase();
+    }
+    for (const auto &[label, centre] : centres) {
+        if (!runs("start"))
+            continue;
+        for (const Figure &figure : measureStarts(label, bin, copyCentre(centre, work), 7))
+            print(figure);
+    }
+    QDir(work).removeRecursively();
+    return 0;
+}
