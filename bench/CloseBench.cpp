@@ -219,7 +219,7 @@ Figure measureClose(const QString &label, int closes)
                         if (!closed || closed->bookings != BookingsPerClose) {
                             std::fprintf(stderr, "bench: the close failed: %s\n",
                                          closed ? qPrintable(QStringLiteral("%1 bookings").arg(closed->bookings))
-                                                : qPrintable(closed.message().text));
+                                                : qPrintable(closed.failure().text()));
                             std::exit(1);
                         }
                     }).first();

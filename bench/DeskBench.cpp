@@ -1,8 +1,7 @@
 #include "DeskBench.h"
 
 #include "WorkCopy.h"
-#include "cashbox/core/BookingWrites.h"
-#include "cashbox/core/MemberBooking.h"
+#include "cashbox/core/BookingSession.h"
 
 #include <QDateTime>
 #include <cstdio>
@@ -35,19 +34,16 @@ QList<qint32> bookableMembers(int count)
     return members;
 }
 
-void bookOurs(const cashbox::Desk &desk, qint32 number)
+// The desk as the clerk drives it: the number typed, MEMBER DETAILS, "&Register".
+void bookOurs(cashbox::BookingSession &desk, qint32 number)
 {
-    const Result<std::optional<Row>> found = cashbox::findMemberInTraining(number);
-    bool booked = found && *found;
-    if (booked) {
-        booked = cashbox::openMemberExtras(**found, desk.group).ok() &&
-                 cashbox::owesFees(number).ok() &&
-                 cashbox::memberBookingOfDay(desk, number).ok();
-    }
-    const cashbox::DeskOutcome outcome = cashbox::registerMember(desk, number, false);
-    if (!booked || !outcome.message.isEmpty()) {
+    const cashbox::DeskTransition found = desk.find(QString::number(number));
+    const cashbox::DeskTransition booked =
+        found.next == cashbox::DeskStep::MemberDetails ? desk.registerMember() : found;
+    if (booked.next != cashbox::DeskStep::BookingIn || !booked.messages.isEmpty()) {
         std::fprintf(stderr, "bench: member %d was not booked: %s\n", number,
-                     qPrintable(outcome.message));
+                     booked.messages.isEmpty() ? "the desk stayed on another step"
+                                               : qPrintable(booked.messages.first().text()));
         std::exit(1);
     }
 }
@@ -140,11 +136,13 @@ Figure measureBookIn(const QString &label, int bookings)
     const cashbox::Desk desk{DeskDay, 0};
     const QList<qint32> members = bookableMembers(2 * bookings);
     FloorBookIn floor(desk);
+    cashbox::BookingSession session([](const QString &) { return true; });
+    session.enter(desk, std::nullopt);
     // Ours and the floor take turns, so that both meet the file in the same state.
     QList<double> ours;
     QList<double> floors;
     for (int i = 0; i < bookings; ++i) {
-        ours << samples(1, [&] { bookOurs(desk, members[2 * i]); }).first();
+        ours << samples(1, [&] { bookOurs(session, members[2 * i]); }).first();
         floors << samples(1, [&] { floor.book(members[2 * i + 1]); }).first();
     }
     return {label, median(ours), median(floors), QStringLiteral("<= 5 ms and <= 10x")};
