@@ -13,22 +13,19 @@
 #include "cashbox/ui/OnlyTab.h"
 #include "cashbox/ui/WaitCursor.h"
 #include "frame/ui/AboutBox.h"
+#include "frame/ui/ProgramMenu.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/core/WebAddress.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
-#include "platform/ui/WebAddressOpener.h"
 #include "storage/core/Fields.h"
 #include "storage/core/OpenTables.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -43,7 +40,8 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
 {
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Cashbox"));
-    buildMenu();
+    connect(addProgramMenu(*this, m_webAddress, {.separatorBeforeAbout = true}),
+            &QAction::triggered, this, &TfrmControlPanel::About1Click);
     buildPages();
     resize(QSize(900, 680).expandedTo(minimumSizeHint()));
     if (const QScreen *shown = screen())
@@ -59,27 +57,6 @@ void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
 void TfrmControlPanel::setFinishDialog(TfrmFinishCB *dialog)
 {
     m_finish->setFinishDialog(dialog);
-}
-
-void TfrmControlPanel::buildMenu()
-{
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *setup = file->addAction(QStringLiteral("Printer &Setup"));
-    setup->setObjectName(QStringLiteral("PrinterSetup1"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
-    web->setObjectName(QStringLiteral("VelmarWebsite"));
-    web->setEnabled(webAddress(m_webAddress).has_value());
-    help->addSeparator();
-    QAction *about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(setup, &QAction::triggered, this, &TfrmControlPanel::PrinterSetup1Click);
-    connect(exit, &QAction::triggered, this, &TfrmControlPanel::Exit1Click);
-    connect(web, &QAction::triggered, this, &TfrmControlPanel::VelmarWebsiteClick);
-    connect(about, &QAction::triggered, this, &TfrmControlPanel::About1Click);
 }
 
 QWidget *TfrmControlPanel::emptyPage(const char *name, const QString &caption)
@@ -200,27 +177,10 @@ void TfrmControlPanel::btnCashBookClick()
     m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
 }
 
-void TfrmControlPanel::Exit1Click()
-{
-    close();
-}
-
 void TfrmControlPanel::About1Click()
 {
     if (m_about)
         m_about->show();
-}
-
-void TfrmControlPanel::PrinterSetup1Click()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
-}
-
-void TfrmControlPanel::VelmarWebsiteClick()
-{
-    openWebAddress(m_webAddress);
 }
 
 void TfrmControlPanel::showFinishPage()

@@ -48,10 +48,7 @@ public:
     QTabWidget *pages() const { return m_pages; }
 
     void btnCashBookClick();
-    void Exit1Click();
     void About1Click();
-    void PrinterSetup1Click();
-    void VelmarWebsiteClick();
 
     // "Finis&h Session": the Finish page when the desk has bookings, else the home page.
     void showFinishPage();
@@ -70,7 +67,6 @@ public:
 
 protected:
 private:
-    void buildMenu();
     void buildPages();
     void showPage(QWidget *page);
     void connectPages();

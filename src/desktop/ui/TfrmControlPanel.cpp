@@ -7,13 +7,11 @@
 #include "desktop/ui/DesktopGrid.h"
 #include "desktop/ui/GridPage.h"
 #include "frame/ui/AboutBox.h"
+#include "frame/ui/ProgramMenu.h"
 #include "platform/core/Messages.h"
-#include "platform/ui/WebAddressOpener.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -26,7 +24,8 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
 {
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane DB Desktop"));
-    buildMenu();
+    connect(addProgramMenu(*this, m_webAddress, {.separatorBeforeAbout = true}),
+            &QAction::triggered, this, &TfrmControlPanel::About1Click);
     buildPages();
     setCentralWidget(m_pages);
     // The window was laid out for a 1288 x 768 screen; it keeps its share of a larger one.
@@ -41,26 +40,6 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
     } else {
         resize(size);
     }
-}
-
-void TfrmControlPanel::buildMenu()
-{
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *setup = file->addAction(QStringLiteral("Printer &Setup"));
-    setup->setObjectName(QStringLiteral("PrinterSetup1"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
-    web->setObjectName(QStringLiteral("VelmarWebsite"));
-    help->addSeparator();
-    QAction *about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(setup, &QAction::triggered, this, &TfrmControlPanel::PrinterSetup1Click);
-    connect(exit, &QAction::triggered, this, &TfrmControlPanel::Exit1Click);
-    connect(web, &QAction::triggered, this, &TfrmControlPanel::VelmarWebsiteClick);
-    connect(about, &QAction::triggered, this, &TfrmControlPanel::About1Click);
 }
 
 void TfrmControlPanel::buildPages()
@@ -175,23 +154,6 @@ void TfrmControlPanel::BitBtn1Click()
     if (const Result<> reset = resetCardTags(); !reset)
         showFailure(reset.failure());
     m_members->grid()->reload();
-}
-
-void TfrmControlPanel::Exit1Click()
-{
-    close();
-}
-
-void TfrmControlPanel::PrinterSetup1Click()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
-}
-
-void TfrmControlPanel::VelmarWebsiteClick()
-{
-    openWebAddress(m_webAddress);
 }
 
 void TfrmControlPanel::About1Click()

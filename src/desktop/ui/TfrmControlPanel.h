@@ -43,13 +43,9 @@ public Q_SLOTS:
     void btnYESClick();
     void btnNOClick();
     void BitBtn1Click();
-    void Exit1Click();
-    void PrinterSetup1Click();
-    void VelmarWebsiteClick();
     void About1Click();
 
 private:
-    void buildMenu();
     void buildPages();
     void showMember(int position);
     void stepMember(NavigatorBar::Button step);

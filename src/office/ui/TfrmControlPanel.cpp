@@ -2,6 +2,7 @@
 
 #include "frame/core/MakerWebAddress.h"
 #include "frame/ui/AboutBox.h"
+#include "frame/ui/ProgramMenu.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "members/core/MemberLookups.h"
 #include "members/ui/MemberEditor.h"
@@ -17,18 +18,14 @@
 #include "office/ui/UtilitiesPage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/core/WebAddress.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/QtLabelPrinter.h"
-#include "platform/ui/WebAddressOpener.h"
 #include "storage/core/OpenTables.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -59,7 +56,8 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
     m_defaultDirectory = QDir::currentPath();
     startLabelPrinting();
     buildPages();
-    buildMenus();
+    connect(addProgramMenu(*this, makerWebAddress()), &QAction::triggered, this,
+            &TfrmControlPanel::About1Click);
     m_registrationPeriod = startingRegistrationPeriod(clock::today());
     showHomePage();
 }
@@ -157,27 +155,6 @@ void TfrmControlPanel::sharePickers()
 QTabWidget *TfrmControlPanel::PageControl2() const
 {
     return m_utilities->tabs();
-}
-
-void TfrmControlPanel::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *printerSetup = file->addAction(QStringLiteral("Printer &Setup"));
-    printerSetup->setObjectName(QStringLiteral("PrinterSetup1"));
-    connect(printerSetup, &QAction::triggered, this, &TfrmControlPanel::PrinterSetup1Click);
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    connect(exit, &QAction::triggered, this, &TfrmControlPanel::Exit1Click);
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    m_website = help->addAction(QStringLiteral("Velmar Software &Website"));
-    m_website->setObjectName(QStringLiteral("VelmarWebsite"));
-    // Only a web page can be opened: without an http or https address the item is out of use.
-    m_website->setEnabled(webAddress(makerWebAddress()).has_value());
-    connect(m_website, &QAction::triggered, this, &TfrmControlPanel::VelmarWebsiteClick);
-    QAction *about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(about, &QAction::triggered, this, &TfrmControlPanel::About1Click);
 }
 
 // The label printer stands for the label software's objects: creating it cannot fail, so the
@@ -330,23 +307,6 @@ void TfrmControlPanel::btnAccountEditEnableClick()
 {
     m_accounts->open();
     showPage(m_accounts);
-}
-
-void TfrmControlPanel::PrinterSetup1Click()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
-}
-
-void TfrmControlPanel::Exit1Click()
-{
-    close();
-}
-
-void TfrmControlPanel::VelmarWebsiteClick()
-{
-    openWebAddress(makerWebAddress());
 }
 
 void TfrmControlPanel::About1Click()

@@ -82,9 +82,6 @@ public Q_SLOTS:
     // Every page's CLOSE: back to the home page.
     void showHomePage();
 
-    void PrinterSetup1Click();
-    void Exit1Click();
-    void VelmarWebsiteClick();
     void About1Click();
 
 Q_SIGNALS:
@@ -100,7 +97,6 @@ private:
     void connectUtilities();
     QWidget *makeMembersPage();
     void sharePickers();
-    void buildMenus();
     void loadCounties();
     void startLabelPrinting();
     bool firstShowing();
@@ -116,7 +112,6 @@ private:
     UtilitiesPage *m_utilities = nullptr;
     AccountsPage *m_accounts = nullptr;
     members::MemberEditor *m_memberEditor = nullptr;
-    QAction *m_website = nullptr;
     QPointer<TfrmAboutBox> m_aboutBox;
 
     SharedPickers m_pickers;
