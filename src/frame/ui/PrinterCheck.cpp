@@ -5,13 +5,13 @@
 
 namespace tolvane {
 
-StartStep printerCheck()
+StartStep printerCheck(const QString &tag)
 {
-    return StartStep::check([] {
+    return StartStep::check([tag] {
         if (!noPrintersInstalled())
             return true;
-        showError(QStringLiteral(
-            "Unable to continue because there are no printers installed [KVD:L0750]"));
+        showError(QStringLiteral("Unable to continue because there are no printers installed ") +
+                  tag);
         return false;
     }, ExitCode::NoPrinter);
 }
