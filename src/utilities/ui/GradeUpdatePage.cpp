@@ -7,6 +7,7 @@
 #include "storage/core/Fields.h"
 #include "utilities/core/BeltOrder.h"
 #include "utilities/ui/BeltOrderReport.h"
+#include "utilities/ui/GroupPicker.h"
 #include "utilities/ui/PageSwitch.h"
 #include "utilities/ui/TfrmProgress.h"
 
@@ -306,15 +307,7 @@ void GradeUpdatePage::setCalendarMonth()
 
 void GradeUpdatePage::fillGroupPicker()
 {
-    const Result<PickerEntries> groups = groupEntries();
-    if (!groups)
-        showError(QStringLiteral("Unable to load combo box with GROUP names. [L0680]"));
-    const PickerEntries entries = groups ? *groups : PickerEntries();
-    fillPicker(*m_group, QStringLiteral("SELECT GROUP"), QStringLiteral("GROUPS N/A"), entries);
-    if (entries.size() == 1)
-        m_group->setCurrentIndex(1);
-    m_group->setEnabled(entries.size() > 1);
-    m_groupKey = entries.isEmpty() ? 0 : 1;
+    m_groupKey = utilities::fillGroupPicker(*m_group) > 0 ? 1 : 0;
 }
 
 void GradeUpdatePage::fillGradePicker()

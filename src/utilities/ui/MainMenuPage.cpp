@@ -32,6 +32,8 @@ MainMenuPage::MainMenuPage(QWidget *parent) : QWidget(parent)
     title->setAlignment(Qt::AlignCenter);
     m_grades = taskButton(this, "btnGrades", QStringLiteral("&Grade Update"),
                           QStringLiteral("update the grades"));
+    m_cards = taskButton(this, "btnCards", QStringLiteral("&Member Cards"),
+                         QStringLiteral("produce membership cards"));
     m_ageStatus = taskButton(this, "btnAgeStatus", QStringLiteral("Update &Status"),
                              QStringLiteral("update age status"));
     m_stockUpdate = taskButton(this, "btnStockUpdate", QStringLiteral("Stock &Update"),
@@ -40,10 +42,10 @@ MainMenuPage::MainMenuPage(QWidget *parent) : QWidget(parent)
     layout->addStretch();
     layout->addWidget(title);
     layout->addSpacing(20);
-    for (QPushButton *button : {m_grades, m_ageStatus, m_stockUpdate})
+    for (QPushButton *button : {m_grades, m_cards, m_ageStatus, m_stockUpdate})
         layout->addWidget(button, 0, Qt::AlignHCenter);
     layout->addStretch();
-    for (QPushButton *button : {m_grades, m_ageStatus, m_stockUpdate})
+    for (QPushButton *button : {m_grades, m_cards, m_ageStatus, m_stockUpdate})
         button->setMinimumWidth(240);
 }
 

@@ -10,6 +10,7 @@
 #include "utilities/ui/AgeStatusPage.h"
 #include "utilities/ui/GradeUpdatePage.h"
 #include "utilities/ui/MainMenuPage.h"
+#include "utilities/ui/MemberCardsPage.h"
 #include "utilities/ui/PageSwitch.h"
 #include "utilities/ui/StockUpdatePage.h"
 
@@ -76,21 +77,26 @@ void TfrmControlPanel::buildPages()
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
     m_menu = new MainMenuPage(m_pages);
     m_grades = new GradeUpdatePage(m_pages);
+    m_cards = new MemberCardsPage(m_pages);
     m_age = new AgeStatusPage(m_pages);
     m_stock = new StockUpdatePage(m_pages);
     m_pages->addTab(m_menu, QStringLiteral("Main Menu"));
     m_pages->addTab(m_grades, QStringLiteral("UPDATE GRADES"));
+    m_pages->addTab(m_cards, QStringLiteral("Membership Cards"));
     m_pages->addTab(m_age, QStringLiteral("Age Update"));
     m_pages->addTab(m_stock, QStringLiteral("Stock Update"));
     setCentralWidget(m_pages);
     showPage(m_menu);
     connect(m_menu->gradesButton(), &QPushButton::clicked, this,
             &TfrmControlPanel::btnGradesClick);
+    connect(m_menu->cardsButton(), &QPushButton::clicked, this,
+            &TfrmControlPanel::btnCardsClick);
     connect(m_menu->ageStatusButton(), &QPushButton::clicked, this,
             &TfrmControlPanel::btnAgeStatusClick);
     connect(m_menu->stockUpdateButton(), &QPushButton::clicked, this,
             &TfrmControlPanel::btnStockUpdateClick);
     connect(m_grades, &GradeUpdatePage::finished, this, [this] { showPage(m_menu); });
+    connect(m_cards, &MemberCardsPage::finished, this, [this] { showPage(m_menu); });
     connect(m_age, &AgeStatusPage::finished, this, [this] { showPage(m_menu); });
     connect(m_stock, &StockUpdatePage::finished, this, [this] { showPage(m_menu); });
 }
@@ -106,7 +112,9 @@ bool TfrmControlPanel::FormShow()
         showError(QStringLiteral("Unable to open one or more tables. [L0417]"));
         return false;
     }
+    m_cards->prepare();
     m_grades->fillGroupPicker();
+    m_cards->fillGroupPicker();
     m_grades->fillGradePicker();
     showPage(m_menu);
     return true;
@@ -116,6 +124,12 @@ void TfrmControlPanel::btnGradesClick()
 {
     m_grades->prepare();
     showPage(m_grades);
+}
+
+void TfrmControlPanel::btnCardsClick()
+{
+    m_cards->prepare();
+    showPage(m_cards);
 }
 
 void TfrmControlPanel::btnAgeStatusClick()

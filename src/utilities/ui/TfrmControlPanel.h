@@ -15,6 +15,7 @@ namespace tolvane::utilities {
 class AgeStatusPage;
 class GradeUpdatePage;
 class MainMenuPage;
+class MemberCardsPage;
 class StockUpdatePage;
 class TfrmProgress;
 
@@ -43,10 +44,12 @@ public:
     QTabWidget *pages() const { return m_pages; }
     MainMenuPage *mainMenu() const { return m_menu; }
     GradeUpdatePage *gradeUpdatePage() const { return m_grades; }
+    MemberCardsPage *memberCardsPage() const { return m_cards; }
     AgeStatusPage *ageStatusPage() const { return m_age; }
     StockUpdatePage *stockUpdatePage() const { return m_stock; }
 
     void btnGradesClick();
+    void btnCardsClick();
     void btnAgeStatusClick();
     void btnStockUpdateClick();
     void Exit1Click();
@@ -65,6 +68,7 @@ private:
     QTabWidget *m_pages = nullptr;
     MainMenuPage *m_menu = nullptr;
     GradeUpdatePage *m_grades = nullptr;
+    MemberCardsPage *m_cards = nullptr;
     AgeStatusPage *m_age = nullptr;
     StockUpdatePage *m_stock = nullptr;
     QPointer<TfrmAboutBox> m_about;
