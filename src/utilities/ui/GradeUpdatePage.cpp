@@ -524,11 +524,11 @@ void GradeUpdatePage::abortRun()
 
 void GradeUpdatePage::btnGUupdateClick()
 {
-    m_members.clear();
     if (const Result<> can = commitCanStart(); !can) {
         showFailure(can.failure());
         return;
     }
+    m_members.clear();
     Result<CommitOutcome> outcome = [&] {
         const WaitCursor wait;
         if (m_progress) {

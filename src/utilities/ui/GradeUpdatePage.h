@@ -7,7 +7,6 @@
 #include <QList>
 #include <QWidget>
 
-class QButtonGroup;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
