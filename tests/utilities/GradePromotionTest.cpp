@@ -229,3 +229,19 @@ TEST(GradePromotion, SimulationKeepsToTheToleranceWritesNoMemberAndOrdersBelts)
               QStringList{QStringLiteral("No (belt order) details to display. [L2086]")});
     EXPECT_EQ(dump(db, QStringLiteral("personaldetails")), before);
 }
+
+TEST(GradePromotion, AMemberIsNeverPromotedWithoutHisHistoryRow)
+{
+    test::TestDatabase db;
+    GradePage fixture(db);
+    fixture.page.btnGradeUpdateClick();
+    fixture.page.includeAll(true);
+    db.exec(QStringLiteral("DROP TABLE oldgrades"));
+    const QString before = dump(db, QStringLiteral("personaldetails"));
+    ScopedRecordingMessages messages;
+    fixture.page.btnGUupdateClick();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("There was a problem while updating the grades. [L0774]")});
+    EXPECT_EQ(dump(db, QStringLiteral("personaldetails")), before);
+    EXPECT_EQ(fixture.step(), QStringLiteral("tsGU"));
+}
