@@ -58,7 +58,8 @@ inline ProgramIdentity reports()
 inline ProgramIdentity utilities()
 {
     return {QStringLiteral("UTILITIES"), QColor(0xff, 0x00, 0xff), 25,
-            QStringLiteral("Tolvane Utilities"), QStringLiteral("[splash:046]"), {}, Answer::Yes};
+            QStringLiteral("Tolvane Utilities"), QStringLiteral("[splash:046]"),
+            QStringLiteral("Close TL Utilities?"), Answer::Yes};
 }
 
 inline ProgramIdentity tableDesktop()

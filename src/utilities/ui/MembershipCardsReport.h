@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/ReportDefinition.h"
+#include "utilities/core/MemberCards.h"
+
+#include <QDate>
+#include <QList>
+
+namespace tolvane::utilities {
+
+// The card designs: two sizes, two versions each.
+enum class CardLayout
+{
+    IdVersion1,
+    IdVersion2,
+    CreditVersion1,
+    CreditVersion2,
+};
+
+// "Membership Cards": one card a member, four on an A4 page, in the order given.
+report::ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> &cards,
+                                               const QString &centreName, QDate issued);
+
+} // namespace tolvane::utilities
