@@ -1,10 +1,10 @@
 #include "utilities/ui/TfrmControlPanel.h"
 
 #include "frame/ui/AboutBox.h"
+#include "frame/ui/ProgramMenu.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Printers.h"
-#include "platform/ui/WebAddressOpener.h"
 #include "storage/core/OpenTables.h"
 #include "utilities/core/UtilityTables.h"
 #include "utilities/ui/AgeStatusPage.h"
@@ -14,9 +14,7 @@
 #include "utilities/ui/PageSwitch.h"
 #include "utilities/ui/StockUpdatePage.h"
 
-#include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QAction>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -29,7 +27,8 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
 {
     setObjectName(QStringLiteral("TfrmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Utilities"));
-    buildMenu();
+    connect(addProgramMenu(*this, m_webAddress, {.separatorBeforeAbout = true}),
+            &QAction::triggered, this, &TfrmControlPanel::About1Click);
     buildPages();
     resize(QSize(800, 600).expandedTo(minimumSizeHint()));
     if (const QScreen *shown = screen())
@@ -49,26 +48,6 @@ void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
 void TfrmControlPanel::setProgressWindow(TfrmProgress *progress)
 {
     m_grades->setProgressWindow(progress);
-}
-
-void TfrmControlPanel::buildMenu()
-{
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *setup = file->addAction(QStringLiteral("Printer &Setup"));
-    setup->setObjectName(QStringLiteral("PrinterSetup1"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
-    web->setObjectName(QStringLiteral("VelmarWebsite"));
-    help->addSeparator();
-    QAction *about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(setup, &QAction::triggered, this, &TfrmControlPanel::PrinterSetup1Click);
-    connect(exit, &QAction::triggered, this, &TfrmControlPanel::Exit1Click);
-    connect(web, &QAction::triggered, this, &TfrmControlPanel::VelmarWebsiteClick);
-    connect(about, &QAction::triggered, this, &TfrmControlPanel::About1Click);
 }
 
 void TfrmControlPanel::buildPages()
@@ -144,27 +123,10 @@ void TfrmControlPanel::btnStockUpdateClick()
         showPage(m_stock);
 }
 
-void TfrmControlPanel::Exit1Click()
-{
-    close();
-}
-
 void TfrmControlPanel::About1Click()
 {
     if (m_about)
         m_about->show();
-}
-
-void TfrmControlPanel::PrinterSetup1Click()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
-}
-
-void TfrmControlPanel::VelmarWebsiteClick()
-{
-    openWebAddress(m_webAddress);
 }
 
 } // namespace tolvane::utilities

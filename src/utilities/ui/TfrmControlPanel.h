@@ -52,13 +52,9 @@ public:
     void btnCardsClick();
     void btnAgeStatusClick();
     void btnStockUpdateClick();
-    void Exit1Click();
     void About1Click();
-    void PrinterSetup1Click();
-    void VelmarWebsiteClick();
 
 private:
-    void buildMenu();
     void buildPages();
     void showPage(QWidget *page);
 
