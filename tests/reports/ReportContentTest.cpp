@@ -114,8 +114,9 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
     ASSERT_TRUE(year);
     const ReportPages yearPages = layoutReport(accountsYearForm(*year));
     ASSERT_EQ(yearPages.pages.size(), 4);
-    const QStringList headings = {"WHOLE YEAR ACCOUNTS ( 01/2009)", "WHOLE YEAR ACCOUNTS ( 02/2009)",
-                                  "WHOLE YEAR ACCOUNTS ( 03/2009)", "WHOLE YEAR ACCOUNTS ( 01/2009)"};
+    const QStringList headings = {
+        "WHOLE YEAR ACCOUNTS ( 01/2009)", "WHOLE YEAR ACCOUNTS ( 02/2009)",
+        "WHOLE YEAR ACCOUNTS ( 03/2009)", "WHOLE YEAR ACCOUNTS ( 01/2009)"};
     for (int page = 0; page < 4; ++page)
         EXPECT_EQ(yearPages.texts(page).first(), headings[page]);
     EXPECT_TRUE(yearPages.texts(0).contains("# ITEM"));
@@ -129,12 +130,14 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
     for (const AccountGroup &group : period->groups)
         groups << group.transType + " " + periodGroupHeading(group) + " " +
                       QString::number(group.balance.toDouble());
-    EXPECT_EQ(groups, QStringList({"C PERIOD ACCOUNTS (01/2009) 1", "C PERIOD ACCOUNTS (02/2009) 2",
-                                   "C PERIOD ACCOUNTS (03/2009) 8", "C PERIOD ACCOUNTS (01/2010) 16",
-                                   "D PERIOD ACCOUNTS (01/2009) -4"}));
+    EXPECT_EQ(groups,
+              QStringList({"C PERIOD ACCOUNTS (01/2009) 1", "C PERIOD ACCOUNTS (02/2009) 2",
+                           "C PERIOD ACCOUNTS (03/2009) 8", "C PERIOD ACCOUNTS (01/2010) 16",
+                           "D PERIOD ACCOUNTS (01/2009) -4"}));
     const Result<AccountReport> firstQuarter = accountsPeriodReport({1, 2009}, {3, 2009});
     ASSERT_TRUE(firstQuarter);
-    EXPECT_TRUE(allTexts(layoutReport(accountsPeriodForm(*firstQuarter))).contains("Last of March"));
+    EXPECT_TRUE(
+        allTexts(layoutReport(accountsPeriodForm(*firstQuarter))).contains("Last of March"));
 }
 
 TEST(RegisterReportContent, PeriodAcrossTheYearEndByMemberNumber)

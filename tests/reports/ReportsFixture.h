@@ -49,8 +49,9 @@ struct ReportsFixture
         QString columns = "RegPersonUnique, RegFirstname, RegSurname, RegClubnumber, RegYear, "
                           "RegMonth, RegDate, RegGradeTot";
         QString marks = "?, ?, ?, ?, ?, ?, ?, ?";
-        QVariantList values = {member,   firstname, surname, group, month.toString("yyyy"),
-                               month.toString("MM"), month, total};
+        QVariantList values = {
+            member, firstname, surname, group, month.toString("yyyy"), month.toString("MM"),
+            month,  total};
         for (int day = 0; day < days.size(); ++day) {
             columns += QStringLiteral(", RegDetails_%1").arg(day + 1);
             marks += ", ?";
@@ -58,8 +59,8 @@ struct ReportsFixture
         }
         db.exec("INSERT INTO register (" + columns + ") VALUES (" + marks + ")", values);
     }
-    void stock(int key, int position, const QString &description, double price,
-               int supplier = 0, int total = 0, int minOrder = 0, int orderTotal = 0) const
+    void stock(int key, int position, const QString &description, double price, int supplier = 0,
+               int total = 0, int minOrder = 0, int orderTotal = 0) const
     {
         db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Netcost, "
                 "SupplierNumber, Total, MinOrder, OrderTotal, SupplierProductCode) "

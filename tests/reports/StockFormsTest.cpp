@@ -1,7 +1,8 @@
+#include "reports/ui/StockForms.h"
+
 #include "ReportsFixture.h"
 #include "platform/ui/ReportPainter.h"
 #include "reports/core/StockReports.h"
-#include "reports/ui/StockForms.h"
 #include "support/PdfTools.h"
 
 #include <QTemporaryDir>

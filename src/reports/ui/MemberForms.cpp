@@ -42,12 +42,12 @@ struct Column
     double width;
 };
 
-constexpr Column firstnameColumn{0, 38};
-constexpr Column surnameColumn{38, 40};
-constexpr Column clubColumn{78, 42};
-constexpr Column ageColumn{120, 14};
-constexpr Column numberColumn{134, 32};
-constexpr Column expiryColumn{166, 24};
+constexpr Column firstnameColumn{0, 34};
+constexpr Column surnameColumn{34, 36};
+constexpr Column clubColumn{70, 36};
+constexpr Column ageColumn{106, 12};
+constexpr Column numberColumn{118, 48};
+constexpr Column expiryColumn{168, 22};
 
 Band lineTitles(double width)
 {
@@ -85,59 +85,61 @@ Band memberLine(const std::shared_ptr<MemberState> &state)
 void addBox(Band &band, const QRectF &rect, const QString &caption, std::function<QString()> lines)
 {
     band.frame(rect);
-    band.text({rect.left() + 1, rect.top() + 0.3, rect.width() - 2, 3.5}, caption,
+    band.text({rect.left() + 1, rect.top() + 0.2, rect.width() - 2, 3}, caption,
               FontSpec::arial(7).italicised());
-    band.text({rect.left() + 1, rect.top() + 3.8, rect.width() - 2, rect.height() - 4.3},
-              std::move(lines), FontSpec::arial(8), Qt::AlignLeft | Qt::AlignTop);
+    band.text({rect.left() + 1, rect.top() + 3.2, rect.width() - 2, rect.height() - 3.4},
+              std::move(lines), FontSpec::arial(7), Qt::AlignLeft | Qt::AlignTop);
 }
 
+// The name across the top; under it the framed address, the four boxes, the dates and the
+// e-mail address, and the picture at the right; a rule under the block.
 Band memberBlock(const std::shared_ptr<MemberState> &state, double width)
 {
     Band band(31);
-    band.rule({0, 0.5}, {width, 0.5});
     band.text(
-        {0, 1.5, 60, 5},
+        {0, 0.3, 124, 5},
         [state] { return state->member().firstname + QLatin1Char(' ') + state->member().surname; },
         FontSpec::arial(10).boldened());
+    band.frame({0, 6, 50, 24});
     band.text(
-            {0, 7, 56, 22},
-            [state] {
-                const MemberLine &m = state->member();
-                return QStringList{m.address1, m.address2, m.address3, m.county, m.postcode}.join(
-                    u'\n');
-            },
-            FontSpec::arial(8), Qt::AlignLeft | Qt::AlignTop)
-        .frame = report::allEdges;
-    addBox(band, {58, 1.5, 34, 13.5}, QStringLiteral("LICENCE"), [state] {
+        {1, 6.5, 48, 23},
+        [state] {
+            const MemberLine &m = state->member();
+            return QStringList{m.address1, m.address2, m.address3, m.county, m.postcode}.join(
+                u'\n');
+        },
+        FontSpec::arial(8), Qt::AlignLeft | Qt::AlignTop);
+    addBox(band, {52, 6, 34, 11.8}, QStringLiteral("LICENCE"), [state] {
         return formatDate(state->member().licenceExpiry) + QLatin1Char('\n') +
                state->member().licenceNumber;
     });
-    addBox(band, {58, 15.5, 34, 13.5}, QStringLiteral("CONTACT"), [state] {
+    addBox(band, {52, 18.2, 34, 11.8}, QStringLiteral("CONTACT"), [state] {
         return state->member().telephone + QLatin1Char('\n') + state->member().mobile;
     });
-    addBox(band, {94, 1.5, 36, 13.5}, QStringLiteral("AGE, STATUS, KIN"), [state] {
+    addBox(band, {88, 6, 36, 11.8}, QStringLiteral("AGE, STATUS, KIN"), [state] {
         const MemberLine &m = state->member();
         return ageStatusText(m.ageStatus) + QLatin1Char('\n') +
                (m.training ? QStringLiteral("Training") : QStringLiteral("Not Training")) +
                QLatin1Char('\n') + m.nextOfKin;
     });
-    addBox(band, {94, 15.5, 36, 13.5}, QStringLiteral("GRADE / PASS DATE"), [state] {
+    addBox(band, {88, 18.2, 36, 11.8}, QStringLiteral("GRADE / PASS DATE"), [state] {
         const MemberLine &m = state->member();
         return m.gradeDescription + QLatin1Char('\n') + formatDate(m.gradePassDate) +
                QLatin1Char('\n') + m.clubname;
     });
     const FontSpec label = FontSpec::arial(7).italicised();
     const FontSpec value = FontSpec::arial(8);
-    band.text({132, 2, 10, 4}, QStringLiteral("DOB:"), label);
+    band.text({126, 6, 10, 4}, QStringLiteral("DOB:"), label);
     band.text(
-        {142, 2, 22, 4}, [state] { return formatDate(state->member().dob); }, value);
-    band.text({132, 7, 10, 4}, QStringLiteral("Joined:"), label);
+        {137, 6, 22, 4}, [state] { return formatDate(state->member().dob); }, value);
+    band.text({126, 11, 10, 4}, QStringLiteral("Joined:"), label);
     band.text(
-        {142, 7, 22, 4}, [state] { return formatDate(state->member().joinDate); }, value);
-    band.text({132, 12, 10, 4}, QStringLiteral("Email:"), label);
+        {137, 11, 22, 4}, [state] { return formatDate(state->member().joinDate); }, value);
+    band.text({126, 16, 10, 4}, QStringLiteral("Email:"), label);
     band.text(
-        {132, 16.5, 33, 4}, [state] { return state->member().email; }, value);
-    band.picture({width - 23.5, 3, 23.5, 23.5}, [state] { return state->member().picture; });
+        {126, 20.5, 38.5, 4}, [state] { return state->member().email; }, FontSpec::arial(7));
+    band.picture({width - 23.5, 6, 23.5, 23.5}, [state] { return state->member().picture; });
+    band.rule({0, 30.7}, {width, 30.7});
     return band;
 }
 
@@ -171,7 +173,10 @@ ReportDefinition memberListingForm(const MemberReport &report)
     const auto state = std::make_shared<MemberState>(MemberState{report, 0});
     ReportDefinition definition =
         memberForm(state, QStringLiteral("memberlisting"), QStringLiteral("Members Listings"));
-    definition.detail = memberBlock(state, definition.page.printableWidth());
+    const double width = definition.page.printableWidth();
+    definition.columnHeader = Band(1.5);
+    definition.columnHeader.rule({0, 0.5}, {width, 0.5});
+    definition.detail = memberBlock(state, width);
     return definition;
 }
 
