@@ -1,7 +1,9 @@
 #include "ReportsFixture.h"
 #include "frame/ui/ClosingQuestion.h"
 #include "platform/core/Messages.h"
+#include "reports/ui/ReportsStart.h"
 #include "reports/ui/TfrmReports.h"
+#include "storage/core/SqliteTableEngine.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QAction>
@@ -160,4 +162,20 @@ TEST(ReportsProgram, WithoutPrintersTheProgramSaysSoAndEnds)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()).trimmed(),
               "Unable to continue because there are no printers installed [KVD:L0750]");
+}
+
+TEST(ReportsProgram, WithAPrinterTheProgramStartsOnTheHomePage)
+{
+    test::TempInstallation installation;
+    const ScopedEnvironment printers("TOLVANE_PRINTERS", QByteArray("PDF"));
+    QFile::copy(QCoreApplication::applicationDirPath() + "/progconf.db",
+                installation.filePath("progconf.db"));
+    ScopedRecordingMessages messages;
+    ProgramStart program(programs::reports(), [] { return std::make_unique<SqliteTableEngine>(); });
+    ASSERT_TRUE(program.start(reportsStartSteps())) << messages.texts().join('|').toStdString();
+    auto *window = qobject_cast<TfrmReports *>(program.mainWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Tolvane Reports");
+    EXPECT_EQ(window->pages()->currentWidget()->objectName(), "tsHomePage");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
