@@ -51,8 +51,10 @@ inline ProgramIdentity scheduler()
 
 inline ProgramIdentity reports()
 {
-    return {QStringLiteral("REPORTS"), QColor(Qt::blue), 25, QStringLiteral("Tolvane Reports"),
-            QStringLiteral("[splash:046]"), {}, Answer::Yes};
+    return {QStringLiteral("REPORTS"),      QColor(Qt::blue),
+            25,                             QStringLiteral("Tolvane Reports"),
+            QStringLiteral("[splash:046]"), QStringLiteral("Close TL Reports?"),
+            Answer::Yes};
 }
 
 inline ProgramIdentity utilities()
