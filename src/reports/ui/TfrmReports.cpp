@@ -1,17 +1,15 @@
 #include "reports/ui/TfrmReports.h"
 
 #include "frame/ui/AboutBox.h"
+#include "frame/ui/ProgramMenu.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/ui/WebAddressOpener.h"
 #include "reports/core/ReportTables.h"
 #include "reports/ui/CustomReportsPage.h"
 #include "reports/ui/HomePage.h"
 #include "reports/ui/StandardReportsPage.h"
 
-#include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QAction>
 #include <QStackedWidget>
 
 namespace tolvane::reports {
@@ -21,7 +19,8 @@ TfrmReports::TfrmReports(const QString &webAddress, QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmReports"));
     setWindowTitle(QStringLiteral("Tolvane Reports"));
-    buildMenu();
+    connect(addProgramMenu(*this, m_webAddress, {.printerSetup = QStringLiteral("&Printer Setup")}),
+            &QAction::triggered, this, &TfrmReports::About1Click);
     m_pages = new QStackedWidget;
     m_home = new HomePage;
     m_standard = new StandardReportsPage;
@@ -41,24 +40,6 @@ TfrmReports::TfrmReports(const QString &webAddress, QWidget *parent)
 void TfrmReports::setAboutBox(TfrmAboutBox *about)
 {
     m_about = about;
-}
-
-void TfrmReports::buildMenu()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *setup = file->addAction(QStringLiteral("&Printer Setup"));
-    setup->setObjectName(QStringLiteral("PrinterSetup1"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
-    web->setObjectName(QStringLiteral("VelmarWebsite"));
-    QAction *about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(setup, &QAction::triggered, this, &TfrmReports::PrinterSetup1Click);
-    connect(exit, &QAction::triggered, this, &TfrmReports::Exit1Click);
-    connect(web, &QAction::triggered, this, &TfrmReports::VelmarWebsiteClick);
-    connect(about, &QAction::triggered, this, &TfrmReports::About1Click);
 }
 
 bool TfrmReports::FormShow()
@@ -120,27 +101,10 @@ void TfrmReports::showHomePage()
     m_pages->setCurrentWidget(m_home);
 }
 
-void TfrmReports::Exit1Click()
-{
-    close();
-}
-
 void TfrmReports::About1Click()
 {
     if (m_about)
         m_about->show();
-}
-
-void TfrmReports::PrinterSetup1Click()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
-}
-
-void TfrmReports::VelmarWebsiteClick()
-{
-    openWebAddress(m_webAddress);
 }
 
 } // namespace tolvane::reports

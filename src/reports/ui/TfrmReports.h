@@ -34,10 +34,7 @@ public:
     QStackedWidget *pages() const { return m_pages; }
     StandardReportsPage *standardReports() const { return m_standard; }
 
-    void Exit1Click();
     void About1Click();
-    void PrinterSetup1Click();
-    void VelmarWebsiteClick();
 
     // The two report pages refresh the tables when they open.
     void showStandardReports();
@@ -45,7 +42,6 @@ public:
     void showHomePage();
 
 private:
-    void buildMenu();
     void refreshReportPage();
     void fillStockItems();
 
