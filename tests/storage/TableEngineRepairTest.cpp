@@ -63,6 +63,23 @@ protected:
 
 } // namespace
 
+// A copy cut off by a kill or a full disk is left under a name no backup has; the next
+// backup removes it, so the folder holds whole backups only.
+TEST_F(TableEngineRepair, OnlyWholeBackupsStayInTheBackupFolder)
+{
+    const QDir folder(m_installation.filePath(QStringLiteral("data/backup")));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    QFile cutOff(folder.filePath(QStringLiteral("tolvane-20240101-000000.db.partial")));
+    ASSERT_TRUE(cutOff.open(QIODevice::WriteOnly));
+    cutOff.close();
+    sql(QStringLiteral("ALTER TABLE awards DROP COLUMN Place"));
+
+    runEngine();
+    EXPECT_EQ(m_lastError.toStdString(), "");
+    EXPECT_EQ(backups().size(), 1);
+    EXPECT_EQ(folder.entryList(QDir::Files), backups());
+}
+
 TEST_F(TableEngineRepair, ModifyKeepsEveryRowAndKeyWhenAColumnWasDropped)
 {
     sql(QStringLiteral("INSERT INTO awards (AwardUnique, AwardDate, Description, Place) VALUES "

@@ -371,26 +371,42 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder)
     if (!QDir().mkpath(backupFolder))
         return QStringLiteral("cannot make the folder %1").arg(backupFolder);
     const QDir folder(backupFolder);
+    // A copy is written under a name no backup has and renamed only once it is whole, so that
+    // a program killed or a disk filled during the copy leaves nothing that looks like a
+    // backup; what such a run left is removed here.
+    const QString unfinished = QStringLiteral(".partial");
+    for (const QString &left : folder.entryList({u'*' + unfinished + u'*'}, QDir::Files))
+        QFile::remove(folder.filePath(left));
     const QString stem = QStringLiteral("tolvane-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = folder.filePath(stem + QStringLiteral(".db"));
     for (int n = 2; QFile::exists(path); ++n)
         path = folder.filePath(stem + u'-' + QString::number(n) + QStringLiteral(".db"));
+    const QString partial = path + unfinished;
+    const QString partialLog = partial + QStringLiteral("-wal");
+    const auto fail = [&](const QString &why) {
+        QFile::remove(partial);
+        QFile::remove(partialLog);
+        return why;
+    };
 
     QSqlQuery vacuum(db);
     vacuum.prepare(QStringLiteral("VACUUM INTO :file"));
-    vacuum.bindValue(QStringLiteral(":file"), path);
-    if (vacuum.exec())
-        return {};
-    // A damaged file cannot be read whole: copy it as it is, the write-ahead log with it.
-    QFile::remove(path);
-    execute(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    const QString file = db.databaseName();
-    if (!QFile::copy(file, path))
-        return QStringLiteral("cannot copy %1 to %2").arg(file, path);
-    const QString log = file + QStringLiteral("-wal");
-    if (QFile::exists(log) && !QFile::copy(log, path + QStringLiteral("-wal")))
-        return QStringLiteral("cannot copy %1 to %2").arg(log, path + QStringLiteral("-wal"));
+    vacuum.bindValue(QStringLiteral(":file"), partial);
+    if (!vacuum.exec()) {
+        // A damaged file cannot be read whole: copy it as it is, the write-ahead log with it.
+        QFile::remove(partial);
+        execute(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const QString file = db.databaseName();
+        if (!QFile::copy(file, partial))
+            return fail(QStringLiteral("cannot copy %1 to %2").arg(file, path));
+        const QString log = file + QStringLiteral("-wal");
+        if (QFile::exists(log) && (!QFile::copy(log, partialLog) ||
+                                   !QFile::rename(partialLog, path + QStringLiteral("-wal"))))
+            return fail(QStringLiteral("cannot copy %1 to %2").arg(log, path + QStringLiteral("-wal")));
+    }
+    if (!QFile::rename(partial, path))
+        return fail(QStringLiteral("cannot name the copy %1").arg(path));
     return {};
 }
 
