@@ -111,7 +111,7 @@ TEST(DesktopPages, EveryGridShowsItsHeadingAndColumnTitlesInTabOrder)
         captions << QString::fromLatin1(expected.caption);
         GridPage *page = desktop.page(QString::fromLatin1(expected.caption));
         ASSERT_NE(page, nullptr);
-        const auto *heading = page->findChild<QLabel *>(QStringLiteral("lbl") + page->spec().name);
+        const auto *heading = page->findChild<QLabel *>(QStringLiteral("lbl") + page->setup().name);
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(heading->text(), QString::fromLatin1(expected.heading));
         const GridModel &model = page->grid()->gridModel();

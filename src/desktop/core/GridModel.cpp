@@ -9,7 +9,7 @@
 
 namespace tolvane::desktop {
 
-GridModel::GridModel(const GridPageSpec &page, QObject *parent)
+GridModel::GridModel(const GridPageSetup &page, QObject *parent)
     : QAbstractTableModel(parent), m_table(page.table), m_index(page.index),
       m_columns(page.columns), m_gridEdits(page.gridEdits), m_memberField(page.memberField)
 {

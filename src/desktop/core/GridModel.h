@@ -27,7 +27,7 @@ public:
         Insert,
     };
 
-    GridModel(const GridPageSpec &page, QObject *parent = nullptr);
+    GridModel(const GridPageSetup &page, QObject *parent = nullptr);
 
     const Table &table() const { return m_table; }
     const QList<GridColumn> &columns() const { return m_columns; }

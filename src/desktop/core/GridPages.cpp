@@ -62,19 +62,19 @@ QList<GridColumn> registerColumns()
     return columns;
 }
 
-GridPageSpec make(const QString &caption, const QString &name, const QString &heading,
+GridPageSetup make(const QString &caption, const QString &name, const QString &heading,
                   const QString &tableName, TableId table, IndexId index, QList<GridColumn> columns)
 {
-    return GridPageSpec{caption, name, heading, tableName, table, index, std::move(columns)};
+    return GridPageSetup{caption, name, heading, tableName, table, index, std::move(columns)};
 }
 
-QList<GridPageSpec> makePages()
+QList<GridPageSetup> makePages()
 {
     const auto c = [](Field field, const char *title = "") {
         return GridColumn{field, QString::fromLatin1(title)};
     };
-    QList<GridPageSpec> pages;
-    GridPageSpec personal =
+    QList<GridPageSetup> pages;
+    GridPageSetup personal =
         make(QStringLiteral("Personal"), QStringLiteral("Personal"),
              QStringLiteral("PERSONAL DETAILS"), QStringLiteral("TablePersonal"),
              tables::personaldetails, indexes::personaldetails::surnamefirstname,
@@ -130,7 +130,7 @@ QList<GridPageSpec> makePages()
          c(fields::stock::Total, "Items #"), c(fields::stock::Grosscost, "Gross Cost"),
          c(fields::stock::VATrate, "% VAT"), c(fields::stock::IncVAT, "Inc VAT"),
          c(fields::stock::Netcost, "Retail")}));
-    GridPageSpec diary =
+    GridPageSetup diary =
         make(QStringLiteral("Diary"), QStringLiteral("Diary"), QStringLiteral("CALENDAR DETAILS"),
              QStringLiteral("TableCalendar"), tables::calender, indexes::calender::idxYMD,
              {c(fields::calender::DiaryDay, "Day"), c(fields::calender::DiaryMonth, "Month"),
@@ -155,7 +155,7 @@ QList<GridPageSpec> makePages()
          c(fields::clubnames::DelAddress1), c(fields::clubnames::DelAddress2),
          c(fields::clubnames::DelAddress3), c(fields::clubnames::DelCounty),
          c(fields::clubnames::DelPostCode)}));
-    GridPageSpec oldGrades =
+    GridPageSetup oldGrades =
         make(QStringLiteral("Old Grades"), QStringLiteral("OldGrades"),
              QStringLiteral("GRADE HISTORY DETAILS"), QStringLiteral("TableOldGrades"),
              tables::oldgrades, indexes::oldgrades::idxgradeperson,
@@ -165,7 +165,7 @@ QList<GridPageSpec> makePages()
     oldGrades.memberField = fields::oldgrades::Gradepersonunique;
     oldGrades.memberBar = true;
     pages.append(oldGrades);
-    GridPageSpec oldLicences =
+    GridPageSetup oldLicences =
         make(QStringLiteral("Old Licences"), QStringLiteral("OldLicences"),
              QStringLiteral("LICENCE HISTORY DETAILS"), QStringLiteral("TableOldLicence"),
              tables::oldlicences, indexes::oldlicences::idxreference_date,
@@ -183,7 +183,7 @@ QList<GridPageSpec> makePages()
          c(fields::cashbook::CbCode, "Code"), c(fields::cashbook::CbClubnumber, "Club #"),
          c(fields::cashbook::CbFirstname, "Firstname"), c(fields::cashbook::CbSurname, "Surname"),
          c(fields::cashbook::CbMoneyValue, "Value"), c(fields::cashbook::CbOwesMoney, "Owes?")}));
-    GridPageSpec fees =
+    GridPageSetup fees =
         make(QStringLiteral("Fees"), QStringLiteral("Fees"), QStringLiteral("FEE DETAILS"),
              QStringLiteral("TableFees"), tables::fees, indexes::fees::feesnumbindex,
              {c(fields::fees::FeesOrder, "Order #"), c(fields::fees::TypeofFee, "Fee Description"),
@@ -191,7 +191,7 @@ QList<GridPageSpec> makePages()
     fees.note =
         QStringLiteral("CODES (00),   (G) ,  (UN)  and (PX) ARE RESERVED CODES - DO NOT USE THEM");
     pages.append(fees);
-    GridPageSpec awards =
+    GridPageSetup awards =
         make(QStringLiteral("Awards"), QStringLiteral("Awards"), QStringLiteral("AWARD DETAILS"),
              QStringLiteral("TableAwards"), tables::awards, indexes::awards::idx_awardUnique_date,
              {c(fields::awards::AwardUnique, "Member #"), c(fields::awards::AwardDate, "Date"),
@@ -250,9 +250,9 @@ QList<GridPageSpec> makePages()
 
 } // namespace
 
-const QList<GridPageSpec> &gridPages()
+const QList<GridPageSetup> &gridPages()
 {
-    static const QList<GridPageSpec> pages = makePages();
+    static const QList<GridPageSetup> pages = makePages();
     return pages;
 }
 

@@ -20,7 +20,7 @@ struct GridColumn
 // One page of the table desktop that shows a table in a grid: its tab, its heading, the
 // table in the order of one of its indexes, and the columns. Pages of a member's history show
 // only the rows whose memberField holds the current member's number.
-struct GridPageSpec
+struct GridPageSetup
 {
     QString caption; // the tab's text, "Personal"
     QString name;    // the part of the controls' names after their kind: tsPersonal, DBGridPersonal
@@ -38,7 +38,7 @@ struct GridPageSpec
 };
 
 // The eighteen grid pages in the order of their tabs.
-const QList<GridPageSpec> &gridPages();
+const QList<GridPageSetup> &gridPages();
 
 // The tab position of the usage agreement among the grid pages (after "Invoices").
 inline constexpr int agreementTabPosition = 14;

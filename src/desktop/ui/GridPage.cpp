@@ -40,17 +40,17 @@ private:
 
 } // namespace
 
-GridPage::GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent)
-    : QWidget(parent), m_spec(spec),
-      m_grid(new DesktopGrid(QStringLiteral("DBGrid") + spec.name, model, this)),
-      m_navigator(new NavigatorBar(QStringLiteral("DBNavigator") + spec.name,
+GridPage::GridPage(const GridPageSetup &setup, GridModel &model, QWidget *parent)
+    : QWidget(parent), m_setup(setup),
+      m_grid(new DesktopGrid(QStringLiteral("DBGrid") + setup.name, model, this)),
+      m_navigator(new NavigatorBar(QStringLiteral("DBNavigator") + setup.name,
                                    NavigatorBar::allButtons(), this))
 {
-    setObjectName(QStringLiteral("ts") + spec.name);
+    setObjectName(QStringLiteral("ts") + setup.name);
     auto *layout = new QVBoxLayout(this);
 
-    auto *heading = new QLabel(spec.heading, this);
-    heading->setObjectName(QStringLiteral("lbl") + spec.name);
+    auto *heading = new QLabel(setup.heading, this);
+    heading->setObjectName(QStringLiteral("lbl") + setup.name);
     heading->setAlignment(Qt::AlignCenter);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
@@ -58,14 +58,14 @@ GridPage::GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent)
     heading->setFont(headingFont);
     layout->addWidget(heading);
 
-    if (spec.memberBar) {
+    if (setup.memberBar) {
         auto *members = new QHBoxLayout;
         m_memberName = new QLabel(this);
-        m_memberName->setObjectName(QStringLiteral("lblMember") + spec.name);
+        m_memberName->setObjectName(QStringLiteral("lblMember") + setup.name);
         QFont nameFont = m_memberName->font();
         nameFont.setBold(true);
         m_memberName->setFont(nameFont);
-        auto *memberBar = new NavigatorBar(QStringLiteral("DBNavigatorMember") + spec.name,
+        auto *memberBar = new NavigatorBar(QStringLiteral("DBNavigatorMember") + setup.name,
                                            NavigatorBar::movingButtons(), this);
         connect(memberBar, &NavigatorBar::clicked, this, &GridPage::memberStepRequested);
         members->addWidget(m_memberName, 1);
@@ -73,12 +73,12 @@ GridPage::GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent)
         layout->addLayout(members);
     }
 
-    if (!spec.entryField) {
+    if (!setup.entryField) {
         layout->addWidget(m_grid, 1);
     } else {
         auto *beside = new QHBoxLayout;
         m_entry = new QPlainTextEdit(this);
-        m_entry->setObjectName(QStringLiteral("DBRichEdit") + spec.name);
+        m_entry->setObjectName(QStringLiteral("DBRichEdit") + setup.name);
         beside->addWidget(m_grid, 1);
         beside->addWidget(m_entry, 2);
         layout->addLayout(beside, 1);
@@ -87,9 +87,9 @@ GridPage::GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent)
         connect(m_grid, &DesktopGrid::currentRowChanged, this, &GridPage::showEntry);
         connect(m_grid, &DesktopGrid::stateChanged, this, &GridPage::showEntry);
     }
-    if (!spec.gridEdits)
+    if (!setup.gridEdits)
         m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (spec.resetTagButton) {
+    if (setup.resetTagButton) {
         QPalette green = m_grid->palette();
         green.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
         m_grid->setPalette(green);
@@ -98,16 +98,16 @@ GridPage::GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent)
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_navigator);
     bottom->addStretch();
-    if (spec.resetTagButton) {
+    if (setup.resetTagButton) {
         auto *resetTag = new QPushButton(QStringLiteral("RESET TAG"), this);
         resetTag->setObjectName(QStringLiteral("BitBtn1"));
         connect(resetTag, &QPushButton::clicked, this, &GridPage::resetTagRequested);
         bottom->addWidget(resetTag);
     }
     layout->addLayout(bottom);
-    if (!spec.note.isEmpty()) {
-        auto *note = new QLabel(spec.note, this);
-        note->setObjectName(QStringLiteral("lblNote") + spec.name);
+    if (!setup.note.isEmpty()) {
+        auto *note = new QLabel(setup.note, this);
+        note->setObjectName(QStringLiteral("lblNote") + setup.name);
         note->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         layout->addWidget(note);
     }
@@ -134,7 +134,7 @@ void GridPage::showEntry()
 {
     const int row = m_grid->currentRow();
     const QString text =
-        row < 0 ? QString() : m_grid->gridModel().value(row, *m_spec.entryField).toString();
+        row < 0 ? QString() : m_grid->gridModel().value(row, *m_setup.entryField).toString();
     m_entry->setEnabled(row >= 0);
     // Never refill a box that already shows the text: the cursor would jump.
     if (m_entry->toPlainText() == text)
@@ -149,7 +149,7 @@ void GridPage::entryEdited()
     if (row < 0)
         return;
     if (const Result<> set =
-            m_grid->gridModel().setValue(row, *m_spec.entryField, m_entry->toPlainText());
+            m_grid->gridModel().setValue(row, *m_setup.entryField, m_entry->toPlainText());
         !set)
         showFailure(set.failure());
 }

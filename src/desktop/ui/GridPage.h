@@ -23,9 +23,9 @@ class GridPage : public QWidget
     Q_OBJECT
 
 public:
-    GridPage(const GridPageSpec &spec, GridModel &model, QWidget *parent = nullptr);
+    GridPage(const GridPageSetup &setup, GridModel &model, QWidget *parent = nullptr);
 
-    const GridPageSpec &spec() const { return m_spec; }
+    const GridPageSetup &setup() const { return m_setup; }
     DesktopGrid *grid() const { return m_grid; }
     // The member whose rows a history page shows: first name and surname.
     void showMemberName(const QString &name);
@@ -40,7 +40,7 @@ private:
     void entryEdited();
     void entryLeft();
 
-    GridPageSpec m_spec;
+    GridPageSetup m_setup;
     DesktopGrid *m_grid;
     NavigatorBar *m_navigator;
     QLabel *m_memberName = nullptr;

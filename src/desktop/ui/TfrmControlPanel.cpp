@@ -46,19 +46,19 @@ void TfrmControlPanel::buildPages()
 {
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setTabPosition(QTabWidget::West);
-    for (const GridPageSpec &spec : gridPages()) {
+    for (const GridPageSetup &setup : gridPages()) {
         if (m_pages->count() == agreementTabPosition) {
             m_agreement = new AgreementPage(m_pages);
             m_pages->addTab(m_agreement, QStringLiteral("Useage Agreement"));
             connect(m_agreement, &AgreementPage::agreed, this, &TfrmControlPanel::btnYESClick);
             connect(m_agreement, &AgreementPage::declined, this, &TfrmControlPanel::btnNOClick);
         }
-        auto *model = new GridModel(spec, this);
-        auto *page = new GridPage(spec, *model, m_pages);
+        auto *model = new GridModel(setup, this);
+        auto *page = new GridPage(setup, *model, m_pages);
         m_models.append(model);
         m_gridPages.append(page);
-        m_pages->addTab(page, spec.caption);
-        if (spec.resetTagButton) {
+        m_pages->addTab(page, setup.caption);
+        if (setup.resetTagButton) {
             m_members = page;
             connect(page, &GridPage::resetTagRequested, this, &TfrmControlPanel::BitBtn1Click);
         }
@@ -74,7 +74,7 @@ void TfrmControlPanel::buildPages()
 GridPage *TfrmControlPanel::gridPage(const QString &caption) const
 {
     for (GridPage *page : m_gridPages) {
-        if (page->spec().caption == caption)
+        if (page->setup().caption == caption)
             return page;
     }
     return nullptr;
@@ -92,7 +92,7 @@ bool TfrmControlPanel::FormShow()
         return false;
     }
     for (GridPage *page : m_gridPages) {
-        if (!page->spec().memberField)
+        if (!page->setup().memberField)
             page->grid()->reload();
     }
     m_pages->setCurrentWidget(m_agreement);
@@ -128,7 +128,7 @@ void TfrmControlPanel::showMember(int position)
                members.value(position, pd::Surname).toString();
     }
     for (GridPage *page : m_gridPages) {
-        if (!page->spec().memberField)
+        if (!page->setup().memberField)
             continue;
         // A history row being edited is written before the rows of another member are shown.
         page->grid()->finishEdit();
@@ -143,7 +143,7 @@ void TfrmControlPanel::stepMember(NavigatorBar::Button step)
 {
     // A refused history row keeps its member until it is corrected or cancelled.
     for (GridPage *page : m_gridPages) {
-        if (page->spec().memberField && !page->grid()->finishEdit())
+        if (page->setup().memberField && !page->grid()->finishEdit())
             return;
     }
     m_members->grid()->act(step);
