@@ -63,7 +63,8 @@ QList<GridColumn> registerColumns()
 }
 
 GridPageSetup make(const QString &caption, const QString &name, const QString &heading,
-                  const QString &tableName, TableId table, IndexId index, QList<GridColumn> columns)
+                   const QString &tableName, TableId table, IndexId index,
+                   QList<GridColumn> columns)
 {
     return GridPageSetup{caption, name, heading, tableName, table, index, std::move(columns)};
 }

@@ -32,8 +32,7 @@ QAction *addProgramMenu(QMainWindow &window, const QString &address,
     QAction *web = help->addAction(QStringLiteral("Velmar Software &Website"));
     web->setObjectName(QStringLiteral("VelmarWebsite"));
     web->setEnabled(webAddress(address).has_value());
-    QObject::connect(web, &QAction::triggered, &window,
-                     [address] { openWebAddress(address); });
+    QObject::connect(web, &QAction::triggered, &window, [address] { openWebAddress(address); });
     if (options.separatorBeforeAbout)
         help->addSeparator();
     QAction *about = help->addAction(QStringLiteral("&About"));

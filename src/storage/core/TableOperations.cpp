@@ -403,7 +403,8 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder)
         const QString log = file + QStringLiteral("-wal");
         if (QFile::exists(log) && (!QFile::copy(log, partialLog) ||
                                    !QFile::rename(partialLog, path + QStringLiteral("-wal"))))
-            return fail(QStringLiteral("cannot copy %1 to %2").arg(log, path + QStringLiteral("-wal")));
+            return fail(
+                QStringLiteral("cannot copy %1 to %2").arg(log, path + QStringLiteral("-wal")));
     }
     if (!QFile::rename(partial, path))
         return fail(QStringLiteral("cannot name the copy %1").arg(path));
