@@ -4,6 +4,7 @@
 #include "frame/ui/ClosingQuestion.h"
 #include "platform/core/Messages.h"
 #include "storage/core/SqliteTableEngine.h"
+#include "support/ProgramRun.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempInstallation.h"
 #include "support/TestDatabase.h"
@@ -34,22 +35,12 @@ void writeFile(const QString &path)
 TEST(CashboxProgram, WithoutPrintersTheProgramSaysSoAndEnds)
 {
     test::TempInstallation installation;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TOLVANE_PRINTERS"), QString());
-    environment.insert(QStringLiteral("TOLVANE_MESSAGE_LOG"),
-                       installation.filePath(QStringLiteral("m.log")));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(installation.path());
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tillmoor"), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(program.exitCode(), 0);
-    QFile log(installation.filePath(QStringLiteral("m.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const test::ProgramRun run = test::runWithoutPrinters(installation, QStringLiteral("tillmoor"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(
-        QString::fromUtf8(log.readAll()).trimmed(),
+        run.messages,
         QStringLiteral("Unable to continue because there are no printers installed [KVD:L0750]"));
 }
 

@@ -3,6 +3,7 @@
 #include "frame/ui/ProgramStart.h"
 #include "platform/core/Messages.h"
 #include "storage/core/SqliteTableEngine.h"
+#include "support/ProgramRun.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempInstallation.h"
 
@@ -19,22 +20,12 @@ using namespace tolvane::desktop;
 TEST(DesktopProgram, WithoutPrintersTheProgramSaysSoAndEnds)
 {
     test::TempInstallation installation;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TOLVANE_PRINTERS"), QString());
-    environment.insert(QStringLiteral("TOLVANE_MESSAGE_LOG"),
-                       installation.filePath(QStringLiteral("m.log")));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(installation.path());
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/gridlow"), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), exitStatus(ExitCode::NoPrinter));
-    QFile log(installation.filePath(QStringLiteral("m.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const test::ProgramRun run = test::runWithoutPrinters(installation, QStringLiteral("gridlow"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, exitStatus(ExitCode::NoPrinter));
     EXPECT_EQ(
-        QString::fromUtf8(log.readAll()).trimmed(),
+        run.messages,
         QStringLiteral("Unable to continue because there are no printers installed [DBD:L331]"));
 }
 
