@@ -17,11 +17,10 @@ QString registerDayField(int day)
 // A member's register row of a month (texts "yyyy" and "mm"); nullopt when he has none.
 Result<std::optional<Row>> findRegisterRow(qint32 member, const QString &year, const QString &month)
 {
+    // Through the index's own key, so that its text columns compare as the index does and
+    // the look-up stays one index search however many months the member has trained.
     return Table(tables::register_)
-        .first(Select()
-                   .where(fields::register_::RegPersonUnique, member)
-                   .where(fields::register_::RegYear, year)
-                   .where(fields::register_::RegMonth, month));
+        .first(Select(indexes::register_::idxRegPersonYrMon).key({member, year, month}));
 }
 
 Result<qint32> addRegisterRow(const NewRegisterRow &row)
