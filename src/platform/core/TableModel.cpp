@@ -49,9 +49,21 @@ TableModel::TableModel(Table table, QList<Column> columns, QObject *parent)
     // The columns' fields are looked up once, so that painting a cell searches no name.
     if (const TableDefinition *definition = m_table.definition()) {
         const Row empty(*definition);
-        for (const Column &column : std::as_const(m_columns))
-            m_fieldIndexes << empty.indexOf(column.field);
+        m_readFields << 0;
+        for (const Column &column : std::as_const(m_columns)) {
+            const int field = empty.indexOf(column.field);
+            m_fieldIndexes << field;
+            if (field >= 0 && !m_readFields.contains(field))
+                m_readFields << field;
+            m_columnValues << (field < 0 ? -1 : int(m_readFields.indexOf(field)));
+        }
     }
+}
+
+void TableModel::clearRows()
+{
+    m_rows.clear();
+    m_wholeRows.clear();
 }
 
 Result<> TableModel::setSelect(const Select &select)
@@ -69,15 +81,17 @@ Result<> TableModel::refresh()
                                          : m_master->value(m_masterField);
         if (masterValue.isNull()) {
             beginResetModel();
-            m_rows.clear();
+            clearRows();
             endResetModel();
             return {};
         }
         select.where(m_detailField, masterValue);
     }
-    Result<QList<Row>> read = m_table.rows(select);
+    Result<QList<QVariantList>> read = m_table.values(select, m_readFields);
     beginResetModel();
-    m_rows = read ? *read : QList<Row>();
+    clearRows();
+    if (read)
+        m_rows = std::move(*read);
     endResetModel();
     return read.result();
 }
@@ -103,10 +117,26 @@ void TableModel::readMaster()
         showFailure(read.failure());
 }
 
+const Row &TableModel::row(int position) const
+{
+    const QVariantList &shown = m_rows.at(position);
+    const qint32 key = shown.first().toInt();
+    auto found = m_wholeRows.find(key);
+    if (found != m_wholeRows.end())
+        return found->second;
+    const Result<std::optional<Row>> read = m_table.get(key);
+    if (read && *read)
+        return m_wholeRows.emplace(key, **read).first->second;
+    Row seen(*m_table.definition());
+    for (qsizetype i = 0; i < m_readFields.size(); ++i)
+        seen.load(m_readFields[i], shown[i]);
+    return m_wholeRows.emplace(key, std::move(seen)).first->second;
+}
+
 int TableModel::positionOfKey(qint32 key) const
 {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].key() == key)
+        if (m_rows[i].first().toInt() == key)
             return int(i);
     }
     return -1;
@@ -131,13 +161,13 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     const int field = m_fieldIndexes[index.column()];
     if (field < 0)
         return {};
-    const Row &row = m_rows[index.row()];
+    const QVariant &value = m_rows[index.row()].at(m_columnValues[index.column()]);
     const FieldDefinition &definition = m_table.definition()->fields[field];
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(definition, row.at(field));
+        return displayText(definition, value);
     case Qt::EditRole:
-        return row.at(field);
+        return value;
     case Qt::TextAlignmentRole:
         // Amounts and counts line up on their last digit, as in a ledger.
         if (isNumeric(definition.type))

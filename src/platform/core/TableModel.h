@@ -6,13 +6,17 @@
 #include <QList>
 #include <QPointer>
 
+#include <unordered_map>
+
 namespace tolvane {
 
 class CurrentRow;
 
 // A read-only grid over the rows of a table chosen by a Select: one column a field, shown in
 // its display form (dates dd/mm/yyyy, money with two decimals, True/False), the value itself
-// under Qt::EditRole. Rows are read whole at each refresh, so no read stays open.
+// under Qt::EditRole. Each refresh reads only the keys and the shown fields of the rows, so that
+// a list of thousands opens at once; a row is read whole when it is asked for (row()), once per
+// refresh. No read stays open.
 //
 //     namespace old = fields::oldlicences;
 //     TableModel licences(Table(tables::oldlicences),
@@ -56,8 +60,10 @@ public:
     void followMaster(const CurrentRow &master, const QString &masterField,
                       const QString &detailField);
 
-    const Row &row(int position) const { return m_rows.at(position); }
-    const QList<Row> &rows() const { return m_rows; }
+    // The whole row at this position, as it is stored now. A row another program deleted
+    // since the refresh is the row as the grid shows it, so that a change to it is refused as
+    // a change to a row that is gone.
+    const Row &row(int position) const;
     // Position of the row with this key, -1 when it is not shown.
     int positionOfKey(qint32 key) const;
 
@@ -69,12 +75,16 @@ public:
 
 private:
     void readMaster();
+    void clearRows();
 
     Table m_table;
     QList<Column> m_columns;
     QList<int> m_fieldIndexes; // each column's field in the table's fields
+    QList<int> m_readFields;   // the fields a refresh reads: the key, then the columns' fields
+    QList<int> m_columnValues; // each column's place in a row's read values, -1 for none
     Select m_select;
-    QList<Row> m_rows;
+    QList<QVariantList> m_rows; // the read values of each row shown
+    mutable std::unordered_map<qint32, Row> m_wholeRows;
     QPointer<const CurrentRow> m_master;
     QString m_masterField;
     QString m_detailField;

@@ -8,6 +8,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <functional>
+#include <numeric>
+
 namespace tolvane {
 
 namespace {
@@ -146,9 +149,13 @@ Row Table::newRow() const
     return row;
 }
 
-// Reads up to limit rows (all when limit is 0) of the select, with an extra condition.
-static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
-                                   const Statement &extra, int limit, bool reversed)
+// Runs the select over the given fields (indexes into the definition), with an extra condition
+// and up to limit rows (all when limit is 0), handing each row's values, as the program holds
+// them, to take.
+static Result<> readFields(const TableDefinition &table, const Select &select,
+                           const Statement &extra, int limit, bool reversed,
+                           const QList<int> &fields,
+                           const std::function<void(QVariantList &&)> &take)
 {
     const TableStatements statements(table);
     auto where = statements.where(select);
@@ -162,27 +169,46 @@ static Result<QList<Row>> readRows(const TableDefinition &table, const Select &s
                       extra.sql;
         where->values += extra.values;
     }
-    QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(), statements.table()) +
-        where->sql + *order;
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(fields),
+                                                           statements.table()) +
+                  where->sql + *order;
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
     const Result<QSqlQuery *> ran = run(table.sqlName(), sql, where->values);
     if (!ran)
         return ran.failure();
     QSqlQuery &query = **ran;
-    QList<Row> rows;
     while (query.next()) {
-        Row row(table);
-        for (qsizetype i = 0; i < table.fields.size(); ++i)
-            row.load(int(i), storage::fromStored(table.fields[i], query.value(int(i))));
-        rows.append(row);
+        QVariantList values;
+        values.reserve(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values << storage::fromStored(table.fields[fields[i]], query.value(int(i)));
+        take(std::move(values));
     }
     const bool failed = query.lastError().isValid();
     const DataError error = failed ? databaseError(table.sqlName(), query) : DataError{};
     query.finish();
     if (failed)
         return error;
+    return {};
+}
+
+static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
+                                   const Statement &extra, int limit, bool reversed)
+{
+    QList<int> fields(table.fields.size());
+    std::iota(fields.begin(), fields.end(), 0);
+    QList<Row> rows;
+    const Result<> read =
+        readFields(table, select, extra, limit, reversed, fields,
+                   [&](QVariantList &&values) {
+                       Row row(table);
+                       for (qsizetype i = 0; i < values.size(); ++i)
+                           row.load(int(i), std::move(values[i]));
+                       rows.append(std::move(row));
+                   });
+    if (!read)
+        return read.failure();
     return rows;
 }
 
@@ -200,6 +226,18 @@ Result<QList<Row>> Table::rows(const Select &select) const
     if (!m_table)
         return unknownTable(m_name);
     return readRows(*m_table, select, {}, 0, false);
+}
+
+Result<QList<QVariantList>> Table::values(const Select &select, const QList<int> &fields) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    QList<QVariantList> rows;
+    const Result<> read = readFields(*m_table, select, {}, 0, false, fields,
+                                     [&](QVariantList &&values) { rows.append(std::move(values)); });
+    if (!read)
+        return read.failure();
+    return rows;
 }
 
 Result<std::optional<Row>> Table::first(const Select &select) const

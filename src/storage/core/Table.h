@@ -93,6 +93,9 @@ public:
 
     // The rows chosen by select, in its order.
     Result<QList<Row>> rows(const Select &select = Select()) const;
+    // Only some fields of those rows (indexes into the definition's fields), in that order:
+    // what a long list shows, without reading the rest of each row.
+    Result<QList<QVariantList>> values(const Select &select, const QList<int> &fields) const;
     // The first of those rows; nullopt when there is none.
     Result<std::optional<Row>> first(const Select &select = Select()) const;
     Result<int> count(const Select &select = Select()) const;

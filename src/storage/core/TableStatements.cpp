@@ -23,6 +23,14 @@ QString TableStatements::columns() const
     return names.join(QStringLiteral(", "));
 }
 
+QString TableStatements::columns(const QList<int> &fields) const
+{
+    QStringList names;
+    for (const int field : fields)
+        names << storage::quote(m_table.fields[field].name);
+    return names.join(QStringLiteral(", "));
+}
+
 QVariant TableStatements::comparable(const FieldDefinition &field, const QVariant &value)
 {
     if (field.type == FieldType::Alpha || field.type == FieldType::Memo) {

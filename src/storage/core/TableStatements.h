@@ -27,6 +27,8 @@ public:
     QString table() const;
     // Every column in the definition's order.
     QString columns() const;
+    // The columns of these fields (indexes into the definition's fields), in that order.
+    QString columns(const QList<int> &fields) const;
     // " WHERE ..." (empty when nothing is chosen) and its values; an unknown field or index, or
     // a key longer than its index, is an error.
     Result<Statement> where(const Select &select) const;
