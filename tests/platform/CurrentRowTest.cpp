@@ -71,6 +71,27 @@ TEST(TableModel, ShowsTheSelectedRowsInTheirDisplayForm)
     EXPECT_EQ(members.grid.rowCount(), 1);
 }
 
+TEST(TableModel, ReadsAWholeRowWhenAskedAndRefusesAChangeToARowGoneSince)
+{
+    Members members;
+    // Only the shown fields were read; the row asked for is read whole.
+    members.db.exec(QStringLiteral("UPDATE personaldetails SET Firstname = 'Ann' "
+                                   "WHERE Surname = 'Adams'"));
+    EXPECT_EQ(members.grid.row(0).text(pd::Firstname), QStringLiteral("Ann"));
+
+    // Another program deletes Smith after the grid was read: the row is what the grid shows,
+    // and a change to it is refused rather than written as a new member.
+    members.db.exec(QStringLiteral("DELETE FROM personaldetails WHERE Surname = 'Smith'"));
+    CurrentRow current(members.grid);
+    ASSERT_TRUE(current.next());
+    EXPECT_EQ(current.value(pd::Surname).toString(), QStringLiteral("Smith"));
+    current.setValue(pd::Firstname, "Sam");
+    const Result<> refused = current.post();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.failure().is(DataError::Kind::NotFound));
+    EXPECT_EQ(members.db.scalar(QStringLiteral("SELECT COUNT(*) FROM personaldetails")).toInt(), 1);
+}
+
 TEST(CurrentRow, KeepsEditsUntilPostedOrCancelled)
 {
     Members members;
