@@ -134,7 +134,7 @@ TEST(FeesOwing, AFailedTillLineLeavesTheRegisterAndTheDebtAsTheyWere)
     const QStringList before = fixture.dump();
     const Result<int> failed = payOwedFee({QDate(2024, 3, 12), 0}, key);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L5679]");
+    EXPECT_EQ(failed.failure().text(), "Unable to insert TILL Record. [CB:L5679]");
     EXPECT_EQ(fixture.dump(), before);
 }
 

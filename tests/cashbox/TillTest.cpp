@@ -142,7 +142,8 @@ TEST(Till, AFailedWriteLeavesTheTillAndItsSalesAsTheyWere)
     db.exec("CREATE TRIGGER refuse_till_delete BEFORE DELETE ON till BEGIN "
             "SELECT RAISE(ABORT, 'refused'); END");
 
-    EXPECT_FALSE(payTill());
+    EXPECT_EQ(payTill().failure().text(),
+              QStringLiteral("The till was not paid: nothing was changed. Please try again."));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tillarchive").toInt(), 0);
 
     db.exec("DROP TRIGGER refuse_till_delete");

@@ -97,9 +97,12 @@ Result<int> payOwedFee(const Desk &desk, qint32 owedKey)
                           QStringLiteral("Owing Fees taken on ") + formatDate(desk.day) +
                               QStringLiteral(" for ") + owedDate(owed),
                           TransType::Credit, amount);
-    if (!code ||
-        !AddTillItem(QStringLiteral("Fees Owing from ") + owedDate(owed), 1, amount, *code))
+    if (!code)
         return Failure::message(QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L5679]"));
+    // A refused till line names the till, so that the clerk is not sent to look for a missing
+    // accounts row that was in fact written.
+    if (!AddTillItem(QStringLiteral("Fees Owing from ") + owedDate(owed), 1, amount, *code))
+        return Failure::message(QStringLiteral("Unable to insert TILL Record. [CB:L5679]"));
     if (!owing.remove(owedKey))
         return Failure::message(
             QStringLiteral("There was a problem deleting {fees owing} record. [CB:L5359]"));

@@ -57,12 +57,18 @@ QString archivedTillText(const QList<Row> &lines)
 
 Result<qint32> payTill()
 {
+    // Whatever the data layer refused (another program holding the file past the wait, a full
+    // disk), the clerk reads that the till is unpaid and whole, not the engine's words.
+    const auto notPaid = [](const Failure &failure) {
+        return failure.withMessage(
+            QStringLiteral("The till was not paid: nothing was changed. Please try again."));
+    };
     TransactionScope transaction;
     if (!transaction)
-        return transaction.failure();
+        return notPaid(transaction.failure());
     const Result<QList<Row>> lines = tillLines();
     if (!lines)
-        return lines.failure();
+        return notPaid(lines.failure());
     if (lines->isEmpty())
         return 0;
     const QDateTime now = clock::now();
@@ -74,11 +80,11 @@ Result<qint32> payTill()
                      {fields::tillarchive::TotalItems, qint32(lines->size())},
                      {fields::tillarchive::ItemData, archivedTillText(*lines)}});
     if (!archived)
-        return archived.failure();
+        return notPaid(archived.failure());
     if (const Result<int> emptied = Table(tables::till).removeRows(Select()); !emptied)
-        return emptied.failure();
+        return notPaid(emptied.failure());
     if (const Result<> committed = transaction.commit(); !committed)
-        return committed.failure();
+        return notPaid(committed.failure());
     return *archived;
 }
 
