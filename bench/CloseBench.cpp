@@ -35,7 +35,8 @@ QList<Booked> trainingMembers()
 }
 
 // The desk's bookings of a day, written as the desk writes them (set-up, not timed).
-void bookDay(const cashbox::Desk &desk, const QList<Booked> &members, int first)
+void bookDay(const cashbox::Desk &desk, const QList<Booked> &members, int first,
+             ClosedMix mix)
 {
     Prepared insert(QStringLiteral(
         "INSERT INTO cashbook (CbYear, CbMonth, CbDay, CbPerson, CbCode, CbClubnumber, "
@@ -44,7 +45,8 @@ void bookDay(const cashbox::Desk &desk, const QList<Booked> &members, int first)
     for (int i = 0; i < BookingsPerClose; ++i) {
         const Booked &member = members[(first + i * 37) % members.size()];
         const bool owes = i % 20 == 5;
-        const bool prepaid = i % 20 == 15;
+        const bool prepaid =
+            mix == ClosedMix::MostlyPrepaid ? !owes && i % 20 < 18 : i % 20 == 15;
         insert.run({desk.yearText(), desk.monthText(), desk.dayText(), member.member,
                     owes ? QStringLiteral("00") : prepaid ? QStringLiteral("PX") : QStringLiteral("01"),
                     desk.group, member.firstname, member.surname,
@@ -196,7 +198,7 @@ private:
 
 } // namespace
 
-Figure measureClose(const QString &label, int closes)
+Figure measureClose(const QString &label, int closes, ClosedMix mix)
 {
     const QList<Booked> members = trainingMembers();
     FloorClose floor;
@@ -209,7 +211,8 @@ Figure measureClose(const QString &label, int closes)
             day = day.addDays(1);
             const cashbox::Desk desk{day, 0};
             const cashbox::DaySession session = firstSession(day);
-            bookDay(desk, members, i * 2 * BookingsPerClose + (byFloor ? BookingsPerClose : 0));
+            bookDay(desk, members, i * 2 * BookingsPerClose + (byFloor ? BookingsPerClose : 0),
+                    mix);
             if (byFloor) {
                 floors << samples(1, [&] { floor.close(desk, session); }).first();
                 continue;
@@ -225,7 +228,9 @@ Figure measureClose(const QString &label, int closes)
                     }).first();
         }
     }
-    return {label, median(ours), median(floors), QStringLiteral("<= 2x")};
+    return {label, median(ours), median(floors),
+            mix == ClosedMix::MostlyPrepaid ? QStringLiteral("lock held <= 500 ms")
+                                            : QStringLiteral("<= 2x")};
 }
 
 } // namespace tolvane::bench

@@ -33,6 +33,8 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
         const QString suffix = QStringLiteral(" (synchronous=%1)").arg(QLatin1StringView(synchronous));
         print(measureBookIn(label + QStringLiteral(": desk book-in") + suffix, 100));
         print(measureClose(label + QStringLiteral(": close of 100 bookings") + suffix, 5));
+        print(measureClose(label + QStringLiteral(": close of 100 bookings, 85 prepaid") + suffix,
+                           5, ClosedMix::MostlyPrepaid));
         closeDatabase();
     }
 }
