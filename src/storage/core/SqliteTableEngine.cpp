@@ -195,7 +195,13 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
         }
         const TableCheckInfo::Kind kind = stepFor(state);
         if (state == TableState::Unreadable) {
-            noteProblem(QStringLiteral("The database cannot be read: ") + error);
+            QString cause = QStringLiteral("The database cannot be read: ") + error;
+            // SQLite names only the file it could not open; a folder that refuses the journal
+            // is the usual cause and is said in words.
+            if (!QFileInfo(m_options.dataFolder).isWritable())
+                cause += QStringLiteral(" (the data folder %1 is read-only)")
+                             .arg(QDir::toNativeSeparators(m_options.dataFolder));
+            noteProblem(cause);
             m_settled[position] = true;
             return Outcome::Left;
         }

@@ -50,8 +50,14 @@ bool checkReportsOk(const QSqlDatabase &db, const QString &pragma)
 StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
-                                 "name = :name COLLATE NOCASE"));
+    // A statement the file refuses to prepare (a folder where no journal can be made) keeps
+    // the engine's own reason: run unprepared, the driver would only count parameters.
+    if (!query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                      "AND name = :name COLLATE NOCASE"))) {
+        if (error)
+            *error = query.lastError().text();
+        return {};
+    }
     query.bindValue(QStringLiteral(":name"), name);
     if (!query.exec()) {
         if (error)

@@ -93,14 +93,17 @@ QString keepSequenceAtLeast(QSqlDatabase &db, const QString &tableName, qint64 s
     if (sequence <= sequenceOf(db, tableName))
         return {};
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = :seq WHERE name = :name"));
+    if (!query.prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = :seq WHERE name = :name")))
+        return query.lastError().text();
     query.bindValue(QStringLiteral(":seq"), sequence);
     query.bindValue(QStringLiteral(":name"), tableName);
     if (!query.exec())
         return query.lastError().text();
     if (query.numRowsAffected() > 0)
         return {};
-    query.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (:name, :seq)"));
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (:name, :seq)")))
+        return query.lastError().text();
     query.bindValue(QStringLiteral(":name"), tableName);
     query.bindValue(QStringLiteral(":seq"), sequence);
     return query.exec() ? QString() : query.lastError().text();
