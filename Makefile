@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # CI turns warnings into errors (CI=true is set for its runs).
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench crash clean
 
 setup:
 	@scripts/setup.sh
@@ -26,6 +26,11 @@ test: build
 # figure beside its floor.
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
+
+# Kills each unit of work (close, till, owed fee, promotion, restore) a hundred times on the
+# generated ten-year centre and checks the database after each kill.
+crash: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target crash
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tolvane::crash {
+
+// The units of work whose all-or-nothing the crash check proves: each is prepared once in a
+// template copy of the centre, then run in a child process that is killed at a random moment.
+QStringList unitNames();
+
+// Writes what the unit works on into the open database (bookings to close, a till to pay, an
+// owed fee, a proposal; for the restore, an archive of the folder as it is, then a change to
+// the folder that the restore will undo). False with a reason on stderr.
+bool prepareUnit(const QString &unit, const QString &folder);
+
+// Runs the unit once on the open database. The child says "ready" on its standard output just
+// before its first write, so that a kill lands inside the work, not in the program's start.
+bool runUnit(const QString &unit, const QString &folder);
+
+// What a program's start does to a folder that a killed unit left: an interrupted restore is
+// finished or dropped.
+void recoverFolder(const QString &unit, const QString &folder);
+
+} // namespace tolvane::crash
