@@ -1,4 +1,4 @@
-#include "Snapshot.h"
+#include "tools/crashcheck/Snapshot.h"
 
 #include "storage/core/Database.h"
 #include "storage/core/Storage.h"

@@ -1,4 +1,4 @@
-#include "Units.h"
+#include "tools/crashcheck/Units.h"
 
 #include "backup/core/BackupJob.h"
 #include "backup/core/BackupSettings.h"

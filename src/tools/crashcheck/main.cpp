@@ -11,8 +11,8 @@
 // recovers it, and the database must pass PRAGMA integrity_check and hold exactly the state
 // before or the state after the unit. Exits 1 when a kill left anything else.
 
-#include "Snapshot.h"
-#include "Units.h"
+#include "tools/crashcheck/Snapshot.h"
+#include "tools/crashcheck/Units.h"
 
 #include "frame/core/TableCheck.h"
 #include "storage/core/Database.h"
