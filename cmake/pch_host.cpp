@@ -1,0 +1,1 @@
+// The library that makes the shared precompiled headers compiles this file and nothing else.
