@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -66,11 +68,42 @@ void paintEdges(QPainter &painter, const QRectF &rect, Qt::Edges edges)
         painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
-// Texts of several lines are set line by line at the pitch the layout counted with.
-void paintText(QPainter &painter, const PlacedItem &item, double pixelsPerMm)
+// The fonts of one page, each made once: a page of a listing sets a few fonts over a hundred
+// times, and a new QFont each time makes the painter resolve it again.
+class PageFonts
 {
+public:
+    PageFonts(const QPainter &painter, double pixelsPerMm)
+        : m_painter(painter), m_pixelsPerMm(pixelsPerMm)
+    {
+    }
+
+    const QFont &font(const FontSpec &wanted)
+    {
+        const QString key = wanted.family + u'/' + QString::number(wanted.pointSize) + u'/' +
+                            QLatin1Char(wanted.bold ? 'b' : '-') +
+                            QLatin1Char(wanted.italic ? 'i' : '-') +
+                            QLatin1Char(wanted.underline ? 'u' : '-');
+        auto found = m_fonts.find(key);
+        if (found == m_fonts.end())
+            found = m_fonts.insert(key, painterFont(wanted, m_painter, m_pixelsPerMm));
+        return *found;
+    }
+
+private:
+    const QPainter &m_painter;
+    double m_pixelsPerMm;
+    QHash<QString, QFont> m_fonts;
+};
+
+// Texts of several lines are set line by line at the pitch the layout counted with; an empty
+// line draws nothing.
+void paintText(QPainter &painter, const PlacedItem &item, double pixelsPerMm, PageFonts &fonts)
+{
+    if (item.text.isEmpty())
+        return;
     const QRectF rect = scaled(item.rect, pixelsPerMm);
-    painter.setFont(painterFont(item.font, painter, pixelsPerMm));
+    painter.setFont(fonts.font(item.font));
     const QStringList lines = QString(item.text).remove(u'\r').split(u'\n');
     const double pitch = item.font.lineHeightMm() * pixelsPerMm;
     const double block = pitch * double(lines.size());
@@ -79,10 +112,20 @@ void paintText(QPainter &painter, const PlacedItem &item, double pixelsPerMm)
         top = rect.top() + (rect.height() - block) / 2;
     else if (item.alignment & Qt::AlignBottom)
         top = rect.bottom() - block;
+    // Each line is drawn from its baseline, centred on its pitch: a line of a report never
+    // wraps, and drawing at a point spares the text layout a rectangle asks for.
+    const QFontMetricsF metrics(painter.font());
+    const double baseline = (pitch - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
     const Qt::Alignment horizontal = item.alignment & Qt::AlignHorizontal_Mask;
     for (const QString &line : lines) {
-        painter.drawText(QRectF(rect.left(), top, rect.width(), pitch),
-                         int(horizontal | Qt::AlignVCenter | Qt::TextDontClip), line);
+        if (!line.isEmpty()) {
+            double left = rect.left();
+            if (horizontal & (Qt::AlignRight | Qt::AlignHCenter)) {
+                const double spare = rect.width() - metrics.horizontalAdvance(line);
+                left += horizontal & Qt::AlignRight ? spare : spare / 2;
+            }
+            painter.drawText(QPointF(left, top + baseline), line);
+        }
         top += pitch;
     }
 }
@@ -141,12 +184,13 @@ void paintAll(QPagedPaintDevice &device, QPainter &painter, const ReportPages &p
 void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm)
 {
     painter.save();
+    PageFonts fonts(painter, pixelsPerMm);
     for (const PlacedItem &item : page.items) {
         painter.setPen(pen(item.penWidth, pixelsPerMm));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
         case ItemKind::Text:
-            paintText(painter, item, pixelsPerMm);
+            paintText(painter, item, pixelsPerMm, fonts);
             painter.setPen(pen(item.penWidth, pixelsPerMm));
             paintEdges(painter, scaled(item.rect, pixelsPerMm), item.frame);
             break;
