@@ -142,6 +142,7 @@ backup::BackupSettings restoreSettings(const QString &folder)
     settings.FilesToBackup = QStringLiteral("*.*");
     settings.RecurseSubDirs = true;
     settings.RenameBeforeRestore = true;
+    settings.FileOverwriteCheck = false;
     settings.Automate = true;
     return settings;
 }
