@@ -1,6 +1,6 @@
 // tolvanebench: the figures of `make bench` on generated centres.
 //
-//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|start]
+//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|start|suite]
 //
 // CENTRE is a ten-year centre made by largecentre, CENTRE-TWICE one of twice the size (to see
 // whether the desk stays flat as the tables grow). Each figure is a median of several runs
@@ -8,14 +8,18 @@
 // group of figures works on a fresh copy of its centre in WORK-FOLDER. A last word runs one
 // group only.
 
+#include "BackupBench.h"
 #include "CloseBench.h"
 #include "DeskBench.h"
+#include "GridBench.h"
 #include "MemberListBench.h"
+#include "PromotionBench.h"
+#include "ReportBench.h"
 #include "StartBench.h"
 #include "WorkCopy.h"
 #include "storage/core/Database.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -39,18 +43,37 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
     }
 }
 
+// The other programs' work on the ten-year centre: a report, the table desktop's largest grid,
+// a promotion, and last the backup and restore, which replace the copy's data folder.
+void measureSuite(const QString &centre, const QString &work, const QString &label)
+{
+    const QString installation = copyCentre(centre, work);
+    openCentre(installation);
+    print(measureMemberListing(label + QStringLiteral(": member listing to PDF"), installation, 3));
+    for (const Figure &figure :
+         measureAccountsGrid(label + QStringLiteral(": table desktop, accounts grid"), 5))
+        print(figure);
+    print(measurePromotion(label + QStringLiteral(": promotion of 500 members"), 3));
+    for (const Figure &figure : measureBackup(label + QStringLiteral(": data folder"), installation, 3))
+        print(figure);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The report is drawn into a PDF, which needs the fonts of a GUI application but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const QString only = arguments.size() == 5 ? arguments.takeLast() : QString();
     if (arguments.size() != 4 ||
-        !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"), QStringLiteral("start")}
+        !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"), QStringLiteral("start"),
+                     QStringLiteral("suite")}
              .contains(only)) {
         std::fputs("usage: tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER "
-                   "[desk|list|start]\n",
+                   "[desk|list|start|suite]\n",
                    stderr);
         return 2;
     }
@@ -82,6 +105,8 @@ int main(int argc, char **argv)
         for (const Figure &figure : measureStarts(label, bin, copyCentre(centre, work), 7))
             print(figure);
     }
+    if (runs("suite"))
+        measureSuite(centres.first().second, work, centres.first().first);
     QDir(work).removeRecursively();
     return 0;
 }
