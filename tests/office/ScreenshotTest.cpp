@@ -1,6 +1,7 @@
 #include "OfficeFixture.h"
 #include "support/Pictures.h"
 
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -137,16 +138,22 @@ TEST_F(OfficeFixture, TheStockPagePaintsBrowsingAndWithEachPanel)
         const char *file;
         const char *open;
         const char *close;
+        const char *find; // the step after an item was found
     } panels[] = {
-        {"stock", nullptr, nullptr},
-        {"stock-edit", "btnEditStock", "btnEditStockCancel"},
-        {"stock-move", "btnMoveStock", "btnStockMoveCancel"},
-        {"stock-receive", "btnAddnewstock", "btnstockcancel1"},
+        {"stock", nullptr, nullptr, nullptr},
+        {"stock-edit", "btnEditStock", "btnEditStockCancel", nullptr},
+        {"stock-move", "btnMoveStock", "btnStockMoveCancel", nullptr},
+        {"stock-receive", "btnAddnewstock", "btnstockcancel1", nullptr},
+        {"stock-receive-quantity", "btnAddnewstock", "btnstockcancel1", "btnstockadd1"},
     };
     for (const auto &panel : panels) {
         SCOPED_TRACE(panel.file);
         if (panel.open)
             click(*window, panel.open);
+        if (panel.find) {
+            child<QLineEdit>(*window, "EditStockBarcode")->setText(QStringLiteral("9000000002"));
+            click(*window, panel.find);
+        }
         EXPECT_EQ(undrawnTexts(*window), QStringList());
         const QPixmap picture = window->grab();
         EXPECT_FALSE(picture.isNull());

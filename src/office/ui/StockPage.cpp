@@ -93,6 +93,7 @@ QWidget *StockPage::makeDetails()
     };
     const auto countBox = [&](const char *name, Field field) {
         QLineEdit *shown = box(name, field);
+        shown->setAlignment(Qt::AlignRight);
         shown->setMaximumWidth(shown->fontMetrics().averageCharWidth() * 10 + 12);
         return shown;
     };

@@ -22,19 +22,18 @@ StockReceivePanel::StockReceivePanel(QWidget *parent) : QFrame(parent)
     m_entry = new QLineEdit(this);
     m_entry->setObjectName(QStringLiteral("EditStockBarcode"));
     m_entry->setMaxLength(12);
-    QPushButton *find =
-        refeditor::makeButton(QStringLiteral("btnstockadd1"), QStringLiteral("OK"), this);
-    find->setToolTip(QStringLiteral("find stock item"));
+    m_find = refeditor::makeButton(QStringLiteral("btnstockadd1"), QStringLiteral("OK"), this);
+    m_find->setToolTip(QStringLiteral("find stock item"));
     QPushButton *cancel =
         refeditor::makeButton(QStringLiteral("btnstockcancel1"), QStringLiteral("Cancel"), this);
-    connect(find, &QPushButton::clicked, this, &StockReceivePanel::btnstockadd1Click);
+    connect(m_find, &QPushButton::clicked, this, &StockReceivePanel::btnstockadd1Click);
     // A scanner ends its bar code with Enter.
     connect(m_entry, &QLineEdit::returnPressed, this, &StockReceivePanel::btnstockadd1Click);
     connect(cancel, &QPushButton::clicked, this, &StockReceivePanel::btnstockcancel1Click);
     auto *entryRow = new QHBoxLayout;
     entryRow->addWidget(new QLabel(QStringLiteral("scan or type barcode of stock item"), this));
     entryRow->addWidget(m_entry);
-    entryRow->addWidget(find);
+    entryRow->addWidget(m_find);
     entryRow->addWidget(cancel);
     entryRow->addStretch();
 
@@ -81,6 +80,7 @@ void StockReceivePanel::showQuantityStep(bool shown)
 {
     m_quantityStep->setVisible(shown);
     m_entry->setEnabled(!shown);
+    m_find->setEnabled(!shown);
 }
 
 void StockReceivePanel::btnstockadd1Click()

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QWidget;
 
@@ -37,6 +38,7 @@ private:
     void closePanel();
 
     QLineEdit *m_entry = nullptr;
+    QPushButton *m_find = nullptr;
     QWidget *m_quantityStep = nullptr;
     QLabel *m_description = nullptr;
     QSpinBox *m_received = nullptr;
