@@ -238,7 +238,8 @@ TEST(StockReceiving, ADeliveryAddsToTheCountWhateverItIs)
               QStringLiteral("1004,5,3"));
     const Result<> gone = receiveStock(9, 5);
     ASSERT_FALSE(gone.ok());
-    EXPECT_EQ(gone.failure().text(), QStringLiteral("Unable to UPDATE the Stock Record. [TL:L11599]"));
+    EXPECT_EQ(gone.failure().text(),
+              QStringLiteral("Unable to UPDATE the Stock Record. [TL:L11599]"));
 }
 
 TEST(StockLabel, PrintsTheItemsBarcodeFromTheStockLabelFile)
@@ -252,13 +253,14 @@ TEST(StockLabel, PrintsTheItemsBarcodeFromTheStockLabelFile)
     const Row item = **Table(tables::stock).get(123);
     EXPECT_EQ(stockLabelQuestion(item),
               QStringLiteral("Print barcode label for item:\nBELT\n\nAre you sure?"));
-    const QString file = QDir(QStringLiteral("/centre")).absoluteFilePath(QStringLiteral("stockid.lwl"));
+    const QString file =
+        QDir(QStringLiteral("/centre")).absoluteFilePath(QStringLiteral("stockid.lwl"));
 
     RecordingLabelPrinter printer;
     ASSERT_TRUE(printStockLabel(printer, QStringLiteral("/centre"), item).ok());
-    EXPECT_EQ(printer.calls, (QStringList{"open " + file, "set stocktitle=BELT",
-                                          "set bctext=9000000123", "set moneytotal=   £4.50",
-                                          "print 1"}));
+    EXPECT_EQ(printer.calls,
+              (QStringList{"open " + file, "set stocktitle=BELT", "set bctext=9000000123",
+                           "set moneytotal=   £4.50", "print 1"}));
 
     const struct
     {

@@ -1,5 +1,6 @@
-#include "OfficeFixture.h"
 #include "office/ui/StockPage.h"
+
+#include "OfficeFixture.h"
 #include "platform/core/LabelPrinter.h"
 
 #include <QDir>
@@ -67,7 +68,8 @@ TEST_F(StockPageTest, AddsAnItemWithTheSupplierAndCategoryAddedInThisRun)
     click(*window, "btnStockEditEnable");
 
     click(*window, "btnAddStock");
-    EXPECT_EQ(child<QLabel>(*window, "lblStockEdit")->text(), QStringLiteral("ADDING STOCK RECORD"));
+    EXPECT_EQ(child<QLabel>(*window, "lblStockEdit")->text(),
+              QStringLiteral("ADDING STOCK RECORD"));
     EXPECT_FALSE(child<QTableView>(*window, "DBGridStock")->isEnabled());
     click(*window, "btnEditStockOKSave");
     EXPECT_EQ(messages.texts(), QStringList{"3 entries have invalid data! please correct and try "
@@ -173,8 +175,7 @@ TEST_F(StockPageTest, DeleteAsksThenNumbersTheItemsLeft)
     page.open();
     child<QTableView>(page, "DBGridStock")->selectRow(0);
     click(page, "btnDeleteStock");
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Delete the current record from the Stock Database?"});
+    EXPECT_EQ(messages.texts(), QStringList{"Delete the current record from the Stock Database?"});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM stock"), QStringList{"3"});
     messages.addAnswers({Answer::Yes});
     click(page, "btnDeleteStock");
@@ -272,8 +273,7 @@ TEST_F(StockPageTest, BarcodeLabelAsksThenPrintsTheCurrentItem)
     EXPECT_TRUE(printer.calls.isEmpty());
     messages.addAnswers({Answer::Yes});
     click(page, "btnPrePurchase");
-    EXPECT_EQ(printer.calls,
-              (QStringList{"open " + QDir::current().absoluteFilePath("stockid.lwl"),
-                           "set stocktitle=BELT", "set bctext=9000000123",
-                           "set moneytotal=   £4.50", "print 1"}));
+    EXPECT_EQ(printer.calls, (QStringList{"open " + QDir::current().absoluteFilePath("stockid.lwl"),
+                                          "set stocktitle=BELT", "set bctext=9000000123",
+                                          "set moneytotal=   £4.50", "print 1"}));
 }

@@ -20,7 +20,8 @@ int invalidStockCategory(const Row &category)
 Result<qint32> postStockCategory(CurrentRow &row)
 {
     return refeditor::postCurrentRow(
-        row, QStringLiteral("Unable to INSERT new record in the stock categories table [TL:L11160]"),
+        row,
+        QStringLiteral("Unable to INSERT new record in the stock categories table [TL:L11160]"),
         QStringLiteral("Unable to UPDATE record in the stock categories table [TL:L11160]"));
 }
 

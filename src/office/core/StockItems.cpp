@@ -129,8 +129,8 @@ Result<> deleteStockItem(qint32 key)
 
 Result<PickerEntries> stockMoveEntries()
 {
-    const Result<PickerEntries> entries = refeditor::orderedEntries(
-        Table(tables::stock), stockInOrder(), stock::StockDescription);
+    const Result<PickerEntries> entries =
+        refeditor::orderedEntries(Table(tables::stock), stockInOrder(), stock::StockDescription);
     if (!entries)
         return entries.failure().withMessage(
             QStringLiteral("Unable to load stock records into list box. [TL:L4153]"));
@@ -139,7 +139,8 @@ Result<PickerEntries> stockMoveEntries()
 
 Result<> reorderStock(const QList<qint32> &keys)
 {
-    const QString failed = QStringLiteral("Unable to update the Stock Table after move. [TL:L4189]");
+    const QString failed =
+        QStringLiteral("Unable to update the Stock Table after move. [TL:L4189]");
     TransactionScope transaction;
     if (!transaction)
         return transaction.failure().withMessage(failed);

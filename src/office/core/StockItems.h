@@ -16,15 +16,15 @@ namespace tolvane::office {
 // An item as the stock editor's boxes hold it; an empty number box counts as 0.
 struct StockEntry
 {
-    QString description;  // StockDescription
-    qint32 total = 0;     // Total: the count in stock
-    qint32 minOrder = 0;  // MinOrder
-    qint32 orderTotal = 0; // OrderTotal
-    Money grosscost;      // Grosscost
-    double vatRate = 0;   // VATrate, percent
-    Money incVat;         // IncVAT
-    Money netcost;        // Netcost: the selling price
-    QString supplierCode; // SupplierProductCode
+    QString description;    // StockDescription
+    qint32 total = 0;       // Total: the count in stock
+    qint32 minOrder = 0;    // MinOrder
+    qint32 orderTotal = 0;  // OrderTotal
+    Money grosscost;        // Grosscost
+    double vatRate = 0;     // VATrate, percent
+    Money incVat;           // IncVAT
+    Money netcost;          // Netcost: the selling price
+    QString supplierCode;   // SupplierProductCode
     qint32 supplierKey = 0; // SupplierNumber; 0 while no supplier is chosen
     QString supplierName;   // SupplierName: the chosen supplier's name
     QString category;       // StockCodeType; empty while no category is chosen

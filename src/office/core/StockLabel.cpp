@@ -20,8 +20,7 @@ QString stockLabelQuestion(const Row &item)
            trimText(item.text(stock::StockDescription)) + QStringLiteral("\n\nAre you sure?");
 }
 
-Result<> printStockLabel(LabelPrinter &printer, const QString &installationFolder,
-                         const Row &item)
+Result<> printStockLabel(LabelPrinter &printer, const QString &installationFolder, const Row &item)
 {
     const labels::LabelJob job =
         labels::stockLabel(installationFolder, item.text(stock::StockDescription),

@@ -18,7 +18,6 @@ QString stockLabelQuestion(const Row &item);
 
 // Prints one label of the item from the label file "stockid.lwl" of the installation folder;
 // a failure carries the message for the step that failed.
-Result<> printStockLabel(LabelPrinter &printer, const QString &installationFolder,
-                         const Row &item);
+Result<> printStockLabel(LabelPrinter &printer, const QString &installationFolder, const Row &item);
 
 } // namespace tolvane::office

@@ -18,8 +18,8 @@ StockMovePanel::StockMovePanel(QWidget *parent) : QFrame(parent)
     m_list->setObjectName(QStringLiteral("ListBoxStockMove"));
     auto *buttons = new QVBoxLayout;
     const auto add = [&](const char *name, const char *text, void (StockMovePanel::*click)()) {
-        QPushButton *button = refeditor::makeButton(QLatin1StringView(name),
-                                                    QString::fromLatin1(text), this);
+        QPushButton *button =
+            refeditor::makeButton(QLatin1StringView(name), QString::fromLatin1(text), this);
         connect(button, &QPushButton::clicked, this, click);
         buttons->addWidget(button);
     };
@@ -28,8 +28,8 @@ StockMovePanel::StockMovePanel(QWidget *parent) : QFrame(parent)
     add("btnMoveTop", "To &Top", &StockMovePanel::btnMoveTopClick);
     add("btnmovebottom", "To &Bottom", &StockMovePanel::btnmovebottomClick);
     buttons->addSpacing(12);
-    QPushButton *save = refeditor::makeButton(QStringLiteral("btnStockMoveOK"),
-                                              QStringLiteral("&Save Move"), this);
+    QPushButton *save =
+        refeditor::makeButton(QStringLiteral("btnStockMoveOK"), QStringLiteral("&Save Move"), this);
     connect(save, &QPushButton::clicked, this, [this] {
         QList<qint32> keys;
         for (int i = 0; i < m_list->count(); ++i)

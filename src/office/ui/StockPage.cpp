@@ -61,8 +61,7 @@ StockPage::StockPage(LabelPrinter *labelPrinter, QString installationFolder, QWi
     m_move = new StockMovePanel(this);
     m_receive = new StockReceivePanel(this);
     connect(m_edit, &StockEditPanel::saveRequested, this, &StockPage::btnEditStockOKSaveClick);
-    connect(m_edit, &StockEditPanel::updateRequested, this,
-            &StockPage::btnEditStockOKUpdateClick);
+    connect(m_edit, &StockEditPanel::updateRequested, this, &StockPage::btnEditStockOKUpdateClick);
     connect(m_edit, &StockEditPanel::cancelRequested, this, &StockPage::btnEditStockCancelClick);
     connect(m_move, &StockMovePanel::saveRequested, this, &StockPage::saveMove);
     connect(m_move, &StockMovePanel::cancelRequested, this, [this] { setBrowsing(true); });
@@ -103,7 +102,8 @@ QWidget *StockPage::makeDetails()
     supplier->addRow(QStringLiteral("Supplier Name"),
                      box("DBEditStockSupplierName", stock::SupplierName));
     QFormLayout *order = refeditor::makeForm();
-    order->addRow(QStringLiteral("Ord Quant"), countBox("DBEditStockOrderTotal", stock::OrderTotal));
+    order->addRow(QStringLiteral("Ord Quant"),
+                  countBox("DBEditStockOrderTotal", stock::OrderTotal));
     order->addRow(QStringLiteral("Min Ordr Lev"), countBox("DBEditStockMinOrder", stock::MinOrder));
     order->addRow(QStringLiteral("Stock Category"),
                   box("DBEditStockCodeType", stock::StockCodeType));
@@ -247,8 +247,7 @@ void StockPage::btnDeleteStockClick()
         showError(QStringLiteral("No valid stock records are available to Delete"));
         return;
     }
-    if (!askYesNo(QStringLiteral("Delete the current record from the Stock Database?"),
-                  Answer::No))
+    if (!askYesNo(QStringLiteral("Delete the current record from the Stock Database?"), Answer::No))
         return;
     const qint32 key = m_current.row().key();
     const int position = m_current.position();

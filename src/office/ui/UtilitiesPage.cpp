@@ -45,7 +45,7 @@ UtilitiesPage::UtilitiesPage(QWidget *parent) : QWidget(parent)
     m_suppliers = new TSupplierEditor(m_tabs);
     m_stockCategories = new TStockCategoriesEditor(m_tabs);
     const QList<QWidget *> pages = {
-        m_centreDetails, m_grades,          m_counties,    m_fees,           m_payments,
+        m_centreDetails, m_grades, m_counties,        m_fees,        m_payments,
         m_suppliers,     m_groups, m_membershipTypes, m_instructors, m_stockCategories};
     for (qsizetype index = 0; index < pages.size(); ++index)
         m_tabs->addTab(pages.at(index), utilitiesTabCaptions().at(index));
