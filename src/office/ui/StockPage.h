@@ -59,7 +59,7 @@ private:
     QWidget *makeButtons();
     // The list in use while browsing, grey and out of use otherwise.
     void setBrowsing(bool browsing);
-    // Fills the supplier picker when it is still empty; false when it could not be read.
+    // Fills the supplier picker from the suppliers; a failed read is shown with this message.
     void loadSuppliers(const QString &failed);
     void storeItem(bool adding);
     void showStored(qint32 key);
