@@ -1,6 +1,7 @@
 #include "OfficeFixture.h"
 #include "support/Pictures.h"
 
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -69,6 +70,9 @@ TEST_F(OfficeFixture, EveryUtilitiesEditorPaintsBrowsingAndInEntry)
     db.exec("INSERT INTO payments (PWeek, PMonth, Description, PaymentDay, DayofWeek, "
             "PaymentType, Value) VALUES (1, 0, 'Hall rent', 0, 'SUNDAY', 'D', -45)");
     db.exec("INSERT INTO Membership (MemberTypeDesc) VALUES ('Family')");
+    db.exec("INSERT INTO suppliers (SupplierName, SupplierAddress1, SupplierPhone) VALUES "
+            "('Dojo Supplies Ltd', '4 Mill Lane', '0113 496 0456')");
+    db.exec("INSERT INTO stockcategories (StockCategories) VALUES ('BELTS'), ('GLOVES')");
     auto window = showWindow();
     window->resize(1024, 768);
     click(*window, "btnUtilEnable");
@@ -85,9 +89,11 @@ TEST_F(OfficeFixture, EveryUtilitiesEditorPaintsBrowsingAndInEntry)
         {"counties", 2, "btnCountyEditorEdit", "btnCountyEditorCancel"},
         {"fees", 3, "btnFeeEditorEdit", "FeeEditorCancel"},
         {"payments", 4, "btnPaymentEditorEdit", "btnPaymentEditorCancel"},
+        {"suppliers", 5, "btnSuppEdit", "btnSuppCancel"},
         {"groups", 6, "btnEditGroup", "btnGRPcancel"},
         {"membership-types", 7, "btnMembTypeEditEDIT", "btnMTEcancel"},
         {"instructors", 8, "btnEditInstructor", "btnCancelInstructor"},
+        {"stock-categories", 9, "btnEditStockCat", "btnStockCatCancel"},
     };
     for (const auto &editor : editors) {
         SCOPED_TRACE(editor.file);
@@ -104,6 +110,58 @@ TEST_F(OfficeFixture, EveryUtilitiesEditorPaintsBrowsingAndInEntry)
             browsing.save(name + QStringLiteral(".png"));
             entry.save(name + QStringLiteral("-entry.png"));
         }
+    }
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}
+
+// Paints the stock page at 1024×768 browsing and with each of its panels open; with
+// TOLVANE_SCREENSHOT_DIR set the pictures are kept there for a person to look at.
+TEST_F(OfficeFixture, TheStockPagePaintsBrowsingAndWithEachPanel)
+{
+    db.exec("INSERT INTO suppliers (SupplierName) VALUES ('Dojo Supplies Ltd')");
+    db.exec("INSERT INTO stockcategories (StockCategories) VALUES ('BELTS'), ('GLOVES')");
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total, Grosscost, "
+            "VATrate, IncVAT, Netcost, SupplierName, SupplierNumber, SupplierProductCode, "
+            "MinOrder, OrderTotal, StockCodeType) VALUES "
+            "(1, 1, 'WHITE BELT', 12, 2.5, 17.5, 2.9375, 4.5, 'Dojo Supplies Ltd', 1, 'WB-01', "
+            "5, 20, 'BELTS'), "
+            "(2, 2, 'SPARRING GLOVES 10OZ', 0, 18, 17.5, 21.15, 29.99, 'Dojo Supplies Ltd', 1, "
+            "'SG-10', 2, 6, 'GLOVES'), "
+            "(3, 3, 'GRADING LICENCE', 999, 0, 0, 0, 15, 'Dojo Supplies Ltd', 1, '', 0, 0, "
+            "'BELTS')");
+    auto window = showWindow();
+    window->resize(1024, 768);
+    click(*window, "btnStockEditEnable");
+    const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    const struct
+    {
+        const char *file;
+        const char *open;
+        const char *close;
+        const char *find; // the step after an item was found
+    } panels[] = {
+        {"stock", nullptr, nullptr, nullptr},
+        {"stock-edit", "btnEditStock", "btnEditStockCancel", nullptr},
+        {"stock-move", "btnMoveStock", "btnStockMoveCancel", nullptr},
+        {"stock-receive", "btnAddnewstock", "btnstockcancel1", nullptr},
+        {"stock-receive-quantity", "btnAddnewstock", "btnstockcancel1", "btnstockadd1"},
+    };
+    for (const auto &panel : panels) {
+        SCOPED_TRACE(panel.file);
+        if (panel.open)
+            click(*window, panel.open);
+        if (panel.find) {
+            child<QLineEdit>(*window, "EditStockBarcode")->setText(QStringLiteral("9000000002"));
+            click(*window, panel.find);
+        }
+        EXPECT_EQ(undrawnTexts(*window), QStringList());
+        const QPixmap picture = window->grab();
+        EXPECT_FALSE(picture.isNull());
+        if (panel.close)
+            click(*window, panel.close);
+        if (!folder.isEmpty())
+            picture.save(folder + QStringLiteral("/office-") + QLatin1StringView(panel.file) +
+                         QStringLiteral(".png"));
     }
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }

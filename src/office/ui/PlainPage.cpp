@@ -24,12 +24,4 @@ PlainPage::PlainPage(const QString &name, const QString &title, const QString &c
     layout->addLayout(buttons);
 }
 
-void PlainPage::addLabelButton(bool labelPrinting)
-{
-    QPushButton *label = refeditor::makeButton(QStringLiteral("btnPrePurchase"),
-                                               QStringLiteral("BARCODE LABEL"), this);
-    label->setEnabled(labelPrinting);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, label, 0, Qt::AlignLeft);
-}
-
 } // namespace tolvane::office

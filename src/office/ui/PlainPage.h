@@ -2,12 +2,9 @@
 
 #include <QWidget>
 
-class QPushButton;
-
 namespace tolvane::office {
 
-// A page whose content comes later: its title and a CLOSE button. The stock page also offers
-// its "BARCODE LABEL" button (btnPrePurchase), usable while DYMO labels can be printed.
+// A page whose content comes later: its title and a CLOSE button.
 class PlainPage : public QWidget
 {
     Q_OBJECT
@@ -15,9 +12,6 @@ class PlainPage : public QWidget
 public:
     PlainPage(const QString &name, const QString &title, const QString &closeName,
               QWidget *parent = nullptr);
-
-    // Adds the "BARCODE LABEL" button below the title.
-    void addLabelButton(bool labelPrinting);
 
 Q_SIGNALS:
     void closeRequested();

@@ -11,10 +11,13 @@
 #include "office/ui/AccountsPage.h"
 #include "office/ui/HomePage.h"
 #include "office/ui/PlainPage.h"
+#include "office/ui/StockPage.h"
 #include "office/ui/TCountiesEditor.h"
 #include "office/ui/TGradesEditor.h"
 #include "office/ui/TGroupsEditor.h"
 #include "office/ui/TMembershipTypesEditor.h"
+#include "office/ui/TStockCategoriesEditor.h"
+#include "office/ui/TSupplierEditor.h"
 #include "office/ui/UtilitiesPage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
@@ -72,9 +75,7 @@ void TfrmControlPanel::buildPages()
     m_home = new HomePage(m_pages);
     m_registrations = new PlainPage(QStringLiteral("TabRegisters"), QStringLiteral("REGISTRATIONS"),
                                     QStringLiteral("btnCloseRegisters"), m_pages);
-    m_stock = new PlainPage(QStringLiteral("tabStock"), QStringLiteral("STOCK CONTROL"),
-                            QStringLiteral("btnCloseStock"), m_pages);
-    m_stock->addLabelButton(labelPrintingAvailable());
+    m_stock = new StockPage(m_labelPrinter.get(), m_defaultDirectory, m_pages);
     m_diary = new PlainPage(QStringLiteral("TabSheetDiary"), QStringLiteral("DIARY DATES"),
                             QStringLiteral("btnCloseDiary"), m_pages);
     m_utilities = new UtilitiesPage(m_pages);
@@ -97,8 +98,10 @@ void TfrmControlPanel::buildPages()
     connect(m_home, &HomePage::utilitiesRequested, this, &TfrmControlPanel::btnUtilEnableClick);
     connect(m_home, &HomePage::accountsRequested, this,
             &TfrmControlPanel::btnAccountEditEnableClick);
-    for (PlainPage *page : {m_registrations, m_stock, m_diary})
+    for (PlainPage *page : {m_registrations, m_diary})
         connect(page, &PlainPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_stock, &StockPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_stock, &StockPage::itemsChanged, this, &TfrmControlPanel::LoadStockPicker);
     connect(m_utilities, &UtilitiesPage::closeRequested, this, &TfrmControlPanel::showHomePage);
     connect(m_accounts, &AccountsPage::closeRequested, this, &TfrmControlPanel::showHomePage);
 }
@@ -120,6 +123,11 @@ void TfrmControlPanel::connectUtilities()
             &TGradesEditor::followGroup);
     for (auto changed : {&ReferenceEditor::stored, &ReferenceEditor::deleted})
         connect(m_utilities->counties(), changed, this, &TfrmControlPanel::loadCounties);
+    for (auto changed : {&ReferenceEditor::stored, &ReferenceEditor::deleted})
+        connect(m_utilities->stockCategories(), changed, this,
+                &TfrmControlPanel::loadStockCategories);
+    connect(m_utilities->suppliers(), &ReferenceEditor::stored, m_stock,
+            &StockPage::reloadSuppliers);
 }
 
 // The member page tabMembers: the member record editor, whose pickers this window fills.
@@ -202,11 +210,7 @@ bool TfrmControlPanel::firstShowing()
         m_rememberedTexts = *texts;
     else
         showFailure(texts.failure());
-    const Result<QStringList> categories = stockCategoryTexts();
-    if (categories)
-        m_stockCategories = *categories;
-    else
-        showFailure(categories.failure());
+    loadStockCategories();
 
     members::addRememberedTexts(*m_memberEditor->townBox(),
                                 m_rememberedTexts.value(RememberedField::Town));
@@ -221,6 +225,18 @@ void TfrmControlPanel::loadCounties()
 {
     if (const Result<> read = m_memberEditor->loadCounties(); !read)
         showFailure(read.failure());
+}
+
+// The stock categories, for the stock editor's category box.
+void TfrmControlPanel::loadStockCategories()
+{
+    const Result<QStringList> categories = stockCategoryTexts();
+    if (!categories) {
+        showFailure(categories.failure());
+        return;
+    }
+    m_stockCategories = *categories;
+    m_stock->setCategories(m_stockCategories);
 }
 
 void TfrmControlPanel::endProgram()
@@ -289,6 +305,7 @@ void TfrmControlPanel::btnRegisterEnableClick()
 
 void TfrmControlPanel::btnStockEditEnableClick()
 {
+    m_stock->open();
     showPage(m_stock);
 }
 

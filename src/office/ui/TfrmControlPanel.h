@@ -26,6 +26,7 @@ namespace tolvane::office {
 class AccountsPage;
 class HomePage;
 class PlainPage;
+class StockPage;
 class UtilitiesPage;
 
 // The member office's main window "Tolvane Central": the home page with its six page buttons,
@@ -98,6 +99,7 @@ private:
     QWidget *makeMembersPage();
     void sharePickers();
     void loadCounties();
+    void loadStockCategories();
     void startLabelPrinting();
     bool firstShowing();
     void showPage(QWidget *page);
@@ -107,7 +109,7 @@ private:
     HomePage *m_home = nullptr;
     QWidget *m_members = nullptr;
     PlainPage *m_registrations = nullptr;
-    PlainPage *m_stock = nullptr;
+    StockPage *m_stock = nullptr;
     PlainPage *m_diary = nullptr;
     UtilitiesPage *m_utilities = nullptr;
     AccountsPage *m_accounts = nullptr;

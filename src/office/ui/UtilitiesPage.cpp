@@ -8,6 +8,8 @@
 #include "office/ui/TInstructorEditor.h"
 #include "office/ui/TMembershipTypesEditor.h"
 #include "office/ui/TPaymentsEditor.h"
+#include "office/ui/TStockCategoriesEditor.h"
+#include "office/ui/TSupplierEditor.h"
 #include "platform/core/Messages.h"
 
 #include <QTabWidget>
@@ -40,14 +42,16 @@ UtilitiesPage::UtilitiesPage(QWidget *parent) : QWidget(parent)
     m_groups = new TGroupsEditor(m_tabs);
     m_membershipTypes = new TMembershipTypesEditor(m_tabs);
     m_instructors = new TInstructorEditor(m_tabs);
+    m_suppliers = new TSupplierEditor(m_tabs);
+    m_stockCategories = new TStockCategoriesEditor(m_tabs);
     const QList<QWidget *> pages = {
-        m_centreDetails,     m_grades, m_counties,        m_fees,        m_payments,
-        new QWidget(m_tabs), m_groups, m_membershipTypes, m_instructors, new QWidget(m_tabs)};
+        m_centreDetails, m_grades, m_counties,        m_fees,        m_payments,
+        m_suppliers,     m_groups, m_membershipTypes, m_instructors, m_stockCategories};
     for (qsizetype index = 0; index < pages.size(); ++index)
         m_tabs->addTab(pages.at(index), utilitiesTabCaptions().at(index));
     for (refeditor::ReferenceEditor *editor : std::initializer_list<refeditor::ReferenceEditor *>{
              m_centreDetails, m_grades, m_counties, m_fees, m_groups, m_membershipTypes,
-             m_instructors})
+             m_instructors, m_suppliers, m_stockCategories})
         connect(editor, &refeditor::ReferenceEditor::closeRequested, this,
                 &UtilitiesPage::closeRequested);
     connect(m_payments, &TPaymentsEditor::closeRequested, this, &UtilitiesPage::closeRequested);
@@ -65,7 +69,8 @@ void UtilitiesPage::open()
 void UtilitiesPage::readLists()
 {
     for (refeditor::ReferenceEditor *editor : std::initializer_list<refeditor::ReferenceEditor *>{
-             m_counties, m_fees, m_groups, m_centreDetails, m_membershipTypes, m_instructors}) {
+             m_counties, m_fees, m_groups, m_centreDetails, m_membershipTypes, m_instructors,
+             m_suppliers, m_stockCategories}) {
         if (const Result<> read = editor->refresh(); !read)
             showFailure(read.failure());
     }

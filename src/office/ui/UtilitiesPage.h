@@ -15,12 +15,13 @@ class TGroupsEditor;
 class TInstructorEditor;
 class TMembershipTypesEditor;
 class TPaymentsEditor;
+class TStockCategoriesEditor;
+class TSupplierEditor;
 
 // The captions of the Utilities page's editor tabs, in the order the tabs stand.
 const QStringList &utilitiesTabCaptions();
 
-// The Utilities page tabUtils: the reference editors on the tabs of PageControl2. The supplier
-// and stock category tabs are empty until their editors exist.
+// The Utilities page tabUtils: the reference editors on the tabs of PageControl2.
 class UtilitiesPage : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     TCountiesEditor *counties() const { return m_counties; }
     TGroupsEditor *groups() const { return m_groups; }
     TMembershipTypesEditor *membershipTypes() const { return m_membershipTypes; }
+    TSupplierEditor *suppliers() const { return m_suppliers; }
+    TStockCategoriesEditor *stockCategories() const { return m_stockCategories; }
 
     // The page always opens on the centre details and the weekly payments, read again.
     void open();
@@ -53,6 +56,8 @@ private:
     TGroupsEditor *m_groups = nullptr;
     TMembershipTypesEditor *m_membershipTypes = nullptr;
     TInstructorEditor *m_instructors = nullptr;
+    TSupplierEditor *m_suppliers = nullptr;
+    TStockCategoriesEditor *m_stockCategories = nullptr;
 };
 
 } // namespace tolvane::office

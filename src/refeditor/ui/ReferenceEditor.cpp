@@ -270,7 +270,7 @@ void ReferenceEditor::editClick()
 void ReferenceEditor::storeEntry(const QString &invalidTag)
 {
     if (const int invalid = m_operations.countInvalid(); invalid > 0) {
-        showError(invalidEntriesMessage(invalid, invalidTag));
+        showError(invalidMessage(invalid, invalidTag));
         return;
     }
     const Result<qint32> key = m_operations.store(m_editing);
@@ -282,6 +282,13 @@ void ReferenceEditor::storeEntry(const QString &invalidTag)
     showStored(key ? *key : m_editing);
     if (key)
         Q_EMIT stored();
+}
+
+QString ReferenceEditor::invalidMessage(int invalid, const QString &invalidTag) const
+{
+    if (m_operations.invalidMessage)
+        return m_operations.invalidMessage(invalid, m_editing == 0);
+    return invalidEntriesMessage(invalid, invalidTag);
 }
 
 void ReferenceEditor::saveClick()

@@ -53,6 +53,9 @@ public:
         // The move list's entries and storing its order; only with a move panel.
         std::function<Result<PickerEntries>()> moveEntries;
         std::function<Result<>(const QList<qint32> &keys)> reorder;
+        // The message for invalid entries (their count, whether a new row is saved); the
+        // count with the settings' tag when not given.
+        std::function<QString(int invalid, bool adding)> invalidMessage = {};
     };
 
     explicit ReferenceEditor(ReferenceEditorSettings settings, QWidget *parent = nullptr);
@@ -107,6 +110,7 @@ private:
     void setMode(Mode mode);
     void openEntry(const QString &title, bool adding);
     void storeEntry(const QString &invalidTag);
+    QString invalidMessage(int invalid, const QString &invalidTag) const;
     void moveSelected(int step, const QString &noneSelected);
     void showRead(const Result<> &read);
 
