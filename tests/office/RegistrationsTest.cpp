@@ -1,5 +1,6 @@
 #include "OfficeFixture.h"
 #include "office/core/RegisterViewer.h"
+#include "office/ui/RegistrationsPage.h"
 #include "storage/core/Table.h"
 
 #include <QDateEdit>
@@ -177,4 +178,17 @@ TEST_F(RegistrationsWindow, DatePanelTakesAnEndBeforeTheStartAndDetailsThenFinds
     EXPECT_TRUE(messages.texts().isEmpty());
     click(*window, "btnOk");
     EXPECT_FALSE(child<QWidget>(*window, "panelNoRecords")->isVisible());
+}
+
+TEST_F(RegistrationsWindow, SearchWithNobodyInTrainingIsRefused)
+{
+    addMember("Lee", "Anna", false);
+    office::RegistrationsPage page(office::startingRegistrationPeriod(QDate(2024, 4, 10)));
+    const Result<bool> opened = page.open();
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(*opened);
+    page.btnRegSearchClick();
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Unable to search = no records in database. [TL:L7359]"});
+    EXPECT_FALSE(child<QWidget>(page, "panelRegSearch")->isVisible());
 }
