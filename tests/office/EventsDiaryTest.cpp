@@ -133,6 +133,14 @@ TEST_F(Diary, MonthReportListsTheMonthByDayAndPrintsItsHeadingsWhenEmpty)
     EXPECT_FALSE(texts.contains("April"));
     EXPECT_FALSE(texts.contains("Last year"));
 
+    // A long line typed in the entry's box is broken between words to stay inside its frame.
+    const QString longLine = QStringLiteral("Bring your own kit and a packed lunch. ").repeated(6);
+    office::DiaryMonthReport longEntry{march->title, {{QStringLiteral("21"), longLine}}};
+    const QStringList wrapped = report::layoutReport(office::diaryReport(longEntry)).texts(0);
+    ASSERT_EQ(wrapped.size(), 6);
+    EXPECT_GT(wrapped[4].count(u'\n'), 0);
+    EXPECT_EQ(QString(wrapped[4]).replace(u'\n', u' '), longLine);
+
     const Result<office::DiaryMonthReport> empty = office::diaryMonthReport(2009, 7);
     ASSERT_TRUE(empty);
     const report::ReportPages blank = report::layoutReport(office::diaryReport(*empty));
