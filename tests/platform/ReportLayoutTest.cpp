@@ -204,6 +204,25 @@ TEST(ReportLayout, TextOfSeveralLinesStretchesItsBand)
     EXPECT_NEAR(items[1].rect.y(), 10 + 10 + memoHeight - 5, 1e-6);
 }
 
+TEST(ReportLayout, FrameToTheBandsFootGrowsWithTheBand)
+{
+    ReportDefinition report;
+    report.title = Band(10);
+    report.title.frame({0, 1, 190, 9});
+    report.title.frame({0, 1, 20, 5});
+    report.title
+        .text({20, 2, 170, 5}, QStringLiteral("one\ntwo\nthree"), FontSpec::arial(10),
+              Qt::AlignLeft | Qt::AlignTop)
+        .stretch = true;
+
+    const ReportPages pages = layoutReport(report);
+    const double growth = 3 * FontSpec::arial(10).lineHeightMm() - 5;
+    const auto &items = pages.pages[0].items;
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_NEAR(items[0].rect.height(), 9 + growth, 1e-6) << "the band's frame";
+    EXPECT_NEAR(items[1].rect.height(), 5, 1e-6) << "a frame short of the foot keeps its size";
+}
+
 TEST(ReportLayout, NestedGroupsCloseInnerFirstAndStartOnePage)
 {
     struct Row

@@ -3,8 +3,6 @@
 #include "platform/core/MoneyText.h"
 #include "storage/core/Table.h"
 
-#include <QStringList>
-
 namespace tolvane::cashbox {
 
 Result<CentreDetails> centreDetails()
@@ -16,16 +14,7 @@ Result<CentreDetails> centreDetails()
     if (!*found)
         return centre;
     const Row &row = **found;
-    centre.name = row.text(fields::clubnames::Clubname);
-    QStringList parts;
-    // Every part in its place, an empty one too, as on the sales receipt.
-    for (const Field field :
-         {fields::clubnames::Address1, fields::clubnames::Address2, fields::clubnames::Address3,
-          fields::clubnames::County, fields::clubnames::Postcode})
-        parts.append(row.text(field));
-    centre.addressLine = parts.join(u',');
-    centre.vatRegistration = row.text(fields::clubnames::VATreg);
-    centre.companyNumber = row.text(fields::clubnames::CompanyReg);
+    static_cast<receipts::CentreLines &>(centre) = receipts::centreLines(row);
     if (!row.isNull(fields::clubnames::Percentpayment))
         centre.percentPayment = row.integer(fields::clubnames::Percentpayment);
     centre.minimumPayment =

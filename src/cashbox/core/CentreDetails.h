@@ -1,5 +1,6 @@
 #pragma once
 
+#include "receipts/core/CentreLines.h"
 #include "storage/core/Money.h"
 #include "storage/core/Result.h"
 
@@ -10,12 +11,8 @@ namespace tolvane::cashbox {
 
 // The centre's details row of clubnames.DB (its first row), as the desk's forms and the
 // instructor's pay read it.
-struct CentreDetails
+struct CentreDetails : receipts::CentreLines
 {
-    QString name;
-    QString addressLine; // Address1, Address2, Address3, County, Postcode joined with ","
-    QString vatRegistration;
-    QString companyNumber;
     std::optional<qint32> percentPayment; // Percentpayment; none when it cannot be read
     Money minimumPayment;                 // Minimumpayment read as money; 0 when it is no amount
 };

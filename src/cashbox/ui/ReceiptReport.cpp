@@ -1,6 +1,7 @@
 #include "cashbox/ui/ReceiptReport.h"
 
 #include "platform/core/Formats.h"
+#include "receipts/ui/ReceiptForm.h"
 #include "storage/core/Fields.h"
 
 #include <memory>
@@ -20,11 +21,7 @@ constexpr double CountWidth = 35;
 ReportDefinition receiptReport(const CentreDetails &centre, const QList<Row> &lines,
                                const QDate &printed)
 {
-    ReportDefinition report;
-    report.name = QStringLiteral("receipt");
-    report.reportTitle = QStringLiteral("Sales Receipt");
-    report.page = PageSetup::a4();
-    report.page.marginsMm = QMarginsF(12.7, 12.7, 12.7, 12.7);
+    ReportDefinition report = receipts::receiptForm();
     const double width = report.page.printableWidth();
     const double amountWidth = width - DescriptionWidth - CountWidth;
 
@@ -43,14 +40,7 @@ ReportDefinition receiptReport(const CentreDetails &centre, const QList<Row> &li
                       FontSpec::arial(10), Qt::AlignRight | Qt::AlignVCenter);
 
     report.columnHeader = Band(8);
-    const FontSpec heading = FontSpec::arial(10).boldened();
-    report.columnHeader.text({1, 0, DescriptionWidth - 2, 7}, QStringLiteral("PRODUCT DESCRIPTION"),
-                             heading);
-    report.columnHeader.text({DescriptionWidth, 0, CountWidth, 7}, QStringLiteral("ITEMS SOLD"),
-                             heading, Qt::AlignCenter);
-    report.columnHeader.text({DescriptionWidth + CountWidth, 0, amountWidth - 1, 7},
-                             QStringLiteral("AMOUNT"), heading, Qt::AlignRight | Qt::AlignVCenter);
-    report.columnHeader.rule({0, 7.5}, {width, 7.5}, 0.4);
+    receipts::addReceiptHeadings(report.columnHeader, 0, {DescriptionWidth, CountWidth, width});
 
     auto current = std::make_shared<int>(0);
     const auto line = [lines, current] { return lines.at(*current); };

@@ -1,5 +1,6 @@
 #include "office/ui/AccountsPage.h"
 
+#include "office/ui/CashboxReceiptsPage.h"
 #include "office/ui/PlainPage.h"
 
 #include <QTabWidget>
@@ -16,7 +17,15 @@ AccountsPage::AccountsPage(QWidget *parent) : QWidget(parent)
                                    QStringLiteral("btnCloseAccounts"), m_tabs);
     connect(accounts, &PlainPage::closeRequested, this, &AccountsPage::closeRequested);
     m_tabs->addTab(accounts, QStringLiteral("Accounts"));
-    m_tabs->addTab(new QWidget(m_tabs), QStringLiteral("Cashbox Receipts"));
+    auto *receipts = new CashboxReceiptsPage(m_tabs);
+    m_tabs->addTab(receipts, QStringLiteral("Cashbox Receipts"));
+    connect(receipts, &CashboxReceiptsPage::backRequested, this,
+            [this] { m_tabs->setCurrentIndex(0); });
+    // The archive grows with every "Pay Now" at the desk: it is read whenever its tab is shown.
+    connect(m_tabs, &QTabWidget::currentChanged, receipts, [this, receipts] {
+        if (m_tabs->currentWidget() == receipts)
+            receipts->readArchive();
+    });
     for (const char *hidden : {"Invoices", "Selling Stock", "Purchases"})
         m_tabs->setTabVisible(m_tabs->addTab(new QWidget(m_tabs), QLatin1StringView(hidden)),
                               false);

@@ -4,13 +4,13 @@
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/ProgramMenu.h"
 #include "labels/core/LabelPrintingStart.h"
-#include "members/core/MemberLookups.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
 #include "office/core/OfficeTables.h"
 #include "office/ui/AccountsPage.h"
+#include "office/ui/DiaryPage.h"
 #include "office/ui/HomePage.h"
-#include "office/ui/PlainPage.h"
+#include "office/ui/RegistrationsPage.h"
 #include "office/ui/StockPage.h"
 #include "office/ui/TCountiesEditor.h"
 #include "office/ui/TGradesEditor.h"
@@ -37,20 +37,6 @@ namespace tolvane::office {
 
 using members::RememberedField;
 
-namespace {
-
-// The hourglass while a page reads what it shows; the cursor comes back however the read ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
-
 TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmControlPanel"));
@@ -61,7 +47,6 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
     buildPages();
     connect(addProgramMenu(*this, makerWebAddress()), &QAction::triggered, this,
             &TfrmControlPanel::About1Click);
-    m_registrationPeriod = startingRegistrationPeriod(clock::today());
     showHomePage();
 }
 
@@ -73,11 +58,9 @@ void TfrmControlPanel::buildPages()
     setCentralWidget(m_pages);
 
     m_home = new HomePage(m_pages);
-    m_registrations = new PlainPage(QStringLiteral("TabRegisters"), QStringLiteral("REGISTRATIONS"),
-                                    QStringLiteral("btnCloseRegisters"), m_pages);
+    m_registrations = new RegistrationsPage(startingRegistrationPeriod(clock::today()), m_pages);
     m_stock = new StockPage(m_labelPrinter.get(), m_defaultDirectory, m_pages);
-    m_diary = new PlainPage(QStringLiteral("TabSheetDiary"), QStringLiteral("DIARY DATES"),
-                            QStringLiteral("btnCloseDiary"), m_pages);
+    m_diary = new DiaryPage(clock::today(), m_pages);
     m_utilities = new UtilitiesPage(m_pages);
     m_accounts = new AccountsPage(m_pages);
     m_pages->addTab(m_home, QStringLiteral("Home Page"));
@@ -98,10 +81,11 @@ void TfrmControlPanel::buildPages()
     connect(m_home, &HomePage::utilitiesRequested, this, &TfrmControlPanel::btnUtilEnableClick);
     connect(m_home, &HomePage::accountsRequested, this,
             &TfrmControlPanel::btnAccountEditEnableClick);
-    for (PlainPage *page : {m_registrations, m_diary})
-        connect(page, &PlainPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_registrations, &RegistrationsPage::closeRequested, this,
+            &TfrmControlPanel::showHomePage);
     connect(m_stock, &StockPage::closeRequested, this, &TfrmControlPanel::showHomePage);
     connect(m_stock, &StockPage::itemsChanged, this, &TfrmControlPanel::LoadStockPicker);
+    connect(m_diary, &DiaryPage::closeRequested, this, &TfrmControlPanel::showHomePage);
     connect(m_utilities, &UtilitiesPage::closeRequested, this, &TfrmControlPanel::showHomePage);
     connect(m_accounts, &AccountsPage::closeRequested, this, &TfrmControlPanel::showHomePage);
 }
@@ -290,13 +274,12 @@ void TfrmControlPanel::btnMemberEnableEditClick()
 
 void TfrmControlPanel::btnRegisterEnableClick()
 {
-    const WaitCursor waiting;
-    const Result<QList<Row>> inTraining = members::membersInTraining();
-    if (!inTraining) {
-        showFailure(inTraining.failure());
+    const Result<bool> opened = m_registrations->open();
+    if (!opened) {
+        showFailure(opened.failure());
         return;
     }
-    if (inTraining->isEmpty()) {
+    if (!*opened) {
         showError(QStringLiteral("There are no members to display [TL:L9838]"));
         return;
     }
@@ -311,6 +294,7 @@ void TfrmControlPanel::btnStockEditEnableClick()
 
 void TfrmControlPanel::btnDiaryEDitEnableClick()
 {
+    m_diary->open();
     showPage(m_diary);
 }
 

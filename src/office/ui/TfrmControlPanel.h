@@ -24,8 +24,9 @@ class MemberEditor;
 namespace tolvane::office {
 
 class AccountsPage;
+class DiaryPage;
 class HomePage;
-class PlainPage;
+class RegistrationsPage;
 class StockPage;
 class UtilitiesPage;
 
@@ -62,7 +63,6 @@ public:
     LabelPrinter *labelPrinter() const { return m_labelPrinter.get(); }
     // The installation folder, the current directory when the window was created.
     const QString &defaultDirectory() const { return m_defaultDirectory; }
-    const RegistrationPeriod &registrationPeriod() const { return m_registrationPeriod; }
     // Loaded when the window is first shown, for the completing boxes of later pages.
     const QMap<members::RememberedField, QStringList> &rememberedTexts() const
     {
@@ -108,9 +108,9 @@ private:
     QTabWidget *m_pages = nullptr;
     HomePage *m_home = nullptr;
     QWidget *m_members = nullptr;
-    PlainPage *m_registrations = nullptr;
+    RegistrationsPage *m_registrations = nullptr;
     StockPage *m_stock = nullptr;
-    PlainPage *m_diary = nullptr;
+    DiaryPage *m_diary = nullptr;
     UtilitiesPage *m_utilities = nullptr;
     AccountsPage *m_accounts = nullptr;
     members::MemberEditor *m_memberEditor = nullptr;
@@ -120,7 +120,6 @@ private:
     qint32 m_clubnum = 0;
     std::unique_ptr<LabelPrinter> m_labelPrinter;
     QString m_defaultDirectory;
-    RegistrationPeriod m_registrationPeriod;
     QMap<members::RememberedField, QStringList> m_rememberedTexts;
     QStringList m_stockCategories;
     bool m_shown = false;

@@ -49,6 +49,13 @@ PreparedBand prepare(const Band &band)
         prepared.items.append(placed);
         prepared.pageTexts.append(item.pageText);
     }
+    // A frame drawn to the band's foot frames the whole band, grown as it is.
+    for (qsizetype i = 0; i < prepared.items.size(); ++i) {
+        PlacedItem &placed = prepared.items[i];
+        if (placed.kind == ItemKind::Frame &&
+            band.items.at(i).rect.bottom() >= band.height - tolerance)
+            placed.rect.setHeight(placed.rect.height() + growth);
+    }
     prepared.height = band.height + growth;
     return prepared;
 }
