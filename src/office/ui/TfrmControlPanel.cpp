@@ -59,6 +59,7 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
     connect(addProgramMenu(*this, makerWebAddress()), &QAction::triggered, this,
             &TfrmControlPanel::About1Click);
     m_registrationPeriod = startingRegistrationPeriod(clock::today());
+    m_accounts->chooseMonth(clock::today().year(), clock::today().month());
     showHomePage();
 }
 
@@ -146,6 +147,7 @@ void TfrmControlPanel::sharePickers()
     for (QComboBox *picker : m_memberEditor->groupPickers())
         m_pickers.addGroupPicker(picker, WhenNoGroups::ShowNotAvailable);
     m_pickers.addGroupPicker(m_utilities->grades()->groupPicker(), WhenNoGroups::StayEmpty);
+    m_pickers.addGroupPicker(m_accounts->invoiceGroupPicker(), WhenNoGroups::ShowNotAvailable);
     for (QComboBox *picker : m_memberEditor->membershipTypePickers())
         m_pickers.addMembershipTypePicker(picker);
     m_pickers.addInstructorPicker(m_utilities->groups()->instructorPicker());
@@ -208,6 +210,8 @@ bool TfrmControlPanel::firstShowing()
     else
         showFailure(categories.failure());
 
+    members::addRememberedTexts(*m_accounts->accountTextBox(),
+                                m_rememberedTexts.value(RememberedField::AccountText));
     members::addRememberedTexts(*m_memberEditor->townBox(),
                                 m_rememberedTexts.value(RememberedField::Town));
     members::addRememberedTexts(*m_memberEditor->awardDescriptionBox(),
