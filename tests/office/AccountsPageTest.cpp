@@ -4,6 +4,7 @@
 #include "office/ui/StockSalePage.h"
 #include "platform/core/Clock.h"
 #include "support/PdfTools.h"
+#include "support/Pictures.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -189,4 +190,63 @@ TEST_F(AccountsPageTest, SellingWithNothingInStockIsRefused)
     EXPECT_EQ(messages.texts(), QStringList{"No Stock Records available with non-zero total"});
     EXPECT_EQ(child<QTabWidget>(*window, "PageControl3")->currentWidget()->objectName(),
               QStringLiteral("tsAccounts"));
+}
+
+// Paints the accounts page in each of its layouts, every stage of the sale wizard and the
+// invoices at 1024×768; with TOLVANE_SCREENSHOT_DIR set the pictures are kept there for a
+// person to look at.
+TEST_F(AccountsPageTest, EveryLayoutOfTheAccountsPagePaints)
+{
+    db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, AccountDate, "
+            "\"Transaction\", TransType, MoneyValue, Stock) VALUES "
+            "('2021', '03', '01', '2021-03-01', '(CQ) Rent', 'D', -250, 0), "
+            "('2021', '03', '04', '2021-03-04', 'Fees for: Junior Karate', 'C', 42.5, 0)");
+    db.exec("INSERT INTO groupnames (ClubUnique, ClubType, Clubname) VALUES (1, 1, 'Karate'), "
+            "(2, 2, 'Yoga')");
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total, Netcost) VALUES "
+            "(4, 1, 'Sparring gloves', 5, 12.5)");
+    db.exec("INSERT INTO invoices (Invoicekey, InvoiceNumber, Year, Month, Day, ItemDescription, "
+            "NumberSold, Costperitem, InvoiceTotal, Person1) VALUES "
+            "(1, 1, '2021', '03', '02', 'Sparring gloves', 2, 12.5, 25, 'Pat Doyle')");
+    window = showWindow();
+    window->resize(1024, 768);
+    QList<std::pair<QString, QPixmap>> pictures;
+    const auto grab = [&](const char *name) {
+        EXPECT_EQ(undrawnTexts(*window), QStringList()) << name;
+        pictures.append({QLatin1StringView(name), window->grab()});
+    };
+    click(*window, "btnAccountEditEnable");
+    grab("selection");
+    click(*window, "btnSetUpAccounts");
+    grab("sheet");
+    click(*window, "btnAccountNew");
+    grab("entry");
+    click(*window, "btnCancelAccount");
+    click(*window, "btnAccountSellStock");
+    grab("sale-1");
+    click(*window, "btnStage1Next");
+    auto *stock = child<QTableView>(*window, "DBGridStockAvailable");
+    stock->setCurrentIndex(stock->model()->index(0, 0));
+    child<office::StockSalePage>(*window, "tsSellingStock")->DBGridStockAvailableDblClick();
+    grab("sale-2");
+    click(*window, "btnStage2Next");
+    child<QSpinBox>(*window, "UpDownStock")->setValue(2);
+    grab("sale-3");
+    click(*window, "btnStage3Next");
+    click(*window, "RadioInvoice1");
+    child<QLineEdit>(*window, "EditInvoiceLine1")->setText(QStringLiteral("Pat Doyle"));
+    grab("sale-4");
+    click(*window, "btnStage4Next");
+    grab("sale-5");
+    click(*window, "btnStage5Cancel");
+    click(*window, "btnSwitchAccount");
+    click(*window, "btnShowInvoices");
+    grab("invoices");
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+        for (const auto &[name, picture] : pictures)
+            picture.save(folder + QStringLiteral("/office-accounts-") + name +
+                         QStringLiteral(".png"));
+    }
 }

@@ -126,6 +126,9 @@ QWidget *AccountsTab::makeSheetPanel()
     m_header = boldLabel(QStringLiteral("lblAccountHeader"), m_sheet);
     m_total = boldLabel(QStringLiteral("AccountTotal"), m_sheet);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Wide enough for any balance, so that a longer one never shows cut off on the left.
+    m_total->setMinimumWidth(
+        m_total->fontMetrics().horizontalAdvance(QStringLiteral("-£999,999,999.00")));
     m_grid = refeditor::makeGrid(QStringLiteral("DBGridAccounts"), m_model, m_sheet);
     bindView(m_current, m_grid);
 

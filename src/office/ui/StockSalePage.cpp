@@ -103,9 +103,15 @@ QWidget *StockSalePage::makeDayStage()
     m_calendar->setFirstDayOfWeek(Qt::Sunday);
     m_calendar->setNavigationBarVisible(false);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setMaximumSize(420, 260);
+    auto *body = new QWidget;
+    m_calendar->setParent(body);
+    auto *layout = new QVBoxLayout(body);
+    layout->addWidget(m_calendar);
+    layout->addStretch();
     QPushButton *next = refeditor::makeButton(stageName(1, "Next"), QStringLiteral("NEXT"), nullptr);
     connect(next, &QPushButton::clicked, this, &StockSalePage::btnStage1NextClick);
-    return makeStage(1, QStringLiteral("STAGE 1: SELECT SALE DAY"), m_calendar, next);
+    return makeStage(1, QStringLiteral("STAGE 1: SELECT SALE DAY"), body, next);
 }
 
 QWidget *StockSalePage::makeItemStage()
