@@ -87,7 +87,14 @@ TEST_F(AccountsPageTest, ADescriptionIsRememberedOnceAndAgainInAnotherCase)
     openSheet();
     auto *tab = child<office::AccountsTab>(*window, "tsAccounts");
     click(*window, "btnAccountNew");
-    for (const char *typed : {"Hall hire", " Hall hire ", "hall hire"}) {
+    // Leaving the box remembers what was typed.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    tab->descriptionBox()->setFocus();
+    QTest::keyClicks(tab->descriptionBox(), QStringLiteral("Hall hire"));
+    child<QLineEdit>(*window, "DBEditMoneyValue")->setFocus();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM autocomplete").toInt(), 1);
+    for (const char *typed : {" Hall hire ", "hall hire"}) {
         tab->descriptionBox()->setEditText(QString::fromLatin1(typed));
         tab->DBEditAccAddTransExit();
     }
@@ -180,6 +187,30 @@ TEST_F(AccountsPageTest, ASaleWithAGroupInvoiceIsWrittenAndItsInvoicePrinted)
     EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 4").toInt(), 5);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM invoices").toInt(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM accounts").toInt(), 0);
+}
+
+TEST_F(AccountsPageTest, MonthSetupAsksFirstAndSaysWhenItIsDone)
+{
+    db.exec("INSERT INTO payments (PWeek, PMonth, Description, DayofMonth, PayTypeMonth, "
+            "PaymentType, Value) VALUES (0, 1, 'Rent', '05', 'CQ', 'D', -250)");
+    window = showWindow();
+    click(*window, "btnAccountEditEnable");
+    messages.addAnswers({Answer::No});
+    click(*window, "btnAccountSetup");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM accounts").toInt(), 0);
+    messages.clear();
+    messages.addAnswers({Answer::Yes, Answer::Yes});
+    click(*window, "btnAccountSetup");
+    click(*window, "btnAccountSetup");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"Are you sure you want to set up the monthly accounts?",
+                           "Accounts Setup for specified month completed successfully",
+                           "Are you sure you want to set up the monthly accounts?",
+                           "Unable to continue because there are already records in the\r "
+                           "Accounts database for the specified month and year! [TL:L3062]"}));
+    EXPECT_EQ(db.scalar("SELECT AccountDate FROM accounts").toString(),
+              QStringLiteral("2021-03-05"));
+    EXPECT_FALSE(child<QWidget>(*window, "pnlAccountSelect")->isHidden());
 }
 
 TEST_F(AccountsPageTest, SellingWithNothingInStockIsRefused)

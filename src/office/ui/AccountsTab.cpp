@@ -17,7 +17,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -223,8 +223,12 @@ QWidget *AccountsTab::makeEntryPanel()
 
 bool AccountsTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_description && event->type() == QEvent::FocusOut)
-        DBEditAccAddTransExit();
+    // Focus that goes to the box's own list or to another window has not left the box.
+    if (watched == m_description && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            DBEditAccAddTransExit();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
