@@ -60,7 +60,8 @@ TEST_F(AccountsPageTest, TheSheetShowsTheMonthWithItsBalanceAndTypedEntriesAreSt
     messages.clear();
 
     click(*window, "btnAccountNew");
-    EXPECT_EQ(text("lblAccountBottomTitle"), QStringLiteral("ADDING NON-STOCK RECORD FOR MARCH 2021"));
+    EXPECT_EQ(text("lblAccountBottomTitle"),
+              QStringLiteral("ADDING NON-STOCK RECORD FOR MARCH 2021"));
     child<QCalendarWidget>(*window, "CalendarAccount")->setSelectedDate(QDate(2021, 3, 20));
     child<QComboBox>(*window, "DBEditAccAddTrans")->setEditText(QStringLiteral("Refund"));
     child<QComboBox>(*window, "DBComboTransType")->setCurrentIndex(0); // "C"

@@ -30,8 +30,8 @@ QString printedText(const InvoiceForm &form)
     const ScopedEnvironment reports("TOLVANE_REPORT_DIR", folder.toUtf8());
     QString error;
     EXPECT_TRUE(report::showReport(invoiceReport(form), nullptr, &error)) << error.toStdString();
-    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files,
-                                                    QDir::Name | QDir::Reversed);
+    const QStringList pdfs =
+        QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name | QDir::Reversed);
     EXPECT_FALSE(pdfs.isEmpty());
     return pdfs.isEmpty() ? QString() : test::pdfText(folder + u'/' + pdfs.first());
 }
@@ -87,10 +87,10 @@ TEST(Invoices, BothLayoutsPrintTheSoldLineAGroupWithoutInstructorToo)
         ASSERT_TRUE(form);
         const QString text = printedText(*form);
         for (const char *expected :
-             {"INVOICE", "DATE:", "09/03/2021", "INVOICE NUMBER:", "INVOICE ADDRESS:",
-              "NUMBER OF ITEMS", "ITEM DESCRIPTION", "COST PER ITEM", "INVOICE TOTAL",
-              "Sparring gloves", "£12.50", "£25.00", "Thank you for ordering the above items.",
-              "14 days net of invoice date."})
+             {"INVOICE", "DATE:", "09/03/2021",
+              "INVOICE NUMBER:", "INVOICE ADDRESS:", "NUMBER OF ITEMS", "ITEM DESCRIPTION",
+              "COST PER ITEM", "INVOICE TOTAL", "Sparring gloves", "£12.50", "£25.00",
+              "Thank you for ordering the above items.", "14 days net of invoice date."})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << key << " " << expected;
         EXPECT_TRUE(text.contains(key == 5 ? QStringLiteral("Evening Yoga")
                                            : QStringLiteral("2 Mill Lane")))
@@ -106,9 +106,9 @@ TEST(Invoices, PrintedIsSetOnlyWhenTheUserSaysItPrinted)
     const Result<InvoiceForm> form = invoiceForm(6);
     ASSERT_TRUE(form);
     ASSERT_TRUE(markInvoicePrinted(*form));
-    EXPECT_EQ(db.scalar("SELECT group_concat(Invoicekey || ':' || Printed) FROM invoices")
-                  .toString(),
-              QStringLiteral("5:0,6:1"));
+    EXPECT_EQ(
+        db.scalar("SELECT group_concat(Invoicekey || ':' || Printed) FROM invoices").toString(),
+        QStringLiteral("5:0,6:1"));
 
     db.exec("UPDATE invoices SET Printed = 0");
     db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON invoices BEGIN SELECT RAISE(ABORT, 'no'); "
@@ -116,9 +116,9 @@ TEST(Invoices, PrintedIsSetOnlyWhenTheUserSaysItPrinted)
     for (const qint32 key : {5, 6}) {
         const Result<InvoiceForm> refused = invoiceForm(key);
         ASSERT_TRUE(refused);
-        EXPECT_EQ(markInvoicePrinted(*refused).failure().text(),
-                  key == 5
-                      ? QStringLiteral("Unable to update invoice record after printing [TL:L8227]")
-                      : QStringLiteral("Unable to update invoice record after printing [TL:L8186]"));
+        EXPECT_EQ(
+            markInvoicePrinted(*refused).failure().text(),
+            key == 5 ? QStringLiteral("Unable to update invoice record after printing [TL:L8227]")
+                     : QStringLiteral("Unable to update invoice record after printing [TL:L8186]"));
     }
 }

@@ -1,5 +1,6 @@
-#include "office/core/AccountDeletion.h"
 #include "office/core/MonthAccounts.h"
+
+#include "office/core/AccountDeletion.h"
 #include "office/core/MonthSetup.h"
 #include "support/TestDatabase.h"
 
@@ -47,8 +48,8 @@ TEST(MonthSetup, AMonthlyPaymentGivesOneRowOnItsDay)
                             "\"Transaction\", TransType, MoneyValue, Stock, Stocknumb, "
                             "NumofStock, Invoice, InvoiceNumber FROM accounts");
     ASSERT_TRUE(row.next());
-    const QVariantList expected{"05", "03", "2009", "2009-03-05", "(CQ) Rent", "D", -250.0,
-                                0,    0,    0,      0,            0};
+    const QVariantList expected{"05", "03", "2009", "2009-03-05", "(CQ) Rent", "D", -250.0, 0, 0,
+                                0,    0,    0};
     for (int field = 0; field < expected.size(); ++field)
         EXPECT_EQ(row.value(field).toString(), expected[field].toString()) << field;
     EXPECT_FALSE(row.next());
@@ -97,8 +98,9 @@ TEST(MonthSetup, IsRefusedForAMonthWithAnyRowOrWithoutPayments)
     db.exec("DELETE FROM payments");
     const Result<MonthSetupOutcome> none = setUpMonth(2021, 4);
     ASSERT_FALSE(none);
-    EXPECT_EQ(none.failure().text(), QStringLiteral("Unable to continue because there are NO "
-                                                    "records in the PAYMENTS database! [TL:L3074]"));
+    EXPECT_EQ(none.failure().text(),
+              QStringLiteral("Unable to continue because there are NO "
+                             "records in the PAYMENTS database! [TL:L3074]"));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM accounts").toInt(), 1);
 }
 
@@ -111,9 +113,9 @@ TEST(MonthAccounts, ACreditIsStoredPositiveAndADebitNegative)
     } cases[] = {{"D", 20, -20}, {"C", -20, 20}, {"D", -20, -20}, {"C", 20, 20}, {"D", 0, 0}};
     for (const Case &c : cases) {
         test::TestDatabase db;
-        const Result<qint32> key = storeManualEntry(
-            0, {QDate(2021, 3, 9), QStringLiteral("Hall hire"), QLatin1String(c.code),
-                pounds(c.typed)});
+        const Result<qint32> key =
+            storeManualEntry(0, {QDate(2021, 3, 9), QStringLiteral("Hall hire"),
+                                 QLatin1String(c.code), pounds(c.typed)});
         ASSERT_TRUE(key);
         QSqlQuery row = db.exec("SELECT MoneyValue, TransType, Stock, AccountDay, AccountDate "
                                 "FROM accounts WHERE \"Unique\" = ?",
@@ -162,8 +164,8 @@ TEST(MonthAccounts, CountsInvalidEntriesWithTheWordingOfTheirNumber)
     };
     for (const Case &c : cases)
         EXPECT_EQ(invalidEntryText(countInvalidEntry(c.entry), c.store), c.message);
-    EXPECT_EQ(countInvalidEntry({QDate(2021, 3, 1), QStringLiteral("Rent"), QStringLiteral("D"),
-                                 pounds(0)}),
+    EXPECT_EQ(countInvalidEntry(
+                  {QDate(2021, 3, 1), QStringLiteral("Rent"), QStringLiteral("D"), pounds(0)}),
               0);
 }
 
@@ -173,7 +175,7 @@ TEST(MonthAccounts, TheBalanceIsTheExactSumOfTheMonth)
     db.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, MoneyValue) VALUES "
             "('2021', '03', '01', 0.1), ('2021', '03', '02', 0.2), ('2021', '03', '31', -0.3001), "
             "('2021', '04', '01', 100), ('2020', '03', '01', 100)");
-    const Result<QList<Row>> march = readMonth(2021, 3);
+    const Result<QList<Row>> march = Table(tables::accounts).rows(monthRows(2021, 3));
     ASSERT_TRUE(march);
     EXPECT_EQ(march->size(), 3);
     EXPECT_EQ(balanceOf(*march), Money::fromUnits(-1));

@@ -67,8 +67,9 @@ TEST(StockSale, EachStageRefusesWhatIsMissing)
         QString failure;
     } cases[] = {
         {InvoiceChoice::Group, 0, {}, "GROUP has not been selected. [TL:L4441]"},
-        {InvoiceChoice::Typed, 0, " \t", "Minimum requirements - first edit box must contain "
-                                         "text. [TL:L4452]"},
+        {InvoiceChoice::Typed, 0, " \t",
+         "Minimum requirements - first edit box must contain "
+         "text. [TL:L4452]"},
     };
     for (const Case &c : cases) {
         sale.chooseInvoice(c.choice);
@@ -105,14 +106,14 @@ TEST(StockSale, ASaleLowersAKeptCountOnly)
             addStockSale(saleAtConfirm(2, InvoiceChoice::None));
         ASSERT_TRUE(written) << written.failure().text().toStdString();
         EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), c.after) << c.total;
-        QSqlQuery row = db.exec(
-            "SELECT AccountDay, AccountMonth, AccountYear, AccountDate, \"Transaction\", "
-            "TransType, Stock, Stocknumb, NumofStock, MoneyValue, Invoice, InvoiceNumber "
-            "FROM accounts WHERE \"Unique\" = ?",
-            {written->accountRow});
+        QSqlQuery row =
+            db.exec("SELECT AccountDay, AccountMonth, AccountYear, AccountDate, \"Transaction\", "
+                    "TransType, Stock, Stocknumb, NumofStock, MoneyValue, Invoice, InvoiceNumber "
+                    "FROM accounts WHERE \"Unique\" = ?",
+                    {written->accountRow});
         ASSERT_TRUE(row.next());
-        const QVariantList expected{"09", "03", "2021", "2021-03-09", "Sparring gloves", "C", 1,
-                                    4,    2,    25.0,   0,            0};
+        const QVariantList expected{
+            "09", "03", "2021", "2021-03-09", "Sparring gloves", "C", 1, 4, 2, 25.0, 0, 0};
         for (int field = 0; field < expected.size(); ++field)
             EXPECT_EQ(row.value(field).toString(), expected[field].toString()) << field;
 
@@ -148,8 +149,9 @@ TEST(StockSale, AnInvoiceIsNumberedWithItsOwnKeyAndCarriedByTheSale)
             "NumberSold, VATrate, InvoiceTotal, Clubnumber, Person1, Person2 FROM invoices "
             "WHERE Invoicekey = 12");
         ASSERT_TRUE(invoice.next());
-        const QVariantList expected{12,  "2021", "03", "09",         0,         "Sparring gloves",
-                                    12.5, 2,     20.0, 25.0, c.clubnumber, c.person1, c.person2};
+        const QVariantList expected{
+            12, "2021", "03", "09",         0,         "Sparring gloves", 12.5,
+            2,  20.0,   25.0, c.clubnumber, c.person1, c.person2};
         for (int field = 0; field < expected.size(); ++field)
             EXPECT_EQ(invoice.value(field).toString(), expected[field].toString()) << field;
         EXPECT_EQ(db.scalar("SELECT Invoice || '/' || InvoiceNumber FROM accounts").toString(),

@@ -20,7 +20,8 @@ Result<> deleteInvoice(qint32 number, AccountDeletion &deletion)
         return invoice.failure().withMessage(
             QStringLiteral("Unable to delete Invoice Record. [TL:L3566]"));
     if (!*invoice) {
-        deletion.notes << QStringLiteral("Unable to locate Invoice Record for deletion. [TL:L3570]");
+        deletion.notes << QStringLiteral(
+            "Unable to locate Invoice Record for deletion. [TL:L3570]");
         return {};
     }
     if (const Result<> removed = invoices.remove((*invoice)->key()); !removed)
@@ -32,8 +33,7 @@ Result<> deleteInvoice(qint32 number, AccountDeletion &deletion)
 Result<AccountDeletion> deleteStockSale(const Row &sale, WhenItemGone whenItemGone)
 {
     AccountDeletion deletion;
-    const Result<std::optional<Row>> item =
-        Table(tables::stock).get(sale.integer(acc::Stocknumb));
+    const Result<std::optional<Row>> item = Table(tables::stock).get(sale.integer(acc::Stocknumb));
     if (!item)
         return item.failure().withMessage(
             QStringLiteral("Unable to UPDATE the Stock Record. [TL:L3599]"));
@@ -58,8 +58,9 @@ Result<AccountDeletion> deleteStockSale(const Row &sale, WhenItemGone whenItemGo
     }
     if (const Result<> removed = Table(tables::accounts).remove(sale.key()); !removed)
         return removed.failure().withMessage(
-            *item ? QStringLiteral("Unable to delete Account Record after Stock Update [TL:L3596]")
-                  : QStringLiteral("Unable to delete Account Record after Stock Update [TL:L3617]"));
+            *item
+                ? QStringLiteral("Unable to delete Account Record after Stock Update [TL:L3596]")
+                : QStringLiteral("Unable to delete Account Record after Stock Update [TL:L3617]"));
     if (const Result<> committed = transaction.commit(); !committed)
         return committed.failure();
     return deletion;

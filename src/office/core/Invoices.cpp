@@ -35,9 +35,9 @@ Result<QStringList> groupAddress(qint32 groupKey)
     if (!*instructor)
         return QStringList{groupName};
     const Row &who = **instructor;
-    return QStringList{who.text(ins::Clubinstructor), groupName, who.text(ins::Address1),
-                       who.text(ins::Address2),       who.text(ins::Address3),
-                       who.text(ins::Postcode)};
+    return QStringList{who.text(ins::Clubinstructor), groupName,
+                       who.text(ins::Address1),       who.text(ins::Address2),
+                       who.text(ins::Address3),       who.text(ins::Postcode)};
 }
 
 } // namespace
@@ -63,8 +63,8 @@ Result<InvoiceForm> invoiceForm(qint32 key)
     form.total = invoice.money(inv::InvoiceTotal);
     if (!trimText(invoice.text(inv::Person1)).isEmpty()) {
         form.layout = InvoiceLayout::Typed;
-        for (const Field line : {inv::Person1, inv::Person2, inv::Person3, inv::Person4,
-                                 inv::Person5, inv::Person6})
+        for (const Field line :
+             {inv::Person1, inv::Person2, inv::Person3, inv::Person4, inv::Person5, inv::Person6})
             form.address << invoice.text(line);
         return form;
     }

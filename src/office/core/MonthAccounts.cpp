@@ -32,11 +32,6 @@ Select monthRows(int year, int month)
         .where(acc::AccountMonth, texts.month);
 }
 
-Result<QList<Row>> readMonth(int year, int month)
-{
-    return Table(tables::accounts).rows(monthRows(year, month));
-}
-
 Result<bool> monthHasRows(int year, int month)
 {
     const Result<std::optional<Row>> first = Table(tables::accounts).first(monthRows(year, month));
@@ -72,17 +67,15 @@ int countInvalidEntry(const AccountEntry &entry)
 
 QString invalidEntryText(int count, EntryStore store)
 {
-    return invalidEntriesMessage(count, store == EntryStore::Save ? u"[TL:L3330]"
-                                                                  : u"[TL:L3402]");
+    return invalidEntriesMessage(count, store == EntryStore::Save ? u"[TL:L3330]" : u"[TL:L3402]");
 }
 
 Result<qint32> storeManualEntry(qint32 key, const AccountEntry &entry)
 {
     const QString failed =
-        key == 0
-            ? QStringLiteral("Unable to INSERT record into Accounts table [TL:L3345]")
-            : QStringLiteral("Unable to continue due to an error while trying to update the "
-                             "Accounts Record [TL:L3417]");
+        key == 0 ? QStringLiteral("Unable to INSERT record into Accounts table [TL:L3345]")
+                 : QStringLiteral("Unable to continue due to an error while trying to update the "
+                                  "Accounts Record [TL:L3417]");
     const Table accounts(tables::accounts);
     Result<Row> row = refeditor::rowToStore(accounts, key, failed);
     if (!row)

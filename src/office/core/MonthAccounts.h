@@ -23,7 +23,6 @@ AccountDayTexts accountDayTexts(QDate day);
 
 // The rows of a month in day order (idxYMD).
 Select monthRows(int year, int month);
-Result<QList<Row>> readMonth(int year, int month);
 // Whether the month already has a row of any kind.
 Result<bool> monthHasRows(int year, int month);
 

@@ -78,8 +78,8 @@ Result<MonthSetupOutcome> setUpMonth(int year, int month)
     }
     for (const Row &payment : *monthly) {
         const int day = payment.text(pay::DayofMonth).trimmed().toInt();
-        const QString transaction = u'(' + payment.text(pay::PayTypeMonth) +
-                                    QStringLiteral(") ") + payment.text(pay::Description);
+        const QString transaction = u'(' + payment.text(pay::PayTypeMonth) + QStringLiteral(") ") +
+                                    payment.text(pay::Description);
         record(writeEntry(first, day, transaction, payment),
                "Unable to add a MONTHLY account record (accounts setup). [TL:L3456]");
     }

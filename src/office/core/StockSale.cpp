@@ -28,9 +28,9 @@ void StockSale::chooseItem(const SaleItem &item)
 
 QString StockSale::availableText() const
 {
-    return m_item ? QStringLiteral("of ") + QString::number(m_item->total) +
-                        QStringLiteral(" item(s)")
-                  : QString();
+    return m_item
+               ? QStringLiteral("of ") + QString::number(m_item->total) + QStringLiteral(" item(s)")
+               : QString();
 }
 
 void StockSale::setCount(int count)
@@ -157,9 +157,9 @@ Result<qint32> writeInvoice(const StockSale &sale, const AccountDayTexts &day, M
     invoice.set(inv::InvoiceNumber, *key);
     if (const Result<qint32> numbered = invoices.post(invoice); !numbered)
         return numbered.failure().withMessage(
-            group ? QStringLiteral("Problem updating Invoices Table with Invoice number [TL:L3929]")
-                  : QStringLiteral(
-                        "Problem updating Invoices Table with Invoice number [TL:L4307]"));
+            group
+                ? QStringLiteral("Problem updating Invoices Table with Invoice number [TL:L3929]")
+                : QStringLiteral("Problem updating Invoices Table with Invoice number [TL:L4307]"));
     return *key;
 }
 
@@ -169,8 +169,8 @@ Result<StockSaleWritten> addStockSale(const StockSale &sale)
 {
     const AccountDayTexts day = accountDayTexts(sale.day());
     if (countSaleErrors(sale, day) > 0)
-        return Failure::message(
-            QStringLiteral("Some entries have invalid data, please correct and try again [TL:L4325]"));
+        return Failure::message(QStringLiteral(
+            "Some entries have invalid data, please correct and try again [TL:L4325]"));
     const SaleItem &item = *sale.item();
     const Money total = item.netcost.times(sale.count());
 
@@ -202,7 +202,8 @@ Result<StockSaleWritten> addStockSale(const StockSale &sale)
             QStringLiteral("An error occured while trying to update the record [TL:L4361]"));
     written.accountRow = *row;
     if (const Result<> counted = takeFromStock(item.unique, sale.count()); !counted)
-        return counted.failure().withMessage(QStringLiteral("Unable to POST Stock Total [TL:L4345]"));
+        return counted.failure().withMessage(
+            QStringLiteral("Unable to POST Stock Total [TL:L4345]"));
     if (const Result<> committed = transaction.commit(); !committed)
         return committed.failure().withMessage(
             QStringLiteral("An error occured while trying to update the record [TL:L4361]"));

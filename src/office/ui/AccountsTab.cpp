@@ -11,8 +11,8 @@
 #include "platform/core/Messages.h"
 #include "platform/core/MoneyText.h"
 #include "platform/core/Trim.h"
-#include "refeditor/ui/EditorWidgets.h"
 #include "platform/ui/FieldBinding.h"
+#include "refeditor/ui/EditorWidgets.h"
 #include "storage/core/Fields.h"
 
 #include <QCalendarWidget>
@@ -133,12 +133,12 @@ QWidget *AccountsTab::makeSheetPanel()
     bindView(m_current, m_grid);
 
     m_controls = new QWidget(m_sheet);
-    QPushButton *add = refeditor::makeButton(QStringLiteral("btnAccountNew"), QStringLiteral("NEW"),
-                                             m_controls);
+    QPushButton *add =
+        refeditor::makeButton(QStringLiteral("btnAccountNew"), QStringLiteral("NEW"), m_controls);
     m_delete = refeditor::makeButton(QStringLiteral("btnAccountDelete"), QStringLiteral("DELETE"),
                                      m_controls);
-    m_edit = refeditor::makeButton(QStringLiteral("btnAccountEdit"), QStringLiteral("EDIT"),
-                                   m_controls);
+    m_edit =
+        refeditor::makeButton(QStringLiteral("btnAccountEdit"), QStringLiteral("EDIT"), m_controls);
     QPushButton *sell = refeditor::makeButton(QStringLiteral("btnAccountSellStock"),
                                               QStringLiteral("SELL STOCK"), m_controls);
     QPushButton *back = refeditor::makeButton(QStringLiteral("btnSwitchAccount"),
@@ -190,7 +190,8 @@ QWidget *AccountsTab::makeEntryPanel()
     m_creditOrDebit->setObjectName(QStringLiteral("DBComboTransType"));
     m_creditOrDebit->addItems({QString::fromLatin1(CreditCode), QString::fromLatin1(DebitCode)});
     m_amount = refeditor::makeAmountBox(QStringLiteral("DBEditMoneyValue"), m_entry);
-    m_save = refeditor::makeButton(QStringLiteral("btnAddAccount"), QStringLiteral("&Save"), m_entry);
+    m_save =
+        refeditor::makeButton(QStringLiteral("btnAddAccount"), QStringLiteral("&Save"), m_entry);
     m_update = refeditor::makeButton(QStringLiteral("btnUpdateAccount"), QStringLiteral("&Update"),
                                      m_entry);
     QPushButton *cancel = refeditor::makeButton(QStringLiteral("btnCancelAccount"),
@@ -409,8 +410,9 @@ void AccountsTab::DBEditAccAddTransExit()
         members::rememberText(members::RememberedField::AccountText, text);
     if (!remembering.result) {
         showFailure(remembering.result.failure().withMessage(
-            remembering.rowsExisted ? QStringLiteral("Unable to UPDATE autocomplete info [TL:L9336]")
-                                    : QStringLiteral("Unable to UPDATE autocomplete info [TL:L9352]")));
+            remembering.rowsExisted
+                ? QStringLiteral("Unable to UPDATE autocomplete info [TL:L9336]")
+                : QStringLiteral("Unable to UPDATE autocomplete info [TL:L9352]")));
         return;
     }
     if (remembering.stored && !trimText(text).isEmpty()) {

@@ -44,10 +44,9 @@ ReportDefinition invoiceReport(const InvoiceForm &form)
     report.title.text({LabelWidth, 30, width - LabelWidth, 7}, QString::number(form.number), value);
     report.title.text({0, 38, LabelWidth, 7}, QStringLiteral("INVOICE ADDRESS:"), label);
     for (qsizetype line = 0; line < form.address.size(); ++line)
-        report.title.text(
-            {LabelWidth, addressTop + AddressLineHeight * double(line) - 8, width - LabelWidth,
-             AddressLineHeight},
-            form.address.at(line), value);
+        report.title.text({LabelWidth, addressTop + AddressLineHeight * double(line) - 8,
+                           width - LabelWidth, AddressLineHeight},
+                          form.address.at(line), value);
 
     const double descriptionWidth = width - CountWidth - 2 * MoneyWidth;
     const double columns[] = {0, CountWidth, CountWidth + descriptionWidth,
@@ -57,17 +56,16 @@ ReportDefinition invoiceReport(const InvoiceForm &form)
                                         Qt::AlignRight | Qt::AlignVCenter,
                                         Qt::AlignRight | Qt::AlignVCenter};
     const QString headings[] = {QStringLiteral("NUMBER OF ITEMS"),
-                                QStringLiteral("ITEM DESCRIPTION"),
-                                QStringLiteral("COST PER ITEM"), QStringLiteral("INVOICE TOTAL")};
+                                QStringLiteral("ITEM DESCRIPTION"), QStringLiteral("COST PER ITEM"),
+                                QStringLiteral("INVOICE TOTAL")};
     const QString values[] = {QString::number(form.numberSold), form.itemDescription,
                               formatCurrency(form.costPerItem).trimmed(),
                               formatCurrency(form.total).trimmed()};
     report.columnHeader = Band(9);
     report.detail = Band(8);
     for (int column = 0; column < 4; ++column) {
-        report.columnHeader.text({columns[column] + 1, 0, widths[column] - 2, 7},
-                                 headings[column], FontSpec::arial(10).boldened(),
-                                 alignments[column]);
+        report.columnHeader.text({columns[column] + 1, 0, widths[column] - 2, 7}, headings[column],
+                                 FontSpec::arial(10).boldened(), alignments[column]);
         report.detail.text({columns[column] + 1, 1, widths[column] - 2, 7}, values[column], value,
                            alignments[column]);
     }

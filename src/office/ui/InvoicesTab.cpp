@@ -38,8 +38,8 @@ InvoicesTab::InvoicesTab(QWidget *parent)
                                       QStringLiteral("Show All Invoices"), this);
     m_showNot = refeditor::makeButton(QStringLiteral("btnInvoiceShowNot"),
                                       QStringLiteral("Show NOT Printed"), this);
-    m_print = refeditor::makeButton(QStringLiteral("btnInvoicePrint"), QStringLiteral("Print Now"),
-                                    this);
+    m_print =
+        refeditor::makeButton(QStringLiteral("btnInvoicePrint"), QStringLiteral("Print Now"), this);
     QPushButton *close = refeditor::makeButton(QStringLiteral("btnInvoiceEditDisable"),
                                                QStringLiteral("CLOSE"), this);
     connect(m_showAll, &QPushButton::clicked, this, &InvoicesTab::btnInvoiceShowAllClick);

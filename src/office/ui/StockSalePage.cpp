@@ -109,7 +109,8 @@ QWidget *StockSalePage::makeDayStage()
     auto *layout = new QVBoxLayout(body);
     layout->addWidget(m_calendar);
     layout->addStretch();
-    QPushButton *next = refeditor::makeButton(stageName(1, "Next"), QStringLiteral("NEXT"), nullptr);
+    QPushButton *next =
+        refeditor::makeButton(stageName(1, "Next"), QStringLiteral("NEXT"), nullptr);
     connect(next, &QPushButton::clicked, this, &StockSalePage::btnStage1NextClick);
     return makeStage(1, QStringLiteral("STAGE 1: SELECT SALE DAY"), body, next);
 }
@@ -119,7 +120,8 @@ QWidget *StockSalePage::makeItemStage()
     m_stockGrid = refeditor::makeGrid(QStringLiteral("DBGridStockAvailable"), m_stock, nullptr);
     connect(m_stockGrid, &QTableView::doubleClicked, this,
             &StockSalePage::DBGridStockAvailableDblClick);
-    QPushButton *next = refeditor::makeButton(stageName(2, "Next"), QStringLiteral("NEXT"), nullptr);
+    QPushButton *next =
+        refeditor::makeButton(stageName(2, "Next"), QStringLiteral("NEXT"), nullptr);
     connect(next, &QPushButton::clicked, this, &StockSalePage::btnStage2NextClick);
     return makeStage(2, QStringLiteral("STAGE 2: SELECT THE ITEM"), m_stockGrid, next);
 }
@@ -138,7 +140,8 @@ QWidget *StockSalePage::makeCountStage()
     auto *layout = new QVBoxLayout(body);
     layout->addLayout(row);
     layout->addStretch();
-    QPushButton *next = refeditor::makeButton(stageName(3, "Next"), QStringLiteral("NEXT"), nullptr);
+    QPushButton *next =
+        refeditor::makeButton(stageName(3, "Next"), QStringLiteral("NEXT"), nullptr);
     connect(next, &QPushButton::clicked, this, &StockSalePage::btnStage3NextClick);
     return makeStage(3, QStringLiteral("STAGE 3: HOW MANY ITEMS"), body, next);
 }
@@ -164,9 +167,9 @@ QWidget *StockSalePage::makeInvoiceStage()
     m_address = new QWidget(body);
     QFormLayout *lines = refeditor::makeForm();
     m_address->setLayout(lines);
-    const Field fields[AddressLines] = {
-        fields::invoices::Person1, fields::invoices::Person2, fields::invoices::Person3,
-        fields::invoices::Person4, fields::invoices::Person5, fields::invoices::Person6};
+    const Field fields[AddressLines] = {fields::invoices::Person1, fields::invoices::Person2,
+                                        fields::invoices::Person3, fields::invoices::Person4,
+                                        fields::invoices::Person5, fields::invoices::Person6};
     for (int line = 0; line < AddressLines; ++line) {
         m_lines[std::size_t(line)] = refeditor::makeFieldBox(
             QStringLiteral("EditInvoiceLine%1").arg(line + 1), fields[line], m_address);
@@ -177,7 +180,8 @@ QWidget *StockSalePage::makeInvoiceStage()
     layout->addWidget(m_groupPicker, 0, Qt::AlignLeft);
     layout->addWidget(m_address);
     layout->addStretch();
-    QPushButton *next = refeditor::makeButton(stageName(4, "Next"), QStringLiteral("NEXT"), nullptr);
+    QPushButton *next =
+        refeditor::makeButton(stageName(4, "Next"), QStringLiteral("NEXT"), nullptr);
     connect(next, &QPushButton::clicked, this, &StockSalePage::btnStage4NextClick);
     return makeStage(4, QStringLiteral("STAGE 4: CREATE AN  INVOICE?"), body, next);
 }
