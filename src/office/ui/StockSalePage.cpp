@@ -134,9 +134,12 @@ QWidget *StockSalePage::makeCountStage()
     m_available = new QLineEdit(body);
     m_available->setObjectName(QStringLiteral("EditStockAvailable"));
     m_available->setReadOnly(true);
+    m_count->setMinimumWidth(80);
+    m_available->setMaximumWidth(200);
     auto *row = new QHBoxLayout;
     row->addWidget(m_count);
-    row->addWidget(m_available, 1);
+    row->addWidget(m_available);
+    row->addStretch();
     auto *layout = new QVBoxLayout(body);
     layout->addLayout(row);
     layout->addStretch();
