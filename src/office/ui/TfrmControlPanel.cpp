@@ -47,6 +47,7 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
     buildPages();
     connect(addProgramMenu(*this, makerWebAddress()), &QAction::triggered, this,
             &TfrmControlPanel::About1Click);
+    m_accounts->chooseMonth(clock::today().year(), clock::today().month());
     showHomePage();
 }
 
@@ -138,6 +139,7 @@ void TfrmControlPanel::sharePickers()
     for (QComboBox *picker : m_memberEditor->groupPickers())
         m_pickers.addGroupPicker(picker, WhenNoGroups::ShowNotAvailable);
     m_pickers.addGroupPicker(m_utilities->grades()->groupPicker(), WhenNoGroups::StayEmpty);
+    m_pickers.addGroupPicker(m_accounts->invoiceGroupPicker(), WhenNoGroups::ShowNotAvailable);
     for (QComboBox *picker : m_memberEditor->membershipTypePickers())
         m_pickers.addMembershipTypePicker(picker);
     m_pickers.addInstructorPicker(m_utilities->groups()->instructorPicker());
@@ -196,6 +198,8 @@ bool TfrmControlPanel::firstShowing()
         showFailure(texts.failure());
     loadStockCategories();
 
+    members::addRememberedTexts(*m_accounts->accountTextBox(),
+                                m_rememberedTexts.value(RememberedField::AccountText));
     members::addRememberedTexts(*m_memberEditor->townBox(),
                                 m_rememberedTexts.value(RememberedField::Town));
     members::addRememberedTexts(*m_memberEditor->awardDescriptionBox(),
