@@ -1,5 +1,6 @@
-#include "StockFixtures.h"
 #include "cashbox/core/OrderWizard.h"
+
+#include "StockFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -58,14 +59,14 @@ TEST_F(OrderWizardTest, ANonMembersOrderWritesTheOrderAccountRowAndTillLineOfThe
         db.exec("DELETE FROM accounts");
         db.exec("DELETE FROM till");
         ASSERT_TRUE(wizard.open(test::stockDesk()));
-        ASSERT_TRUE(textsOf(wizard.customerNext(
-                                nonMember(QStringLiteral("Ann Lee"), QStringLiteral("07700 900123"))))
+        ASSERT_TRUE(textsOf(wizard.customerNext(nonMember(QStringLiteral("Ann Lee"),
+                                                          QStringLiteral("07700 900123"))))
                         .isEmpty());
         EXPECT_EQ(wizard.customer().name, QStringLiteral("ANN LEE"));
         EXPECT_EQ(wizard.step(), OrderStep::Item);
-        ASSERT_TRUE(
-            textsOf(wizard.itemNext(typedItem(QStringLiteral("Sparring Mitts"), QStringLiteral("2.5"), 3)))
-                .isEmpty());
+        ASSERT_TRUE(textsOf(wizard.itemNext(typedItem(QStringLiteral("Sparring Mitts"),
+                                                      QStringLiteral("2.5"), 3)))
+                        .isEmpty());
         EXPECT_EQ(wizard.depositText(), QStringLiteral("    7.50")) << "the order's value";
         EXPECT_EQ(wizard.productText(), QStringLiteral("SPARRING MITTS  (x 3)"));
         ASSERT_TRUE(textsOf(wizard.depositNext(c.deposit)).isEmpty());
@@ -150,8 +151,11 @@ TEST_F(OrderWizardTest, ContactLinesOfAMember)
         QString contact; // when there is nothing to choose
     };
     const QList<Case> cases = {
-        {QStringLiteral("0123"), QStringLiteral("0777"), QStringLiteral("t@x.org"),
-         {QStringLiteral("0123"), QStringLiteral("0777"), QStringLiteral("t@x.org")}, {}},
+        {QStringLiteral("0123"),
+         QStringLiteral("0777"),
+         QStringLiteral("t@x.org"),
+         {QStringLiteral("0123"), QStringLiteral("0777"), QStringLiteral("t@x.org")},
+         {}},
         {{}, QStringLiteral("0777"), {}, {QStringLiteral("0777")}, {}},
         {{}, {}, {}, {}, QStringLiteral("NO CONTACT DETAILS IN DATABASE")},
     };
@@ -205,9 +209,10 @@ TEST_F(OrderWizardTest, RefusedStepsStayWithTheirMessage)
         {{true, std::nullopt, {}, {}, 1}, 1}, // no out-of-stock item to choose
     };
     for (const ItemCase &c : items) {
-        EXPECT_EQ(textsOf(wizard.itemNext(c.item)),
-                  QStringList{QString::number(c.errors) +
-                              QStringLiteral(" error(s). All fields must be completed. [CB:L9602]")});
+        EXPECT_EQ(
+            textsOf(wizard.itemNext(c.item)),
+            QStringList{QString::number(c.errors) +
+                        QStringLiteral(" error(s). All fields must be completed. [CB:L9602]")});
         EXPECT_EQ(wizard.step(), OrderStep::Item);
     }
 

@@ -47,7 +47,7 @@ TEST_F(StockWindow, TheBookingBoxSellsAScannedLabelAndLooksUpMembersOtherwise)
     ASSERT_EQ(page(), QStringLiteral("tsStock"));
     EXPECT_EQ(find<QSpinBox>("seStockCount")->value(), 1);
     EXPECT_EQ(text("lblStockOf"), QStringLiteral("of 5 item(s)"));
-    EXPECT_EQ(text("lblStockCost"), QStringLiteral("    4.50"));
+    EXPECT_EQ(text("lblStockCost"), QStringLiteral("4.50"));
     EXPECT_FALSE(find<QPushButton>("btnNonStock")->isEnabled());
     click("btnStockAdd");
     EXPECT_EQ(page(), QStringLiteral("tsCashBoxMain")) << "one item, then back to the desk";
@@ -79,7 +79,7 @@ TEST_F(StockWindow, ADoubleClickedItemStartsAtNoneAndAddingAtOnceWritesNothing)
     Q_EMIT find<QLineEdit>("edtStockDiscount")->textEdited(QStringLiteral("1.00"));
     click("btnStockAdd");
     EXPECT_EQ(page(), QStringLiteral("tsStock"));
-    EXPECT_EQ(text("lblStockTotalPayable"), QStringLiteral("    8.00"));
+    EXPECT_EQ(text("lblStockTotalPayable"), QStringLiteral("8.00"));
     EXPECT_EQ(text("lblItemsSold"), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(db.scalar("SELECT MoneyValue FROM accounts").toDouble(), 8.0);
 
@@ -105,12 +105,12 @@ TEST_F(StockWindow, AnOrderSavedThroughTheWizardCountsIntoTheTotalPayable)
     click("btnorderlaststageok");
     EXPECT_EQ(find<QLineEdit>("mskedit1")->text(), QStringLiteral("    7.50"));
     click("btnorderstockfinalnext");
-    EXPECT_EQ(text("lblOrderPaid"), QStringLiteral("    7.50"));
+    EXPECT_EQ(text("lblOrderPaid"), QStringLiteral("7.50"));
 
     messages.addAnswers({Answer::Yes});
     click("btnsaveorders");
     EXPECT_EQ(page(), QStringLiteral("tsStock"));
-    EXPECT_EQ(text("lblStockTotalPayable"), QStringLiteral("    7.50"));
+    EXPECT_EQ(text("lblStockTotalPayable"), QStringLiteral("7.50"));
     EXPECT_EQ(db.scalar("SELECT \"Transaction\" FROM accounts").toString(),
               QStringLiteral("3 MITTS for ANN LEE"));
     EXPECT_EQ(rows("stockorders"), 1);

@@ -1,5 +1,6 @@
-#include "StockFixtures.h"
 #include "cashbox/core/StockSale.h"
+
+#include "StockFixtures.h"
 #include "cashbox/core/StockSaleSession.h"
 #include "storage/core/Fields.h"
 
@@ -90,11 +91,11 @@ TEST(StockSale, CountsAndDiscountsOfALine)
         qint32 totalAfter;
     };
     const QList<Case> cases = {
-        {999, 3, QString(), 13.5, 0, 999},                  // a count the cashbox does not keep
-        {1000, 3, QString(), 13.5, 0, 997},                 // a high count is still kept
-        {5, 2, QStringLiteral("abc"), 9.0, 0, 3},           // not money: no discount
-        {5, 2, QStringLiteral("-1.00"), 9.0, 0, 3},         // negative: no discount
-        {5, 2, QStringLiteral("9.00"), 0.0, 9.0, 3},        // the whole line
+        {999, 3, QString(), 13.5, 0, 999},           // a count the cashbox does not keep
+        {1000, 3, QString(), 13.5, 0, 997},          // a high count is still kept
+        {5, 2, QStringLiteral("abc"), 9.0, 0, 3},    // not money: no discount
+        {5, 2, QStringLiteral("-1.00"), 9.0, 0, 3},  // negative: no discount
+        {5, 2, QStringLiteral("9.00"), 0.0, 9.0, 3}, // the whole line
     };
     for (const Case &c : cases) {
         test::TestDatabase db;
@@ -156,7 +157,8 @@ TEST(StockSale, AFailedStockCountUndoesTheAccountRowAndTillLine)
     ASSERT_TRUE(textsOf(sale.open(test::stockDesk())).isEmpty());
     sale.readBarcode(QStringLiteral("7"));
     const StockTransition failed = sale.add();
-    EXPECT_EQ(textsOf(failed), QStringList{QStringLiteral("Unable to POST Stock Total [CB:L3369]")});
+    EXPECT_EQ(textsOf(failed),
+              QStringList{QStringLiteral("Unable to POST Stock Total [CB:L3369]")});
     EXPECT_TRUE(failed.backToBooking);
     EXPECT_EQ(rowsOf(db, "accounts") + rowsOf(db, "till"), 0);
     EXPECT_EQ(sale.totalPayable(), Money());
@@ -232,7 +234,8 @@ TEST(StockSale, AScannedLabelServesOneItemThenReturns)
     EXPECT_TRUE(sale.cancel().backToBooking);
     EXPECT_FALSE(sale.marker());
 
-    ASSERT_TRUE(textsOf(sale.openFromBarcode(test::stockDesk(), QStringLiteral("00000007"))).isEmpty());
+    ASSERT_TRUE(
+        textsOf(sale.openFromBarcode(test::stockDesk(), QStringLiteral("00000007"))).isEmpty());
     EXPECT_EQ(sale.count(), 1);
     const StockTransition sold = sale.add();
     EXPECT_TRUE(sold.backToBooking);
@@ -246,16 +249,17 @@ TEST(StockSale, SellingTheLastItemOrHavingNoneClosesThePage)
 {
     test::TestDatabase db;
     StockSaleSession sale;
-    EXPECT_EQ(textsOf(sale.open(test::stockDesk())),
-              QStringList{QStringLiteral("No Stock Records available with non-zero total [CB:L3290]")});
+    EXPECT_EQ(
+        textsOf(sale.open(test::stockDesk())),
+        QStringList{QStringLiteral("No Stock Records available with non-zero total [CB:L3290]")});
     test::addStock(db, 7, 1, QStringLiteral("Belt"), 2, 4.5);
     ASSERT_TRUE(textsOf(sale.open(test::stockDesk())).isEmpty());
     sale.chooseItem(7);
     sale.setCount(3);
     EXPECT_EQ(sale.count(), 2) << "never more than the item's count";
     const StockTransition soldOut = sale.add();
-    EXPECT_EQ(textsOf(soldOut),
-              QStringList{QStringLiteral("No Stock Records available with non-zero total [CB:L4230]")});
+    EXPECT_EQ(textsOf(soldOut), QStringList{QStringLiteral(
+                                    "No Stock Records available with non-zero total [CB:L4230]")});
     EXPECT_TRUE(soldOut.backToBooking);
     EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 0);
 }

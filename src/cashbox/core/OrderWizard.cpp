@@ -61,7 +61,8 @@ OrderWizard::Messages OrderWizard::customerNext(const OrderCustomer &customer)
     } else {
         m_customer.name = customer.name.toUpper();
         m_customer.contact = customer.contact.toUpper();
-        errors += int(customer.name.trimmed().isEmpty()) + int(customer.contact.trimmed().isEmpty());
+        errors +=
+            int(customer.name.trimmed().isEmpty()) + int(customer.contact.trimmed().isEmpty());
     }
     if (errors > 0)
         return {Failure::message(orderErrorsMessage(errors, CustomerTag))};
@@ -156,8 +157,9 @@ QString OrderWizard::confirmationQuestion() const
     else
         item = m_item.description + QStringLiteral(" @ ") + amountText(unitPrice()) +
                QStringLiteral(" each.");
-    return QStringLiteral("CONFIRM DETAILS\n\n") + customerText() + QStringLiteral(" has ordered ") +
-           QString::number(m_item.count) + QStringLiteral(" item(s) of\n") + item +
+    return QStringLiteral("CONFIRM DETAILS\n\n") + customerText() +
+           QStringLiteral(" has ordered ") + QString::number(m_item.count) +
+           QStringLiteral(" item(s) of\n") + item +
            QStringLiteral("\n\nAre these details correct?");
 }
 

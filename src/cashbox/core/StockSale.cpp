@@ -43,16 +43,15 @@ QString noStockLeftMessage()
 
 Result<QList<Row>> stockForSale(const QString &category)
 {
-    const Result<QList<Row>> inHand =
-        Table(tables::stock)
-            .rows(Select(indexes::stock::stocknumindex).where(st::Total, Select::Compare::Greater, 0));
+    const Result<QList<Row>> inHand = Table(tables::stock)
+                                          .rows(Select(indexes::stock::stocknumindex)
+                                                    .where(st::Total, Select::Compare::Greater, 0));
     if (!inHand || category == AllStockCategories)
         return inHand;
     const QString wanted = category.trimmed();
     QList<Row> chosen;
-    std::copy_if(inHand->begin(), inHand->end(), std::back_inserter(chosen), [&](const Row &item) {
-        return item.text(st::StockCodeType).trimmed() == wanted;
-    });
+    std::copy_if(inHand->begin(), inHand->end(), std::back_inserter(chosen),
+                 [&](const Row &item) { return item.text(st::StockCodeType).trimmed() == wanted; });
     return chosen;
 }
 

@@ -29,9 +29,11 @@ Result<QList<Row>> stockForSale(const QString &category);
 // What the bar-code box holds: nothing, an item's Unique, or text that is no number. An entry
 // longer than 8 characters is a label whose first character is its kind, dropped whatever it is.
 struct StockBarcodeEmpty
-{};
+{
+};
 struct StockBarcodeInvalid
-{};
+{
+};
 using StockBarcode = std::variant<StockBarcodeEmpty, StockBarcodeInvalid, qint32>;
 StockBarcode readStockBarcode(const QString &typed);
 

@@ -24,8 +24,7 @@ namespace tolvane::cashbox {
 
 namespace {
 
-QRadioButton *choice(QWidget *parent, const char *name, const QString &caption,
-                     QButtonGroup *group)
+QRadioButton *choice(QWidget *parent, const char *name, const QString &caption, QButtonGroup *group)
 {
     auto *button = new QRadioButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -70,8 +69,10 @@ QWidget *OrderStockPage::buildCustomer()
     m_nonMember = choice(m_customer, "rbNonMember", QStringLiteral("NON MEMBER"), kind);
 
     m_memberPart = new QWidget(m_customer);
-    m_memberNumber = box(m_memberPart, "edtOrderMember", QStringLiteral("type or scan member number"));
-    QPushButton *search = deskButton(m_memberPart, "btnOrderStockSearchName", QStringLiteral("..."));
+    m_memberNumber =
+        box(m_memberPart, "edtOrderMember", QStringLiteral("type or scan member number"));
+    QPushButton *search =
+        deskButton(m_memberPart, "btnOrderStockSearchName", QStringLiteral("..."));
     auto *memberLayout = new QHBoxLayout(m_memberPart);
     memberLayout->setContentsMargins(0, 0, 0, 0);
     memberLayout->addWidget(new QLabel(QStringLiteral("Member Number (scan/type):"), m_memberPart));
@@ -119,15 +120,17 @@ QWidget *OrderStockPage::buildItem()
     kind->setObjectName(QStringLiteral("rg2Stock"));
     m_stockItem = choice(m_item, "rbStockItem", QStringLiteral("STOCK ITEM"), kind);
     m_nonStockItem = choice(m_item, "rbNonStockItem", QStringLiteral("NON-STOCK ITEM"), kind);
-    m_outOfStock = new RowGrid({{st::StockDescription, QStringLiteral("StockDescription")},
-                                {st::Netcost, QStringLiteral("Netcost")}},
+    m_outOfStock = new RowGrid({{st::StockDescription, QStringLiteral("Description")},
+                                {st::Netcost, QStringLiteral("Cost")}},
                                m_item);
     m_outOfStock->setObjectName(QStringLiteral("DBGridOutOfStock"));
     m_outOfStock->setToolTip(QStringLiteral("select zero balance stock item"));
 
     m_typedPart = new QWidget(m_item);
-    m_description = box(m_typedPart, "edtOrderDescription", QStringLiteral("type the stock description"));
+    m_description =
+        box(m_typedPart, "edtOrderDescription", QStringLiteral("type the stock description"));
     m_price = box(m_typedPart, "edtOrderPrice", QString());
+    m_price->setAlignment(Qt::AlignRight);
     auto *typed = new QFormLayout(m_typedPart);
     typed->setContentsMargins(0, 0, 0, 0);
     typed->addRow(QStringLiteral("Description:"), m_description);
@@ -191,8 +194,9 @@ QWidget *OrderStockPage::buildSummary()
 
     m_depositPanel = new QGroupBox(QStringLiteral("DEPOSIT AMOUNT TAKEN"), column);
     m_deposit = box(m_depositPanel, "mskedit1", QStringLiteral("enter the deposit amount"));
-    m_deposit->setText(QStringLiteral("19.99"));
-    QPushButton *next = deskButton(m_depositPanel, "btnorderstockfinalnext", QStringLiteral("NEXT"));
+    m_deposit->setAlignment(Qt::AlignRight);
+    QPushButton *next =
+        deskButton(m_depositPanel, "btnorderstockfinalnext", QStringLiteral("NEXT"));
     QPushButton *back = deskButton(m_depositPanel, "btndepositgoback", QStringLiteral("BACK"));
     clickOnEnter(m_deposit, next);
     auto *deposit = new QHBoxLayout(m_depositPanel);
@@ -364,7 +368,7 @@ void OrderStockPage::btnorderstockfinalnextClick()
     mskedit1Exit();
     if (!showMessages(m_wizard.depositNext(m_deposit->text())))
         return;
-    m_paidText->setText(m_deposit->text());
+    m_paidText->setText(m_deposit->text().trimmed());
     showStep();
     m_save->setFocus();
 }

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,8 +49,13 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
     m_categories->setObjectName(QStringLiteral("cbStockCode"));
     m_categories->addItem(AllStockCategories, 0);
     m_categories->setEnabled(false);
-    m_totalPayable = deskLabel(this, "lblStockTotalPayable", amountText(Money()), TotalStyle);
+    m_totalPayable = deskLabel(this, "lblStockTotalPayable", QString(), TotalStyle);
     m_itemsSold = deskLabel(this, "lblItemsSold", QStringLiteral("0"), TotalStyle);
+    // Room for a day's takings, so that the total never shifts or clips as it grows.
+    m_totalPayable->ensurePolished();
+    m_totalPayable->setMinimumWidth(
+        m_totalPayable->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")));
+    m_totalPayable->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_chooseStep = step(QStringLiteral("1: ITEM?"));
     m_grid = new RowGrid({{st::Unique, QStringLiteral("Stock #")},
@@ -59,6 +65,7 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
                          m_chooseStep);
     m_grid->setObjectName(QStringLiteral("DBGridStockAvailable"));
     m_grid->setToolTip(QStringLiteral("double click to select item that has been sold"));
+    m_grid->horizontalHeader()->setStretchLastSection(false);
     m_barcode = new QLineEdit(m_chooseStep);
     m_barcode->setObjectName(QStringLiteral("edtBarCode"));
     m_barcodeOk = deskButton(m_chooseStep, "btnBarCodeOK", QStringLiteral("&OK"));
@@ -120,7 +127,7 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
     top->addWidget(m_itemsSold);
     auto *entry = new QHBoxLayout;
     for (QGroupBox *box : m_entrySteps)
-        entry->addWidget(box);
+        entry->addWidget(box, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_back);
     bottom->addStretch();
@@ -139,9 +146,8 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
     connect(m_discount, &QRadioButton::clicked, this, &StockPage::rgStockDiscountClick);
     connect(m_discountBox, &QLineEdit::textEdited, this,
             [this](const QString &typed) { m_session.setDiscountText(typed); });
-    connect(m_count, &QSpinBox::valueChanged, this, [this](int count) {
-        m_session.setCount(count);
-    });
+    connect(m_count, &QSpinBox::valueChanged, this,
+            [this](int count) { m_session.setCount(count); });
     connect(m_add, &QPushButton::clicked, this, &StockPage::btnStockAddClick);
     connect(m_cancel, &QPushButton::clicked, this, &StockPage::btnAddStockCancelClick);
     connect(m_back, &QPushButton::clicked, this, &StockPage::btnSellStockCloseClick);
@@ -186,6 +192,7 @@ void StockPage::showSession()
     }
     m_categories->setEnabled(m_hasCategories && !entering);
     m_grid->setRows(m_session.items());
+    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_chooseStep->setEnabled(!entering);
     for (QGroupBox *box : m_entrySteps)
         box->setEnabled(entering);
@@ -203,12 +210,12 @@ void StockPage::showSession()
     m_of->setText(item ? QStringLiteral("of ") + QString::number(item->integer(st::Total)) +
                              QStringLiteral(" item(s)")
                        : QString());
-    m_price->setText(item ? amountText(item->money(st::Netcost)) : QString());
+    m_price->setText(item ? amountText(item->money(st::Netcost)).trimmed() : QString());
     m_discount->setChecked(m_session.discounting());
     m_noDiscount->setChecked(!m_session.discounting());
     m_discountBox->setVisible(m_session.discounting());
     m_discountBox->setText(m_session.discountText());
-    m_totalPayable->setText(amountText(m_session.totalPayable()));
+    m_totalPayable->setText(amountText(m_session.totalPayable()).trimmed());
     m_itemsSold->setText(QString::number(m_session.itemsSold()));
     if (m_session.clearsBarcode())
         m_barcode->clear();

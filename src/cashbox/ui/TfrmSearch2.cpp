@@ -42,8 +42,8 @@ TfrmSearch2::TfrmSearch2(QWidget *parent)
     auto *found = new QVBoxLayout(m_found);
     found->addWidget(deskLabel(m_found, "lblFound", QStringLiteral("MEMBER FOUND!"),
                                QStringLiteral("font-weight: bold; color: navy;")));
-    found->addWidget(new QLabel(QStringLiteral("Is this the person you are searching for?"),
-                                m_found));
+    found->addWidget(
+        new QLabel(QStringLiteral("Is this the person you are searching for?"), m_found));
     auto *names = new QHBoxLayout;
     names->addWidget(m_foundFirstName);
     names->addWidget(m_foundSurname);
