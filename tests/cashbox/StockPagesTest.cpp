@@ -1,5 +1,6 @@
 #include "DeskWindowFixture.h"
 #include "StockFixtures.h"
+#include "cashbox/ui/TfrmSearch2.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,4 +134,26 @@ TEST_F(StockWindow, AnOrderSavedThroughTheWizardCountsIntoTheTotalPayable)
     EXPECT_EQ(page(), QStringLiteral("tsStock")) << "No returns to the sale page";
     EXPECT_EQ(rows("stockorders"), 1) << "and writes nothing";
     EXPECT_EQ(rows("accounts"), 1);
+}
+
+TEST_F(StockWindow, TheMemberSearchOffersTheNearestMemberBySurname)
+{
+    test::addMember(db, 43, QStringLiteral("Zoe"), QStringLiteral("Brown"));
+    cashbox::TfrmSearch2 search(window.get());
+    search.btnSearchClick();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Please enter a surname or part thereof")});
+    EXPECT_EQ(messages.entries().first().kind, MessageKind::Warning);
+
+    search.findChild<QLineEdit *>(QStringLiteral("edtSurname"))->setText(QStringLiteral("brown"));
+    search.findChild<QLineEdit *>(QStringLiteral("edtFirstName"))->setText(QStringLiteral("U"));
+    search.btnSearchClick();
+    EXPECT_FALSE(search.findChild<QWidget *>(QStringLiteral("pnlFound"))->isHidden());
+    EXPECT_EQ(search.findChild<QLabel *>(QStringLiteral("lblFoundFirstName"))->text(),
+              QStringLiteral("Zoe"));
+    search.btnNoClick();
+    EXPECT_TRUE(search.findChild<QWidget *>(QStringLiteral("pnlFound"))->isHidden());
+    search.btnSearchClick();
+    search.btnYesClick();
+    EXPECT_EQ(search.member(), 43);
 }
