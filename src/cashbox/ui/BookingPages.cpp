@@ -210,6 +210,12 @@ void BookingPages::enterDesk(const Desk &desk, const std::optional<DaySession> &
     in.fromBookings->setEnabled(session && booked && !booked->isEmpty());
 }
 
+void BookingPages::backFromStock()
+{
+    follow(m_session.back());
+    UpdateStockMoneyTotal();
+}
+
 void BookingPages::UpdateRegisteredTotal()
 {
     const Result<QList<Row>> bookings = m_session.registered();

@@ -36,6 +36,8 @@ public:
 
     // Fills the fee pickers of the steps (first showing of the main window).
     void fillFeePickers();
+    // Back from the stock sale: BOOKING IN with the day's totals read again.
+    void backFromStock();
     // Opens the desk for the day, group and session chosen on the home page.
     void enterDesk(const Desk &desk, const std::optional<DaySession> &session);
 

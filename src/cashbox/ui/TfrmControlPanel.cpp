@@ -11,6 +11,8 @@
 #include "cashbox/ui/HomePage.h"
 #include "cashbox/ui/MinimumPayment.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "cashbox/ui/OrderStockPage.h"
+#include "cashbox/ui/StockPage.h"
 #include "cashbox/ui/WaitCursor.h"
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/ProgramMenu.h"
@@ -18,18 +20,15 @@
 #include "members/core/MemberLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
-#include "platform/ui/Picker.h"
 #include "platform/ui/Printers.h"
 #include "storage/core/Fields.h"
 #include "storage/core/OpenTables.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace tolvane::cashbox {
 
@@ -76,11 +75,8 @@ void TfrmControlPanel::buildPages()
     m_booking = new BookingPages(m_session, m_pages);
     m_pages->addTab(m_home, QStringLiteral("HOME PAGE"));
     emptyPage("tsMember", QStringLiteral("Personal Details"));
-    QWidget *stock = emptyPage("tsStock", QStringLiteral("Sell Stock"));
-    m_stockCategories = new QComboBox(stock);
-    m_stockCategories->setObjectName(QStringLiteral("cbStockCode"));
-    new QVBoxLayout(stock);
-    stock->layout()->addWidget(m_stockCategories);
+    m_stock = new StockPage(m_pages);
+    m_pages->addTab(m_stock, QStringLiteral("Sell Stock"));
     m_finish = new FinishPage(m_pages);
     m_pages->addTab(m_finish, QStringLiteral("Finish"));
     m_owing = new FeesOwingPage(m_pages);
@@ -90,7 +86,8 @@ void TfrmControlPanel::buildPages()
     m_pages->addTab(m_endOfDay, QStringLiteral("End of Day"));
     // Cash reconciling is not offered: its button stays disabled, so the page is never shown.
     emptyPage("tsEndOfDay2", QStringLiteral("Reconcile Cash"));
-    emptyPage("tsStock2", QStringLiteral("Out of Stock or Non Stock Sale"));
+    m_orders = new OrderStockPage(m_pages);
+    m_pages->addTab(m_orders, QStringLiteral("Out of Stock or Non Stock Sale"));
     setCentralWidget(m_pages);
     showPage(m_home);
     connectPages();
@@ -117,6 +114,13 @@ void TfrmControlPanel::connectPages()
     connect(m_owing, &FeesOwingPage::feePaid, this, &TfrmControlPanel::feePaid);
     connect(m_owing, &FeesOwingPage::back, this, &TfrmControlPanel::feesOwingBack);
     connect(m_endOfDay, &EndOfDayPage::back, this, [this] { showPage(m_home); });
+    connect(m_stock, &StockPage::saleWritten, this, [this] {
+        m_booking->UpdateTillTotal();
+        m_booking->UpdateStockMoneyTotal();
+    });
+    connect(m_stock, &StockPage::backToBooking, this, &TfrmControlPanel::backFromStock);
+    connect(m_stock, &StockPage::orderRequested, this, &TfrmControlPanel::showOrderWizard);
+    connect(m_orders, &OrderStockPage::finished, this, &TfrmControlPanel::backFromOrder);
 }
 
 void TfrmControlPanel::showPage(QWidget *page)
@@ -146,9 +150,7 @@ bool TfrmControlPanel::FormShow()
     const Result<PickerEntries> categories = stockCategoryEntries();
     if (!categories)
         showError(categories.failure().text());
-    const QString all = QStringLiteral("ALL CATEGORIES");
-    fillPicker(*m_stockCategories, all, all, categories ? *categories : PickerEntries());
-    m_stockCategories->setEnabled(categories && !categories->isEmpty());
+    m_stock->fillCategories(categories ? *categories : PickerEntries());
     m_booking->fillFeePickers();
     showPage(m_home);
     m_home->showDay(clock::today());
@@ -246,9 +248,37 @@ void TfrmControlPanel::showEndOfDayPage()
     showPage(m_endOfDay);
 }
 
-void TfrmControlPanel::showStockPage() {}
+void TfrmControlPanel::showStockPage()
+{
+    if (m_stock->btnSellStockClick(m_session.desk()))
+        showPage(m_stock);
+}
 
-void TfrmControlPanel::startStockSaleFromBarcode(const QString &) {}
+void TfrmControlPanel::startStockSaleFromBarcode(const QString &barcode)
+{
+    if (m_stock->openFromBarcode(m_session.desk(), barcode))
+        showPage(m_stock);
+}
+
+void TfrmControlPanel::backFromStock()
+{
+    showPage(m_booking);
+    m_booking->backFromStock();
+}
+
+void TfrmControlPanel::showOrderWizard()
+{
+    if (m_orders->btnNonStockClick(m_session.desk()))
+        showPage(m_orders);
+}
+
+void TfrmControlPanel::backFromOrder(Money deposit)
+{
+    m_stock->orderFinished(deposit);
+    m_booking->UpdateTillTotal();
+    m_booking->UpdateStockMoneyTotal();
+    showPage(m_stock);
+}
 
 void TfrmControlPanel::showMemberRecords() {}
 

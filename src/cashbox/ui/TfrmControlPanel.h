@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class QComboBox;
 class QTabWidget;
 
 namespace tolvane {
@@ -20,6 +19,8 @@ class EndOfDayPage;
 class FeesOwingPage;
 class FinishPage;
 class HomePage;
+class OrderStockPage;
+class StockPage;
 class TfrmFinishCB;
 
 // The cashbox's main window: every task of the front desk is a page, one shown at a time. It
@@ -59,10 +60,10 @@ public:
     // "&End of Day" on the home page.
     void showEndOfDayPage();
 
-    // Where the pages of the stock sale, the prepaid tickets and the member records come in.
-    // Each only leads there.
+    // "Sell S&tock" on the booking page, and a stock label scanned into its number box.
     void showStockPage();
     void startStockSaleFromBarcode(const QString &barcode);
+    // Where the member records come in; it only leads there.
     void showMemberRecords();
 
 protected:
@@ -73,6 +74,9 @@ private:
     void feesOwingBack(bool feesOutstanding);
     void feePaid();
     void checkDymo(const QStringList &printers);
+    void backFromStock();
+    void showOrderWizard();
+    void backFromOrder(Money deposit);
     QWidget *emptyPage(const char *name, const QString &caption);
 
     QString m_defaultDirectory;
@@ -86,7 +90,8 @@ private:
     FinishPage *m_finish = nullptr;
     FeesOwingPage *m_owing = nullptr;
     EndOfDayPage *m_endOfDay = nullptr;
-    QComboBox *m_stockCategories = nullptr;
+    StockPage *m_stock = nullptr;
+    OrderStockPage *m_orders = nullptr;
 };
 
 } // namespace tolvane::cashbox

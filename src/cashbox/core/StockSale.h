@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cashbox/core/Desk.h"
+#include "storage/core/Money.h"
+#include "storage/core/Result.h"
+#include "storage/core/Row.h"
+
+#include <QList>
+#include <QString>
+#include <variant>
+
+namespace tolvane::cashbox {
+
+// The category picker's first entry: items of every category.
+inline const QString AllStockCategories = QStringLiteral("ALL CATEGORIES");
+
+// An amount as the stock pages show it: two decimals, right-aligned in 8 characters ("%8.2f").
+QString amountText(Money value);
+
+// "No Stock Records available with non-zero total [CB:L3290]" and its twin of the last sale.
+QString noStockMessage();
+QString noStockLeftMessage();
+
+// The items the desk can sell, in display order (Stocknumb): a count above 0 and, unless
+// `category` is AllStockCategories, a StockCodeType that equals the category once both are
+// trimmed. An item with no count or a negative one is never sold at the desk.
+Result<QList<Row>> stockForSale(const QString &category);
+
+// What the bar-code box holds: nothing, an item's Unique, or text that is no number. An entry
+// longer than 8 characters is a label whose first character is its kind, dropped whatever it is.
+struct StockBarcodeEmpty
+{
+};
+struct StockBarcodeInvalid
+{
+};
+using StockBarcode = std::variant<StockBarcodeEmpty, StockBarcodeInvalid, qint32>;
+StockBarcode readStockBarcode(const QString &typed);
+
+// The discount typed into the money box: a text that is not money, or a negative amount,
+// gives no discount.
+Money stockDiscount(const QString &typed);
+
+// A stock sale at the desk: count x Netcost less the discount.
+struct StockSaleLine
+{
+    Row item;
+    qint32 count = 0;
+    Money discount;
+
+    Money value() const;
+};
+
+// A line without a day, item, count or description, or whose discount exceeds its amount (the
+// till refuses a negative line), is refused with "[CB:L3351]".
+Result<> checkStockSale(const Desk &desk, const StockSaleLine &line);
+
+// Sells the line on the desk's day: a StockSaleEntry in accounts.DB, its till line and, unless
+// the item's count is not kept (Total 999), the item's Total less the count. The three are one
+// transaction, so that a failed till line or stock count never leaves a sale half recorded. A
+// line that checkStockSale refuses writes nothing. Returns the amount taken.
+Result<Money> sellStock(const Desk &desk, const StockSaleLine &line);
+
+} // namespace tolvane::cashbox
