@@ -31,11 +31,16 @@ Result<PrepaidMember> prepaidMember(const QString &typed, qint32 deskGroup)
     if (!*member)
         return Failure::message(
             QStringLiteral("No member found for the specified number. [CB:L8241]"));
-    const Result<Row> extras = openMemberExtras(**member, deskGroup);
-    if (!extras)
-        return extras.failure().withMessage(
+    const Result<std::optional<Row>> existing = memberExtras(*number);
+    if (!existing)
+        return existing.failure();
+    if (*existing)
+        return PrepaidMember{**member, **existing, false};
+    const Result<Row> created = openMemberExtras(**member, deskGroup);
+    if (!created)
+        return created.failure().withMessage(
             QStringLiteral("Problem inserting record into Cashbox Speed table. [CB:L8290]"));
-    return PrepaidMember{**member, *extras};
+    return PrepaidMember{**member, *created, true};
 }
 
 Result<Row> priceCategory(qint32 feeKey, const QString &notFound)

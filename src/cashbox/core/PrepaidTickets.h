@@ -22,6 +22,7 @@ struct PrepaidMember
 {
     Row member;
     Row extras;
+    bool extrasCreated = false; // his first visit to the desk
 };
 
 // "OK" on PURCHASE SESSIONS: the typed number as a whole number (leading zeros as on a member

@@ -399,12 +399,13 @@ void MemberEditor::btnToggleStatusClick()
 
 void MemberEditor::btntogglephototagClick()
 {
-    if (!m_session.hasMembers())
-        return;
+    // The card print says itself when there is no member to print.
     if (m_settings.cardButtonPrints) {
-        Q_EMIT cardPrintRequested(m_session.memberKey());
+        Q_EMIT cardPrintRequested(m_session.hasMembers() ? m_session.memberKey() : 0);
         return;
     }
+    if (!m_session.hasMembers())
+        return;
     shown(m_session.toggleCard());
 }
 
