@@ -23,7 +23,8 @@ protected:
         db.exec("INSERT INTO groupnames (ClubUnique, ClubType, Clubname) VALUES (3, 1, 'Karate'), "
                 "(4, 1, 'Judo')");
         db.exec("INSERT INTO gradenames (GroupRefno, Gradenumber, Gradedescription, GradeTot, "
-                "Gradecode) VALUES (3, 1, 'White', 20, 'S'), (3, 2, 'White', 20, 'J'), (4, 1, 'Novice', 10, NULL)");
+                "Gradecode) VALUES (3, 1, 'White', 20, 'S'), (3, 2, 'White', 20, 'J'), (4, 1, "
+                "'Novice', 10, NULL)");
         db.exec("INSERT INTO Membership (MembTypeUniq, MemberTypeDesc) VALUES (1, 'Adult')");
     }
 
@@ -49,9 +50,10 @@ protected:
     }
     QString stored(qint32 member, const char *fields) const
     {
-        return db.scalar(QStringLiteral("SELECT %1 FROM personaldetails WHERE PersonalUnique = ?")
-                             .arg(QLatin1String(fields)),
-                         {member})
+        return db
+            .scalar(QStringLiteral("SELECT %1 FROM personaldetails WHERE PersonalUnique = ?")
+                        .arg(QLatin1String(fields)),
+                    {member})
             .toString();
     }
 };
@@ -92,9 +94,9 @@ TEST_F(MemberRecordsDesk, MemberAddedAtTheDeskWithHisLicence)
         ASSERT_GT(zoe, 42);
         EXPECT_EQ(stored(zoe, "Licencenumber || ' ' || Licenceexpiry || ' ' || PhotoTag"),
                   licence + QStringLiteral(" 2025-03-05 0"));
-        EXPECT_EQ(db.scalar("SELECT count(*) FROM oldgrades WHERE Gradepersonunique = ?", {zoe})
-                      .toInt(),
-                  historyRows);
+        EXPECT_EQ(
+            db.scalar("SELECT count(*) FROM oldgrades WHERE Gradepersonunique = ?", {zoe}).toInt(),
+            historyRows);
         EXPECT_EQ(db.scalar("SELECT group_concat(LicencenumberOld || ' ' || LicenceexpiryOld) FROM "
                             "oldlicences WHERE LicenceReference = ?",
                             {zoe})
@@ -153,10 +155,10 @@ TEST_F(MemberRecordsDesk, MembershipCardOfTheCurrentMember)
     const QString pdf = reportFolder() + u'/' + reports().first();
     EXPECT_EQ(test::decodeBarcodes(pdf), QStringList{"00000042"});
     const QString printed = test::pdfText(pdf).simplified();
-    for (const char *shown :
-         {"Velmar Centre", "NAME: Tom Brown", "NUMBER: 00000042", "DOB: 01/07/1990",
-          "EXPIRY: 01/01/2030", "SIGNED:__________________"})
-        EXPECT_TRUE(printed.contains(QLatin1String(shown))) << shown << "\n" << printed.toStdString();
+    for (const char *shown : {"Velmar Centre", "NAME: Tom Brown", "NUMBER: 00000042",
+                              "DOB: 01/07/1990", "EXPIRY: 01/01/2030", "SIGNED:__________________"})
+        EXPECT_TRUE(printed.contains(QLatin1String(shown))) << shown << "\n"
+                                                            << printed.toStdString();
     EXPECT_EQ(stored(42, "PhotoTag"), QStringLiteral("1"));
 
     window->printMemberCard(0);

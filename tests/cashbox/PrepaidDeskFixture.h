@@ -122,7 +122,8 @@ protected:
     {
         QStringList rows;
         QSqlQuery accounts = db.exec(
-            "SELECT \"Transaction\" || '|' || TransType || '|' || printf('%.2f', MoneyValue) || '|' "
+            "SELECT \"Transaction\" || '|' || TransType || '|' || printf('%.2f', MoneyValue) || "
+            "'|' "
             "|| AccountDay || AccountMonth || AccountYear || '|' || Stock || NumofStock FROM "
             "accounts");
         while (accounts.next())

@@ -1,5 +1,6 @@
-#include "PrepaidDeskFixture.h"
 #include "cashbox/core/PrepaidTickets.h"
+
+#include "PrepaidDeskFixture.h"
 #include "support/PdfTools.h"
 
 #include <QComboBox>
@@ -43,7 +44,8 @@ TEST_F(PrepaidDesk, FiveTicketsOnA4AreGrantedWithTheirPayment)
     // Each ticket's number stands before its "OF" and the number of tickets.
     QStringList numbered;
     for (const QRegularExpressionMatch &ticket :
-         QRegularExpression(QStringLiteral("\"(\\d)\"\n\\d+ text [^\n]*\"OF\"\n\\d+ text [^\n]*\"5\""))
+         QRegularExpression(
+             QStringLiteral("\"(\\d)\"\n\\d+ text [^\n]*\"OF\"\n\\d+ text [^\n]*\"5\""))
              .globalMatch(items))
         numbered << ticket.captured(1);
     numbered.sort();
@@ -53,8 +55,9 @@ TEST_F(PrepaidDesk, FiveTicketsOnA4AreGrantedWithTheirPayment)
 
     EXPECT_EQ(extras(42, "NumLessons").toInt(), 7);
     EXPECT_DOUBLE_EQ(extras(42, "PrePaidValue").toDouble(), 6.0);
-    EXPECT_EQ(payments(), QStringList({"5 prepaid tickets purchased by member # 42|C|30.00|05032024|00",
-                                       "Pre-pay Session Purchase|1|30.00"}));
+    EXPECT_EQ(payments(),
+              QStringList({"5 prepaid tickets purchased by member # 42|C|30.00|05032024|00",
+                           "Pre-pay Session Purchase|1|30.00"}));
     EXPECT_EQ(step(), QStringLiteral("tsCB01"));
     EXPECT_EQ(find<QLabel>("NumRemain")->text(), QStringLiteral("7"));
     EXPECT_EQ(find<QLabel>("tilltotal")->text(), QStringLiteral("  £30.00"));
@@ -88,9 +91,10 @@ TEST_F(PrepaidDesk, LabelTicketsAreGrantedOnlyWhenTheyPrinted)
         c.fail(*labels);
         acceptMember(QStringLiteral("42"));
         purchase(3, "rbDymo");
-        const QString info = QStringLiteral("Click button to begin printing of 3 ticket(s) to the DYMO");
-        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList{info}
-                                                        : QStringList({info, c.message}));
+        const QString info =
+            QStringLiteral("Click button to begin printing of 3 ticket(s) to the DYMO");
+        EXPECT_EQ(messages.texts(),
+                  c.message.isEmpty() ? QStringList{info} : QStringList({info, c.message}));
         const bool printed = c.message.isEmpty();
         if (printed) {
             EXPECT_EQ(labels->calls,
@@ -111,8 +115,8 @@ TEST_F(PrepaidDesk, MemberNumbersAsTypedOrScanned)
     const QString invalid = QStringLiteral("Invalid member number! [CB:L8231]");
     const QString none = QStringLiteral("No member found for the specified number. [CB:L8241]");
     const QList<std::pair<QString, QString>> cases = {
-        {"8000000042", invalid}, {"abc", invalid}, {"", invalid},
-        {"77", none},            {"50", none},     {"00000042", {}},
+        {"8000000042", invalid}, {"abc", invalid}, {"", invalid}, {"77", none}, {"50", none},
+        {"00000042", {}},
     };
     openPurchase();
     for (const auto &[typed, message] : cases) {
@@ -147,15 +151,17 @@ TEST_F(PrepaidDesk, FirstPurchaseAtTheListsPriceAndReprintedTickets)
               QStringLiteral("NOT DEFINED YET|0|  |0|AnnLee"));
     messages.addAnswers({Answer::No, Answer::Yes});
     purchase(2, "rbA4");
-    const QString info = QStringLiteral("Click button to begin printing of 2 ticket(s) to the PRINTER");
+    const QString info =
+        QStringLiteral("Click button to begin printing of 2 ticket(s) to the PRINTER");
     const QString question = QStringLiteral("Pre-pay tickets printed OK?");
     EXPECT_EQ(messages.texts(), QStringList({info, question, info, question}));
     EXPECT_EQ(reports().size(), 2);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM temporary").toInt(), 2);
     EXPECT_EQ(extras(43, "NumLessons").toInt(), 2);
     EXPECT_EQ(extras(43, "FeeDesc").toString(), QStringLiteral("NOT DEFINED YET"));
-    EXPECT_EQ(payments(), QStringList({"2 prepaid tickets purchased by member # 43|C|10.00|05032024|00",
-                                       "Pre-pay Session Purchase|1|10.00"}));
+    EXPECT_EQ(payments(),
+              QStringList({"2 prepaid tickets purchased by member # 43|C|10.00|05032024|00",
+                           "Pre-pay Session Purchase|1|10.00"}));
 }
 
 // A member whose own category is not on the price list chooses one on the fee code panel, which
@@ -184,10 +190,11 @@ TEST_F(PrepaidDesk, FeeCodePanelSetsTheMembersCategory)
 TEST_F(PrepaidDesk, AGrantThatCannotBeWrittenGrantsNothing)
 {
     db.exec("CREATE TRIGGER refuse BEFORE INSERT ON till BEGIN SELECT RAISE(ABORT, 'no'); END");
-    const Result<> granted = grantPrepaidSessions(Desk{QDate(2024, 3, 5), 0}, 42, 5,
-                                                  Money::fromDouble(6.0));
+    const Result<> granted =
+        grantPrepaidSessions(Desk{QDate(2024, 3, 5), 0}, 42, 5, Money::fromDouble(6.0));
     ASSERT_FALSE(granted);
-    EXPECT_EQ(granted.failure().text(), QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L7195]"));
+    EXPECT_EQ(granted.failure().text(),
+              QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L7195]"));
     EXPECT_EQ(extras(42, "NumLessons").toInt(), 2);
     EXPECT_DOUBLE_EQ(extras(42, "PrePaidValue").toDouble(), 0.0);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 0);
@@ -206,7 +213,8 @@ TEST_F(PrepaidDesk, LabelPrinterMadeAtStartWhenADymoPrinterIsFound)
         QStringList messages;
         bool available;
     };
-    const QString noObjects = QStringLiteral("Unable to create Dymo Label ActiveX objects. [CB:L1083]");
+    const QString noObjects =
+        QStringLiteral("Unable to create Dymo Label ActiveX objects. [CB:L1083]");
     const QList<Case> cases = {
         {"dymo", {"Office", "DYMO LabelWriter"}, true, true, {}, true},
         {"lower case", {"dymo labelwriter"}, true, true, {}, false},

@@ -117,8 +117,8 @@ Result<> grantPrepaidSessions(const Desk &desk, qint32 member, int sessions, Mon
     if (const Result<qint32> posted = extras.post(row); !posted)
         return posted.failure().withMessage(speedFailed);
     // Raised in one statement: the booking pages of another desk may be counting it down.
-    if (const Result<int> raised = extras.add(ce::NumLessons, sessions,
-                                              Select().where(ce::PersonalUnique, member));
+    if (const Result<int> raised =
+            extras.add(ce::NumLessons, sessions, Select().where(ce::PersonalUnique, member));
         !raised)
         return raised.failure().withMessage(speedFailed);
     const Money paid = price.times(sessions);

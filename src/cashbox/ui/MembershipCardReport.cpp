@@ -21,8 +21,8 @@ ReportDefinition membershipCardReport(const MembershipCard &card)
     const FontSpec label = FontSpec::arial(10).boldened();
     const FontSpec value = FontSpec::arial(10);
     // Each label ends where its value starts, at 82.6 mm.
-    const auto labelled = [&](double left, double top, const QString &caption,
-                              const QString &shown, double valueWidth) {
+    const auto labelled = [&](double left, double top, const QString &caption, const QString &shown,
+                              double valueWidth) {
         band.text({left, top, 82.6 - left, 4.5}, caption, label);
         band.text({82.6, top, valueWidth, 4.5}, shown, value);
     };

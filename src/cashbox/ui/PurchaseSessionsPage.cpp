@@ -70,14 +70,14 @@ void PurchaseSessionsPage::build()
     auto *feeOk = deskButton(m_feePanel, "btnPurchaseSessionOK", QStringLiteral("OK"));
     auto *feeCancel = deskButton(m_feePanel, "btnPScancel", QStringLiteral("Cancel"));
     auto *feeLayout = new QGridLayout(m_feePanel);
-    feeLayout->addWidget(deskLabel(m_feePanel, "lblFeeNotFound", QStringLiteral("Fee Code Not Found!"),
+    feeLayout->addWidget(deskLabel(m_feePanel, "lblFeeNotFound",
+                                   QStringLiteral("Fee Code Not Found!"),
                                    QStringLiteral("font-weight: bold; color: red;")),
                          0, 0, 1, 3);
     feeLayout->addWidget(new QLabel(QStringLiteral("Specify member fee code details"), m_feePanel),
                          1, 0, 1, 3);
-    feeLayout->addWidget(new QLabel(QStringLiteral("then click OK to update the database"),
-                                    m_feePanel),
-                         2, 0, 1, 3);
+    feeLayout->addWidget(
+        new QLabel(QStringLiteral("then click OK to update the database"), m_feePanel), 2, 0, 1, 3);
     feeLayout->addWidget(new QLabel(QStringLiteral("Code:"), m_feePanel), 3, 0);
     feeLayout->addWidget(m_priceList, 3, 1, 1, 2);
     feeLayout->addWidget(feeOk, 4, 1);
@@ -164,8 +164,8 @@ void PurchaseSessionsPage::btnDoPurchaseClick()
         m_priceList->setFocus();
         return;
     }
-    const Result<Row> fee =
-        priceCategory(pickerKey(*m_priceList), QStringLiteral("Unable to locate FEE details. [CB:L7122]"));
+    const Result<Row> fee = priceCategory(
+        pickerKey(*m_priceList), QStringLiteral("Unable to locate FEE details. [CB:L7122]"));
     if (!fee) {
         showFailure(fee.failure());
         return;
@@ -246,8 +246,9 @@ bool PurchaseSessionsPage::printOnA4(const TicketValues &tickets)
         return false;
     }
     do {
-        showInformation(QStringLiteral("Click button to begin printing of %1 ticket(s) to the PRINTER")
-                            .arg(tickets.count));
+        showInformation(
+            QStringLiteral("Click button to begin printing of %1 ticket(s) to the PRINTER")
+                .arg(tickets.count));
         const Result<QList<Row>> sheet = ticketSheet();
         if (!sheet) {
             showFailure(sheet.failure());
@@ -262,14 +263,14 @@ bool PurchaseSessionsPage::printOnA4(const TicketValues &tickets)
 
 bool PurchaseSessionsPage::printOnLabels(const TicketValues &tickets)
 {
-    showInformation(
-        QStringLiteral("Click button to begin printing of %1 ticket(s) to the DYMO").arg(tickets.count));
+    showInformation(QStringLiteral("Click button to begin printing of %1 ticket(s) to the DYMO")
+                        .arg(tickets.count));
     const labels::LabelOutcome outcome =
-        m_labelPrinter ? labels::printLabel(*m_labelPrinter,
-                                            labels::prepaidTicketLabel(m_folder, tickets.centreName,
-                                                                       tickets.barcode, tickets.member,
-                                                                       tickets.price, tickets.count))
-                       : labels::LabelOutcome::OpenFailed;
+        m_labelPrinter
+            ? labels::printLabel(*m_labelPrinter, labels::prepaidTicketLabel(
+                                                      m_folder, tickets.centreName, tickets.barcode,
+                                                      tickets.member, tickets.price, tickets.count))
+            : labels::LabelOutcome::OpenFailed;
     if (outcome == labels::LabelOutcome::Printed)
         return true;
     showError(labels::LabelMessages::cashbox().forOutcome(outcome));

@@ -57,14 +57,16 @@ QWidget *memoPage(QPlainTextEdit *memo)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    for (const char *line :
-         {"WARNING: PLEASE REMEMBER THAT ANY INFORMATION YOU ENTER HERE MUST BE TRUTHFUL BECAUSE "
-          "THE NAMED  PERSON HAS THE LEGAL",
-          "RIGHT TO VIEW THE INFORMATION UNDER THE DATA PROTECTION ACT."}) {
-        auto *warning = new QLabel(QLatin1String(line), page);
-        warning->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
-        layout->addWidget(warning);
-    }
+    // One warning that wraps where the window is narrower than its first line, as the
+    // cashbox's is.
+    auto *warning = new QLabel(
+        QStringLiteral("WARNING: PLEASE REMEMBER THAT ANY INFORMATION YOU ENTER HERE MUST BE "
+                       "TRUTHFUL BECAUSE THE NAMED  PERSON HAS THE LEGAL RIGHT TO VIEW THE "
+                       "INFORMATION UNDER THE DATA PROTECTION ACT."),
+        page);
+    warning->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
+    warning->setWordWrap(true);
+    layout->addWidget(warning);
     layout->addWidget(memo, 1);
     return page;
 }
