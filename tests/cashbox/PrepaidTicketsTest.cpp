@@ -90,9 +90,9 @@ TEST_F(PrepaidDesk, LabelTicketsAreGrantedOnlyWhenTheyPrinted)
         openPurchase();
         c.fail(*labels);
         acceptMember(QStringLiteral("42"));
-        purchase(3, "rbDymo");
+        purchase(5, "rbDymo");
         const QString info =
-            QStringLiteral("Click button to begin printing of 3 ticket(s) to the DYMO");
+            QStringLiteral("Click button to begin printing of 5 ticket(s) to the DYMO");
         EXPECT_EQ(messages.texts(),
                   c.message.isEmpty() ? QStringList{info} : QStringList({info, c.message}));
         const bool printed = c.message.isEmpty();
@@ -100,9 +100,9 @@ TEST_F(PrepaidDesk, LabelTicketsAreGrantedOnlyWhenTheyPrinted)
             EXPECT_EQ(labels->calls,
                       QStringList({"open " + QDir::current().filePath("prepaid.lwl"),
                                    "set labeltitle=Velmar Centre", "set bctext=8000000042",
-                                   "set membnum=42", "set moneytotal=   £6.00", "print 3"}));
+                                   "set membnum=42", "set moneytotal=   £6.00", "print 5"}));
         }
-        EXPECT_EQ(extras(42, "NumLessons").toInt(), printed ? 5 : 2);
+        EXPECT_EQ(extras(42, "NumLessons").toInt(), printed ? 7 : 2);
         EXPECT_DOUBLE_EQ(extras(42, "PrePaidValue").toDouble(), printed ? 6.0 : 0.0);
         EXPECT_EQ(payments().size(), printed ? 2 : 0);
         EXPECT_EQ(step(), QStringLiteral("tsCB01"));

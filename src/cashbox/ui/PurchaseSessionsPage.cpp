@@ -124,7 +124,6 @@ void PurchaseSessionsPage::open(const Desk &desk)
 void PurchaseSessionsPage::reset()
 {
     m_member.reset();
-    m_price = Money();
     m_dymo->show();
     m_feePanel->hide();
     m_number->setEnabled(true);
@@ -170,7 +169,6 @@ void PurchaseSessionsPage::btnDoPurchaseClick()
         showFailure(fee.failure());
         return;
     }
-    m_price = fee->money(fields::fees::FeeValue);
     m_number->setEnabled(false);
     m_ok->setEnabled(false);
     m_abort->setEnabled(false);
@@ -181,7 +179,7 @@ void PurchaseSessionsPage::btnDoPurchaseClick()
     }
     m_sessions->setEnabled(true);
     m_total->setEnabled(true);
-    m_total->setText(formatCurrency(m_price));
+    m_total->setText(formatCurrency(fee->money(fields::fees::FeeValue)));
     m_purchase->setEnabled(true);
     m_forget->setEnabled(true);
     m_sessions->setFocus();

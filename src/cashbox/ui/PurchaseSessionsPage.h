@@ -2,7 +2,6 @@
 
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/PrepaidTickets.h"
-#include "storage/core/Money.h"
 
 #include <QWidget>
 #include <optional>
@@ -64,7 +63,6 @@ private:
     LabelPrinter *m_labelPrinter = nullptr;
     QString m_folder;
     std::optional<PrepaidMember> m_member;
-    Money m_price;
 
     QLineEdit *m_number = nullptr;
     QPushButton *m_ok = nullptr;
