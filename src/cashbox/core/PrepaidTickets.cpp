@@ -138,6 +138,28 @@ Result<> grantPrepaidSessions(const Desk &desk, qint32 member, int sessions, Mon
     return {};
 }
 
+PurchaseOutcome purchasePrepaidSessions(const Desk &desk, qint32 member, int sessions,
+                                        qint32 feeKey,
+                                        const std::function<bool(const TicketValues &)> &print)
+{
+    if (sessions == 0)
+        return {false,
+                Failure::message(QStringLiteral("Session value cannot be zero. [CB:L6983]"))};
+    const Result<Row> fee =
+        priceCategory(feeKey, QStringLiteral("Unable to locate FEE details. [CB:L7174]"));
+    if (!fee)
+        return {false, fee.failure()};
+    const Money price = fee->money(fields::fees::FeeValue);
+    const Result<TicketValues> tickets = ticketValues(member, price, sessions);
+    if (!tickets)
+        return {false, tickets.failure()};
+    if (!print(*tickets))
+        return {true, std::nullopt};
+    if (const Result<> granted = grantPrepaidSessions(desk, member, sessions, price); !granted)
+        return {true, granted.failure()};
+    return {true, std::nullopt};
+}
+
 Result<int> prepaidSessionsLeft(qint32 member)
 {
     const Result<std::optional<Row>> found = memberExtras(member);

@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace tolvane::cashbox {
 
@@ -53,6 +55,22 @@ Result<TicketValues> ticketValues(qint32 member, Money price, int count);
 Result<> writeTicketSheet(const TicketValues &tickets);
 // The rows of temporary.DB, in ticket order, as the ticket report prints them.
 Result<QList<Row>> ticketSheet();
+
+// What "Purchase" came to: refused before anything was printed (the page stays as it is), or
+// finished, with the tickets printed or not and the sessions granted or not; the message to
+// show, if any.
+struct PurchaseOutcome
+{
+    bool finished = false;
+    std::optional<Failure> message;
+};
+
+// "Purchase" of sessions at the price of the fee category `feeKey`: the tickets are printed
+// through `print` (true once they are out, after its own messages), and only then are the
+// sessions granted with their payment; nothing is written when they did not print.
+PurchaseOutcome purchasePrepaidSessions(const Desk &desk, qint32 member, int sessions,
+                                        qint32 feeKey,
+                                        const std::function<bool(const TicketValues &)> &print);
 
 // The purchase once its tickets are printed: the member's prepaid count raised by the sessions
 // bought, his prepaid price set, and the "C" account row and till line of the payment, all of

@@ -200,29 +200,14 @@ void PurchaseSessionsPage::btnPurchaseNowClick()
 {
     if (!m_member)
         return;
-    const int sessions = m_sessions->value();
-    if (sessions == 0) {
-        showError(QStringLiteral("Session value cannot be zero. [CB:L6983]"));
-        return;
-    }
-    const Result<Row> fee = priceCategory(
-        pickerKey(*m_priceList), QStringLiteral("Unable to locate FEE details. [CB:L7174]"));
-    if (!fee) {
-        showFailure(fee.failure());
-        return;
-    }
-    const Money price = fee->money(fields::fees::FeeValue);
     const qint32 member = m_member->member.key();
-    const Result<TicketValues> tickets = ticketValues(member, price, sessions);
-    if (!tickets) {
-        showFailure(tickets.failure());
+    const PurchaseOutcome outcome = purchasePrepaidSessions(
+        m_desk, member, m_sessions->value(), pickerKey(*m_priceList),
+        [this](const TicketValues &tickets) { return printTickets(tickets); });
+    if (outcome.message)
+        showFailure(*outcome.message);
+    if (!outcome.finished)
         return;
-    }
-    if (printTickets(*tickets)) {
-        if (const Result<> granted = grantPrepaidSessions(m_desk, member, sessions, price);
-            !granted)
-            showFailure(granted.failure());
-    }
     const Result<int> left = prepaidSessionsLeft(member);
     if (!left)
         showFailure(left.failure());
