@@ -185,6 +185,43 @@ TEST_F(PrepaidDesk, FeeCodePanelSetsTheMembersCategory)
     EXPECT_EQ(find<QLineEdit>("edtPurchaseTotal")->text(), QStringLiteral("   £6.00"));
 }
 
+// What "Purchase" refuses leaves the page as it is; printed or not, it is finished, and only
+// printed tickets grant their sessions.
+TEST_F(PrepaidDesk, PurchaseGrantsOnlyPrintedTickets)
+{
+    struct Case
+    {
+        const char *name;
+        int sessions;
+        qint32 fee;
+        bool prints;
+        bool finished;
+        QString message;
+        int lessons;
+    };
+    const QList<Case> cases = {
+        {"no sessions", 0, prepay, true, false, "Session value cannot be zero. [CB:L6983]", 2},
+        {"no category", 3, 999, true, false, "Unable to locate FEE details. [CB:L7174]", 2},
+        {"not printed", 3, prepay, false, true, {}, 2},
+        {"printed", 3, prepay, true, true, {}, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int printed = 0;
+        const PurchaseOutcome outcome =
+            purchasePrepaidSessions(Desk{QDate(2024, 3, 5), 0}, 42, c.sessions, c.fee,
+                                    [&printed, &c](const TicketValues &tickets) {
+                                        printed = tickets.count;
+                                        return c.prints;
+                                    });
+        EXPECT_EQ(outcome.finished, c.finished);
+        EXPECT_EQ(outcome.message ? outcome.message->text() : QString(), c.message);
+        EXPECT_EQ(printed, c.message.isEmpty() ? c.sessions : 0);
+        EXPECT_EQ(extras(42, "NumLessons").toInt(), c.lessons);
+        EXPECT_EQ(payments().size(), c.lessons > 2 ? 2 : 0);
+    }
+}
+
 // The grant is one transaction: a till line that cannot be written leaves no raised count, no
 // prepaid price and no account row.
 TEST_F(PrepaidDesk, AGrantThatCannotBeWrittenGrantsNothing)
