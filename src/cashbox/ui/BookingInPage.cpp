@@ -96,7 +96,8 @@ BookingInPage::BookingInPage(QWidget *parent) : QWidget(parent)
                                    QStringLiteral("view the outstanding till transactions"));
     m_buttons.sellStock = addButton("btnSellStock", QStringLiteral("Sell S&tock"),
                                     QStringLiteral("sell stock items"));
-    m_buttons.prePurchase = addButton("btnPrePurchase", QStringLiteral("Pr&e-Pay Tickets"));
+    m_buttons.prePurchase = addButton("btnPrePurchase", QStringLiteral("Pr&e-Pay Tickets"),
+                                      QStringLiteral("purchase sessions"));
     tillLayout->addWidget(m_buttons.pay, 1, 0);
     tillLayout->addWidget(m_buttons.receipt, 1, 1);
     tillLayout->addWidget(m_buttons.viewTill, 2, 0);

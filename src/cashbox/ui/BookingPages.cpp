@@ -8,6 +8,7 @@
 #include "cashbox/ui/ListStepPage.h"
 #include "cashbox/ui/MemberDetailsPage.h"
 #include "cashbox/ui/OnlyTab.h"
+#include "cashbox/ui/PurchaseSessionsPage.h"
 #include "cashbox/ui/ReceiptReport.h"
 #include "cashbox/ui/SearchPage.h"
 #include "cashbox/ui/WaitCursor.h"
@@ -88,11 +89,7 @@ void BookingPages::buildSteps()
           QStringLiteral("owed session by this member. Please enter the correct"),
           QStringLiteral("category for this member and click REGISTER")}},
         m_steps);
-    // Buying prepaid sessions is a step of its own, built by the prepaid tickets.
-    m_purchase = new QWidget(m_steps);
-    m_purchase->setObjectName(QStringLiteral("tsCB09"));
-    m_purchasePicker = new QComboBox(m_purchase);
-    m_purchasePicker->setObjectName(QStringLiteral("cbPurchase"));
+    m_purchase = new PurchaseSessionsPage(m_steps);
     m_search = new SearchPage(m_steps);
     m_till = new ListStepPage(
         "tsCB12", QStringLiteral("CURRENT COUNTER SALES"),
@@ -146,6 +143,8 @@ void BookingPages::connectButtons()
     on(in.finish, &BookingPages::finishSessionRequested);
     on(in.addMember, &BookingPages::addMemberRequested);
     on(in.sellStock, &BookingPages::stockSaleRequested);
+    on(in.prePurchase, &BookingPages::showPurchaseSessions);
+    connect(m_purchase, &PurchaseSessionsPage::finished, this, &BookingPages::purchaseFinished);
 
     const MemberDetailsPage::Buttons &details = m_details->buttons();
     on(details.registerNow, &BookingPages::btnRegisterNowClick);
@@ -182,24 +181,26 @@ void BookingPages::fillFeePickers()
     }
     for (CategoryStepPage *step : {m_permanent, m_temporary, m_noMoney})
         step->fill(*categories);
-    const QSignalBlocker blocker(m_purchasePicker);
-    m_purchasePicker->clear();
+    QComboBox *prices = m_purchase->priceList();
+    const QSignalBlocker blocker(prices);
+    prices->clear();
     if (categories->isEmpty())
-        m_purchasePicker->addItem(QStringLiteral("NO FEES"), 0);
+        prices->addItem(QStringLiteral("NO FEES"), 0);
     for (const PickerEntry &entry : *prepaid)
-        m_purchasePicker->addItem(entry.text, entry.key);
-    m_purchasePicker->setCurrentIndex(0);
+        prices->addItem(entry.text, entry.key);
+    prices->setCurrentIndex(0);
+}
+
+void BookingPages::setLabelPrinter(LabelPrinter *printer, const QString &folder)
+{
+    m_purchase->setLabelPrinter(printer, folder);
 }
 
 void BookingPages::enterDesk(const Desk &desk, const std::optional<DaySession> &session)
 {
     m_session.enter(desk, session);
     m_bookingIn->setHeaders(formatDate(desk.day), session ? session->entry() : QString());
-    const Result<QList<Row>> members = members::membersInTraining();
-    if (members)
-        m_search->setMembers(*members);
-    else
-        showError(members.failure().text());
+    reloadMembers();
     UpdateStockMoneyTotal();
     showBookingIn();
     const BookingInPage::Buttons &in = m_bookingIn->buttons();
@@ -214,6 +215,15 @@ void BookingPages::backFromStock()
 {
     follow(m_session.back());
     UpdateStockMoneyTotal();
+}
+
+void BookingPages::reloadMembers()
+{
+    const Result<QList<Row>> members = members::membersInTraining();
+    if (members)
+        m_search->setMembers(*members);
+    else
+        showError(members.failure().text());
 }
 
 void BookingPages::UpdateRegisteredTotal()
@@ -374,6 +384,19 @@ void BookingPages::showRegistered()
     UpdateRegisteredTotal();
     UpdatePlacesRemaining();
     showOnlyTab(m_steps, m_registered);
+}
+
+void BookingPages::showPurchaseSessions()
+{
+    showOnlyTab(m_steps, m_purchase);
+    m_purchase->open(m_session.desk());
+}
+
+void BookingPages::purchaseFinished(std::optional<int> sessionsLeft)
+{
+    if (sessionsLeft)
+        m_details->showSessionsLeft(*sessionsLeft);
+    showBookingIn();
 }
 
 void BookingPages::showOwedFees(bool owes)

@@ -7,6 +7,10 @@
 class QComboBox;
 class QTabWidget;
 
+namespace tolvane {
+class LabelPrinter;
+}
+
 namespace tolvane::cashbox {
 
 class AmountStepPage;
@@ -14,6 +18,7 @@ class BookingInPage;
 class CategoryStepPage;
 class ListStepPage;
 class MemberDetailsPage;
+class PurchaseSessionsPage;
 class SearchPage;
 
 // The "Booking In" page: the desk's twelve steps, one shown at a time. It shows the booking
@@ -27,6 +32,10 @@ public:
     explicit BookingPages(BookingSession &session, QWidget *parent = nullptr);
 
     BookingInPage *bookingIn() const { return m_bookingIn; }
+    PurchaseSessionsPage *purchaseSessions() const { return m_purchase; }
+    // The label printer the prepaid tickets print on (none without DYMO printing), and the
+    // folder of its label files.
+    void setLabelPrinter(LabelPrinter *printer, const QString &folder);
 
     // The member's owed fees changed elsewhere: "SESSION FEES OUTSTANDING" or "NO FEES
     // OUTSTANDING" on MEMBER DETAILS, which stays the step shown.
@@ -40,6 +49,11 @@ public:
     void backFromStock();
     // Opens the desk for the day, group and session chosen on the home page.
     void enterDesk(const Desk &desk, const std::optional<DaySession> &session);
+    // Reads the members in training again, so that members added or changed elsewhere are
+    // listed for booking in at once.
+    void reloadMembers();
+    // BOOKING IN with its totals brought up to date and the focus on the number box.
+    void showBookingIn();
 
     void UpdateRegisteredTotal();
     void UpdateStockMoneyTotal();
@@ -76,9 +90,10 @@ private:
     // Shows the messages of a transition, then its step as the session now stands.
     void follow(const DeskTransition &transition);
     void showStep(DeskStep step);
-    void showBookingIn();
     void showMember();
     void showRegistered();
+    void showPurchaseSessions();
+    void purchaseFinished(std::optional<int> sessionsLeft);
 
     BookingSession &m_session;
     QTabWidget *m_steps = nullptr;
@@ -91,8 +106,7 @@ private:
     CategoryStepPage *m_permanent = nullptr;
     CategoryStepPage *m_temporary = nullptr;
     CategoryStepPage *m_noMoney = nullptr;
-    QWidget *m_purchase = nullptr;
-    QComboBox *m_purchasePicker = nullptr;
+    PurchaseSessionsPage *m_purchase = nullptr;
     SearchPage *m_search = nullptr;
     ListStepPage *m_till = nullptr;
 };

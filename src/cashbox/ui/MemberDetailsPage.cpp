@@ -101,6 +101,11 @@ MemberDetailsPage::MemberDetailsPage(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 }
 
+void MemberDetailsPage::showSessionsLeft(int sessions)
+{
+    m_remain->setText(QString::number(sessions));
+}
+
 QPushButton *MemberDetailsPage::addButton(const char *name, const QString &caption)
 {
     auto *created = new QPushButton(caption, this);

@@ -40,6 +40,8 @@ public:
     // "SESSION FEES OUTSTANDING" with its button, or "NO FEES OUTSTANDING".
     void showOwedFees(bool owes);
     void clearFeeText();
+    // The member's prepaid sessions left, after a purchase.
+    void showSessionsLeft(int sessions);
 
 private:
     QPushButton *addButton(const char *name, const QString &caption);

@@ -9,6 +9,7 @@
 #include "cashbox/ui/FeesOwingPage.h"
 #include "cashbox/ui/FinishPage.h"
 #include "cashbox/ui/HomePage.h"
+#include "cashbox/ui/MembershipCardReport.h"
 #include "cashbox/ui/MinimumPayment.h"
 #include "cashbox/ui/OnlyTab.h"
 #include "cashbox/ui/OrderStockPage.h"
@@ -18,9 +19,12 @@
 #include "frame/ui/ProgramMenu.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "members/core/MemberLookups.h"
+#include "members/ui/MemberEditor.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Printers.h"
+#include "platform/ui/QtLabelPrinter.h"
+#include "platform/ui/ShowReport.h"
 #include "storage/core/Fields.h"
 #include "storage/core/OpenTables.h"
 
@@ -33,7 +37,8 @@
 namespace tolvane::cashbox {
 
 TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
-                                   const QString &webAddress, QWidget *parent)
+                                   const QString &webAddress,
+                                   const LabelPrinterMaker &makeLabelPrinter, QWidget *parent)
     : QMainWindow(parent), m_defaultDirectory(defaultDirectory), m_webAddress(webAddress),
       m_session([](const QString &question) { return askYesNo(question); })
 {
@@ -45,8 +50,10 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
     resize(QSize(900, 680).expandedTo(minimumSizeHint()));
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
-    checkDymo(printers);
+    checkDymo(printers, makeLabelPrinter);
 }
+
+TfrmControlPanel::~TfrmControlPanel() = default;
 
 void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
 {
@@ -74,7 +81,7 @@ void TfrmControlPanel::buildPages()
     m_home = new HomePage(m_pages);
     m_booking = new BookingPages(m_session, m_pages);
     m_pages->addTab(m_home, QStringLiteral("HOME PAGE"));
-    emptyPage("tsMember", QStringLiteral("Personal Details"));
+    m_pages->addTab(makeMemberPage(), QStringLiteral("Personal Details"));
     m_stock = new StockPage(m_pages);
     m_pages->addTab(m_stock, QStringLiteral("Sell Stock"));
     m_finish = new FinishPage(m_pages);
@@ -128,15 +135,45 @@ void TfrmControlPanel::showPage(QWidget *page)
     showOnlyTab(m_pages, page);
 }
 
-void TfrmControlPanel::checkDymo(const QStringList &printers)
+// The label printer is made for a DYMO printer even when a label file is missing, so that each
+// problem is reported once; any of them leaves label printing off until the program ends.
+void TfrmControlPanel::checkDymo(const QStringList &printers,
+                                 const LabelPrinterMaker &makeLabelPrinter)
 {
-    const labels::LabelPrintingStart start = labels::startLabelPrinting(
-        dymoPrinter(printers), m_defaultDirectory, labels::LabelMessages::cashbox());
+    const QString printer = dymoPrinter(printers);
+    const labels::LabelMessages texts = labels::LabelMessages::cashbox();
+    labels::LabelPrintingStart start =
+        labels::startLabelPrinting(printer, m_defaultDirectory, texts);
+    if (!printer.isEmpty()) {
+        m_labelPrinter = makeLabelPrinter ? makeLabelPrinter(printer)
+                                          : std::make_unique<QtLabelPrinter>(printer);
+        if (!m_labelPrinter)
+            start.messages << texts.creationFailed;
+    }
     for (const QString &problem : start.messages)
         showError(problem);
-    m_dymo = start.available;
+    m_dymo = !printer.isEmpty() && start.messages.isEmpty();
+    if (!m_dymo)
+        m_labelPrinter.reset();
+    m_booking->setLabelPrinter(m_labelPrinter.get(), m_defaultDirectory);
     m_booking->bookingIn()->buttons().prePurchase->setEnabled(m_dymo);
     m_home->showDymoAvailable(m_dymo);
+}
+
+// The member records: the member editor with the desk's settings, which fills its own pickers.
+QWidget *TfrmControlPanel::makeMemberPage()
+{
+    m_memberPage = new QWidget(m_pages);
+    m_memberPage->setObjectName(QStringLiteral("tsMember"));
+    m_memberEditor = new members::MemberEditor(members::MemberEditorSettings::cashbox());
+    auto *layout = new QVBoxLayout(m_memberPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_memberEditor);
+    connect(m_memberEditor, &members::MemberEditor::closeRequested, this,
+            &TfrmControlPanel::btnMemberCloseClick);
+    connect(m_memberEditor, &members::MemberEditor::cardPrintRequested, this,
+            &TfrmControlPanel::printMemberCard);
+    return m_memberPage;
 }
 
 bool TfrmControlPanel::FormShow()
@@ -152,6 +189,9 @@ bool TfrmControlPanel::FormShow()
         showError(categories.failure().text());
     m_stock->fillCategories(categories ? *categories : PickerEntries());
     m_booking->fillFeePickers();
+    m_memberEditor->loadPickers();
+    if (const Result<> lists = m_memberEditor->loadLists(); !lists)
+        showFailure(lists.failure());
     showPage(m_home);
     m_home->showDay(clock::today());
     return true;
@@ -280,6 +320,30 @@ void TfrmControlPanel::backFromOrder(Money deposit)
     showPage(m_stock);
 }
 
-void TfrmControlPanel::showMemberRecords() {}
+void TfrmControlPanel::showMemberRecords()
+{
+    m_memberEditor->btnMemberEnableEditClick();
+    showPage(m_memberPage);
+}
+
+void TfrmControlPanel::btnMemberCloseClick()
+{
+    const WaitCursor waiting;
+    m_booking->reloadMembers();
+    showPage(m_booking);
+    m_booking->showBookingIn();
+}
+
+void TfrmControlPanel::printMemberCard(qint32 member)
+{
+    const Result<MembershipCard> card = membershipCard(member);
+    if (!card) {
+        showFailure(card.failure());
+        return;
+    }
+    QString problem;
+    if (!report::showReport(membershipCardReport(*card), this, &problem))
+        showError(problem);
+}
 
 } // namespace tolvane::cashbox

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "cashbox/core/BookingSession.h"
+#include "platform/core/LabelPrinter.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QTabWidget;
 
 namespace tolvane {
 class TfrmAboutBox;
+}
+
+namespace tolvane::members {
+class MemberEditor;
 }
 
 namespace tolvane::cashbox {
@@ -30,13 +37,21 @@ class TfrmControlPanel : public QMainWindow
     Q_OBJECT
 
 public:
-    // The folder the program started in (the label files are there), the installed printers
-    // (at least one: the program does not start without) and the maker's web address.
-    TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
-                     const QString &webAddress, QWidget *parent = nullptr);
+    // Makes the label printer for the DYMO printer of this name; none when it cannot be made.
+    using LabelPrinterMaker = std::function<std::unique_ptr<LabelPrinter>(const QString &printer)>;
 
-    // DYMO label printing is available: a DYMO printer and both label files.
+    // The folder the program started in (the label files are there), the installed printers
+    // (at least one: the program does not start without) and the maker's web address. The
+    // label printer prints through Qt unless another maker is given.
+    TfrmControlPanel(const QString &defaultDirectory, const QStringList &printers,
+                     const QString &webAddress, const LabelPrinterMaker &makeLabelPrinter = {},
+                     QWidget *parent = nullptr);
+    ~TfrmControlPanel() override;
+
+    // DYMO label printing is available: a DYMO printer, both label files and the label printer.
     bool dymoAvailable() const { return m_dymo; }
+    LabelPrinter *labelPrinter() const { return m_labelPrinter.get(); }
+    members::MemberEditor *memberEditor() const { return m_memberEditor; }
     void setAboutBox(TfrmAboutBox *about);
     void setFinishDialog(TfrmFinishCB *dialog);
 
@@ -63,17 +78,21 @@ public:
     // "Sell S&tock" on the booking page, and a stock label scanned into its number box.
     void showStockPage();
     void startStockSaleFromBarcode(const QString &barcode);
-    // Where the member records come in; it only leads there.
+    // "&Add Member": the member records at the first member in surname order.
     void showMemberRecords();
+    // "&Back" from the member records: the booking page lists members added or changed there.
+    void btnMemberCloseClick();
+    // "Print Card": the member's card in the report preview.
+    void printMemberCard(qint32 member);
 
-protected:
 private:
     void buildPages();
     void showPage(QWidget *page);
     void connectPages();
     void feesOwingBack(bool feesOutstanding);
     void feePaid();
-    void checkDymo(const QStringList &printers);
+    void checkDymo(const QStringList &printers, const LabelPrinterMaker &makeLabelPrinter);
+    QWidget *makeMemberPage();
     void backFromStock();
     void showOrderWizard();
     void backFromOrder(Money deposit);
@@ -82,6 +101,7 @@ private:
     QString m_defaultDirectory;
     QString m_webAddress;
     bool m_dymo = false;
+    std::unique_ptr<LabelPrinter> m_labelPrinter;
     QPointer<TfrmAboutBox> m_about;
     BookingSession m_session;
     QTabWidget *m_pages = nullptr;
@@ -92,6 +112,8 @@ private:
     EndOfDayPage *m_endOfDay = nullptr;
     StockPage *m_stock = nullptr;
     OrderStockPage *m_orders = nullptr;
+    QWidget *m_memberPage = nullptr;
+    members::MemberEditor *m_memberEditor = nullptr;
 };
 
 } // namespace tolvane::cashbox

@@ -57,14 +57,16 @@ QWidget *memoPage(QPlainTextEdit *memo)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    for (const char *line :
-         {"WARNING: PLEASE REMEMBER THAT ANY INFORMATION YOU ENTER HERE MUST BE TRUTHFUL BECAUSE "
-          "THE NAMED  PERSON HAS THE LEGAL",
-          "RIGHT TO VIEW THE INFORMATION UNDER THE DATA PROTECTION ACT."}) {
-        auto *warning = new QLabel(QLatin1String(line), page);
-        warning->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
-        layout->addWidget(warning);
-    }
+    // One warning that wraps where the window is narrower than its first line, as the
+    // cashbox's is.
+    auto *warning = new QLabel(
+        QStringLiteral("WARNING: PLEASE REMEMBER THAT ANY INFORMATION YOU ENTER HERE MUST BE "
+                       "TRUTHFUL BECAUSE THE NAMED  PERSON HAS THE LEGAL RIGHT TO VIEW THE "
+                       "INFORMATION UNDER THE DATA PROTECTION ACT."),
+        page);
+    warning->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
+    warning->setWordWrap(true);
+    layout->addWidget(warning);
     layout->addWidget(memo, 1);
     return page;
 }
@@ -399,12 +401,13 @@ void MemberEditor::btnToggleStatusClick()
 
 void MemberEditor::btntogglephototagClick()
 {
-    if (!m_session.hasMembers())
-        return;
+    // The card print says itself when there is no member to print.
     if (m_settings.cardButtonPrints) {
-        Q_EMIT cardPrintRequested(m_session.memberKey());
+        Q_EMIT cardPrintRequested(m_session.hasMembers() ? m_session.memberKey() : 0);
         return;
     }
+    if (!m_session.hasMembers())
+        return;
     shown(m_session.toggleCard());
 }
 

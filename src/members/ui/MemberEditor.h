@@ -93,7 +93,8 @@ Q_SIGNALS:
     // A group type was chosen (insert panel, group page): the group pickers are to list only
     // that type's groups.
     void groupPickersWanted(tolvane::members::GroupTypeFilter filter);
-    // "Print Card" for this member (the cashbox prints the card on the spot).
+    // "Print Card" for this member, 0 when there is none (the cashbox prints the card on the
+    // spot).
     void cardPrintRequested(qint32 member);
 
 private:
