@@ -71,6 +71,7 @@ ExportDialog::ExportDialog(const CustomReport &report, QWidget *parent)
     m_fileName = new QLineEdit(report.exportName(saved.format));
     m_fileName->setObjectName(QStringLiteral("edFileName"));
     m_browse = button("btnBrowse", QStringLiteral("..."));
+    m_browse->setFixedWidth(m_browse->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 4);
     auto *fileLayout = new QHBoxLayout;
     fileLayout->addWidget(new QLabel(QStringLiteral("File name:")));
     fileLayout->addWidget(m_fileName, 1);

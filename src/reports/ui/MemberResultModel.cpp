@@ -33,9 +33,15 @@ int MemberResultModel::columnCount(const QModelIndex &parent) const
 
 QVariant MemberResultModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
         return {};
     const FieldDefinition &field = members().fields[index.column()];
+    const bool number = field.type == FieldType::LongInteger ||
+                        field.type == FieldType::Autoincrement;
+    if (role == Qt::TextAlignmentRole && number)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
     const QVariant value = m_members[index.row()].value(
         Field(tables::personaldetails.position(), index.column(), field.name));
     if (field.type == FieldType::Graphic)
