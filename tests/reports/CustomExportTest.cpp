@@ -189,7 +189,8 @@ TEST(CustomExport, TheProposedFileFollowsTheFilterAndNeverIsIt)
             ASSERT_TRUE(report.exportTo(format, {}, name));
         }
     }
-    const Result<ExportEnd> overFilter = report.exportTo(ExportFormat::Csv, {}, "Reports/juniors.flt");
+    const Result<ExportEnd> overFilter =
+        report.exportTo(ExportFormat::Csv, {}, "Reports/juniors.flt");
     ASSERT_FALSE(overFilter);
     EXPECT_EQ(overFilter.failure().text(), "Unable to EXPORT report. [L0699]");
     EXPECT_EQ(readAll(report.fileName()), filter);

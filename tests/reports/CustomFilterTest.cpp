@@ -23,8 +23,9 @@ TEST(CustomFilter, TheOfferedFieldsHideTheKeyAndPictureAndNameTheAgeStatus)
     EXPECT_EQ(age->caption, "Junior or Senior");
     EXPECT_EQ(age->pickList, QStringList({"J", "S"}));
     QStringList sorted = captions;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     EXPECT_EQ(captions, sorted);
 }
 
@@ -79,15 +80,16 @@ TEST(CustomFilter, AConditionThatCannotRunIsRefusedAndTheResultStays)
     CustomReport report;
     ASSERT_TRUE(report.addCondition({"AgeStatus", Equal, "J"}));
     const FilterCondition refused[] = {
-        {"PersonalUnique", Equal, "1"},      {"Image", IsBlank, ""},
-        {"Nosuchfield", Equal, "1"},         {"DOB", Contains, "1999"},
-        {"DOB", Less, "31/02/2000"},         {"AgeStatus", Equal, "X"},
+        {"PersonalUnique", Equal, "1"},     {"Image", IsBlank, ""},
+        {"Nosuchfield", Equal, "1"},        {"DOB", Contains, "1999"},
+        {"DOB", Less, "31/02/2000"},        {"AgeStatus", Equal, "X"},
         {"Trainingstatus", Equal, "maybe"}, {"Gradenumber", Greater, "8000000042"},
         {"Surname", Equal, "  "},
     };
     for (const FilterCondition &condition : refused) {
         EXPECT_FALSE(report.addCondition(condition)) << conditionText(condition).toStdString();
-        EXPECT_FALSE(report.changeCondition(0, condition)) << conditionText(condition).toStdString();
+        EXPECT_FALSE(report.changeCondition(0, condition))
+            << conditionText(condition).toStdString();
     }
     EXPECT_EQ(report.conditions(), QList<FilterCondition>({{"AgeStatus", Equal, "J"}}));
     EXPECT_EQ(surnames(report.members()), QStringList({"Smith", "SMITHSON"}));

@@ -25,9 +25,9 @@ struct CustomReportFixture
         member(4, "Di", "O'Neil", "S", QDate(), true, {}, {}, {});
     }
 
-    void member(int key, const QString &firstname, const QString &surname,
-                const QString &ageStatus, const QDate &dob, bool training, const QString &club,
-                const QString &email, const QString &comments) const
+    void member(int key, const QString &firstname, const QString &surname, const QString &ageStatus,
+                const QDate &dob, bool training, const QString &club, const QString &email,
+                const QString &comments) const
     {
         const auto orNull = [](const QString &text) {
             return text.isEmpty() ? QVariant() : QVariant(text);

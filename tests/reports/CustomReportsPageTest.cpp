@@ -1,11 +1,13 @@
+#include "reports/ui/CustomReportsPage.h"
+
 #include "CustomReportFixture.h"
 #include "platform/core/Messages.h"
 #include "reports/ui/ConditionDialog.h"
-#include "reports/ui/CustomReportsPage.h"
 #include "reports/ui/ExportDialog.h"
 #include "reports/ui/TfrmReports.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QStackedWidget>
 #include <QTableView>
 #include <gtest/gtest.h>

@@ -34,7 +34,8 @@ ExportTable memberExportTable(const QList<Row> &members)
     for (const Row &member : members) {
         QVariantList values;
         for (const int i : kept)
-            values << member.value(Field(tables::personaldetails.position(), i, definition.fields[i].name));
+            values << member.value(
+                Field(tables::personaldetails.position(), i, definition.fields[i].name));
         table.rows.append(values);
     }
     return table;

@@ -24,9 +24,9 @@ std::optional<QByteArray> text(const ExportTable &table, const ExportHeading &he
                                const ExportProgress &progress);
 std::optional<QByteArray> rtf(const ExportTable &table, const ExportHeading &heading,
                               const ExportProgress &progress);
-Result<ExportEnd> odt(const ExportTable &table, const ExportHeading &heading,
-                      const QString &path, const ExportProgress &progress);
-Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading,
-                       const QString &path, const ExportProgress &progress);
+Result<ExportEnd> odt(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                      const ExportProgress &progress);
+Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                       const ExportProgress &progress);
 
 } // namespace tolvane::reports::exports

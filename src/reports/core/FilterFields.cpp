@@ -43,7 +43,9 @@ QList<FilterField> makeFields()
         if (field.name == pd::PersonalUnique.name() || field.name == pd::Image.name())
             continue;
         if (field.name == pd::AgeStatus.name())
-            offered.append({field.name, QStringLiteral("Junior or Senior"), field.type,
+            offered.append({field.name,
+                            QStringLiteral("Junior or Senior"),
+                            field.type,
                             {QStringLiteral("J"), QStringLiteral("S")}});
         else
             offered.append({field.name, field.name, field.type, {}});
@@ -101,8 +103,8 @@ QList<FilterOperator> operatorsFor(const FilterField &field)
     if (!field.pickList.isEmpty() || field.type == FieldType::Logical)
         return {Equal, NotEqual, IsBlank, IsNotBlank};
     if (field.type == FieldType::Alpha || field.type == FieldType::Memo)
-        return {Equal,   NotEqual,   Less,       LessOrEqual, Greater,
-                GreaterOrEqual, Contains, StartsWith, IsBlank, IsNotBlank};
+        return {Equal,          NotEqual, Less,       LessOrEqual, Greater,
+                GreaterOrEqual, Contains, StartsWith, IsBlank,     IsNotBlank};
     return {Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, IsBlank, IsNotBlank};
 }
 

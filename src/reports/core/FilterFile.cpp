@@ -50,8 +50,8 @@ Result<> writeFilterFile(const QString &path, const QList<FilterCondition> &cond
     // Written under a temporary name and renamed when whole, so that a failed save leaves
     // the filter saved before intact.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(document).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
+        !file.commit())
         return Failure::message(QStringLiteral("The filter %1 cannot be saved: %2.")
                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
     return {};
@@ -65,7 +65,8 @@ Result<QList<FilterCondition>> readFilterFile(const QString &path)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || root.value(QStringLiteral("format")) != formatName)
+    if (error.error != QJsonParseError::NoError ||
+        root.value(QStringLiteral("format")) != formatName)
         return refused(path, QStringLiteral("it is not a saved filter."));
     const int version = root.value(QStringLiteral("version")).toInt();
     if (version > formatVersion)
@@ -82,7 +83,8 @@ Result<QList<FilterCondition>> readFilterFile(const QString &path)
             return refused(path, QStringLiteral("it names the unknown field \"%1\".").arg(field));
         const std::optional<FilterOperator> op = operatorFromToken(token);
         if (!op)
-            return refused(path, QStringLiteral("it names the unknown operator \"%1\".").arg(token));
+            return refused(path,
+                           QStringLiteral("it names the unknown operator \"%1\".").arg(token));
         const FilterCondition condition{known->name, *op,
                                         stored.value(QStringLiteral("value")).toString()};
         if (const Result<> checked = checkCondition(condition); !checked)

@@ -23,7 +23,8 @@ Result<QVariant> storedValue(const FilterField &field, const QString &typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return Failure::message(QStringLiteral("Type a value to compare %1 with.").arg(field.caption));
+        return Failure::message(
+            QStringLiteral("Type a value to compare %1 with.").arg(field.caption));
     if (!field.pickList.isEmpty()) {
         for (const QString &choice : field.pickList) {
             if (text.compare(choice, Qt::CaseInsensitive) == 0)
@@ -40,8 +41,8 @@ Result<QVariant> storedValue(const FilterField &field, const QString &typed)
     case FieldType::Date: {
         const QDate date = parseDate(text);
         if (!date.isValid())
-            return Failure::message(
-                QStringLiteral("'%1' is not a date for %2: type dd/mm/yyyy.").arg(text, field.caption));
+            return Failure::message(QStringLiteral("'%1' is not a date for %2: type dd/mm/yyyy.")
+                                        .arg(text, field.caption));
         return QVariant(date.toString(QLatin1StringView(storage::DateFormat)));
     }
     case FieldType::Logical:
@@ -159,11 +160,13 @@ Result<QList<Row>> filterMembers(const QList<FilterCondition> &conditions)
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(), statements.table());
     if (!terms.isEmpty())
         sql += QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + storage::quote(fields::personaldetails::PersonalUnique.name());
+    sql += QStringLiteral(" ORDER BY ") +
+           storage::quote(fields::personaldetails::PersonalUnique.name());
     QSqlQuery query(database());
     query.setForwardOnly(true);
     const auto failed = [&] {
-        return DataError{DataError::Kind::Database, statements.table(), {}, query.lastError().text()};
+        return DataError{
+            DataError::Kind::Database, statements.table(), {}, query.lastError().text()};
     };
     if (!query.prepare(sql))
         return failed();

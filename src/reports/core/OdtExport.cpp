@@ -14,8 +14,7 @@ const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:o
 const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString styleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-const QString foNs =
-    QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
+const QString foNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString manifestNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
 
 const QByteArray manifest =
@@ -108,7 +107,8 @@ std::optional<QByteArray> content(const ExportTable &table, const ExportHeading 
 bool add(zip_t *archive, const char *name, const QByteArray &bytes, bool stored)
 {
     // libzip reads the buffer when the archive is closed; the caller keeps it alive till then.
-    zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    zip_source_t *source =
+        zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
     if (!source)
         return false;
     const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_OVERWRITE);
@@ -121,22 +121,24 @@ bool add(zip_t *archive, const char *name, const QByteArray &bytes, bool stored)
 
 } // namespace
 
-Result<ExportEnd> odt(const ExportTable &table, const ExportHeading &heading,
-                      const QString &path, const ExportProgress &progress)
+Result<ExportEnd> odt(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                      const ExportProgress &progress)
 {
     const std::optional<QByteArray> body = content(table, heading, progress);
     if (!body)
         return ExportEnd::Cancelled;
     static const QByteArray mimetype = "application/vnd.oasis.opendocument.text";
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         return Failure::message(QString::fromUtf8(exportFailedMessage));
     // libzip writes the whole archive under a temporary name when it closes, so a failure
     // leaves no half file.
-    if (!add(archive, "mimetype", mimetype, true) || !add(archive, "META-INF/manifest.xml", manifest, false)
-        || !add(archive, "styles.xml", styles, false) || !add(archive, "content.xml", *body, false)
-        || zip_close(archive) != 0) {
+    if (!add(archive, "mimetype", mimetype, true) ||
+        !add(archive, "META-INF/manifest.xml", manifest, false) ||
+        !add(archive, "styles.xml", styles, false) || !add(archive, "content.xml", *body, false) ||
+        zip_close(archive) != 0) {
         zip_discard(archive);
         return Failure::message(QString::fromUtf8(exportFailedMessage));
     }

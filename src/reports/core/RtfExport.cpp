@@ -36,8 +36,8 @@ QString rtfText(const QString &text)
 QString tableRow(const QStringList &cells, const QList<int> &rightEdges, bool bold)
 {
     // The heading row repeats on each page.
-    QString row = bold ? QStringLiteral("\\trowd\\trgaph40\\trhdr")
-                       : QStringLiteral("\\trowd\\trgaph40");
+    QString row =
+        bold ? QStringLiteral("\\trowd\\trgaph40\\trhdr") : QStringLiteral("\\trowd\\trgaph40");
     for (const int edge : rightEdges)
         row += QStringLiteral("\\clbrdrb\\brdrs\\brdrw5\\cellx%1").arg(edge);
     row += u'\n';

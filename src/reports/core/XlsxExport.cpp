@@ -1,11 +1,9 @@
 #include "reports/core/ExportWriters.h"
-
 #include "storage/core/Money.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-
 #include <xlsxwriter.h>
 
 // The spreadsheet: dates, times and numbers as typed cells in the export's default formats,
@@ -67,7 +65,8 @@ lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, Field
     case FieldType::Number:
         return worksheet_write_number(sheet, row, column, value.toDouble(), formats.number);
     case FieldType::Money:
-        return worksheet_write_number(sheet, row, column, value.value<Money>().toDouble(), formats.money);
+        return worksheet_write_number(sheet, row, column, value.value<Money>().toDouble(),
+                                      formats.money);
     case FieldType::Alpha:
     case FieldType::Memo:
     case FieldType::Logical:
@@ -80,8 +79,8 @@ lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, Field
 
 } // namespace
 
-Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading,
-                       const QString &path, const ExportProgress &progress)
+Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                       const ExportProgress &progress)
 {
     // The book is written under a temporary name and renamed when whole, so that a failed or
     // cancelled export leaves an earlier file of that name as it was.
@@ -90,21 +89,18 @@ Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading,
     if (!book)
         return Failure::message(QString::fromUtf8(exportFailedMessage));
     lxw_worksheet *sheet = workbook_add_worksheet(book, "Members");
-    Formats formats{workbook_add_format(book),
-                    numberFormat(book, "dd/mm/yyyy"),
-                    numberFormat(book, "hh:mm"),
-                    numberFormat(book, "dd/mm/yyyy hh:mm"),
-                    numberFormat(book, "#,###,##0"),
-                    numberFormat(book, "#,###,##0.00"),
+    Formats formats{workbook_add_format(book),       numberFormat(book, "dd/mm/yyyy"),
+                    numberFormat(book, "hh:mm"),     numberFormat(book, "dd/mm/yyyy hh:mm"),
+                    numberFormat(book, "#,###,##0"), numberFormat(book, "#,###,##0.00"),
                     numberFormat(book, "00.00\"£\"")};
     format_set_bold(formats.heading);
     bool written = sheet != nullptr;
     lxw_row_t row = 0;
     if (const QStringList names = table.heading(heading); written && !names.isEmpty()) {
         for (int i = 0; i < names.size(); ++i)
-            written = written && worksheet_write_string(sheet, 0, lxw_col_t(i),
-                                                         names[i].toUtf8().constData(),
-                                                         formats.heading) == LXW_NO_ERROR;
+            written = written &&
+                      worksheet_write_string(sheet, 0, lxw_col_t(i), names[i].toUtf8().constData(),
+                                             formats.heading) == LXW_NO_ERROR;
         ++row;
     }
     bool cancelled = false;

@@ -146,14 +146,13 @@ void CustomReportsPage::showFilterMenu(const QPoint &position)
     menu.addAction(QStringLiteral("&Change Condition..."), this,
                    &CustomReportsPage::askChangedCondition)
         ->setEnabled(onCondition);
-    menu.addAction(QStringLiteral("&Delete Condition"), this, [this] {
-            deleteCondition(m_filterBox->currentRow());
-        })->setEnabled(onCondition);
+    menu.addAction(QStringLiteral("&Delete Condition"), this,
+                   [this] { deleteCondition(m_filterBox->currentRow()); })
+        ->setEnabled(onCondition);
     menu.addSeparator();
     menu.addAction(QStringLiteral("&Open Filter..."), this, &CustomReportsPage::askOpenFilter);
     menu.addAction(QStringLiteral("&Save Filter"), this, &CustomReportsPage::saveFilter);
-    menu.addAction(QStringLiteral("Save Filter &As..."), this,
-                   &CustomReportsPage::askSaveFilterAs);
+    menu.addAction(QStringLiteral("Save Filter &As..."), this, &CustomReportsPage::askSaveFilterAs);
     menu.exec(m_filterBox->viewport()->mapToGlobal(position));
 }
 

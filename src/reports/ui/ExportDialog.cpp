@@ -157,7 +157,7 @@ void ExportDialog::browse()
         formatTitle(format) + QStringLiteral(" (*") + extension + u')');
     if (!chosen.isEmpty())
         m_fileName->setText(chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen
-                                                                             : chosen + extension);
+                                                                            : chosen + extension);
 }
 
 void ExportDialog::updateButtons()
@@ -196,9 +196,9 @@ void ExportDialog::btnStartExportClick()
     m_cancel->setEnabled(true);
     m_progressCaption->show();
     m_progress->show();
-    const Result<ExportEnd> exported = m_report.exportTo(
-        chosen.format, chosen.heading, fileName(),
-        [this](int done, int total) { return progressed(done, total); });
+    const Result<ExportEnd> exported =
+        m_report.exportTo(chosen.format, chosen.heading, fileName(),
+                          [this](int done, int total) { return progressed(done, total); });
     m_progressCaption->hide();
     m_progress->hide();
     m_cancel->setEnabled(false);

@@ -36,8 +36,8 @@ QVariant MemberResultModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const FieldDefinition &field = members().fields[index.column()];
-    const bool number = field.type == FieldType::LongInteger ||
-                        field.type == FieldType::Autoincrement;
+    const bool number =
+        field.type == FieldType::LongInteger || field.type == FieldType::Autoincrement;
     if (role == Qt::TextAlignmentRole && number)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
