@@ -1,6 +1,7 @@
 #include "reports/ui/ExportDialog.h"
 
 #include "platform/core/Messages.h"
+#include "reports/core/FilterFile.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -150,7 +151,10 @@ void ExportDialog::formatChosen()
 void ExportDialog::browse()
 {
     const ExportFormat format = options().format;
-    const QString start = fileName().isEmpty() ? m_report.exportName(format) : fileName();
+    // Without a filter's name the dialog starts where the filters are.
+    QString start = fileName().isEmpty() ? m_report.exportName(format) : fileName();
+    if (start.isEmpty())
+        start = filterFolder();
     const QString extension = formatExtension(format);
     const QString chosen = QFileDialog::getSaveFileName(
         this, QStringLiteral("Export data"), start,
