@@ -93,6 +93,7 @@ void TfrmReports::showStandardReports()
 void TfrmReports::showCustomReports()
 {
     refreshReportPage();
+    m_custom->refresh();
     m_pages->setCurrentWidget(m_custom);
 }
 
