@@ -3,13 +3,10 @@
 #include "platform/core/Messages.h"
 #include "scheduler/core/SessionPickers.h"
 #include "scheduler/core/TdmScheduler.h"
-#include "scheduler/ui/TFrmEditApt.h"
 
 namespace tolvane::scheduler {
 
-namespace {
-
-SessionEditorSetup editorSetup(TdmScheduler &dm, TSchedItem *item, const NewSessionTimes &times,
+SessionEditorSetup sessionEditorSetup(TdmScheduler &dm, TSchedItem *item, const NewSessionTimes &times,
                                int interval)
 {
     TSchedServer &server = dm.SchedServer1();
@@ -54,28 +51,33 @@ SessionEditorSetup editorSetup(TdmScheduler &dm, TSchedItem *item, const NewSess
     return setup;
 }
 
-} // namespace
-
-TSchedItem *ShowSessionEditor(TdmScheduler &dm, TSchedItem *item, const NewSessionTimes &times,
-                              int interval, QWidget *parent)
+TSchedItem *applySessionEditor(TdmScheduler &dm, TSchedItem *item, const SessionValues &values)
 {
-    TFrmEditApt editor(editorSetup(dm, item, times, interval), parent);
-    if (editor.exec() != QDialog::Accepted)
-        return nullptr;
     // A reminder window may have deleted the session while the editor was open.
     if (item && !dm.SchedServer1().Contains(item))
         return nullptr;
     if (item) {
-        if (const Result<> applied = dm.ApplySession(*item, editor.values()); !applied)
+        if (const Result<> applied = dm.ApplySession(*item, values); !applied) {
             showFailure(applied.failure());
+            return nullptr;
+        }
         return item;
     }
-    const Result<TSchedItem *> made = dm.CreateSessions(editor.values());
+    const Result<TSchedItem *> made = dm.CreateSessions(values);
     if (!made) {
         showFailure(made.failure());
         return nullptr;
     }
     return *made;
+}
+
+TSchedItem *ShowSessionEditor(TdmScheduler &dm, TSchedItem *item, const NewSessionTimes &times,
+                              int interval, QWidget *parent)
+{
+    TFrmEditApt editor(sessionEditorSetup(dm, item, times, interval), parent);
+    if (editor.exec() != QDialog::Accepted)
+        return nullptr;
+    return applySessionEditor(dm, item, editor.values());
 }
 
 } // namespace tolvane::scheduler
