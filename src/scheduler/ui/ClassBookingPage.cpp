@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -82,22 +83,32 @@ ClassBookingPage::ClassBookingPage(QWidget *parent)
     m_bookingStep = bookingStep();
     auto *close = button(QStringLiteral("Close"), QStringLiteral("btnCloseEdit"));
 
-    auto *steps = new QHBoxLayout;
-    steps->addWidget(m_dateStep, 1);
-    steps->addWidget(m_classStep, 1);
-    steps->addWidget(m_bookingStep, 1);
+    // The date and the class choice keep their halves while one of them is covered; the
+    // booking step covers both.
+    for (QWidget *step : {m_dateStep, m_classStep}) {
+        QSizePolicy policy = step->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        step->setSizePolicy(policy);
+    }
+    auto *choice = new QWidget;
+    auto *choiceLayout = new QHBoxLayout(choice);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
+    choiceLayout->addWidget(m_dateStep, 1);
+    choiceLayout->addWidget(m_classStep, 1);
+    m_steps = new QStackedWidget;
+    m_steps->addWidget(choice);
+    m_steps->addWidget(m_bookingStep);
     auto *foot = new QHBoxLayout;
     foot->addStretch();
     foot->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(m_l1);
-    layout->addLayout(steps, 1);
+    layout->addWidget(m_steps, 1);
     layout->addLayout(foot);
     connect(close, &QPushButton::clicked, this, &ClassBookingPage::btnCloseEditClick);
 
     m_classStep->hide();
-    m_bookingStep->hide();
     clearClassList();
 }
 
@@ -256,8 +267,7 @@ void ClassBookingPage::btnselectclassClick()
         showFailure(read.failure());
     if (m_members->rowCount() > 0)
         m_memberGrid->selectRow(0);
-    m_classStep->hide();
-    m_bookingStep->show();
+    m_steps->setCurrentWidget(m_bookingStep);
     m_l1->setText(formatDate(m_calendar->selectedDate()) + u' ' + item->text());
     m_st2->setText(item->text());
 }
@@ -330,14 +340,13 @@ void ClassBookingPage::btnDelClick()
 void ClassBookingPage::btnbackbookClick()
 {
     m_st2->clear();
-    m_bookingStep->hide();
-    m_classStep->show();
+    m_steps->setCurrentIndex(0);
 }
 
 void ClassBookingPage::btnCloseEditClick()
 {
     clearClassList();
-    m_bookingStep->hide();
+    m_steps->setCurrentIndex(0);
     m_classStep->hide();
     m_dateStep->show();
     m_st2->clear();

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QTableView;
 
 namespace tolvane {
@@ -57,6 +58,7 @@ private:
     QWidget *m_dateStep;
     QWidget *m_classStep;
     QWidget *m_bookingStep;
+    QStackedWidget *m_steps;
     TableModel *m_bookings;
     TableModel *m_members;
     QTableView *m_bookingGrid;

@@ -26,6 +26,18 @@ SchedulerViews::SchedulerViews(TSchedServer &server, QWidget *parent)
     m_dayView->SetHideSelection(true);
     m_dayView->SetReadOnly(false);
     m_dayView->SetDays({clock::today()});
+    // The centre's colours: teal days on white. Strip items keep the view's own colour, so that
+    // their black captions stay readable.
+    TSchedDayColors colours = m_dayView->Colors();
+    colours.DayColor = QColor(0x00, 0x80, 0x80);
+    colours.ItemAreaColor = Qt::white;
+    colours.TimeItemColor = Qt::white;
+    colours.TimeColorFree = QColor(0x80, 0x80, 0x80);
+    colours.TimeColorTentative = QColor(0x00, 0xff, 0x00);
+    colours.TimeColorUnknown = QColor(0x00, 0xff, 0xff);
+    colours.HideSelColor = Qt::white;
+    colours.HideSelBackColor = QColor(0xc0, 0xc0, 0xc0);
+    m_dayView->SetColors(colours);
     connect(m_dayView, &TSchedDayView::OnNewItem, this, &SchedulerViews::RequestNewItem);
     connect(m_dayView, &TSchedDayView::OnEditItem, this, &SchedulerViews::RequestEditItem);
     addWidget(m_dayView);

@@ -19,7 +19,7 @@ TPreviewForm::TPreviewForm(report::ReportPages pages, QWidget *parent)
     view->setObjectName(QStringLiteral("SchedPreview"));
     if (!m_pages.pages.isEmpty())
         view->setPage(&m_pages.pages.first(), m_pages.pageSizeMm);
-    view->setZoom(view->zoomToFit(QSize(860, 600), true));
+    view->setZoom(view->zoomToFit(QSize(840, 560), true));
     auto *scroll = new QScrollArea;
     scroll->setWidget(view);
     scroll->setAlignment(Qt::AlignCenter);
