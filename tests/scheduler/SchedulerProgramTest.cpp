@@ -193,3 +193,14 @@ TEST(SchedulerProgram, TwoRemindersDueInOneMinuteOpenTwoWindows)
     EXPECT_EQ(captions, (QStringList{"Judo", "Yoga"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST(SchedulerProgram, ATableThatCannotBeOpenedEndsTheProgram)
+{
+    tolvane::test::TestDatabase db({QStringLiteral("sched.DB"), QStringLiteral("events.DB")});
+    ScopedRecordingMessages messages;
+    TdmScheduler dm;
+    TfrmControlPanel window(dm, {QStringLiteral("PDF")}, QString());
+    EXPECT_FALSE(window.FormShow());
+    EXPECT_EQ(messages.texts(),
+              QStringList{"There was a problem opening one or more tables. [L0761]"});
+}

@@ -87,6 +87,7 @@ void TfrmControlPanel::RefreshSchedulerTables()
 
 TSchedItem *TfrmControlPanel::EditSchedItem(TSchedItem *item)
 {
+    RefreshSchedulerTables();
     SchedulerViews *views = m_schedule->views();
     return ShowSessionEditor(m_dm, item, item ? NewSessionTimes() : views->NewSession(),
                              views->DayView()->TimeInterval(), this);

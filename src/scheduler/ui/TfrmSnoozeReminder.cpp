@@ -24,6 +24,8 @@ TfrmSnoozeReminder::TfrmSnoozeReminder(TSchedItem *item, OpenItem openItem, QWid
 {
     setObjectName(QStringLiteral("frmSnoozeReminder"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program, whatever reminders are still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_caption->setObjectName(QStringLiteral("laCaption"));
     QFont bold = m_caption->font();
     bold.setBold(true);
