@@ -1,8 +1,7 @@
-#include "scheduler/ui/ClassBookingPage.h"
-
 #include "SchedulerFixture.h"
 #include "platform/core/Messages.h"
 #include "scheduler/core/ClassBookings.h"
+#include "scheduler/ui/ClassBookingPage.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -114,11 +113,10 @@ TEST(ClassBookings, SessionsOfADateAreListedInStartOrderWithTheirOwnNumbers)
     BookingFixture f;
     const Result<QList<ClassEntry>> classes = classesOn(QDate(2024, 3, 12));
     ASSERT_TRUE(classes);
-    EXPECT_EQ(*classes,
-              (QList<ClassEntry>{
-                  {"09:30:00 - Karate", f.sessionId("Karate", "2024-03-12 09:30:00.000")},
-                  {"18:00:00 - Judo", f.sessionId("Judo", "2024-03-12 18:00:00.000")},
-                  {"18:00:00 - Yoga", f.sessionId("Yoga", "2024-03-12 18:00:00.000")}}));
+    EXPECT_EQ(*classes, (QList<ClassEntry>{
+                            {"09:30:00 - Karate", f.sessionId("Karate", "2024-03-12 09:30:00.000")},
+                            {"18:00:00 - Judo", f.sessionId("Judo", "2024-03-12 18:00:00.000")},
+                            {"18:00:00 - Yoga", f.sessionId("Yoga", "2024-03-12 18:00:00.000")}}));
 }
 
 TEST(ClassBookings, TheMessagesOfThePage)
@@ -214,9 +212,9 @@ TEST(ClassBookings, BookingsBelongToTheirSessionAndTheLastDeleteDisablesDelete)
     p.click("btnDel");
     EXPECT_EQ(messages.texts(), QStringList{"Delete member # 12 Bea Birch: Are you sure?"});
     EXPECT_FALSE(p.get<QPushButton>("btnDel")->isEnabled());
-    EXPECT_EQ(f.db.scalar("SELECT COUNT(*) FROM classbooking WHERE ClassBookingID = ?", {judo})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        f.db.scalar("SELECT COUNT(*) FROM classbooking WHERE ClassBookingID = ?", {judo}).toInt(),
+        0);
     EXPECT_EQ(f.db.scalar("SELECT COUNT(*) FROM classbooking").toInt(), 2);
 }
 

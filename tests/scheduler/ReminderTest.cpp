@@ -1,5 +1,3 @@
-#include "scheduler/ui/TfrmSnoozeReminder.h"
-
 #include "SchedulerFixture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
@@ -7,6 +5,7 @@
 #include "scheduler/core/TdmScheduler.h"
 #include "scheduler/ui/QtReminderSound.h"
 #include "scheduler/ui/TFrmEditApt.h"
+#include "scheduler/ui/TfrmSnoozeReminder.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -45,12 +45,11 @@ struct SchedulerFixture
     QStringList allSessionRows(int exceptSession = 0) const
     {
         QStringList rows;
-        for (const auto &[table, key] : {std::pair{QStringLiteral("sched"), QStringLiteral("Id")},
-                                         std::pair{QStringLiteral("events"),
-                                                   QStringLiteral("ScheduleID")}}) {
-            QSqlQuery query = db.exec("SELECT * FROM " + table + " WHERE " + key +
-                                          " <> ? ORDER BY 1",
-                                      {exceptSession});
+        for (const auto &[table, key] :
+             {std::pair{QStringLiteral("sched"), QStringLiteral("Id")},
+              std::pair{QStringLiteral("events"), QStringLiteral("ScheduleID")}}) {
+            QSqlQuery query = db.exec(
+                "SELECT * FROM " + table + " WHERE " + key + " <> ? ORDER BY 1", {exceptSession});
             while (query.next()) {
                 QStringList values;
                 for (int column = 0; column < query.record().count(); ++column)

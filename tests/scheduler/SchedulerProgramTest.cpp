@@ -1,5 +1,3 @@
-#include "scheduler/ui/TfrmControlPanel.h"
-
 #include "SchedFixtures.h"
 #include "SchedulerFixture.h"
 #include "frame/ui/ClosingQuestion.h"
@@ -12,6 +10,7 @@
 #include "scheduler/ui/SchedulerStart.h"
 #include "scheduler/ui/SchedulerViews.h"
 #include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TfrmControlPanel.h"
 #include "scheduler/ui/TfrmSnoozeReminder.h"
 #include "storage/core/SqliteTableEngine.h"
 #include "support/PdfTools.h"
@@ -44,7 +43,8 @@ QList<TfrmSnoozeReminder *> reminderWindows()
 {
     QList<TfrmSnoozeReminder *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<TfrmSnoozeReminder *>(widget); window && window->isVisible())
+        if (auto *window = qobject_cast<TfrmSnoozeReminder *>(widget);
+            window && window->isVisible())
             windows << window;
     return windows;
 }

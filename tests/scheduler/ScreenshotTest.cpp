@@ -1,5 +1,3 @@
-#include "scheduler/ui/TfrmControlPanel.h"
-
 #include "SchedFixtures.h"
 #include "SchedulerFixture.h"
 #include "platform/core/Messages.h"
@@ -9,6 +7,7 @@
 #include "scheduler/ui/SessionEditorRun.h"
 #include "scheduler/ui/TRemSndFrm.h"
 #include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TfrmControlPanel.h"
 #include "scheduler/ui/TfrmSnoozeReminder.h"
 #include "support/Pictures.h"
 #include "support/ScopedEnvironment.h"

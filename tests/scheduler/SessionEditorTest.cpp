@@ -1,9 +1,8 @@
-#include "scheduler/ui/SessionEditorRun.h"
-
 #include "SchedulerFixture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "scheduler/core/TdmScheduler.h"
+#include "scheduler/ui/SessionEditorRun.h"
 #include "scheduler/ui/TFrmEditApt.h"
 
 #include <QCheckBox>
@@ -226,7 +225,8 @@ TEST(SessionEditor, ControlsFollowOneAnother)
     Editor editor(f.newSession());
     // A group brings its instructor; the prompt brings the instructor prompt.
     editor.pick("cbClass", QStringLiteral("Judo"));
-    EXPECT_EQ(editor.get<QComboBox>("cbSelectInstructor")->currentText(), QStringLiteral("Bo Marsh"));
+    EXPECT_EQ(editor.get<QComboBox>("cbSelectInstructor")->currentText(),
+              QStringLiteral("Bo Marsh"));
     editor.pick("cbClass", QStringLiteral("SELECT SESSION TYPE"));
     EXPECT_EQ(editor.get<QComboBox>("cbSelectInstructor")->currentIndex(), 0);
     // Leaving the start time puts the end one interval after it.
@@ -235,8 +235,8 @@ TEST(SessionEditor, ControlsFollowOneAnother)
     // An unreadable reminder text becomes "15 minutes"; a readable one stays.
     editor.get<QCheckBox>("chbReminder")->setChecked(true);
     auto *reminder = editor.get<QComboBox>("cbReminder");
-    for (const auto &[typed, kept] : {std::pair{"2 hour", "2 hour"},
-                                      std::pair{"abc minutes", "15 minutes"}}) {
+    for (const auto &[typed, kept] :
+         {std::pair{"2 hour", "2 hour"}, std::pair{"abc minutes", "15 minutes"}}) {
         reminder->lineEdit()->selectAll();
         QTest::keyClicks(reminder->lineEdit(), QString::fromLatin1(typed));
         Q_EMIT reminder->lineEdit()->editingFinished();

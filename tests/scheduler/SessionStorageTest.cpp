@@ -1,6 +1,5 @@
-#include "scheduler/core/TdmScheduler.h"
-
 #include "SchedulerFixture.h"
+#include "scheduler/core/TdmScheduler.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -39,10 +38,10 @@ TEST(SessionStorage, ANewSessionWritesItsTwoRowsWithTheEditorsRoomAndInstructor)
     ASSERT_TRUE(made);
     const int id = (*made)->Id();
     ASSERT_GT(id, 0);
-    EXPECT_EQ(f.db.scalar("SELECT Caption || ' ' || Start || ' ' || Finish FROM sched WHERE Id = ?",
-                          {id})
-                  .toString(),
-              QStringLiteral("Judo 2024-03-10 18:00:00.000 2024-03-10 19:00:00.000"));
+    EXPECT_EQ(
+        f.db.scalar("SELECT Caption || ' ' || Start || ' ' || Finish FROM sched WHERE Id = ?", {id})
+            .toString(),
+        QStringLiteral("Judo 2024-03-10 18:00:00.000 2024-03-10 19:00:00.000"));
     EXPECT_EQ(f.db.scalar("SELECT ScheduleDT || ' ' || ResourceID || ' ' || InstructorID "
                           "FROM events WHERE ScheduleID = ?",
                           {id})
@@ -68,34 +67,54 @@ TEST(SessionStorage, ASeriesIsExpandedIntoSessionsSharingOneNewSeriesNumber)
         return SessionRecurrence{pattern, false, 0, end};
     };
     const QList<Case> cases = {
-        {"weekly end by the fifth start", at(2024, 3, 4),
+        {"weekly end by the fifth start",
+         at(2024, 3, 4),
          by(RecurrencePattern::Weekly, at(2024, 4, 1)),
          {"2024-03-04 18:00", "2024-03-11 18:00", "2024-03-18 18:00", "2024-03-25 18:00",
           "2024-04-01 18:00"}},
-        {"weekly end by just before the fifth start", at(2024, 3, 4),
+        {"weekly end by just before the fifth start",
+         at(2024, 3, 4),
          by(RecurrencePattern::Weekly, at(2024, 4, 1, 17, 59)),
          {"2024-03-04 18:00", "2024-03-11 18:00", "2024-03-18 18:00", "2024-03-25 18:00"}},
-        {"daily end by a midnight stops the day before", at(2024, 3, 4, 10),
+        {"daily end by a midnight stops the day before",
+         at(2024, 3, 4, 10),
          by(RecurrencePattern::Daily, at(2024, 3, 7, 0)),
          {"2024-03-04 10:00", "2024-03-05 10:00", "2024-03-06 10:00"}},
-        {"monthly from the 31st clips to each month's last day", at(2024, 1, 31),
+        {"monthly from the 31st clips to each month's last day",
+         at(2024, 1, 31),
          after(RecurrencePattern::Monthly, 4),
          {"2024-01-31 18:00", "2024-02-29 18:00", "2024-03-31 18:00", "2024-04-30 18:00"}},
-        {"yearly keeps the date", at(2024, 5, 6), after(RecurrencePattern::Yearly, 3),
+        {"yearly keeps the date",
+         at(2024, 5, 6),
+         after(RecurrencePattern::Yearly, 3),
          {"2024-05-06 18:00", "2025-05-06 18:00", "2026-05-06 18:00"}},
-        {"yearly from 29 February", at(2024, 2, 29), after(RecurrencePattern::Yearly, 2),
+        {"yearly from 29 February",
+         at(2024, 2, 29),
+         after(RecurrencePattern::Yearly, 2),
          {"2024-02-29 18:00", "2025-02-28 18:00"}},
-        {"end by more than a day before the start", at(2024, 3, 4),
-         by(RecurrencePattern::Daily, at(2024, 3, 2)), {}},
+        {"end by more than a day before the start",
+         at(2024, 3, 4),
+         by(RecurrencePattern::Daily, at(2024, 3, 2)),
+         {}},
         {"end after 0", at(2024, 3, 4), after(RecurrencePattern::Daily, 0), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SchedulerFixture f;
         TdmScheduler dm;
-        dm.SchedServer1().AddItemRec(
-            {at(2024, 1, 1), at(2024, 1, 1, 19), "Karate", 0, 0, {}, 15, false, false, {}, 0,
-             TSchedItemRecurInfo::riRecurrence, 4});
+        dm.SchedServer1().AddItemRec({at(2024, 1, 1),
+                                      at(2024, 1, 1, 19),
+                                      "Karate",
+                                      0,
+                                      0,
+                                      {},
+                                      15,
+                                      false,
+                                      false,
+                                      {},
+                                      0,
+                                      TSchedItemRecurInfo::riRecurrence,
+                                      4});
         f.db.exec("DELETE FROM sched");
         f.db.exec("DELETE FROM events");
         SessionValues values = sessionValues(c.first);
@@ -201,8 +220,7 @@ TEST(SessionStorage, TheEditorsChangesAreStoredEvenWhenNoValueOfTheSessionChange
     SessionValues changed = sessionValues(at(2024, 3, 4));
     changed.place = {rnMainHall, 9};
     ASSERT_TRUE(dm.ApplySession(**first, changed));
-    EXPECT_EQ(f.db.scalar("SELECT InstructorID FROM events WHERE ScheduleID = ?", {id}).toInt(),
-              9);
+    EXPECT_EQ(f.db.scalar("SELECT InstructorID FROM events WHERE ScheduleID = ?", {id}).toInt(), 9);
 
     // Editing an occurrence keeps its series and leaves the others alone.
     changed.caption = QStringLiteral("Karate");

@@ -97,8 +97,7 @@ int nearestMember(const QList<Row> &members, const QString &surname, const QStri
     if (members.isEmpty())
         return -1;
     const auto before = [&](const Row &row) {
-        const int bySurname =
-            QString::compare(row.text(pd::Surname), surname, Qt::CaseInsensitive);
+        const int bySurname = QString::compare(row.text(pd::Surname), surname, Qt::CaseInsensitive);
         if (bySurname != 0 || firstname.isEmpty())
             return bySurname < 0;
         return QString::compare(row.text(pd::Firstname), firstname, Qt::CaseInsensitive) < 0;
@@ -129,15 +128,16 @@ Result<> addBooking(int sessionId, qint32 member)
     const QString firstname = (*row)->text(pd::Firstname);
     const QString surname = (*row)->text(pd::Surname);
     if (*already > 0)
-        return Failure::message(QStringLiteral("Member # %1 %2 %3 is already listed [L1022]")
-                                    .arg(QString::number(member), trimText(firstname),
-                                         trimText(surname)));
-    const Result<qint32> inserted = bookings.insert({{cb::ClassBookingID, sessionId},
-                                                     {cb::Surname, surname},
-                                                     {cb::Firstname, firstname},
-                                                     {cb::PersonID, member},
-                                                     {cb::AttendedYN, false},
-                                                     {cb::MoneyValue, QVariant::fromValue(Money())}});
+        return Failure::message(
+            QStringLiteral("Member # %1 %2 %3 is already listed [L1022]")
+                .arg(QString::number(member), trimText(firstname), trimText(surname)));
+    const Result<qint32> inserted =
+        bookings.insert({{cb::ClassBookingID, sessionId},
+                         {cb::Surname, surname},
+                         {cb::Firstname, firstname},
+                         {cb::PersonID, member},
+                         {cb::AttendedYN, false},
+                         {cb::MoneyValue, QVariant::fromValue(Money())}});
     if (!inserted)
         return failed(inserted.failure());
     return {};

@@ -17,8 +17,8 @@ Result<QList<SessionType>> sessionTypes()
             QStringLiteral("Unable to load combo box with SESSION names. [L0612]"));
     QList<SessionType> types;
     for (const Row &row : *rows)
-        types.append({row.text(gn::Clubname), row.integer(gn::ClubUnique),
-                      row.integer(gn::Clubinstructor)});
+        types.append(
+            {row.text(gn::Clubname), row.integer(gn::ClubUnique), row.integer(gn::Clubinstructor)});
     return types;
 }
 

@@ -14,8 +14,6 @@ struct SessionType
     QString name;
     int group = 0;
     int instructor = 0;
-
-    bool operator==(const SessionType &) const = default;
 };
 
 // The groups by name; a failed read is "[L0612]".

@@ -91,10 +91,11 @@ Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place)
     const Result<qint32> id = sessions.post(row);
     if (!id)
         return id.failure();
-    const Result<qint32> event = Table(tables::events).insert({{ev::ScheduleID, *id},
-                                                              {ev::ScheduleDT, item.Start()},
-                                                              {ev::ResourceID, place.room},
-                                                              {ev::InstructorID, place.instructor}});
+    const Result<qint32> event = Table(tables::events)
+                                     .insert({{ev::ScheduleID, *id},
+                                              {ev::ScheduleDT, item.Start()},
+                                              {ev::ResourceID, place.room},
+                                              {ev::InstructorID, place.instructor}});
     if (!event)
         return event.failure();
     if (const Result<> committed = transaction.commit(); !committed)
@@ -138,8 +139,7 @@ Result<> deleteStoredSession(int id)
     TransactionScope transaction;
     if (!transaction)
         return transaction.failure();
-    if (const Result<int> removed =
-            Table(tables::sched).removeRows(Select().where(sched::Id, id));
+    if (const Result<int> removed = Table(tables::sched).removeRows(Select().where(sched::Id, id));
         !removed)
         return removed.failure();
     if (const Result<int> removed =

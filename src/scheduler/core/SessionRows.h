@@ -15,8 +15,6 @@ struct SessionPlace
 {
     int room = 0;
     int instructor = 0;
-
-    bool operator==(const SessionPlace &) const = default;
 };
 
 // Loads every session of sched.DB into the store, in one update of the store, so that the

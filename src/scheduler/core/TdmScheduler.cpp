@@ -49,8 +49,7 @@ Result<TSchedItem *> TdmScheduler::CreateSessions(const SessionValues &values)
     m_batchFailure = &failure;
     m_newPlace = values.place;
     const TSchedItemRec first = newSessionRec(values, m_server.NextRecurId());
-    const int count =
-        values.recurrence ? GetOccurrenceCount(*values.recurrence, first.Start) : 1;
+    const int count = values.recurrence ? GetOccurrenceCount(*values.recurrence, first.Start) : 1;
     QList<TSchedItem *> made;
     m_server.BeginUpdate();
     for (int i = 0; i < count && !failure; ++i) {

@@ -57,12 +57,11 @@ void setListColour(QListWidget *list, bool white)
 
 ClassBookingPage::ClassBookingPage(QWidget *parent)
     : QWidget(parent), m_calendar(new QCalendarWidget), m_l1(new QLabel), m_heading(new QLabel),
-      m_classes(new QListWidget), m_selectClass(button(QStringLiteral("Select Class"),
-                                                       QStringLiteral("btnselectclass"))),
-      m_bookings(new TableModel(Table(tables::classbooking),
-                                {{cb::PersonID, QStringLiteral("#")}, {cb::Surname},
-                                 {cb::Firstname}},
-                                this)),
+      m_classes(new QListWidget),
+      m_selectClass(button(QStringLiteral("Select Class"), QStringLiteral("btnselectclass"))),
+      m_bookings(new TableModel(
+          Table(tables::classbooking),
+          {{cb::PersonID, QStringLiteral("#")}, {cb::Surname}, {cb::Firstname}}, this)),
       m_members(new TableModel(Table(tables::personaldetails),
                                {{pd::PersonalUnique, QStringLiteral("#")},
                                 {pd::Surname},

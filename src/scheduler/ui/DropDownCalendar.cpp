@@ -13,9 +13,9 @@ DropDownCalendar::DropDownCalendar(QWidget *parent)
     setFrameShape(QFrame::Box);
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setStyleSheet(QStringLiteral(
-        "QCalendarWidget QAbstractItemView { selection-background-color: silver;"
-        " selection-color: white; }"));
+    m_calendar->setStyleSheet(
+        QStringLiteral("QCalendarWidget QAbstractItemView { selection-background-color: silver;"
+                       " selection-color: white; }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(m_calendar);

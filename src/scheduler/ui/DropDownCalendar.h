@@ -21,7 +21,6 @@ public:
     void setHasSessions(std::function<bool(const QDate &)> hasSessions);
     // Shows the calendar on the date, under the button, its right edge on the button's.
     void dropDown(const QDate &date, const QWidget *button);
-    QCalendarWidget *calendar() const { return m_calendar; }
 
 Q_SIGNALS:
     void datePicked(const QDate &date);

@@ -54,8 +54,8 @@ report::ReportPages schedulePrintPages(const SchedPrintRequest &request, const Q
     const double width = pageWidth - 2 * margin;
     page.items.append(text({margin, margin, width / 2, 7}, QStringLiteral("Tolvane Scheduler"),
                            Qt::AlignLeft, true));
-    page.items.append(text({margin + width / 2, margin, width / 2, 7}, jobTitle(request),
-                           Qt::AlignRight, true));
+    page.items.append(
+        text({margin + width / 2, margin, width / 2, 7}, jobTitle(request), Qt::AlignRight, true));
 
     // The view keeps its proportions inside the space between the heading and the foot.
     const QRectF area(margin, margin + 10, width, pageHeight - 2 * margin - 20);
@@ -71,8 +71,8 @@ report::ReportPages schedulePrintPages(const SchedPrintRequest &request, const Q
     }
     const double foot = pageHeight - margin - 6;
     page.items.append(text({margin, foot, width / 3, 6}, userName, Qt::AlignLeft));
-    page.items.append(text({margin + width / 3, foot, width / 3, 6}, QStringLiteral("Page 1"),
-                           Qt::AlignHCenter));
+    page.items.append(
+        text({margin + width / 3, foot, width / 3, 6}, QStringLiteral("Page 1"), Qt::AlignHCenter));
     page.items.append(
         text({margin + 2 * width / 3, foot, width / 3, 6}, formatDate(today), Qt::AlignRight));
     pages.pages.append(page);

@@ -35,7 +35,8 @@ SchedulePage::SchedulePage(TSchedServer &server, QWidget *parent)
     setObjectName(QStringLiteral("tsSchedule"));
     QToolButton *newSession =
         toolButton(QStringLiteral("&New Session"), QStringLiteral("sbNewAppointment"));
-    QToolButton *preview = toolButton(QStringLiteral("Print Pre&view"), QStringLiteral("tbPrintPreview"));
+    QToolButton *preview =
+        toolButton(QStringLiteral("Print Pre&view"), QStringLiteral("tbPrintPreview"));
     QToolButton *print = toolButton(QStringLiteral("&Print"), QStringLiteral("tbPrint"));
     QToolButton *back = toolButton(QStringLiteral("Back"), QStringLiteral("toolexiit"));
     auto *tools = new QHBoxLayout;

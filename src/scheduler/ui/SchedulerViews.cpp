@@ -19,8 +19,8 @@ SchedulerViews::SchedulerViews(TSchedServer &server, QWidget *parent)
     setObjectName(QStringLiteral("SchedAllView1"));
     m_dayView->SetServer(&server);
     m_dayView->SetTimeInterval(15);
-    m_dayView->SetWorkDays(weekDaySet(
-        {dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday, dwSaturday}));
+    m_dayView->SetWorkDays(
+        weekDaySet({dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday, dwSaturday}));
     m_dayView->SetWorkTime(workStart, workFinish);
     m_dayView->SetTopTime(workStart);
     m_dayView->SetHideSelection(true);

@@ -6,8 +6,8 @@
 
 namespace tolvane::scheduler {
 
-SessionEditorSetup sessionEditorSetup(TdmScheduler &dm, TSchedItem *item, const NewSessionTimes &times,
-                               int interval)
+SessionEditorSetup sessionEditorSetup(TdmScheduler &dm, TSchedItem *item,
+                                      const NewSessionTimes &times, int interval)
 {
     TSchedServer &server = dm.SchedServer1();
     SessionEditorSetup setup;

@@ -100,9 +100,8 @@ TFrmEditApt::TFrmEditApt(const SessionEditorSetup &setup, QWidget *parent)
     fillPickers(setup);
     cbShowTimeAs->setCurrentIndex(qBound(0, setup.kind, cbShowTimeAs->count() - 1));
     setRoomOfKind();
-    chbAllDayEvent->setChecked(setup.allDay ||
-                               (setup.existing && nearMidnight(setup.start) &&
-                                nearMidnight(setup.finish)));
+    chbAllDayEvent->setChecked(setup.allDay || (setup.existing && nearMidnight(setup.start) &&
+                                                nearMidnight(setup.finish)));
     setDateTime(edStartDate, StartTimeEdit, setup.start);
     setDateTime(edEndDate, EndTimeEdit,
                 shownFinish(setup.finish, setup.existing && chbAllDayEvent->isChecked() &&
@@ -126,10 +125,9 @@ QWidget *TFrmEditApt::sessionPage()
     auto *page = new QWidget;
     cbClass = dropDownList(QStringLiteral("cbClass"));
     cbSelectInstructor = dropDownList(QStringLiteral("cbSelectInstructor"));
-    cbSelectResource =
-        dropDownList(QStringLiteral("cbSelectResource"),
-                     {QStringLiteral("SELECT RESOURCE"), QStringLiteral("Main Hall"),
-                      QStringLiteral("The Holistic Room")});
+    cbSelectResource = dropDownList(QStringLiteral("cbSelectResource"),
+                                    {QStringLiteral("SELECT RESOURCE"), QStringLiteral("Main Hall"),
+                                     QStringLiteral("The Holistic Room")});
     cbSelectResource->setEnabled(false);
     cbShowTimeAs = dropDownList(QStringLiteral("cbShowTimeAs"),
                                 {QStringLiteral("Martial Arts"), QStringLiteral("Fitness"),
@@ -145,8 +143,8 @@ QWidget *TFrmEditApt::sessionPage()
                      toolButton(QStringLiteral("DownBtn1"), QStringLiteral("+")),
                      toolButton(QStringLiteral("UpBtn2"), QStringLiteral("-")),
                      toolButton(QStringLiteral("DownBtn2"), QStringLiteral("+"))};
-    chbAllDayEvent = named(new QCheckBox(QStringLiteral("All da&y event")),
-                           QStringLiteral("chbAllDayEvent"));
+    chbAllDayEvent =
+        named(new QCheckBox(QStringLiteral("All da&y event")), QStringLiteral("chbAllDayEvent"));
     chbReminder = named(new QCheckBox(QStringLiteral("&Reminder:")), QStringLiteral("chbReminder"));
     QStringList advances = {QStringLiteral("0 minutes"), QStringLiteral("5 minutes"),
                             QStringLiteral("10 minutes"), QStringLiteral("15 minutes"),
@@ -162,8 +160,8 @@ QWidget *TFrmEditApt::sessionPage()
     auto *sound = toolButton(QStringLiteral("SpeedButton1"), QStringLiteral("Sound..."));
     DescMemo = named(new QPlainTextEdit, QStringLiteral("DescMemo"));
     DescMemo->setPlaceholderText(QStringLiteral("enter a description for the session"));
-    chbApptReccurence = named(new QCheckBox(QStringLiteral("Reccurence")),
-                              QStringLiteral("chbApptReccurence"));
+    chbApptReccurence =
+        named(new QCheckBox(QStringLiteral("Reccurence")), QStringLiteral("chbApptReccurence"));
 
     auto *grid = new QGridLayout;
     int row = 0;
@@ -230,8 +228,8 @@ QWidget *TFrmEditApt::sessionPage()
 QWidget *TFrmEditApt::recurrencePage()
 {
     auto *page = new QWidget;
-    auto *pattern = named(new QGroupBox(QStringLiteral("Reccurence Pattern")),
-                          QStringLiteral("rgPattern"));
+    auto *pattern =
+        named(new QGroupBox(QStringLiteral("Reccurence Pattern")), QStringLiteral("rgPattern"));
     rgPattern = new QButtonGroup(this);
     auto *patternLayout = new QVBoxLayout(pattern);
     const QStringList patterns = {QStringLiteral("Daily"), QStringLiteral("Weekly"),
@@ -253,7 +251,8 @@ QWidget *TFrmEditApt::recurrencePage()
     patternLayout->addLayout(every);
 
     auto *range = new QGroupBox(QStringLiteral("Range of recurrence"));
-    rbEndAfter = named(new QRadioButton(QStringLiteral("End af&ter:")), QStringLiteral("rbEndAfter"));
+    rbEndAfter =
+        named(new QRadioButton(QStringLiteral("End af&ter:")), QStringLiteral("rbEndAfter"));
     rbEndAfter->setChecked(true);
     edEndAfter = named(new QLineEdit(QStringLiteral("10")), QStringLiteral("edEndAfter"));
     rbEndBy = named(new QRadioButton(QStringLiteral("End &by:")), QStringLiteral("rbEndBy"));
@@ -374,8 +373,8 @@ void TFrmEditApt::chbReminderClick()
 {
     cbReminder->setEnabled(chbReminder->isChecked());
     QPalette palette = cbReminder->palette();
-    palette.setColor(QPalette::Base, chbReminder->isChecked() ? QColor(Qt::white)
-                                                              : QColor(0xc0, 0xc0, 0xc0));
+    palette.setColor(QPalette::Base,
+                     chbReminder->isChecked() ? QColor(Qt::white) : QColor(0xc0, 0xc0, 0xc0));
     cbReminder->setPalette(palette);
 }
 

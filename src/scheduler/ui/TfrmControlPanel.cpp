@@ -121,8 +121,7 @@ void TfrmControlPanel::tbPrintPreviewClick()
         showError(QStringLiteral("Unable to show preview form due to an error [SCH:L0468]"));
         return;
     }
-    m_preview = new TPreviewForm(schedulePrintPages(*job,
-                                                    views->currentWidget()->grab().toImage(),
+    m_preview = new TPreviewForm(schedulePrintPages(*job, views->currentWidget()->grab().toImage(),
                                                     currentUserName(), clock::today()),
                                  this);
     m_preview->show();

@@ -39,8 +39,8 @@ TfrmSnoozeReminder::TfrmSnoozeReminder(TSchedItem *item, OpenItem openItem, QWid
     m_remind->addItems({QStringLiteral("5 minutes"), QStringLiteral("10 minutes"),
                         QStringLiteral("15 minutes"), QStringLiteral("30 minutes"),
                         QStringLiteral("1 hour"), QStringLiteral("2 hour"),
-                        QStringLiteral("4 hour"), QStringLiteral("8 hour"),
-                        QStringLiteral("1 day"), QStringLiteral("2 days")});
+                        QStringLiteral("4 hour"), QStringLiteral("8 hour"), QStringLiteral("1 day"),
+                        QStringLiteral("2 days")});
     m_remind->setCurrentIndex(0);
 
     const auto button = [](const QString &text, const QString &name) {
