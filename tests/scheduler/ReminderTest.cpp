@@ -5,15 +5,20 @@
 #include "scheduler/core/TdmScheduler.h"
 #include "scheduler/ui/QtReminderSound.h"
 #include "scheduler/ui/TFrmEditApt.h"
+#include "scheduler/ui/TRemSndFrm.h"
 #include "scheduler/ui/TfrmSnoozeReminder.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -211,4 +216,30 @@ TEST(Reminders, AReminderWindowIsUsableWhileTheSessionEditorIsOpen)
     editor->reject();
     delete editor;
     closeWindows();
+}
+
+TEST(Reminders, TheSoundDialogWritesBackOnlyOnOk)
+{
+    for (const char *button : {"OkButton", "CancelButton"}) {
+        SCOPED_TRACE(button);
+        bool playSound = false;
+        QString path = QStringLiteral("/sounds/gong.wav");
+        // The person at the dialog: ticks the box, which opens the file box, names another
+        // file and presses the button.
+        QTimer::singleShot(0, [button] {
+            auto *dialog = qobject_cast<TRemSndFrm *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *file = dialog->findChild<QLineEdit *>("SoundFileEdit");
+            EXPECT_FALSE(file->isEnabled());
+            dialog->findChild<QCheckBox *>("PlaySndCheck")->click();
+            EXPECT_TRUE(file->isEnabled());
+            file->setText(QStringLiteral("/sounds/bell.wav"));
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        });
+        const bool ok = EditReminderSound(playSound, path, nullptr);
+        EXPECT_EQ(ok, QString(button) == "OkButton");
+        EXPECT_EQ(playSound, ok);
+        EXPECT_EQ(path,
+                  ok ? QStringLiteral("/sounds/bell.wav") : QStringLiteral("/sounds/gong.wav"));
+    }
 }

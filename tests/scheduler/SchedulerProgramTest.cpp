@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QStackedWidget>
@@ -203,4 +204,34 @@ TEST(SchedulerProgram, ATableThatCannotBeOpenedEndsTheProgram)
     EXPECT_FALSE(window.FormShow());
     EXPECT_EQ(messages.texts(),
               QStringList{"There was a problem opening one or more tables. [L0761]"});
+}
+
+TEST(SchedulerProgram, ANewSessionFromTheDayViewTakesItsSelectionOrItsFirstDay)
+{
+    WindowFixture f;
+    TSchedDayView *day = f.views()->DayView();
+    day->SetDays({QDate(2024, 3, 11), QDate(2024, 3, 12)});
+    const NewSessionTimes whole = f.views()->NewSession();
+    EXPECT_TRUE(whole.allDay);
+    EXPECT_EQ(whole.start, at(11, 0));
+    day->SetSelection(at(12, 10), at(12, 10, 30));
+    const NewSessionTimes slots = f.views()->NewSession();
+    EXPECT_FALSE(slots.allDay);
+    EXPECT_EQ(slots.start, at(12, 10));
+    EXPECT_EQ(slots.finish, at(12, 10, 45));
+}
+
+TEST(SchedulerProgram, ADatePickedInTheCalendarIsShownInTheDayView)
+{
+    WindowFixture f;
+    f.window.show();
+    f.window.btnClassEditClick();
+    f.window.schedulePage()->sbCalendarClick();
+    auto *dropDown = f.window.schedulePage()->findChild<QWidget *>("SchedCalendar");
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_TRUE(dropDown->isVisible());
+    Q_EMIT dropDown->findChild<QCalendarWidget *>()->clicked(QDate(2024, 3, 20));
+    EXPECT_FALSE(dropDown->isVisible());
+    EXPECT_EQ(f.views()->FirstDayShown(), QDate(2024, 3, 20));
+    EXPECT_EQ(f.views()->ViewMode(), vmDay);
 }
