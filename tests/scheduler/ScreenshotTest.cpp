@@ -14,6 +14,8 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -91,6 +93,12 @@ TEST(SchedulerScreens, EveryPageAndDialogPaints)
     sound.hide();
 
     window.btnClassEditClick();
+    window.tbPrintClick();
+    const QStringList printed = QDir(QStringLiteral("printouts")).entryList({"*.pdf"});
+    ASSERT_EQ(printed.size(), 1);
+    const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    if (!folder.isEmpty())
+        QFile::copy("printouts/" + printed.first(), folder + "/scheduler-print.pdf");
     window.tbPrintPreviewClick();
     ASSERT_NE(window.preview(), nullptr);
     keep(*window.preview(), QStringLiteral("scheduler-preview"));
