@@ -45,8 +45,10 @@ inline ProgramIdentity cashbox()
 
 inline ProgramIdentity scheduler()
 {
-    return {QStringLiteral("SCHEDULER"), QColor(0x00, 0xff, 0xff), 25,
-            QStringLiteral("Tolvane Scheduler"), QStringLiteral("[splash:045]"), {}, Answer::Yes};
+    return {QStringLiteral("SCHEDULER"),    QColor(0x00, 0xff, 0xff),
+            25,                             QStringLiteral("Tolvane Scheduler"),
+            QStringLiteral("[splash:045]"), QStringLiteral("Close RO Zavudiduv?"),
+            Answer::Yes};
 }
 
 inline ProgramIdentity reports()

@@ -9,6 +9,7 @@ namespace tolvane::scheduler {
 namespace {
 
 namespace sched = fields::sched;
+namespace ev = fields::events;
 
 TSchedItemRec sessionOf(const Row &row)
 {
@@ -27,6 +28,28 @@ TSchedItemRec sessionOf(const Row &row)
     rec.RecurInfo = TSchedItemRecurInfo(row.integer(sched::RecurInfo));
     rec.RecurId = row.integer(sched::RecurId);
     return rec;
+}
+
+// The twelve stored values of a session; its Id is the row's key.
+void setSessionFields(Row &row, const TSchedItem &item)
+{
+    row.set(sched::Start, item.Start());
+    row.set(sched::Finish, item.Finish());
+    row.set(sched::Caption, item.Caption());
+    row.set(sched::Kind, item.Kind());
+    row.set(sched::Description, item.Description());
+    row.set(sched::AlarmPlaySound, item.AlarmPlaySound());
+    row.set(sched::AlarmSoundPath, item.AlarmSoundPath());
+    row.set(sched::AlarmAdvance, item.AlarmAdvance());
+    row.set(sched::AlarmEnabled, item.AlarmEnabled());
+    row.set(sched::ImageIndex, item.ImageIndex());
+    row.set(sched::RecurInfo, int(item.RecurInfo()));
+    row.set(sched::RecurId, item.RecurId());
+}
+
+Result<std::optional<Row>> eventRow(int id)
+{
+    return Table(tables::events).findKey(indexes::events::idxScheduleID, {id});
 }
 
 } // namespace
@@ -54,6 +77,87 @@ Result<> loadSessions(TSchedServer &server)
     }
     server.EndUpdate();
     return result;
+}
+
+Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place)
+{
+    // A session without its events.DB row has no instructor for the cashbox: both or neither.
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.failure();
+    const Table sessions(tables::sched);
+    Row row = sessions.newRow();
+    setSessionFields(row, item);
+    const Result<qint32> id = sessions.post(row);
+    if (!id)
+        return id.failure();
+    const Result<qint32> event = Table(tables::events)
+                                     .insert({{ev::ScheduleID, *id},
+                                              {ev::ScheduleDT, item.Start()},
+                                              {ev::ResourceID, place.room},
+                                              {ev::InstructorID, place.instructor}});
+    if (!event)
+        return event.failure();
+    if (const Result<> committed = transaction.commit(); !committed)
+        return committed.failure();
+    return int(*id);
+}
+
+Result<> updateStoredSession(const TSchedItem &item, const std::optional<SessionPlace> &place)
+{
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.failure();
+    const Table sessions(tables::sched);
+    const Result<std::optional<Row>> session = sessions.get(item.Id());
+    if (!session)
+        return session.failure();
+    if (*session) {
+        Row row = **session;
+        setSessionFields(row, item);
+        if (const Result<qint32> posted = sessions.post(row); !posted)
+            return posted.failure();
+    }
+    const Result<std::optional<Row>> event = eventRow(item.Id());
+    if (!event)
+        return event.failure();
+    if (*event) {
+        Row row = **event;
+        row.set(ev::ScheduleDT, item.Start());
+        if (place) {
+            row.set(ev::ResourceID, place->room);
+            row.set(ev::InstructorID, place->instructor);
+        }
+        if (const Result<qint32> posted = Table(tables::events).post(row); !posted)
+            return posted.failure();
+    }
+    return transaction.commit();
+}
+
+Result<> deleteStoredSession(int id)
+{
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.failure();
+    if (const Result<int> removed = Table(tables::sched).removeRows(Select().where(sched::Id, id));
+        !removed)
+        return removed.failure();
+    if (const Result<int> removed =
+            Table(tables::events).removeRows(Select().where(ev::ScheduleID, id));
+        !removed)
+        return removed.failure();
+    return transaction.commit();
+}
+
+Result<std::optional<SessionPlace>> storedPlace(int id)
+{
+    const Result<std::optional<Row>> event = eventRow(id);
+    if (!event)
+        return event.failure();
+    if (!*event)
+        return std::optional<SessionPlace>();
+    return std::optional<SessionPlace>(
+        SessionPlace{(*event)->integer(ev::ResourceID), (*event)->integer(ev::InstructorID)});
 }
 
 } // namespace tolvane::scheduler

@@ -2,14 +2,37 @@
 
 #include "storage/core/Result.h"
 
+#include <optional>
+
 namespace tolvane::scheduler {
 
+class TSchedItem;
 class TSchedServer;
+
+// Where a session takes place and who leads it: its events.DB row's room (1 "Main Hall",
+// 2 "The Holistic Room", 0 none) and instructor (InstructorUnique, 0 none).
+struct SessionPlace
+{
+    int room = 0;
+    int instructor = 0;
+};
 
 // Loads every session of sched.DB into the store, in one update of the store, so that the
 // views lay themselves out once. A row whose finish lies before its start is put right here,
 // the two times exchanged and the row written back once: the views only ever show sessions
 // and never write one while they lay it out.
 Result<> loadSessions(TSchedServer &server);
+
+// Writes a new session: its sched.DB row and its events.DB row, both or neither. Returns the
+// new row's Id; the caller gives it to the item.
+Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place);
+// Rewrites the session's sched.DB row and its events.DB start, each when it is found; the
+// room and the instructor only when a place is given (the session editor's), so that moving a
+// session in a view keeps them.
+Result<> updateStoredSession(const TSchedItem &item, const std::optional<SessionPlace> &place);
+// Deletes the session's two rows, each when it is found.
+Result<> deleteStoredSession(int id);
+// The room and instructor stored for the session; nullopt when it has no events.DB row.
+Result<std::optional<SessionPlace>> storedPlace(int id);
 
 } // namespace tolvane::scheduler

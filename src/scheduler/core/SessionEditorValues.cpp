@@ -1,0 +1,169 @@
+#include "scheduler/core/SessionEditorValues.h"
+
+#include "platform/core/Formats.h"
+#include "scheduler/core/SchedDateTime.h"
+
+#include <QRegularExpression>
+
+namespace tolvane::scheduler {
+
+namespace {
+
+QString notValid(const QString &text, const char *what)
+{
+    return QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what));
+}
+
+} // namespace
+
+RoomNumber roomOfKind(int kind)
+{
+    return kind == skHolistic ? rnHolisticRoom : rnMainHall;
+}
+
+QString editorDateText(const QDate &date)
+{
+    return formatDate(date);
+}
+
+QString editorTimeText(const QTime &time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+QTime parseEditorTime(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    return QTime(match.captured(1).toInt(), match.captured(2).toInt(),
+                 match.captured(3).isEmpty() ? 0 : match.captured(3).toInt());
+}
+
+QDateTime parseEditorDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+    const QDate date = parseDate(space < 0 ? trimmed : trimmed.left(space));
+    if (!date.isValid())
+        return {};
+    if (space < 0)
+        return startOfDay(date);
+    const QTime time = parseEditorTime(trimmed.mid(space + 1));
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+QString checkedReminderText(const QString &text)
+{
+    return ParseDuration(text) ? text : FormatDuration(15);
+}
+
+Result<SessionValues> checkSessionInput(const SessionEditorInput &input)
+{
+    if (input.instructorKey == 0)
+        return Failure::warning(QStringLiteral("Instructor has not been selected!"));
+    if (input.groupKey == 0)
+        return Failure::warning(QStringLiteral("Class type is null or has not been selected!"));
+
+    const QDate startDate = parseDate(input.startDate);
+    if (!startDate.isValid())
+        return Failure::message(notValid(input.startDate, "date"));
+    const QDate endDate = parseDate(input.endDate);
+    if (!endDate.isValid())
+        return Failure::message(notValid(input.endDate, "date"));
+    QTime startTime(0, 0);
+    QTime endTime(0, 0);
+    if (!input.allDay) {
+        startTime = parseEditorTime(input.startTime);
+        if (!startTime.isValid())
+            return Failure::message(notValid(input.startTime, "time"));
+        endTime = parseEditorTime(input.endTime);
+        if (!endTime.isValid())
+            return Failure::message(notValid(input.endTime, "time"));
+    }
+
+    SessionValues values;
+    if (input.recurrence) {
+        SessionRecurrence recurrence;
+        recurrence.pattern = input.pattern;
+        recurrence.endAfter = input.endAfter;
+        if (input.endAfter) {
+            bool ok = false;
+            recurrence.occurrences = input.endAfterText.trimmed().toInt(&ok);
+            if (!ok)
+                return Failure::message(notValid(input.endAfterText, "integer value"));
+        } else {
+            recurrence.endBy = parseEditorDateTime(input.endByText);
+            if (!recurrence.endBy.isValid())
+                return Failure::message(notValid(input.endByText, "date and time"));
+        }
+        values.recurrence = recurrence;
+    }
+
+    const QDateTime start(startDate, startTime);
+    const QDateTime end(endDate, endTime);
+    if (start > end)
+        return Failure::warning(
+            QStringLiteral("The end date you entered occurs before the start date"));
+
+    // An all-day session runs from the first day's midnight to the midnight after its last.
+    values.start = start;
+    values.finish = input.allDay ? startOfDay(endDate.addDays(1)) : end;
+    values.caption = input.caption;
+    values.kind = input.kind;
+    values.description = input.description;
+    values.alarmEnabled = input.reminder;
+    values.alarmAdvance = ParseDuration(input.reminderText).value_or(15);
+    values.playSound = input.playSound;
+    values.soundPath = input.soundPath;
+    values.place = {roomOfKind(input.kind), input.instructorKey};
+    return values;
+}
+
+std::optional<QString> reminderPassedQuestion(const SessionValues &values,
+                                              const QString &captionBox, const QDateTime &now)
+{
+    if (!values.alarmEnabled || values.start >= now)
+        return std::nullopt;
+    return QStringLiteral(
+               "The reminder for %1 cannot be set because its time has passed. Is this OK ?")
+        .arg(captionBox);
+}
+
+TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId)
+{
+    TSchedItemRec rec;
+    rec.Start = values.start;
+    rec.Finish = values.finish;
+    rec.Caption = values.caption;
+    rec.Description = values.description;
+    rec.AlarmAdvance = values.alarmAdvance;
+    rec.AlarmPlaySound = values.playSound;
+    rec.AlarmSoundPath = values.soundPath;
+    rec.AlarmEnabled = values.alarmEnabled;
+    rec.Kind = values.kind;
+    rec.Id = 0;
+    rec.ImageIndex = 0;
+    if (values.recurrence) {
+        rec.RecurInfo = TSchedItemRecurInfo::riRecurrence;
+        rec.RecurId = nextRecurId;
+    }
+    return rec;
+}
+
+void applySessionValues(TSchedItem &item, const SessionValues &values)
+{
+    item.SetStart(values.start);
+    item.SetFinish(values.finish);
+    item.SetCaption(values.caption);
+    item.SetDescription(values.description);
+    item.SetAlarmPlaySound(values.playSound);
+    item.SetAlarmSoundPath(values.soundPath);
+    item.SetAlarmAdvance(values.alarmAdvance);
+    item.SetAlarmEnabled(values.alarmEnabled);
+    item.SetKind(values.kind);
+}
+
+} // namespace tolvane::scheduler

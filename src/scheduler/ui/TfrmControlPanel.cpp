@@ -1,0 +1,155 @@
+#include "scheduler/ui/TfrmControlPanel.h"
+
+#include "frame/ui/AboutBox.h"
+#include "frame/ui/ProgramMenu.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/Printers.h"
+#include "scheduler/core/SchedulerTables.h"
+#include "scheduler/core/TdmScheduler.h"
+#include "scheduler/ui/ClassBookingPage.h"
+#include "scheduler/ui/HomePage.h"
+#include "scheduler/ui/SchedPrintJobs.h"
+#include "scheduler/ui/SchedulePage.h"
+#include "scheduler/ui/SchedulerViews.h"
+#include "scheduler/ui/SessionEditorRun.h"
+#include "scheduler/ui/TPreviewForm.h"
+#include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TfrmSnoozeReminder.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QStackedWidget>
+
+namespace tolvane::scheduler {
+
+TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers,
+                                   const QString &webAddress, QWidget *parent)
+    : QMainWindow(parent), m_dm(dm), m_pages(new QStackedWidget), m_home(new HomePage),
+      m_schedule(new SchedulePage(dm.SchedServer1())), m_bookings(new ClassBookingPage)
+{
+    setObjectName(QStringLiteral("frmControlPanel"));
+    setWindowTitle(QStringLiteral("Tolvane Scheduler"));
+    connect(addProgramMenu(*this, webAddress), &QAction::triggered, this,
+            &TfrmControlPanel::About1Click);
+    m_pages->setObjectName(QStringLiteral("PageControlMain"));
+    m_pages->addWidget(m_home);
+    m_pages->addWidget(m_schedule);
+    m_pages->addWidget(m_bookings);
+    setCentralWidget(m_pages);
+    // The scheduler prints no labels; it only notes whether a label printer is there.
+    m_dymo = !dymoPrinter(printers).isEmpty();
+
+    connect(m_home, &HomePage::bookingsRequested, this, &TfrmControlPanel::btnClassSchedClick);
+    connect(m_home, &HomePage::schedulerRequested, this, &TfrmControlPanel::btnClassEditClick);
+    connect(m_schedule, &SchedulePage::backRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_schedule, &SchedulePage::newSessionRequested, this,
+            [this] { EditSchedItem(nullptr); });
+    connect(m_schedule, &SchedulePage::printRequested, this, &TfrmControlPanel::tbPrintClick);
+    connect(m_schedule, &SchedulePage::previewRequested, this,
+            &TfrmControlPanel::tbPrintPreviewClick);
+    SchedulerViews *views = m_schedule->views();
+    connect(views, &SchedulerViews::OnNewItem, this, [this] { EditSchedItem(nullptr); });
+    connect(views, &SchedulerViews::OnEditItem, this, &TfrmControlPanel::EditSchedItem);
+    connect(m_bookings, &ClassBookingPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    connect(&m_dm, &TdmScheduler::StorageFailed, this, &showFailure);
+    connect(&m_dm.SchedServer1(), &TSchedServer::OnAlarm, this,
+            &TfrmControlPanel::SchedServer1Alarm);
+
+    showHomePage();
+    if (const Result<> loaded = m_dm.LoadAllSessions(); !loaded)
+        showFailure(loaded.failure());
+    m_dm.SchedServer1().SetAlarmsEnabled(true);
+    resize(QSize(1000, 700).expandedTo(minimumSizeHint()));
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
+{
+    m_about = about;
+}
+
+bool TfrmControlPanel::FormShow()
+{
+    if (const Result<> opened = openSchedulerTables(); !opened) {
+        showFailure(opened.failure());
+        return false;
+    }
+    return true;
+}
+
+void TfrmControlPanel::RefreshSchedulerTables()
+{
+    if (const Result<> refreshed = refreshSchedulerTables(); !refreshed)
+        showFailure(refreshed.failure());
+}
+
+TSchedItem *TfrmControlPanel::EditSchedItem(TSchedItem *item)
+{
+    RefreshSchedulerTables();
+    SchedulerViews *views = m_schedule->views();
+    return ShowSessionEditor(m_dm, item, item ? NewSessionTimes() : views->NewSession(),
+                             views->DayView()->TimeInterval(), this);
+}
+
+void TfrmControlPanel::SchedServer1Alarm(TSchedItem *item)
+{
+    ShowReminder(item, [this](TSchedItem *session) { EditSchedItem(session); });
+}
+
+void TfrmControlPanel::tbPrintClick()
+{
+    SchedulerViews *views = m_schedule->views();
+    const std::optional<SchedPrintRequest> job = views->SelectPrintJob();
+    if (!job)
+        return;
+    const report::ReportPages pages = schedulePrintPages(
+        *job, views->currentWidget()->grab().toImage(), currentUserName(), clock::today());
+    if (const Result<> printed = printSchedulePages(pages); !printed)
+        showFailure(printed.failure());
+}
+
+void TfrmControlPanel::tbPrintPreviewClick()
+{
+    // One preview at a time: while it is open the command does nothing.
+    if (m_preview)
+        return;
+    SchedulerViews *views = m_schedule->views();
+    const std::optional<SchedPrintRequest> job = views->SelectPrintJob();
+    if (!job) {
+        showError(QStringLiteral("Unable to show preview form due to an error [SCH:L0468]"));
+        return;
+    }
+    m_preview = new TPreviewForm(schedulePrintPages(*job, views->currentWidget()->grab().toImage(),
+                                                    currentUserName(), clock::today()),
+                                 this);
+    m_preview->show();
+}
+
+void TfrmControlPanel::btnClassSchedClick()
+{
+    RefreshSchedulerTables();
+    if (!m_bookings->enter(clock::today()))
+        return;
+    m_pages->setCurrentWidget(m_bookings);
+}
+
+void TfrmControlPanel::btnClassEditClick()
+{
+    RefreshSchedulerTables();
+    m_pages->setCurrentWidget(m_schedule);
+}
+
+void TfrmControlPanel::showHomePage()
+{
+    m_pages->setCurrentWidget(m_home);
+}
+
+void TfrmControlPanel::About1Click()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+} // namespace tolvane::scheduler

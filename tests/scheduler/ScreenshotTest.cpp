@@ -1,0 +1,108 @@
+#include "SchedFixtures.h"
+#include "SchedulerFixture.h"
+#include "platform/core/Messages.h"
+#include "scheduler/ui/ClassBookingPage.h"
+#include "scheduler/ui/SchedulePage.h"
+#include "scheduler/ui/SchedulerViews.h"
+#include "scheduler/ui/SessionEditorRun.h"
+#include "scheduler/ui/TRemSndFrm.h"
+#include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TfrmControlPanel.h"
+#include "scheduler/ui/TfrmSnoozeReminder.h"
+#include "support/Pictures.h"
+#include "support/ScopedEnvironment.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::scheduler;
+using namespace tolvane::scheduler::test;
+
+namespace {
+
+void keep(QWidget &window, const QString &name)
+{
+    window.show();
+    EXPECT_EQ(tolvane::test::undrawnTexts(window), QStringList()) << name.toStdString();
+    const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    if (!folder.isEmpty())
+        window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+// Paints every page and dialog of the scheduler; with TOLVANE_SCREENSHOT_DIR set the pictures
+// are kept there for a person to look at.
+TEST(SchedulerScreens, EveryPageAndDialogPaints)
+{
+    SchedulerFixture f;
+    f.instructor(7, QStringLiteral("Ann Hale"));
+    f.group(3, QStringLiteral("Junior Judo"), 7);
+    f.member(11, QStringLiteral("Ann"), QStringLiteral("Ash"));
+    f.member(12, QStringLiteral("Bea"), QStringLiteral("Birch"));
+    ScopedRecordingMessages messages;
+    const ScopedEnvironment printers("TOLVANE_PRINTERS", QByteArray("PDF"));
+    TdmScheduler dm;
+    TfrmControlPanel window(dm, {QStringLiteral("PDF")}, QString());
+    window.resize(1024, 700);
+    keep(window, QStringLiteral("scheduler-home"));
+
+    TSchedItemRec judo = session(12, 18, 0, 60, QStringLiteral("Junior Judo"));
+    judo.Description = QStringLiteral("Bring belts for grading");
+    dm.SchedServer1().AddItemRec(judo);
+    dm.SchedServer1().AddItemRec(session(12, 18, 30, 90, QStringLiteral("Yoga")));
+    dm.SchedServer1().AddItemRec(session(12, 10, 0, 45, QStringLiteral("Fitness")));
+    window.btnClassEditClick();
+    SchedulerViews *views = window.schedulePage()->views();
+    views->ShowDay(QDate(2024, 3, 12));
+    views->DayView()->SetTopTime(QTime(9, 0));
+    keep(window, QStringLiteral("scheduler-day"));
+
+    window.showHomePage();
+    window.btnClassSchedClick();
+    auto *calendar = window.findChild<QCalendarWidget *>(QStringLiteral("bookingcalendar"));
+    calendar->setSelectedDate(QDate(2024, 3, 12));
+    keep(window, QStringLiteral("scheduler-bookings-date"));
+    window.bookingPage()->btnretrieveclassesClick();
+    keep(window, QStringLiteral("scheduler-bookings-class"));
+    window.bookingPage()->btnselectclassClick();
+    window.bookingPage()->btnAddClick();
+    keep(window, QStringLiteral("scheduler-bookings-members"));
+
+    TSchedItem *item = dm.SchedServer1().GetDayItems(QDate(2024, 3, 12)).at(1);
+    TFrmEditApt editor(sessionEditorSetup(dm, item, {}, 15));
+    keep(editor, QStringLiteral("scheduler-editor"));
+    editor.findChild<QCheckBox *>(QStringLiteral("chbApptReccurence"))->click();
+    keep(editor, QStringLiteral("scheduler-editor-recurrence"));
+    editor.reject();
+
+    TfrmSnoozeReminder reminder(item, {});
+    reminder.setAttribute(Qt::WA_DeleteOnClose, false);
+    keep(reminder, QStringLiteral("scheduler-reminder"));
+    reminder.hide();
+    TRemSndFrm sound(true, QStringLiteral("/opt/tolvane/reminder.wav"));
+    keep(sound, QStringLiteral("scheduler-sound"));
+    sound.hide();
+
+    window.btnClassEditClick();
+    window.tbPrintClick();
+    const QStringList printed = QDir(QStringLiteral("printouts")).entryList({"*.pdf"});
+    ASSERT_EQ(printed.size(), 1);
+    const QString folder = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    if (!folder.isEmpty())
+        QFile::copy("printouts/" + printed.first(), folder + "/scheduler-print.pdf");
+    window.tbPrintPreviewClick();
+    ASSERT_NE(window.preview(), nullptr);
+    keep(*window.preview(), QStringLiteral("scheduler-preview"));
+    window.preview()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
