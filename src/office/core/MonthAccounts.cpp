@@ -4,6 +4,7 @@
 #include "platform/core/Trim.h"
 #include "refeditor/core/RowToStore.h"
 #include "storage/core/Fields.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::office {
 
@@ -46,6 +47,14 @@ Money balanceOf(const QList<Row> &rows)
     for (const Row &row : rows)
         sum += row.money(acc::MoneyValue);
     return sum;
+}
+
+Result<Money> monthBalance(int year, int month)
+{
+    const Result<QList<Row>> rows = Table(tables::accounts).rows(monthRows(year, month));
+    if (!rows)
+        return rows.failure();
+    return balanceOf(*rows);
 }
 
 Money signedByType(Money amount, const QString &creditOrDebit)

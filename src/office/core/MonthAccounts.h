@@ -28,6 +28,8 @@ Result<bool> monthHasRows(int year, int month);
 
 // The sum of the rows' MoneyValue, exact to four decimals.
 Money balanceOf(const QList<Row> &rows);
+// The balance of the month's rows, summed as balanceOf sums them.
+Result<Money> monthBalance(int year, int month);
 
 // The credit-or-debit codes of TransType.
 inline constexpr char CreditCode[] = "C";

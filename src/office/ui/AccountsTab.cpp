@@ -284,7 +284,10 @@ void AccountsTab::ShowAccountTotal()
     const bool hasRows = m_model.rowCount() > 0;
     m_delete->setEnabled(hasRows);
     m_edit->setEnabled(hasRows);
-    const Money balance = balanceOf(m_model.rows());
+    const Result<Money> read = monthBalance(m_year, m_month);
+    if (!read)
+        showFailure(read.failure());
+    const Money balance = read ? *read : Money();
     m_total->setText(formatCurrency(balance));
     colour(m_total, balance.isNegative() ? red : teal);
     if (hasRows && !m_current.last())

@@ -1,5 +1,6 @@
 #include "office/ui/RegistrationsPage.h"
 
+#include "members/core/MemberLookups.h"
 #include "members/ui/DateBox.h"
 #include "office/core/RegisterViewer.h"
 #include "platform/core/Formats.h"
@@ -421,8 +422,13 @@ void RegistrationsPage::btnRegSearchClick()
         showError(QStringLiteral("Unable to search = no records in database. [TL:L7359]"));
         return;
     }
+    const Result<QList<Row>> members = members::membersInTraining();
+    if (!members) {
+        showFailure(members.failure());
+        return;
+    }
     m_names->clear();
-    for (const Row &member : m_members.rows())
+    for (const Row &member : *members)
         m_names->addItem(memberChoiceText(member), member.key());
     m_names->setCurrentIndex(m_member.position());
     m_namePanel->show();

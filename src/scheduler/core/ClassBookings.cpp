@@ -50,6 +50,11 @@ Select bookableMembers()
         .where(pd::MemberTypeNo, 2);
 }
 
+Result<QList<Row>> bookableMemberRows()
+{
+    return Table(tables::personaldetails).rows(bookableMembers());
+}
+
 Result<> checkBookableMembersExist()
 {
     const Result<int> count = Table(tables::personaldetails).count(bookableMembers());

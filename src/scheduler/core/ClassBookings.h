@@ -27,6 +27,7 @@ Result<QList<ClassEntry>> classesOn(const QDate &date);
 // The members who can be booked into a class: in training, of membership type 2, by surname
 // and first name.
 Select bookableMembers();
+Result<QList<Row>> bookableMemberRows();
 // Fails with "[L0807]" when there is no such member.
 Result<> checkBookableMembersExist();
 // A session's bookings.

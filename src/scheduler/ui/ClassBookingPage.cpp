@@ -302,7 +302,12 @@ void ClassBookingPage::btnEdClick()
     }
     if (search->surname.trimmed().isEmpty())
         return;
-    showMemberAt(nearestMember(m_members->rows(), search->surname, search->firstname));
+    const Result<QList<Row>> members = bookableMemberRows();
+    if (!members) {
+        showFailure(members.failure());
+        return;
+    }
+    showMemberAt(nearestMember(*members, search->surname, search->firstname));
     m_surname->clear();
     m_firstname->clear();
 }
