@@ -53,6 +53,9 @@ void bookDay(const cashbox::Desk &desk, const QList<Booked> &members, int first,
                     owes ? 0.0 : prepaid ? 7.0 : 8.0, owes ? 1 : 0});
     }
     execute(QStringLiteral("COMMIT"));
+    // Each close starts with the write-ahead log moved into the file, so that the checkpoint
+    // the log's growth sets off does not land on whichever close happens to cross its limit.
+    execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 cashbox::DaySession firstSession(const QDate &day)
