@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scheduler/core/WeekLayout.h"
+#include "scheduler/ui/TSchedWeekMonthColors.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QSet>
+
+namespace tolvane::scheduler {
+
+// What the week and month views show beyond their layouts.
+struct DaysPaintState
+{
+    const TSchedWeekMonthColors &colors;
+    QPalette palette;
+    QFont font;
+    bool focused = false;
+    bool hideSelection = true;
+    QDate selStart{}; // invalid when no day is selected
+    QDate selFinish{};
+    QSet<const TSchedItem *> selectedItems{};
+    // On paper: no fills, no selection, only lines and texts.
+    bool printing = false;
+};
+
+// Paints the week view's seven boxes onto any painter, the layout's client area placed at
+// `target`'s top left.
+void paintWeekView(QPainter &painter, const QPoint &target, const WeekLayout &layout,
+                   const DaysPaintState &state);
+
+} // namespace tolvane::scheduler
