@@ -145,8 +145,8 @@ private:
                       itemFinish(item).time(), Qt::black, paper);
             text.setRight(text.right() - face - 2);
         }
-        const int marks = drawMarks(p, item, text.adjusted(-2, -2, 0, 0), false);
-        text.setLeft(text.left() + marks);
+        if (firstDay)
+            text.setLeft(text.left() + drawMarks(p, item, text.adjusted(-2, -2, 0, 0), false));
         // The caption sits in the middle of the box, never left of the bar's text start.
         const QRect box = layout.boxRect(index);
         const int width = std::min(p.fontMetrics().horizontalAdvance(item.Caption()), text.width());
