@@ -233,7 +233,8 @@ void TSchedMonthView::PaintMonth(QPainter &painter, const QRect &rect, bool prin
 void TSchedMonthView::focusInEvent(QFocusEvent *event)
 {
     SchedDaysView::focusInEvent(event);
-    if (event->reason() == Qt::MouseFocusReason || m_layout.isShown(SelCurrent()))
+    m_clickFocus = event->reason() == Qt::MouseFocusReason;
+    if (m_clickFocus || m_layout.isShown(SelCurrent()))
         return;
     const QDate today = clock::today();
     const QDate day = m_layout.isShown(today) ? today : m_layout.firstShown();
@@ -354,7 +355,9 @@ bool TSchedMonthView::KeyTab(bool forward)
 
 void TSchedMonthView::mousePressEvent(QMouseEvent *event)
 {
-    const bool hadFocus = hasFocus();
+    // A click gives the view the focus before it sees the press: a press that brought the
+    // focus is a press on an unfocused view.
+    const bool hadFocus = hasFocus() && !std::exchange(m_clickFocus, false);
     setFocus(Qt::MouseFocusReason);
     EndInplaceEdit(false);
     const QPoint point = event->position().toPoint();
@@ -383,7 +386,8 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
             const QDate day = hit.date;
             m_selector->SetYearMonth(day.year(), day.month());
             m_selector->resize(m_selector->sizeHint());
-            m_selector->ShowAt(QPoint(hit.rect.left(), hit.rect.center().y() - m_selector->width() / 2));
+            m_selector->ShowAt(
+                QPoint(hit.rect.left(), hit.rect.center().y() - m_selector->height() / 2));
         } else {
             SelectClickedDay(hit.date, false);
         }

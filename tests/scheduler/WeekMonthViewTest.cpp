@@ -1,0 +1,203 @@
+#include "SchedFixtures.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Messages.h"
+#include "scheduler/ui/InplaceEditor.h"
+#include "scheduler/ui/TSchedMonthSelector.h"
+#include "scheduler/ui/TSchedMonthView.h"
+#include "scheduler/ui/TSchedPopup.h"
+#include "scheduler/ui/TSchedWeekView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::scheduler;
+using namespace tolvane::scheduler::test;
+
+namespace {
+
+// A shown, focused view over its own store, Monday first, on the week of 13 March 2024.
+template <typename View> struct ViewFixture
+{
+    ViewFixture()
+    {
+        view.SetServer(&store);
+        view.SetFirstDayOfWeek(dwMonday);
+        view.SetStartDate(QDate(2024, 3, 13));
+        view.resize(700, 600);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.setFocus();
+    }
+
+    QPoint pointOf(const TSchedItem *item, const QDate &day) const
+    {
+        const auto &layout = view.Layout();
+        const int entry = layout.entryOf(item);
+        if constexpr (std::is_same_v<View, TSchedWeekView>)
+            return layout.lineRect(entry, layout.dayIndex(day)).center();
+        else
+            return layout.lineRect(entry).center();
+    }
+
+    const clock::ScopedFixed now{QDateTime(QDate(2024, 3, 13), QTime(9, 0))};
+    TSchedServer store;
+    View view;
+};
+
+template <typename View> void deleteTwoOccurrences()
+{
+    ViewFixture<View> fixture;
+    const ScopedRecordingMessages messages({Answer::Yes, Answer::Yes});
+    TSchedItem *first = fixture.store.AddItemRec(occurrence(12, 6));
+    TSchedItem *second = fixture.store.AddItemRec(occurrence(14, 6));
+    fixture.store.AddItemRec(occurrence(26, 6));
+    TSchedItem *other = fixture.store.AddItemRec(session(13, 9, 0, 60));
+    QTest::mouseClick(&fixture.view, Qt::LeftButton, {}, fixture.pointOf(first, first->Start().date()));
+    QTest::mouseClick(&fixture.view, Qt::LeftButton, Qt::ControlModifier,
+                      fixture.pointOf(second, second->Start().date()));
+    ASSERT_EQ(fixture.view.SelectedItems().size(), 2);
+    QSignalSpy deletes(&fixture.store, &TSchedServer::OnItemDelete);
+    QTest::keyClick(&fixture.view, Qt::Key_Delete);
+    // The series goes at the first answer; its other selected occurrence is not asked about.
+    EXPECT_EQ(messages.texts(), QStringList({"Delete all reccurences ?"}));
+    EXPECT_EQ(deletes.count(), 3);
+    EXPECT_EQ(fixture.store.Count(), 1);
+    EXPECT_TRUE(fixture.store.Contains(other));
+    EXPECT_TRUE(fixture.view.SelectedItems().isEmpty());
+}
+
+} // namespace
+
+TEST(WeekView, DeletingTwoOccurrencesOfOneSeriesTouchesNoFreedSession)
+{
+    deleteTwoOccurrences<TSchedWeekView>();
+}
+
+TEST(MonthView, DeletingTwoOccurrencesOfOneSeriesTouchesNoFreedSession)
+{
+    deleteTwoOccurrences<TSchedMonthView>();
+}
+
+TEST(WeekView, EnterTypesASessionOverTheSelectedDays)
+{
+    struct Case
+    {
+        const char *name;
+        Qt::Key closing;
+        int sessions;
+    };
+    for (const Case &c : QList<Case>{{"Enter adds it", Qt::Key_Return, 1},
+                                     {"Escape drops it", Qt::Key_Escape, 0}}) {
+        ViewFixture<TSchedWeekView> week;
+        week.view.SetSelection(QDate(2024, 3, 14), QDate(2024, 3, 15));
+        QTest::keyClick(&week.view, Qt::Key_Return);
+        auto *editor = week.view.findChild<InplaceEditor *>();
+        ASSERT_TRUE(editor && editor->isVisible()) << c.name;
+        QTest::keyClicks(editor, QStringLiteral("Camp"));
+        QTest::keyClick(editor, c.closing);
+        ASSERT_EQ(week.store.Count(), c.sessions) << c.name;
+        if (c.sessions == 0)
+            continue;
+        const TSchedItem *added = week.store.GetDayItems(QDate(2024, 3, 14)).first();
+        EXPECT_EQ(added->Caption(), QStringLiteral("Camp"));
+        EXPECT_EQ(added->Start(), QDateTime(QDate(2024, 3, 14), QTime(0, 0)));
+        EXPECT_EQ(added->Finish(), QDateTime(QDate(2024, 3, 16), QTime(0, 0)));
+    }
+}
+
+TEST(WeekView, MoreButtonsScrollTheLinesOfADay)
+{
+    ViewFixture<TSchedWeekView> week;
+    week.view.resize(700, 300);
+    QList<TSchedItem *> monday;
+    for (int hour = 8; hour < 16; ++hour)
+        monday << week.store.AddItemRec(session(11, hour, 0, 30));
+    const WeekLayout &layout = week.view.Layout();
+    ASSERT_TRUE(layout.hasMoreDown(0));
+    QTest::mouseClick(&week.view, Qt::LeftButton, {}, layout.moreDownRect(0).center());
+    EXPECT_EQ(layout.offset(0), 1);
+    ASSERT_TRUE(layout.hasMoreUp(0));
+    QTest::mouseClick(&week.view, Qt::LeftButton, {}, layout.moreUpRect(0).center());
+    EXPECT_EQ(layout.offset(0), 0);
+    // Ctrl+Down scrolls the selected day's lines too.
+    week.view.SetSelection(QDate(2024, 3, 11), QDate(2024, 3, 11));
+    QTest::keyClick(&week.view, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(layout.offset(0), 1);
+}
+
+TEST(WeekView, KeysMoveTheSelectionAndScrollByWeeks)
+{
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QDate anchor;
+        QDate current;
+        QDate weekStart;
+    };
+    const QDate wednesday(2024, 3, 13);
+    const QList<Case> cases = {
+        {Qt::Key_Right, {}, QDate(2024, 3, 16), QDate(2024, 3, 16), QDate(2024, 3, 11)},
+        {Qt::Key_Left, {}, QDate(2024, 3, 9), QDate(2024, 3, 9), QDate(2024, 3, 4)},
+        {Qt::Key_Down, Qt::ShiftModifier, wednesday, QDate(2024, 3, 14), QDate(2024, 3, 11)},
+        {Qt::Key_PageDown, {}, QDate(2024, 3, 20), QDate(2024, 3, 20), QDate(2024, 3, 18)},
+        {Qt::Key_End, Qt::ShiftModifier, wednesday, QDate(2024, 3, 17), QDate(2024, 3, 11)},
+    };
+    for (const Case &c : cases) {
+        ViewFixture<TSchedWeekView> week;
+        week.view.SetSelection(wednesday, wednesday);
+        QSignalSpy weeks(&week.view, &TSchedWeekView::OnStartDateChange);
+        QTest::keyClick(&week.view, c.key, c.mods);
+        EXPECT_EQ(week.view.SelAnchor(), c.anchor) << c.key;
+        EXPECT_EQ(week.view.SelCurrent(), c.current) << c.key;
+        EXPECT_EQ(week.view.Layout().weekStart(), c.weekStart) << c.key;
+        EXPECT_EQ(weeks.count(), c.weekStart == QDate(2024, 3, 11) ? 0 : 1) << c.key;
+    }
+}
+
+TEST(WeekView, TabOpensTheNextSessionInPlace)
+{
+    ViewFixture<TSchedWeekView> week;
+    TSchedItem *judo = week.store.AddItemRec(session(15, 9, 0, 60));
+    week.view.SetSelection(QDate(2024, 3, 13), QDate(2024, 3, 13));
+    QTest::keyClick(&week.view, Qt::Key_Tab);
+    EXPECT_EQ(week.view.FocusedItem(), judo);
+    EXPECT_EQ(week.view.SelCurrent(), QDate(2024, 3, 15));
+    auto *editor = week.view.findChild<InplaceEditor *>();
+    ASSERT_TRUE(editor && editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+TEST(MonthView, PickingAMonthOnTheHeaderStartsAtItsFirst)
+{
+    ViewFixture<TSchedMonthView> month;
+    const QRect header = month.view.Layout().headerCellRect(2);
+    QTest::mouseClick(&month.view, Qt::LeftButton, {}, header.center());
+    TSchedMonthSelector *selector = month.view.MonthSelector();
+    ASSERT_NE(TSchedPopup::HostOf(selector), nullptr);
+    EXPECT_EQ(selector->Month(), 3);
+    // The row two below the middle is May.
+    const int rowHeight = selector->height() / 7;
+    QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(10, 5 * rowHeight + rowHeight / 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(month.view.StartDate(), QDate(2024, 5, 1));
+    EXPECT_EQ(month.view.Layout().firstShown(), QDate(2024, 4, 29));
+    EXPECT_EQ(selector->parentWidget(), &month.view);
+
+    // Without the focus a header click only selects its day.
+    month.view.clearFocus();
+    QTest::mouseClick(&month.view, Qt::LeftButton, {}, header.center());
+    EXPECT_EQ(TSchedPopup::HostOf(selector), nullptr);
+}
+
+TEST(MonthView, PageDownBeyondTheWeeksScrollsByWholeWeeks)
+{
+    ViewFixture<TSchedMonthView> month;
+    month.view.SetSelection(QDate(2024, 3, 13), QDate(2024, 3, 13));
+    QTest::keyClick(&month.view, Qt::Key_PageDown);
+    EXPECT_EQ(month.view.SelCurrent(), QDate(2024, 4, 17));
+    // The selected day's week becomes the last row.
+    EXPECT_EQ(month.view.Layout().firstShown(), QDate(2024, 3, 18));
+}
