@@ -7,6 +7,8 @@
 #include "scheduler/ui/TSchedPopup.h"
 #include "scheduler/ui/TSchedWeekView.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -200,4 +202,91 @@ TEST(MonthView, PageDownBeyondTheWeeksScrollsByWholeWeeks)
     EXPECT_EQ(month.view.SelCurrent(), QDate(2024, 4, 17));
     // The selected day's week becomes the last row.
     EXPECT_EQ(month.view.Layout().firstShown(), QDate(2024, 3, 18));
+}
+
+namespace {
+
+QColor pixelAt(const QImage &image, const QPoint &point)
+{
+    return image.pixelColor(point);
+}
+
+int countPixels(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+template <typename View> QImage paintView(const View &view, bool printing)
+{
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(view.font());
+    if constexpr (std::is_same_v<View, TSchedWeekView>)
+        view.PaintWeek(painter, image.rect(), printing);
+    else
+        view.PaintMonth(painter, image.rect(), printing);
+    return image;
+}
+
+const QColor monthColour(250, 250, 190);
+const QColor otherColour(200, 230, 250);
+const QColor selectionColour(20, 40, 200);
+
+template <typename View> void colourView(ViewFixture<View> &fixture)
+{
+    TSchedWeekMonthColors colors = fixture.view.Colors();
+    colors.WeekOrMonthColor = monthColour;
+    colors.SelBackColor = selectionColour;
+    colors.HideSelBackColor = selectionColour;
+    fixture.view.SetHideSelection(false);
+    fixture.view.SetColors(colors);
+    QPalette palette = fixture.view.palette();
+    palette.setColor(QPalette::Window, otherColour);
+    fixture.view.setPalette(palette);
+    fixture.view.SetSelection(QDate(2024, 3, 13), QDate(2024, 3, 13));
+}
+
+} // namespace
+
+TEST(MonthView, CellsAlternateInColourByMonth)
+{
+    ViewFixture<TSchedMonthView> month;
+    colourView(month);
+    month.view.SetStartDate(QDate(2024, 2, 26));
+    const QImage image = paintView(month.view, false);
+    const MonthLayout &layout = month.view.Layout();
+    // Inside the cells, under their headers: 26 February and 1 March of the first row.
+    const QPoint february = layout.cellRect(0, 0).center();
+    const QPoint march = layout.cellRect(0, 4).center();
+    EXPECT_EQ(pixelAt(image, february), otherColour);
+    EXPECT_EQ(pixelAt(image, march), monthColour);
+    EXPECT_EQ(pixelAt(image, layout.cellRect(2, 0).center()), monthColour);
+}
+
+TEST(WeekView, PrintingDrawsNoFillsNorSelection)
+{
+    ViewFixture<TSchedWeekView> week;
+    colourView(week);
+    week.store.AddItemRec(session(13, 9, 0, 60));
+    ViewFixture<TSchedMonthView> month;
+    colourView(month);
+    month.store.AddItemRec(session(13, 9, 0, 60));
+    for (const bool printing : {false, true}) {
+        for (const QImage &image : {paintView(week.view, printing), paintView(month.view, printing)}) {
+            const int fills = countPixels(image, monthColour) + countPixels(image, otherColour);
+            const int selection = countPixels(image, selectionColour);
+            if (printing) {
+                EXPECT_EQ(fills + selection, 0);
+                EXPECT_GT(countPixels(image, Qt::black), 0) << "lines and texts";
+            } else {
+                EXPECT_GT(fills, 0);
+                EXPECT_GT(selection, 0);
+            }
+        }
+    }
 }
