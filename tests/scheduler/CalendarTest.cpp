@@ -208,3 +208,37 @@ TEST(Calendar, PrintModeDrawsNoFillSelectionFrameOrArrows)
         }
     }
 }
+
+TEST(Calendar, TheOwnerDrawsAroundEachRegionAndMayTakeItOver)
+{
+    TSchedCalendar calendar;
+    TSchedCalendarColors colors = calendar.Colors();
+    colors.SelBackColor = QColor(0, 0, 200);
+    calendar.SetColors(colors);
+    calendar.SetDate(QDate(2024, 3, 5));
+    QList<TCalendarPart> before;
+    int after = 0;
+    calendar.SetOnCustomDrawItem([&](QPainter &painter, const TSchedCalendarHitParams &params,
+                                     DrawStage stage, bool &drawDefault) {
+        if (stage == DrawStage::After) {
+            ++after;
+            return;
+        }
+        before << params.kind;
+        // The selected day is the owner's to draw: a green square.
+        if (params.date == QDate(2024, 3, 5) && params.kind == cpDayCell) {
+            painter.fillRect(params.rect, Qt::green);
+            drawDefault = false;
+        }
+    });
+    QImage image(calendar.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        calendar.PaintCalendar(painter, QPoint(0, 0), false);
+    }
+    // The title, two arrows, the corner, 7 weekdays, 6 week numbers and 42 days.
+    EXPECT_EQ(before.size(), 1 + 2 + 1 + 7 + 6 + 42);
+    EXPECT_EQ(after, before.size());
+    EXPECT_EQ(countPixels(image, colors.SelBackColor), 0);
+    EXPECT_GT(countPixels(image, Qt::green), 0);
+}

@@ -30,13 +30,51 @@ public:
 
     void paint()
     {
+        const QRect client(QPoint(0, 0), layout.clientSize());
+        bool drawDefault = true;
+        if (state.customDraw)
+            state.customDraw(p, client, DrawStage::Before, drawDefault);
+        if (drawDefault)
+            paintParts();
+        if (state.customDraw)
+            state.customDraw(p, client, DrawStage::After, drawDefault);
+    }
+
+private:
+    // The owner's handler before and after the region's default drawing.
+    template <typename Draw> void region(const TSchedCalendarHitParams &params, Draw draw)
+    {
+        p.save();
         p.setFont(state.font);
-        title();
+        bool drawDefault = true;
+        if (state.customDrawItem)
+            state.customDrawItem(p, params, DrawStage::Before, drawDefault);
+        if (drawDefault)
+            draw();
+        if (state.customDrawItem)
+            state.customDrawItem(p, params, DrawStage::After, drawDefault);
+        p.restore();
+    }
+
+    void paintParts()
+    {
+        p.setFont(state.font);
+        TSchedCalendarHitParams titleParams;
+        titleParams.kind = cpTitle;
+        titleParams.rect = layout.titleRect();
+        region(titleParams, [this] { title(); });
         if (!state.printing)
-            arrows();
+            for (const TCalendarPart kind : {cpPrevArrow, cpNextArrow}) {
+                TSchedCalendarHitParams arrow;
+                arrow.kind = kind;
+                arrow.rect = kind == cpPrevArrow ? layout.prevArrowRect() : layout.nextArrowRect();
+                region(arrow, [this, kind] { this->arrow(kind == cpNextArrow); });
+            }
         for (int row = 0; row <= 6; ++row)
             for (int column = 0; column <= 7; ++column)
-                cell(layout.cell(row, column, state.today));
+                if (const TSchedCalendarHitParams params = layout.cell(row, column, state.today);
+                    params.kind != cpNone)
+                    region(params, [this, &params] { cell(params); });
         if (state.printing)
             return;
         // Right of and below the grid.
@@ -49,7 +87,6 @@ public:
                    state.palette.window());
     }
 
-private:
     void title()
     {
         const QRect rect = layout.titleRect();
@@ -64,23 +101,21 @@ private:
         p.drawText(rect, Qt::AlignCenter, monthYearText(layout.Year(), layout.Month()));
     }
 
-    void arrows()
+    void arrow(bool next)
     {
-        for (const bool next : {false, true}) {
-            const QRectF rect = next ? layout.nextArrowRect() : layout.prevArrowRect();
-            QPainterPath arrow;
-            if (next) {
-                arrow.moveTo(rect.topLeft());
-                arrow.lineTo(rect.right(), rect.center().y());
-                arrow.lineTo(rect.bottomLeft());
-            } else {
-                arrow.moveTo(rect.topRight());
-                arrow.lineTo(rect.left(), rect.center().y());
-                arrow.lineTo(rect.bottomRight());
-            }
-            arrow.closeSubpath();
-            p.fillPath(arrow, state.palette.color(QPalette::WindowText));
+        const QRectF rect = next ? layout.nextArrowRect() : layout.prevArrowRect();
+        QPainterPath path;
+        if (next) {
+            path.moveTo(rect.topLeft());
+            path.lineTo(rect.right(), rect.center().y());
+            path.lineTo(rect.bottomLeft());
+        } else {
+            path.moveTo(rect.topRight());
+            path.lineTo(rect.left(), rect.center().y());
+            path.lineTo(rect.bottomRight());
         }
+        path.closeSubpath();
+        p.fillPath(path, state.palette.color(QPalette::WindowText));
     }
 
     QColor ink(const QColor &colour) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduler/core/CalendarLayout.h"
+#include "scheduler/ui/DayViewPainter.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,6 +27,12 @@ struct TSchedCalendarColors
     friend bool operator==(const TSchedCalendarColors &, const TSchedCalendarColors &) = default;
 };
 
+// The owner's drawing around the calendar's own, for the whole calendar and each region (a
+// handler may, say, set a bold font before a day is drawn); clearing drawDefault before
+// leaves that drawing to the owner.
+using CalendarCustomDrawItem = std::function<void(QPainter &, const TSchedCalendarHitParams &,
+                                                  DrawStage, bool &drawDefault)>;
+
 struct CalendarPaintState
 {
     const TSchedCalendarColors &colors;
@@ -34,6 +41,8 @@ struct CalendarPaintState
     QDate today;
     // On paper: no fills, no selection, no today frame and no arrows.
     bool printing = false;
+    CustomDraw customDraw{};
+    CalendarCustomDrawItem customDrawItem{};
 };
 
 // Paints the calendar onto any painter, its client area placed at `target`'s top left.

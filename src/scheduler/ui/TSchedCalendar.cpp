@@ -109,10 +109,24 @@ void TSchedCalendar::SetRange(const QDate &anchor, const QDate &movingEnd)
         Changed();
 }
 
+void TSchedCalendar::SetOnCustomDraw(CustomDraw draw)
+{
+    m_onCustomDraw = std::move(draw);
+    update();
+}
+
+void TSchedCalendar::SetOnCustomDrawItem(CalendarCustomDrawItem draw)
+{
+    m_onCustomDrawItem = std::move(draw);
+    update();
+}
+
 void TSchedCalendar::PaintCalendar(QPainter &painter, const QPoint &target, bool printing) const
 {
     CalendarPaintState state{m_colors, palette(), font(), clock::today()};
     state.printing = printing;
+    state.customDraw = m_onCustomDraw;
+    state.customDrawItem = m_onCustomDrawItem;
     paintCalendar(painter, target, m_layout, state);
 }
 

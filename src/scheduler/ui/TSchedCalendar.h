@@ -40,6 +40,9 @@ public:
     QDate RangeHigh() const { return m_layout.RangeHigh(); }
     void SetRange(const QDate &anchor, const QDate &movingEnd);
     TSchedMonthSelector *MonthSelector() const { return m_selector; }
+    // The owner's drawing before and after the whole calendar and each of its regions.
+    void SetOnCustomDraw(CustomDraw draw);
+    void SetOnCustomDrawItem(CalendarCustomDrawItem draw);
 
     // Paints the calendar onto any painter at `target`, on paper without fills, selection,
     // today's frame or arrows.
@@ -60,6 +63,8 @@ private:
     FontTextMetrics m_metrics;
     CalendarLayout m_layout;
     TSchedMonthSelector *m_selector;
+    CustomDraw m_onCustomDraw;
+    CalendarCustomDrawItem m_onCustomDrawItem;
 };
 
 } // namespace tolvane::scheduler
