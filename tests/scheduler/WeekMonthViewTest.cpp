@@ -7,6 +7,7 @@
 #include "scheduler/ui/TSchedPopup.h"
 #include "scheduler/ui/TSchedWeekView.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -289,4 +290,60 @@ TEST(WeekView, PrintingDrawsNoFillsNorSelection)
             }
         }
     }
+}
+
+namespace {
+
+template <typename View> void dragWithMouse(View &view, const QPoint &from, const QPoint &to)
+{
+    QTest::mousePress(&view, Qt::LeftButton, {}, from);
+    for (const QPoint &point : {from + QPoint(0, 1), to}) {
+        QMouseEvent event(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(&view, &event);
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+TEST(WeekView, DraggingMovesAndStretchesByDays)
+{
+    ViewFixture<TSchedWeekView> week;
+    TSchedItem *judo = week.store.AddItemRec(session(11, 9, 0, 60));
+    TSchedItemRec rec = session(14, 10, 0, 0, QStringLiteral("Camp"));
+    rec.Finish = at(15, 12);
+    TSchedItem *camp = week.store.AddItemRec(rec);
+    const WeekLayout &layout = week.view.Layout();
+    // The session's line is taken at its left edge and let go on Wednesday: same time, two days
+    // later.
+    const QRect line = layout.lineRect(layout.entryOf(judo), 0);
+    dragWithMouse(week.view, QPoint(line.left() + 5, line.center().y()),
+                  layout.boxRect(2).center());
+    EXPECT_EQ(judo->Start(), at(13, 9));
+    EXPECT_EQ(judo->Finish(), at(13, 10));
+    // The camp's right end, on its last day, stretched to Saturday: it ends there at the hour
+    // it starts.
+    const QRect bar = layout.barRect(layout.entryOf(camp), 4);
+    dragWithMouse(week.view, QPoint(bar.right() - 1, bar.center().y()), layout.boxRect(5).center());
+    EXPECT_EQ(camp->Start(), at(14, 10));
+    EXPECT_EQ(camp->Finish(), at(16, 10));
+}
+
+TEST(MonthView, DraggingMovesAndStretchesByDays)
+{
+    ViewFixture<TSchedMonthView> month;
+    TSchedItem *judo = month.store.AddItemRec(session(11, 9, 0, 60));
+    TSchedItemRec rec = session(14, 10, 0, 0, QStringLiteral("Camp"));
+    rec.Finish = at(15, 12);
+    TSchedItem *camp = month.store.AddItemRec(rec);
+    const MonthLayout &layout = month.view.Layout();
+    const QRect line = layout.lineRect(layout.entryOf(judo));
+    dragWithMouse(month.view, QPoint(line.left() + 5, line.center().y()),
+                  layout.cellRect(1, 2).center());
+    EXPECT_EQ(judo->Start(), at(20, 9));
+    const QRect bar = layout.lineRect(layout.entryOf(camp));
+    dragWithMouse(month.view, QPoint(bar.right() - 2, bar.center().y()), layout.cellRect(0, 6).center());
+    EXPECT_EQ(camp->Start(), at(14, 10));
+    EXPECT_EQ(camp->Finish(), at(17, 10));
 }

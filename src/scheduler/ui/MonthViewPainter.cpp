@@ -35,6 +35,14 @@ public:
         for (int i = 0; i < entries.size(); ++i)
             if (const QRect line = layout.lineRect(i); !line.isEmpty())
                 itemLine(i, line);
+        for (int row = 0; row < layout.weeks(); ++row)
+            for (int index = 0; index < 7; ++index)
+                for (const TimeRange &landing : state.dragged)
+                    if (layout.columnOf(index) >= 0 && landsOn(landing, layout.day(row, index))) {
+                        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+                        p.setBrush(Qt::NoBrush);
+                        p.drawRect(layout.cellRect(row, index).adjusted(2, layout.cellHeaderHeight() + 2, -3, -3));
+                    }
         if (state.printing)
             return;
         for (int row = 0; row < layout.weeks(); ++row)

@@ -342,6 +342,9 @@ void SchedDaysView::mouseMoveEvent(QMouseEvent *event)
         TrackTo(point);
         return;
     }
+    // The first move after a click is the hand settling; later ones start the drag.
+    if (!m_drag && m_dragMode != dmNone && m_focusedItem && ++m_movesSincePress >= 2)
+        StartDrag();
     if (m_drag) {
         if (const QDate day = DayAt(point); day.isValid()) {
             const QDateTime origin = m_focusedItem->Start();
@@ -349,11 +352,7 @@ void SchedDaysView::mouseMoveEvent(QMouseEvent *event)
             m_drag->moveTo(QDateTime(day, origin.time()));
             update();
         }
-        return;
     }
-    // The first move after a click is the hand settling; later ones start the drag.
-    if (m_dragMode != dmNone && m_focusedItem && ++m_movesSincePress >= 2)
-        StartDrag();
 }
 
 void SchedDaysView::mouseReleaseEvent(QMouseEvent *event)

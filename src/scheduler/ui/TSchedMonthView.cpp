@@ -202,6 +202,8 @@ DaysPaintState TSchedMonthView::PaintState() const
     }
     for (const TSchedItem *item : SelectedItems())
         state.selectedItems.insert(item);
+    if (Drag())
+        state.dragged = Drag()->landing();
     return state;
 }
 

@@ -159,6 +159,8 @@ DaysPaintState TSchedWeekView::PaintState() const
     }
     for (const TSchedItem *item : SelectedItems())
         state.selectedItems.insert(item);
+    if (Drag())
+        state.dragged = Drag()->landing();
     return state;
 }
 

@@ -25,9 +25,20 @@ public:
             header(index);
             items(index);
         }
+        for (int index = 0; index < 7; ++index)
+            for (const TimeRange &landing : state.dragged)
+                if (landsOn(landing, layout.day(index)))
+                    drawLanding(layout.boxRect(index).adjusted(2, layout.headerHeight() + 2, -3, -3));
     }
 
 private:
+    void drawLanding(const QRect &rect)
+    {
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect);
+    }
+
     bool selectedDay(const QDate &day) const
     {
         return !state.printing && state.selStart.isValid() && state.selStart <= day &&
@@ -166,6 +177,16 @@ private:
 };
 
 } // namespace
+
+bool landsOn(const TimeRange &landing, const QDate &day)
+{
+    const QDateTime start = std::min(landing.start, landing.finish);
+    const QDateTime finish = std::max(landing.start, landing.finish);
+    const QDate last = hasNoTimeOfDay(finish) && finish.date() > start.date()
+                           ? finish.date().addDays(-1)
+                           : finish.date();
+    return start.date() <= day && day <= last;
+}
 
 void paintWeekView(QPainter &painter, const QPoint &target, const WeekLayout &layout,
                    const DaysPaintState &state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheduler/core/DragRules.h"
 #include "scheduler/core/WeekLayout.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
 
@@ -23,7 +24,11 @@ struct DaysPaintState
     QSet<const TSchedItem *> selectedItems{};
     // On paper: no fills, no selection, only lines and texts.
     bool printing = false;
+    QList<TimeRange> dragged{}; // where the dragged sessions would land
 };
+
+// Whether a dragged session would land on the day: from its start's day to its last day.
+bool landsOn(const TimeRange &landing, const QDate &day);
 
 // Paints the week view's seven boxes onto any painter, the layout's client area placed at
 // `target`'s top left.
