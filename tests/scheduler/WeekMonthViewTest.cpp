@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -346,4 +347,32 @@ TEST(MonthView, DraggingMovesAndStretchesByDays)
     dragWithMouse(month.view, QPoint(bar.right() - 2, bar.center().y()), layout.cellRect(0, 6).center());
     EXPECT_EQ(camp->Start(), at(14, 10));
     EXPECT_EQ(camp->Finish(), at(17, 10));
+}
+
+namespace {
+
+template <typename View> QString hintAt(View &view, const QPoint &point)
+{
+    QHelpEvent help(QEvent::ToolTip, point, view.mapToGlobal(point));
+    QApplication::sendEvent(&view, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+TEST(WeekView, HintsNameTheDayAndWhatDoesNotFit)
+{
+    ViewFixture<TSchedWeekView> week;
+    const QString longCaption = QStringLiteral("Junior judo grading with the regional coach, "
+                                               "belts and certificates for every child");
+    TSchedItem *grading = week.store.AddItemRec(session(13, 9, 0, 90, longCaption));
+    TSchedItem *judo = week.store.AddItemRec(session(13, 11, 0, 60));
+    const WeekLayout &layout = week.view.Layout();
+    // A session that fits its line needs no hint.
+    EXPECT_EQ(hintAt(week.view, week.pointOf(judo, QDate(2024, 3, 13))), QString());
+    EXPECT_EQ(hintAt(week.view, layout.headerRect(2).center()),
+              QStringLiteral("Wednesday, 13 March 2024"));
+    EXPECT_EQ(hintAt(week.view, week.pointOf(grading, QDate(2024, 3, 13))),
+              QStringLiteral("9:00 - 10:30 ") + longCaption);
+    QToolTip::hideText();
 }

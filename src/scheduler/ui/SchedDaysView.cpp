@@ -4,13 +4,22 @@
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/SchedItemDelete.h"
 
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/SchedViewTexts.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace tolvane::scheduler {
 
 namespace {
+
+constexpr int hintLength = 256;
 
 QFont viewFont()
 {
@@ -33,7 +42,13 @@ SchedDaysView::SchedDaysView(QWidget *parent)
     connect(&m_editTimer, &QTimer::timeout, this, &SchedDaysView::PendingEditTick);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollBarMoved(value);
+        // While the thumb is dragged a hint beside it names the week it has reached.
+        if (m_scrollBar->isSliderDown())
+            QToolTip::showText(m_scrollBar->mapToGlobal(QPoint(0, m_scrollBar->height() / 2)),
+                               schedDateText(FirstShownDay(), QStringLiteral("d MMMM yyyy")),
+                               m_scrollBar);
     });
+    connect(m_scrollBar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
 }
 
 SchedDaysView::~SchedDaysView()
@@ -410,6 +425,36 @@ void SchedDaysView::resizeEvent(QResizeEvent *)
     const int scrollWidth = m_scrollBar->sizeHint().width();
     m_scrollBar->setGeometry(width() - scrollWidth, 0, scrollWidth, height());
     ReloadItems();
+}
+
+void SchedDaysView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = m_itemPopup && m_focusedItem && m_rightOnItem ? m_itemPopup : m_popupMenu;
+    if (menu)
+        menu->popup(event->globalPos());
+}
+
+QString SchedDaysView::ItemHint(const TSchedItem &item, int room) const
+{
+    const QDateTime finish = std::min(itemFinish(item), itemStart(item).addDays(1));
+    const QString text = timeRangeText(itemStart(item), finish) + item.Caption();
+    return fontMetrics().horizontalAdvance(text) > room ? text.left(hintLength) : QString();
+}
+
+bool SchedDaysView::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    QRect part;
+    const QString hint = m_drag ? QString() : HintAt(help->pos(), part);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), hint, this, part);
+    }
+    return true;
 }
 
 void SchedDaysView::focusInEvent(QFocusEvent *event)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QScrollBar;
 
 namespace tolvane::scheduler {
@@ -57,6 +58,10 @@ public:
     // Deletes the item, asking first whether to delete its whole series.
     void DeleteItem(TSchedItem *item);
 
+    // The menu for a session the right button went down on, and the view's own menu.
+    void SetItemPopup(QMenu *menu) { m_itemPopup = menu; }
+    void SetPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+
 Q_SIGNALS:
     void OnEditItem(tolvane::scheduler::TSchedItem *item);
     void OnNewItem();
@@ -76,8 +81,13 @@ protected:
     // The scroll bar's value, range and page in days, and the day a value stands for.
     virtual void UpdateScrollBar() = 0;
     virtual void ScrollBarMoved(int value) = 0;
+    // The first day shown, named in the hint beside a dragged scroll bar thumb.
+    virtual QDate FirstShownDay() const = 0;
     // The day under a point while dragging; invalid outside the days.
     virtual QDate DayAt(const QPoint &point) const = 0;
+    // The hint at a point and the part it belongs to: a day header's date, or a session's
+    // times and caption when they do not fit its line.
+    virtual QString HintAt(const QPoint &point, QRect &part) const = 0;
 
     TSchedItem *NewItem() const { return m_newItem.get(); }
     QScrollBar *ScrollBar() const { return m_scrollBar; }
@@ -104,6 +114,9 @@ protected:
                    Qt::KeyboardModifiers mods, Qt::MouseButton button);
     void SelectClickedDay(const QDate &day, bool extend);
     void SetTracking(bool tracking) { m_tracking = tracking; }
+    void SetRightOnItem(bool onItem) { m_rightOnItem = onItem; }
+    // The hint of a session's line: its times and caption when they do not fit in `room`.
+    QString ItemHint(const TSchedItem &item, int room) const;
     const std::optional<ItemDrag> &Drag() const { return m_drag; }
 
     void resizeEvent(QResizeEvent *event) override;
@@ -112,6 +125,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
     virtual void ScrollWeeks(int weeks) = 0;
     virtual void TrackTo(const QPoint &point) = 0;
     virtual Qt::CursorShape CursorAt(const QPoint &point) const = 0;
@@ -143,6 +158,9 @@ private:
     int m_movesSincePress = 0;
     std::optional<ItemDrag> m_drag;
     bool m_tracking = false;
+    bool m_rightOnItem = false;
+    QMenu *m_itemPopup = nullptr;
+    QMenu *m_popupMenu = nullptr;
 };
 
 } // namespace tolvane::scheduler

@@ -1,6 +1,7 @@
 #include "scheduler/ui/TSchedMonthView.h"
 
 #include "platform/core/Clock.h"
+#include "scheduler/core/SchedViewTexts.h"
 #include "scheduler/ui/MonthViewPainter.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 
@@ -160,6 +161,11 @@ void TSchedMonthView::ScrollBarMoved(int value)
     SetStartDate(m_layout.firstShown().addDays(7 * weeks));
 }
 
+QDate TSchedMonthView::FirstShownDay() const
+{
+    return m_layout.firstShown();
+}
+
 void TSchedMonthView::ScrollWeeks(int weeks)
 {
     SetStartDate(m_layout.firstShown().addDays(7 * weeks));
@@ -169,6 +175,17 @@ QDate TSchedMonthView::DayAt(const QPoint &point) const
 {
     const MonthHitRecord hit = m_layout.hitTest(point);
     return hit.row >= 0 ? hit.date : QDate();
+}
+
+QString TSchedMonthView::HintAt(const QPoint &point, QRect &part) const
+{
+    const MonthHitRecord hit = m_layout.hitTest(point);
+    part = hit.rect;
+    if (hit.part == mpCellHeader && point.y() < hit.rect.bottom())
+        return schedDateText(hit.date, QStringLiteral("dddd, d MMMM yyyy"));
+    if (hit.part == mpItemLine && !isMultiDayItem(*hit.item))
+        return ItemHint(*hit.item, hit.rect.width() - 10);
+    return {};
 }
 
 void TSchedMonthView::TrackTo(const QPoint &point)
@@ -369,6 +386,7 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
     if (hit.part == mpNone)
         return;
     if (event->button() == Qt::RightButton) {
+        SetRightOnItem(hit.isItemPart());
         if (hit.isItemPart()) {
             if (!(mods & Qt::ControlModifier))
                 DeselectItems();

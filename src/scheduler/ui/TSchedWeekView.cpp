@@ -1,6 +1,7 @@
 #include "scheduler/ui/TSchedWeekView.h"
 
 #include "platform/core/Clock.h"
+#include "scheduler/core/SchedViewTexts.h"
 #include "scheduler/ui/WeekViewPainter.h"
 
 #include <QKeyEvent>
@@ -117,6 +118,11 @@ void TSchedWeekView::ScrollBarMoved(int value)
     SetStartDate(StartOfWeekDay(WeekLayout::effectiveFirstDay(m_firstDay), min));
 }
 
+QDate TSchedWeekView::FirstShownDay() const
+{
+    return m_layout.weekStart();
+}
+
 void TSchedWeekView::ScrollWeeks(int weeks)
 {
     SetStartDate(m_layout.weekStart().addDays(7 * weeks));
@@ -126,6 +132,17 @@ QDate TSchedWeekView::DayAt(const QPoint &point) const
 {
     const WeekHitRecord hit = m_layout.hitTest(point);
     return hit.day >= 0 ? hit.date : QDate();
+}
+
+QString TSchedWeekView::HintAt(const QPoint &point, QRect &part) const
+{
+    const WeekHitRecord hit = m_layout.hitTest(point);
+    part = hit.rect;
+    if (hit.part == wpDayHeader)
+        return schedDateText(hit.date, QStringLiteral("dddd, d MMMM yyyy"));
+    if (hit.part == wpItemLine && !isMultiDayItem(*hit.item))
+        return ItemHint(*hit.item, hit.rect.width() - 10);
+    return {};
 }
 
 void TSchedWeekView::TrackTo(const QPoint &point)
@@ -303,6 +320,7 @@ void TSchedWeekView::mousePressEvent(QMouseEvent *event)
     if (hit.day < 0)
         return;
     if (event->button() == Qt::RightButton) {
+        SetRightOnItem(hit.isItemPart());
         if (hit.isItemPart() && !SelectedItems().contains(hit.item)) {
             DeselectItems();
             SelectItem(hit.item, true);

@@ -44,7 +44,9 @@ protected:
     QList<TSchedItem *> ItemsToDelete() const override;
     void UpdateScrollBar() override;
     void ScrollBarMoved(int value) override;
+    QDate FirstShownDay() const override;
     QDate DayAt(const QPoint &point) const override;
+    QString HintAt(const QPoint &point, QRect &part) const override;
     void ScrollWeeks(int weeks) override;
     void TrackTo(const QPoint &point) override;
     Qt::CursorShape CursorAt(const QPoint &point) const override;
