@@ -12,7 +12,8 @@ using namespace tolvane::scheduler;
 
 namespace {
 
-const TSchedWeekDays workDays = weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
+const TSchedWeekDays workDays =
+    weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
 const TSchedWeekDays allDays = workDays | weekDaySet({dwSaturday, dwSunday});
 
 // Wednesday 13 March 2024 is today; weeks start on Monday.
@@ -67,7 +68,8 @@ TEST(AllView, TheSelectedDaysChooseTheView)
         c.select(all.view);
         EXPECT_EQ(all.view.ViewMode(), c.mode) << c.name;
         EXPECT_EQ(changes.count(), c.mode == vmDay ? 0 : 1) << c.name;
-        EXPECT_EQ(all.view.DayView()->isVisibleTo(&all.view), c.mode == vmDay || c.mode == vmWorkWeek)
+        EXPECT_EQ(all.view.DayView()->isVisibleTo(&all.view),
+                  c.mode == vmDay || c.mode == vmWorkWeek)
             << c.name;
         EXPECT_EQ(all.view.WeekView()->isVisibleTo(&all.view), c.mode == vmWeek) << c.name;
         EXPECT_EQ(all.view.MonthView()->isVisibleTo(&all.view), c.mode == vmMonth) << c.name;

@@ -196,7 +196,8 @@ TEST(Calendar, PrintModeDrawsNoFillSelectionFrameOrArrows)
         const int today = countPixels(image, colors.TodayFrameColor);
         // The arrows are the only pure text-coloured areas left of the title's text.
         const QRect arrow = calendar.Layout().prevArrowRect().translated(10, 10);
-        const int arrowInk = countPixels(image.copy(arrow), calendar.palette().color(QPalette::WindowText));
+        const int arrowInk =
+            countPixels(image.copy(arrow), calendar.palette().color(QPalette::WindowText));
         if (printing) {
             EXPECT_EQ(selection + title + back + today + arrowInk, 0);
         } else {

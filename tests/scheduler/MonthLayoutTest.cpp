@@ -119,7 +119,7 @@ TEST(MonthLayout, TheFirstCellAndEachFirstOfAMonthNameTheMonth)
     };
     // From Monday 25 December 2023.
     const QList<Case> cases = {
-        {700, 0, 0, "December 25"}, {700, 0, 1, "26"},         {700, 1, 0, "1 January 2024"},
+        {700, 0, 0, "December 25"}, {700, 0, 1, "26"},          {700, 1, 0, "1 January 2024"},
         {700, 5, 3, "February 1"},  {280, 0, 0, "Mon, Dec 25"}, {280, 1, 0, "Jan 1"},
         {280, 5, 3, "Thu, Feb 1"},  {280, 5, 4, "2"},
     };

@@ -29,7 +29,7 @@ struct WeekFixture
         if (line.isEmpty())
             return -1;
         const QRect box = layout.boxRect(index);
-        return (line.top() - box.top() - layout.headerHeight() - (layout.box(index).row > 0)) /
+        return (line.top() - box.top() - layout.headerHeight() - layout.edgeShift(index)) /
                layout.lineHeight();
     }
 
@@ -49,28 +49,63 @@ TEST(WeekLayout, BoxesForEachFirstDayOfTheWeek)
     };
     const QList<Case> cases = {
         {dwMonday,
-         {{0, 0, 100, 0}, {0, 100, 200, 1}, {0, 200, 300, 2}, {1, 0, 100, 0}, {1, 100, 200, 1},
-          {1, 200, 250, 2}, {1, 250, 300, 2}}},
+         {{0, 0, 100, 0},
+          {0, 100, 200, 1},
+          {0, 200, 300, 2},
+          {1, 0, 100, 0},
+          {1, 100, 200, 1},
+          {1, 200, 250, 2},
+          {1, 250, 300, 2}}},
         // A Sunday start shows Monday to Sunday.
         {dwSunday,
-         {{0, 0, 100, 0}, {0, 100, 200, 1}, {0, 200, 300, 2}, {1, 0, 100, 0}, {1, 100, 200, 1},
-          {1, 200, 250, 2}, {1, 250, 300, 2}}},
+         {{0, 0, 100, 0},
+          {0, 100, 200, 1},
+          {0, 200, 300, 2},
+          {1, 0, 100, 0},
+          {1, 100, 200, 1},
+          {1, 200, 250, 2},
+          {1, 250, 300, 2}}},
         {dwTuesday,
-         {{0, 0, 100, 0}, {0, 100, 200, 1}, {0, 200, 300, 2}, {1, 0, 100, 0}, {1, 100, 150, 1},
-          {1, 150, 200, 1}, {1, 200, 300, 2}}},
+         {{0, 0, 100, 0},
+          {0, 100, 200, 1},
+          {0, 200, 300, 2},
+          {1, 0, 100, 0},
+          {1, 100, 150, 1},
+          {1, 150, 200, 1},
+          {1, 200, 300, 2}}},
         // The Sunday at index 4 lies one pixel inside its half box.
         {dwWednesday,
-         {{0, 0, 100, 0}, {0, 100, 200, 1}, {0, 200, 300, 2}, {1, 0, 50, 0}, {1, 51, 99, 1},
-          {1, 100, 200, 1}, {1, 200, 300, 2}}},
+         {{0, 0, 100, 0},
+          {0, 100, 200, 1},
+          {0, 200, 300, 2},
+          {1, 0, 50, 0},
+          {1, 51, 99, 1},
+          {1, 100, 200, 1},
+          {1, 200, 300, 2}}},
         {dwThursday,
-         {{0, 0, 100, 0}, {0, 100, 200, 1}, {0, 200, 250, 1}, {0, 250, 300, 2}, {1, 0, 100, 0},
-          {1, 100, 200, 1}, {1, 200, 300, 2}}},
+         {{0, 0, 100, 0},
+          {0, 100, 200, 1},
+          {0, 200, 250, 1},
+          {0, 250, 300, 2},
+          {1, 0, 100, 0},
+          {1, 100, 200, 1},
+          {1, 200, 300, 2}}},
         {dwFriday,
-         {{0, 0, 100, 0}, {0, 100, 150, 1}, {0, 150, 200, 1}, {0, 200, 300, 2}, {1, 0, 100, 0},
-          {1, 100, 200, 1}, {1, 200, 300, 2}}},
+         {{0, 0, 100, 0},
+          {0, 100, 150, 1},
+          {0, 150, 200, 1},
+          {0, 200, 300, 2},
+          {1, 0, 100, 0},
+          {1, 100, 200, 1},
+          {1, 200, 300, 2}}},
         {dwSaturday,
-         {{0, 0, 50, 0}, {0, 50, 100, 0}, {0, 100, 200, 1}, {0, 200, 300, 2}, {1, 0, 100, 0},
-          {1, 100, 200, 1}, {1, 200, 300, 2}}},
+         {{0, 0, 50, 0},
+          {0, 50, 100, 0},
+          {0, 100, 200, 1},
+          {0, 200, 300, 2},
+          {1, 0, 100, 0},
+          {1, 100, 200, 1},
+          {1, 200, 300, 2}}},
     };
     for (const Case &c : cases) {
         WeekFixture week;
@@ -217,11 +252,11 @@ TEST(WeekLayout, SideStepsGoToTheBoxBeside)
         int expected;
     };
     // Monday 11 March 2024 starts the week.
-    const QList<Case> cases = {{11, true, 14},  {14, true, 18}, {17, true, 20}, {16, true, 20},
-                               {11, false, 7},  {14, false, 11}, {17, false, 13},
-                               {16, false, 13}};
+    const QList<Case> cases = {{11, true, 14}, {14, true, 18},  {17, true, 20},  {16, true, 20},
+                               {11, false, 7}, {14, false, 11}, {17, false, 13}, {16, false, 13}};
     for (const Case &c : cases)
-        EXPECT_EQ(QDate(2024, 3, c.day).addDays(WeekLayout::sideStep(QDate(2024, 3, c.day), c.right)),
-                  QDate(2024, 3, c.expected))
+        EXPECT_EQ(
+            QDate(2024, 3, c.day).addDays(WeekLayout::sideStep(QDate(2024, 3, c.day), c.right)),
+            QDate(2024, 3, c.expected))
             << c.day << (c.right ? " right" : " left");
 }

@@ -58,7 +58,8 @@ template <typename View> void deleteTwoOccurrences()
     TSchedItem *second = fixture.store.AddItemRec(occurrence(14, 6));
     fixture.store.AddItemRec(occurrence(26, 6));
     TSchedItem *other = fixture.store.AddItemRec(session(13, 9, 0, 60));
-    QTest::mouseClick(&fixture.view, Qt::LeftButton, {}, fixture.pointOf(first, first->Start().date()));
+    QTest::mouseClick(&fixture.view, Qt::LeftButton, {},
+                      fixture.pointOf(first, first->Start().date()));
     QTest::mouseClick(&fixture.view, Qt::LeftButton, Qt::ControlModifier,
                       fixture.pointOf(second, second->Start().date()));
     ASSERT_EQ(fixture.view.SelectedItems().size(), 2);
@@ -279,7 +280,8 @@ TEST(WeekView, PrintingDrawsNoFillsNorSelection)
     colourView(month);
     month.store.AddItemRec(session(13, 9, 0, 60));
     for (const bool printing : {false, true}) {
-        for (const QImage &image : {paintView(week.view, printing), paintView(month.view, printing)}) {
+        for (const QImage &image :
+             {paintView(week.view, printing), paintView(month.view, printing)}) {
             const int fills = countPixels(image, monthColour) + countPixels(image, otherColour);
             const int selection = countPixels(image, selectionColour);
             if (printing) {
@@ -344,7 +346,8 @@ TEST(MonthView, DraggingMovesAndStretchesByDays)
                   layout.cellRect(1, 2).center());
     EXPECT_EQ(judo->Start(), at(20, 9));
     const QRect bar = layout.lineRect(layout.entryOf(camp));
-    dragWithMouse(month.view, QPoint(bar.right() - 2, bar.center().y()), layout.cellRect(0, 6).center());
+    dragWithMouse(month.view, QPoint(bar.right() - 2, bar.center().y()),
+                  layout.cellRect(0, 6).center());
     EXPECT_EQ(camp->Start(), at(14, 10));
     EXPECT_EQ(camp->Finish(), at(17, 10));
 }

@@ -21,9 +21,9 @@ enum TSchedAllViewMode
 struct SchedViewChoice
 {
     TSchedAllViewMode mode = vmDay;
-    QDate weekStart;        // vmWeek: the week view's start date
-    QDate monthStart;       // vmMonth: the month view's first day
-    int weeks = 0;          // vmMonth: its number of weeks
+    QDate weekStart;         // vmWeek: the week view's start date
+    QDate monthStart;        // vmMonth: the month view's first day
+    int weeks = 0;           // vmMonth: its number of weeks
     QList<QDate> dayColumns; // vmDay and vmWorkWeek: the day view's columns
 };
 

@@ -188,9 +188,9 @@ TSchedCalendarHitParams CalendarLayout::cell(int row, int column, const QDate &t
     }
     params.kind = cpDayCell;
     const QDate first(m_year, m_month, 1);
-    params.monthRelation = params.date < first                                        ? -1
+    params.monthRelation = params.date < first                                 ? -1
                            : params.date >= first.addDays(first.daysInMonth()) ? 1
-                                                                                      : 0;
+                                                                               : 0;
     params.selected = isSelected(params.date);
     params.today = params.date == today;
     return params;

@@ -107,8 +107,8 @@ private:
     int m_day;
     QDate m_anchor;
     QDate m_movingEnd;
-    TSchedCalendarOptions m_options = coShowWeekNumbers | coShowDays | coPaintNextMonth |
-                                      coPaintPrevMonth;
+    TSchedCalendarOptions m_options =
+        coShowWeekNumbers | coShowDays | coPaintNextMonth | coPaintPrevMonth;
     TSchedFirstDayOfWeek m_firstDay = dwLocaleDefault;
     QSize m_client;
 };

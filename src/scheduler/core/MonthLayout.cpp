@@ -31,7 +31,8 @@ bool MonthLayout::setStart(const QDate &day, TSchedFirstDayOfWeek firstDay)
 {
     m_firstDay = firstDay;
     // 8 January 2000 was a Saturday: its week start is the first day itself.
-    auto effective = TSchedFirstDayOfWeek(schedWeekDay(StartOfWeekDay(firstDay, QDate(2000, 1, 8))));
+    auto effective =
+        TSchedFirstDayOfWeek(schedWeekDay(StartOfWeekDay(firstDay, QDate(2000, 1, 8))));
     if (compressed() && effective == dwSunday)
         effective = dwMonday;
     const QDate first = StartOfWeekDay(effective, day);
@@ -326,9 +327,9 @@ QRect MonthLayout::moreUpRect(int row, int index) const
 QRect MonthLayout::moreDownRect(int row, int index) const
 {
     const QRect cell = cellRect(row, index);
-    return QRect(QPoint(cell.right() - moreButton.width() - 1,
-                        cell.bottom() - moreButton.height() - 1),
-                 moreButton);
+    return QRect(
+        QPoint(cell.right() - moreButton.width() - 1, cell.bottom() - moreButton.height() - 1),
+        moreButton);
 }
 
 void MonthLayout::reload(const TSchedServer &server,
@@ -407,9 +408,9 @@ QRect MonthLayout::lineRect(int entry) const
         return {};
     const QRect first = cellRect(row, firstIndex);
     const QRect last = cellRect(row, lastIndex);
-    return QRect(QPoint(first.left(), first.top() + cellHeaderHeight() + visible * lineHeight()),
-                 QPoint(last.right(), first.top() + cellHeaderHeight() +
-                                          (visible + 1) * lineHeight() - 1));
+    return QRect(
+        QPoint(first.left(), first.top() + cellHeaderHeight() + visible * lineHeight()),
+        QPoint(last.right(), first.top() + cellHeaderHeight() + (visible + 1) * lineHeight() - 1));
 }
 
 QRect MonthLayout::editRect(int entry) const
@@ -502,7 +503,8 @@ TSchedDragMode MonthLayout::dragModeAt(const MonthHitRecord &hit, const QPoint &
         return dmNone;
     const SchedLaneEntry &entry = m_entries.at(hit.entry);
     if (isMultiDayItem(*hit.item)) {
-        if (entry.first == itemStart(*hit.item).date() && point.x() < hit.rect.left() + 2 * edgeZone)
+        if (entry.first == itemStart(*hit.item).date() &&
+            point.x() < hit.rect.left() + 2 * edgeZone)
             return dmResizeStartDays;
         if (entry.last == itemLastDay(*hit.item) && point.x() > hit.rect.right() - 2 * edgeZone)
             return dmResizeEndDays;

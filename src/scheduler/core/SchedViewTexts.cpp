@@ -29,8 +29,7 @@ int widestDateText(const SchedTextMetrics &metrics, const QString &format)
 {
     int widest = 0;
     for (int month = 1; month <= 12; ++month)
-        widest =
-            std::max(widest, metrics.textWidth(schedDateText(QDate(2000, month, 28), format)));
+        widest = std::max(widest, metrics.textWidth(schedDateText(QDate(2000, month, 28), format)));
     return widest;
 }
 
@@ -62,8 +61,8 @@ QString monthCellHeaderText(const QDate &date, bool firstCell, bool longFits)
 QString weekdayName(int weekday, bool longName)
 {
     // 2 January 2000 was a Sunday.
-    return schedDateText(QDate(2000, 1, 1 + weekday), longName ? QStringLiteral("dddd")
-                                                               : QStringLiteral("ddd"));
+    return schedDateText(QDate(2000, 1, 1 + weekday),
+                         longName ? QStringLiteral("dddd") : QStringLiteral("ddd"));
 }
 
 QString monthYearText(int year, int month)

@@ -139,8 +139,15 @@ QRect WeekLayout::headerRect(int index) const
 {
     const WeekBox b = box(index);
     const QRect rect = boxRect(index);
-    return QRect(rect.left() + (b.column > 0 ? 1 : 0), rect.top() + (b.row > 0 ? 1 : 0),
+    return QRect(rect.left() + (b.column > 0 ? 1 : 0), rect.top() + edgeShift(index),
                  rect.width() - 2, headerHeight());
+}
+
+// Below an edge line (a box under another, or the Sunday under the Saturday) the header and
+// the lines start a pixel lower, so that the line shows.
+int WeekLayout::edgeShift(int index) const
+{
+    return box(index).row > 0 || schedWeekDay(day(index)) == dwSunday ? 1 : 0;
 }
 
 QString WeekLayout::headerFormat() const
@@ -219,9 +226,9 @@ QRect WeekLayout::moreUpRect(int index) const
 QRect WeekLayout::moreDownRect(int index) const
 {
     const QRect rect = boxRect(index);
-    return QRect(QPoint(rect.right() - moreButton.width() - 1,
-                        rect.bottom() - moreButton.height() - 1),
-                 moreButton);
+    return QRect(
+        QPoint(rect.right() - moreButton.width() - 1, rect.bottom() - moreButton.height() - 1),
+        moreButton);
 }
 
 void WeekLayout::reload(const TSchedServer &server,
@@ -266,7 +273,9 @@ QList<int> WeekLayout::dayEntries(int index) const
 // order.
 void WeekLayout::renumberDays()
 {
-    const auto longer = [this](int i) { return itemMinutes(*m_entries.at(i).item) > minutesPerDay; };
+    const auto longer = [this](int i) {
+        return itemMinutes(*m_entries.at(i).item) > minutesPerDay;
+    };
     const auto oneDay = [this](int i) {
         return itemMinutes(*m_entries.at(i).item) == minutesPerDay;
     };
@@ -305,9 +314,9 @@ QRect WeekLayout::lineRect(int entry, int index) const
     const int visible = e.level - offset(index);
     if (visible < 0 || visible >= fittingLines(index))
         return {};
-    const WeekBox b = box(index);
     const QRect rect = boxRect(index);
-    return QRect(rect.left(), rect.top() + headerHeight() + visible * lineHeight() + (b.row > 0),
+    return QRect(rect.left(),
+                 rect.top() + headerHeight() + visible * lineHeight() + edgeShift(index),
                  rect.width(), lineHeight());
 }
 
@@ -362,7 +371,7 @@ WeekHitRecord WeekLayout::hitTest(const QPoint &point) const
             hit.rect = moreUpRect(index);
             return hit;
         }
-        const int itemsTop = rect.top() + headerHeight() + (b.row > 0);
+        const int itemsTop = rect.top() + headerHeight() + edgeShift(index);
         if (point.y() < itemsTop) {
             hit.part = wpDayHeader;
             hit.rect = headerRect(index);
@@ -418,9 +427,7 @@ TSchedItem *WeekLayout::firstOfDay(int index, bool forward) const
                 return it->item;
         return static_cast<TSchedItem *>(nullptr);
     };
-    const auto spansDays = [&date](const SchedLaneEntry &e) {
-        return itemLastDay(*e.item) > date;
-    };
+    const auto spansDays = [&date](const SchedLaneEntry &e) { return itemLastDay(*e.item) > date; };
     if (forward) {
         const auto begin = m_entries.cbegin();
         const auto end = m_entries.cend();

@@ -89,6 +89,7 @@ public:
     WeekBox box(int index) const;
     QRect boxRect(int index) const;
     QRect headerRect(int index) const;
+    int edgeShift(int index) const;
     QString headerFormat() const;
     int fittingLines(int index) const;
     int dayLines(int index) const;

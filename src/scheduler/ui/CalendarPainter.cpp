@@ -12,8 +12,7 @@ TSchedCalendarColors::TSchedCalendarColors(const QPalette &palette)
       SelBackColor(palette.color(QPalette::Highlight)),
       TitleColor(palette.color(QPalette::WindowText)),
       TitleBackColor(palette.color(QPalette::Button)),
-      OtherMonthColor(palette.color(QPalette::Disabled, QPalette::Text)),
-      TodayFrameColor(Qt::red)
+      OtherMonthColor(palette.color(QPalette::Disabled, QPalette::Text)), TodayFrameColor(Qt::red)
 {
 }
 
@@ -118,10 +117,7 @@ private:
         p.fillPath(path, state.palette.color(QPalette::WindowText));
     }
 
-    QColor ink(const QColor &colour) const
-    {
-        return state.printing ? QColor(Qt::black) : colour;
-    }
+    QColor ink(const QColor &colour) const { return state.printing ? QColor(Qt::black) : colour; }
 
     void cell(const TSchedCalendarHitParams &params)
     {
@@ -164,8 +160,8 @@ private:
             p.fillRect(rect, selected ? state.colors.SelBackColor : state.colors.BackColor);
         if (!painted)
             return;
-        QColor text = params.monthRelation != 0 ? state.colors.OtherMonthColor
-                                                : state.colors.TextColor;
+        QColor text =
+            params.monthRelation != 0 ? state.colors.OtherMonthColor : state.colors.TextColor;
         if (selected)
             text = state.colors.SelColor;
         if (params.today && !state.printing) {

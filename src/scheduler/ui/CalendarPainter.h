@@ -30,8 +30,8 @@ struct TSchedCalendarColors
 // The owner's drawing around the calendar's own, for the whole calendar and each region (a
 // handler may, say, set a bold font before a day is drawn); clearing drawDefault before
 // leaves that drawing to the owner.
-using CalendarCustomDrawItem = std::function<void(QPainter &, const TSchedCalendarHitParams &,
-                                                  DrawStage, bool &drawDefault)>;
+using CalendarCustomDrawItem =
+    std::function<void(QPainter &, const TSchedCalendarHitParams &, DrawStage, bool &drawDefault)>;
 
 struct CalendarPaintState
 {

@@ -152,9 +152,8 @@ private:
 
     void moreButton(const QRect &rect, bool up)
     {
-        parts.paint(partOf(up ? dpMoreUp : dpMoreDown, rect), [&] {
-            drawMoreButton(p, rect, up, palette);
-        });
+        parts.paint(partOf(up ? dpMoreUp : dpMoreDown, rect),
+                    [&] { drawMoreButton(p, rect, up, palette); });
     }
 
     void ruler()

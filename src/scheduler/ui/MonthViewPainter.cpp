@@ -41,7 +41,8 @@ public:
                     if (layout.columnOf(index) >= 0 && landsOn(landing, layout.day(row, index))) {
                         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
                         p.setBrush(Qt::NoBrush);
-                        p.drawRect(layout.cellRect(row, index).adjusted(2, layout.cellHeaderHeight() + 2, -3, -3));
+                        p.drawRect(layout.cellRect(row, index)
+                                       .adjusted(2, layout.cellHeaderHeight() + 2, -3, -3));
                     }
         if (state.printing)
             return;
@@ -142,7 +143,8 @@ private:
         QRect rect = line.adjusted(starts || rowStart || layout.compressed() ? 4 : 1,
                                    selected ? 0 : 1, ends || rowEnd ? -4 : 0, selected ? 0 : -1);
         if (!state.printing)
-            p.fillRect(rect, selected ? state.palette.color(QPalette::Window) : state.colors.ItemColor);
+            p.fillRect(rect,
+                       selected ? state.palette.color(QPalette::Window) : state.colors.ItemColor);
         p.setPen(Qt::black);
         p.drawLine(rect.topLeft(), rect.topRight());
         p.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -156,7 +158,8 @@ private:
             p.drawLine(rect.topRight(), rect.bottomRight());
         QRect text = rect.adjusted(2, 0, -2, 0);
         const int face = rect.height() - 2;
-        const QColor paper = state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
+        const QColor paper =
+            state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
         if (starts && !hasNoTimeOfDay(itemStart(item))) {
             drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
                       Qt::black, paper);

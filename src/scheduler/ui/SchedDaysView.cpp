@@ -1,11 +1,10 @@
 #include "scheduler/ui/SchedDaysView.h"
 
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedLanes.h"
+#include "scheduler/core/SchedViewTexts.h"
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/SchedItemDelete.h"
-
-#include "scheduler/core/SchedDateTimeFormat.h"
-#include "scheduler/core/SchedViewTexts.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -333,7 +332,8 @@ void SchedDaysView::PressItem(TSchedItem *item, TSchedDragMode mode, const QPoin
         return;
     }
     SelectItem(item, true);
-    if (button != Qt::LeftButton || !CanItemChange() || (mods & (Qt::ShiftModifier | Qt::ControlModifier)))
+    if (button != Qt::LeftButton || !CanItemChange() ||
+        (mods & (Qt::ShiftModifier | Qt::ControlModifier)))
         return;
     m_dragMode = mode;
     m_movesSincePress = 0;

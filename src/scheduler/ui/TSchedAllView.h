@@ -57,7 +57,8 @@ private:
     TSchedMonthView *m_monthView;
     TSchedWeekView *m_weekView;
     TSchedAllViewMode m_viewMode = vmDay;
-    TSchedWeekDays m_workDays = weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
+    TSchedWeekDays m_workDays =
+        weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
     TSchedFirstDayOfWeek m_firstDay = dwLocaleDefault;
 };
 

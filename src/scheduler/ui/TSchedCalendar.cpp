@@ -152,7 +152,8 @@ void TSchedCalendar::mousePressEvent(QMouseEvent *event)
         return;
     }
     setFocus();
-    const TSchedCalendarHitParams hit = m_layout.hitTest(event->position().toPoint(), clock::today());
+    const TSchedCalendarHitParams hit =
+        m_layout.hitTest(event->position().toPoint(), clock::today());
     switch (hit.kind) {
     case cpTitle:
         m_selector->SetYearMonth(Year(), Month());
@@ -180,7 +181,8 @@ void TSchedCalendar::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton) || !(Options() & coMultiSelect))
         return;
-    const TSchedCalendarHitParams hit = m_layout.hitTest(event->position().toPoint(), clock::today());
+    const TSchedCalendarHitParams hit =
+        m_layout.hitTest(event->position().toPoint(), clock::today());
     if (hit.kind == cpDayCell && m_layout.isPainted(hit.date) && m_layout.SetMovingEnd(hit.date))
         Changed();
 }

@@ -65,8 +65,8 @@ void TSchedPopup::ClosePopup(bool accepted)
 
 void TSchedPopup::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() &
-                         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const bool plain =
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         ClosePopup(true);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QFrame>
 #include <QPointer>
 #include <QRect>
-#include <QFrame>
 #include <functional>
 
 namespace tolvane::scheduler {

@@ -107,8 +107,10 @@ void TSchedWeekView::UpdateScrollBar()
 {
     const QDate today = clock::today();
     const TSchedFirstDayOfWeek first = WeekLayout::effectiveFirstDay(m_firstDay);
-    const QDate min = StartOfWeekDay(first, m_minScroll.isValid() ? m_minScroll : today.addMonths(-12));
-    const QDate max = StartOfWeekDay(first, m_maxScroll.isValid() ? m_maxScroll : today.addMonths(12));
+    const QDate min =
+        StartOfWeekDay(first, m_minScroll.isValid() ? m_minScroll : today.addMonths(-12));
+    const QDate max =
+        StartOfWeekDay(first, m_maxScroll.isValid() ? m_maxScroll : today.addMonths(12));
     SetScrollRange(min, max, m_layout.weekStart(), 7);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scheduler/core/WeekLayout.h"
-#include "scheduler/ui/WeekViewPainter.h"
 #include "scheduler/ui/SchedDaysView.h"
+#include "scheduler/ui/WeekViewPainter.h"
 
 namespace tolvane::scheduler {
 

@@ -28,7 +28,8 @@ public:
         for (int index = 0; index < 7; ++index)
             for (const TimeRange &landing : state.dragged)
                 if (landsOn(landing, layout.day(index)))
-                    drawLanding(layout.boxRect(index).adjusted(2, layout.headerHeight() + 2, -3, -3));
+                    drawLanding(
+                        layout.boxRect(index).adjusted(2, layout.headerHeight() + 2, -3, -3));
     }
 
 private:
@@ -115,8 +116,7 @@ private:
         }
         const int marks = drawMarks(p, item, rect.adjusted(0, -1, 0, 0), false);
         p.setPen(ink);
-        const QString text =
-            timeText(itemStart(item).time()).toLower() + u' ' + item.Caption();
+        const QString text = timeText(itemStart(item).time()).toLower() + u' ' + item.Caption();
         p.drawText(rect.adjusted(2 + marks, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 2 - marks));
     }
@@ -126,8 +126,8 @@ private:
         const TSchedItem &item = *layout.entries().at(entry).item;
         const QDate day = layout.day(index);
         const bool selected = selectedItem(&item);
-        const QRect rect = layout.barRect(entry, index).adjusted(0, selected ? 0 : 1, 0,
-                                                                  selected ? 0 : -1);
+        const QRect rect =
+            layout.barRect(entry, index).adjusted(0, selected ? 0 : 1, 0, selected ? 0 : -1);
         if (!state.printing)
             p.fillRect(rect, state.colors.ItemColor);
         p.setPen(Qt::black);
@@ -145,7 +145,8 @@ private:
             p.drawLine(rect.topRight(), rect.bottomRight());
         QRect text = rect.adjusted(2, 0, -2, 0);
         const int face = rect.height() - 2;
-        const QColor paper = state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
+        const QColor paper =
+            state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
         if (firstDay && !hasNoTimeOfDay(itemStart(item))) {
             drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
                       Qt::black, paper);
@@ -165,9 +166,10 @@ private:
         p.setPen(state.palette.color(QPalette::ButtonText));
         if (state.printing)
             p.setPen(Qt::black);
-        p.drawText(QRect(left, text.top(), text.right() - left + 1, text.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(item.Caption(), Qt::ElideRight, text.right() - left + 1));
+        p.drawText(
+            QRect(left, text.top(), text.right() - left + 1, text.height()),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            p.fontMetrics().elidedText(item.Caption(), Qt::ElideRight, text.right() - left + 1));
     }
 
     QPainter &p;
