@@ -379,3 +379,13 @@ TEST(WeekView, HintsNameTheDayAndWhatDoesNotFit)
               QStringLiteral("9:00 - 10:30 ") + longCaption);
     QToolTip::hideText();
 }
+
+TEST(MonthView, TheOwnerMayHideSessions)
+{
+    ViewFixture<TSchedMonthView> month;
+    month.store.AddItemRec(session(13, 9, 0, 60));
+    TSchedItem *karate = month.store.AddItemRec(session(13, 11, 0, 60, QStringLiteral("Karate")));
+    month.view.SetOnCanShow([](TSchedItem *item) { return item->Caption() != u"Judo"; });
+    ASSERT_EQ(month.view.Layout().entries().size(), 1);
+    EXPECT_EQ(month.view.Layout().entries().first().item, karate);
+}

@@ -109,6 +109,12 @@ void SchedDaysView::ServerNotify(int code, TSchedItem *item)
     }
 }
 
+void SchedDaysView::SetOnCanShow(std::function<bool(TSchedItem *)> canShow)
+{
+    m_canShow = std::move(canShow);
+    ReloadItems();
+}
+
 void SchedDaysView::SetHideSelection(bool hide)
 {
     if (hide == m_hideSelection)
@@ -337,7 +343,7 @@ void SchedDaysView::PressItem(TSchedItem *item, TSchedDragMode mode, const QPoin
         return;
     m_dragMode = mode;
     m_movesSincePress = 0;
-    if (EditRect(item).contains(point) && wasSelected)
+    if (EditRect(item).contains(point))
         m_editTimer.start();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,8 @@ public:
     // The menu for a session the right button went down on, and the view's own menu.
     void SetItemPopup(QMenu *menu) { m_itemPopup = menu; }
     void SetPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+    // The owner may hide sessions from the view.
+    void SetOnCanShow(std::function<bool(TSchedItem *)> canShow);
 
 Q_SIGNALS:
     void OnEditItem(tolvane::scheduler::TSchedItem *item);
@@ -115,6 +118,9 @@ protected:
     void SelectClickedDay(const QDate &day, bool extend);
     void SetTracking(bool tracking) { m_tracking = tracking; }
     void SetRightOnItem(bool onItem) { m_rightOnItem = onItem; }
+    // A double click does not open the caption editor its first click asked for.
+    void CancelPendingEdit() { m_editTimer.stop(); }
+    const std::function<bool(TSchedItem *)> &CanShow() const { return m_canShow; }
     // The hint of a session's line: its times and caption when they do not fit in `room`.
     QString ItemHint(const TSchedItem &item, int room) const;
     const std::optional<ItemDrag> &Drag() const { return m_drag; }
@@ -161,6 +167,7 @@ private:
     bool m_rightOnItem = false;
     QMenu *m_itemPopup = nullptr;
     QMenu *m_popupMenu = nullptr;
+    std::function<bool(TSchedItem *)> m_canShow;
 };
 
 } // namespace tolvane::scheduler

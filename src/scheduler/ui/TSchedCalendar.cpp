@@ -140,6 +140,11 @@ void TSchedCalendar::paintEvent(QPaintEvent *)
 void TSchedCalendar::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_metrics = FontTextMetrics(font(), font());
+        m_selector->setFont(font());
+        FitSize();
+    }
     if (event->type() == QEvent::ParentChange)
         FitSize();
 }

@@ -105,7 +105,7 @@ void TSchedMonthView::ReloadItems()
 {
     m_layout.setClientSize(ClientSize());
     if (Server())
-        m_layout.reload(*Server(), {}, NewItem());
+        m_layout.reload(*Server(), CanShow(), NewItem());
     else
         m_layout.clearItems();
     update();
@@ -242,7 +242,7 @@ void TSchedMonthView::PaintMonth(QPainter &painter, const QRect &rect, bool prin
     layout.setMoreButtons(false, !printing);
     layout.setClientSize(rect.size());
     if (Server())
-        layout.reload(*Server());
+        layout.reload(*Server(), CanShow());
     DaysPaintState state = PaintState();
     state.font = painter.font();
     state.printing = printing;
@@ -430,6 +430,7 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
 
 void TSchedMonthView::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    CancelPendingEdit();
     if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const MonthHitRecord hit = m_layout.hitTest(event->position().toPoint());

@@ -76,7 +76,7 @@ void TSchedWeekView::ReloadItems()
 {
     m_layout.setClientSize(ClientSize());
     if (Server())
-        m_layout.reload(*Server(), {}, NewItem());
+        m_layout.reload(*Server(), CanShow(), NewItem());
     else
         m_layout.clearItems();
     update();
@@ -198,7 +198,7 @@ void TSchedWeekView::PaintWeek(QPainter &painter, const QRect &rect, bool printi
     layout.setMoreButtons(false, !printing);
     layout.setClientSize(rect.size());
     if (Server())
-        layout.reload(*Server());
+        layout.reload(*Server(), CanShow());
     DaysPaintState state = PaintState();
     state.font = painter.font();
     state.printing = printing;
@@ -351,6 +351,7 @@ void TSchedWeekView::mousePressEvent(QMouseEvent *event)
 
 void TSchedWeekView::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    CancelPendingEdit();
     if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const WeekHitRecord hit = m_layout.hitTest(event->position().toPoint());
