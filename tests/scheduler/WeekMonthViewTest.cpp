@@ -389,3 +389,31 @@ TEST(MonthView, TheOwnerMayHideSessions)
     ASSERT_EQ(month.view.Layout().entries().size(), 1);
     EXPECT_EQ(month.view.Layout().entries().first().item, karate);
 }
+
+TEST(WeekView, OptionsDecideWhatTheViewDoes)
+{
+    struct Case
+    {
+        const char *name;
+        TSchedOptions options;
+        QDate selectedAfterScroll;
+        bool f2Edits;
+    };
+    const QList<Case> cases = {
+        {"the defaults", defaultSchedOptions, QDate(2024, 3, 20), true},
+        {"no moving selection, no F2", soInstantEdit | soShowLongAptTime, QDate(2024, 3, 13),
+         false},
+    };
+    for (const Case &c : cases) {
+        ViewFixture<TSchedWeekView> week;
+        week.view.SetOptions(c.options);
+        TSchedItem *judo = week.store.AddItemRec(session(20, 9, 0, 60));
+        week.view.SetSelection(QDate(2024, 3, 13), QDate(2024, 3, 13));
+        week.view.SetStartDate(QDate(2024, 3, 18));
+        EXPECT_EQ(week.view.SelCurrent(), c.selectedAfterScroll) << c.name;
+        week.view.SelectItem(judo, true);
+        QTest::keyClick(&week.view, Qt::Key_F2);
+        auto *editor = week.view.findChild<InplaceEditor *>();
+        EXPECT_EQ(editor && editor->isVisible(), c.f2Edits) << c.name;
+    }
+}

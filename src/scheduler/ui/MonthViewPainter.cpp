@@ -73,7 +73,12 @@ private:
         const QRect rect = layout.headerCellRect(column);
         if (!state.printing) {
             p.fillRect(rect, state.colors.HeaderColor);
-            drawRaisedEdge(p, rect, state.palette);
+            if (state.options & soFlatHeaders) {
+                p.setPen(lineColor());
+                p.drawRect(rect.adjusted(0, 0, -1, -1));
+            } else {
+                drawRaisedEdge(p, rect, state.palette);
+            }
         } else {
             p.setPen(lineColor());
             p.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -128,10 +133,16 @@ private:
                 p.fillRect(rect, state.colors.SelBackColor);
                 text = state.colors.SelColor;
             }
+            int left = 2;
+            QString caption = item.Caption();
+            if (state.options & soShowTimeAsClocks)
+                left += drawTimeClocks(p, item, rect, state.options & soShowEndTime,
+                                       state.palette.color(QPalette::Window));
+            else
+                caption = timeText(itemStart(item).time()) + u' ' + caption;
             p.setPen(text);
-            const QString caption = timeText(itemStart(item).time()) + u' ' + item.Caption();
-            p.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(caption, Qt::ElideRight, rect.width() - 2));
+            p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(caption, Qt::ElideRight, rect.width() - left));
             return;
         }
         const bool starts = e.first == itemStart(item).date();
@@ -160,12 +171,13 @@ private:
         const int face = rect.height() - 2;
         const QColor paper =
             state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
-        if (starts && !hasNoTimeOfDay(itemStart(item))) {
+        const bool clocks = state.options & soShowLongAptTime;
+        if (clocks && starts && !hasNoTimeOfDay(itemStart(item))) {
             drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
                       Qt::black, paper);
             text.setLeft(text.left() + face + 2);
         }
-        if (ends && !hasNoTimeOfDay(itemFinish(item))) {
+        if (clocks && ends && !hasNoTimeOfDay(itemFinish(item))) {
             drawClock(p, QRect(text.right() - face + 1, rect.top() + 1, face, face),
                       itemFinish(item).time(), Qt::black, paper);
             text.setRight(text.right() - face - 2);

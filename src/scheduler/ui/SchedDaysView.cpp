@@ -109,6 +109,15 @@ void SchedDaysView::ServerNotify(int code, TSchedItem *item)
     }
 }
 
+void SchedDaysView::SetOptions(TSchedOptions options)
+{
+    if (options == m_options)
+        return;
+    m_options = options;
+    m_scrollBar->setTracking(options & soTrackScroll);
+    update();
+}
+
 void SchedDaysView::SetOnCanShow(std::function<bool(TSchedItem *)> canShow)
 {
     m_canShow = std::move(canShow);
@@ -246,7 +255,8 @@ bool SchedDaysView::KeyEscape()
 
 void SchedDaysView::KeyF2()
 {
-    if (m_focusedItem && !m_readOnly && !EditRect(m_focusedItem).isEmpty())
+    if ((m_options & soWantF2Key) && m_focusedItem && !m_readOnly &&
+        !EditRect(m_focusedItem).isEmpty())
         ShowInplaceEditor(m_focusedItem);
 }
 
@@ -343,7 +353,7 @@ void SchedDaysView::PressItem(TSchedItem *item, TSchedDragMode mode, const QPoin
         return;
     m_dragMode = mode;
     m_movesSincePress = 0;
-    if (EditRect(item).contains(point))
+    if (EditRect(item).contains(point) && (wasSelected || (m_options & soInstantEdit)))
         m_editTimer.start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedOptions.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/FontTextMetrics.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
@@ -36,6 +37,8 @@ public:
     void SetServer(TSchedServer *server);
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    TSchedOptions Options() const { return m_options; }
+    void SetOptions(TSchedOptions options);
     bool HideSelection() const { return m_hideSelection; }
     void SetHideSelection(bool hide);
     const TSchedWeekMonthColors &Colors() const { return m_colors; }
@@ -157,6 +160,7 @@ private:
     QDate m_current;
     bool m_readOnly = false;
     bool m_hideSelection = true;
+    TSchedOptions m_options = defaultSchedOptions;
 
     QTimer m_editTimer;
     bool m_editOnRelease = false;

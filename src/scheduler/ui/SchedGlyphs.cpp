@@ -105,12 +105,17 @@ int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool
     return width;
 }
 
-int marksWidth(const TSchedItem &item)
+int drawTimeClocks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool endTime,
+                   const QColor &paper)
 {
-    int marks = 0;
-    marks += item.AlarmEnabled() ? 1 : 0;
-    marks += item.RecurInfo() != TSchedItemRecurInfo::riNoRecurrence ? 1 : 0;
-    return marks == 0 ? 0 : 2 + marks * (markSize.width() + 1);
+    const int face = rect.height();
+    QRect square(rect.topLeft(), QSize(face, face));
+    drawClock(painter, square, std::min(item.Start(), item.Finish()).time(), Qt::black, paper);
+    if (!endTime)
+        return face + 2;
+    square.translate(face + 1, 0);
+    drawClock(painter, square, std::max(item.Start(), item.Finish()).time(), Qt::black, paper);
+    return 2 * face + 3;
 }
 
 void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette)

@@ -23,10 +23,12 @@ void drawRecurMark(QPainter &painter, const QRect &rect, bool cancelled);
 // and a minute hand to the dot of the minute's five; inverted from noon on.
 void drawClock(QPainter &painter, const QRect &rect, const QTime &time, const QColor &ink,
                const QColor &paper);
+// Clock faces of a session's start (and finish) in the squares at the rectangle's left, on
+// `paper`; returns the room they take with a gap of 2.
+int drawTimeClocks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool endTime,
+                   const QColor &paper);
 // The marks before an item's text (reminder, series); returns the room they take.
 int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked);
-// The width the marks of an item take in a line.
-int marksWidth(const TSchedItem &item);
 // A more button: a pale box with an arrow pointing to the hidden sessions.
 void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette);
 

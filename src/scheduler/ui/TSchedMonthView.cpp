@@ -35,7 +35,7 @@ void TSchedMonthView::SetStartDate(const QDate &date)
         // The selection goes along with the weeks, so that the same days of the rows stay
         // selected.
         const qint64 moved = before.daysTo(m_layout.firstShown());
-        if (SelAnchor().isValid() && SelAnchor() <= SelCurrent())
+        if ((Options() & soMoveSelection) && SelAnchor().isValid() && SelAnchor() <= SelCurrent())
             SetSelection(SelAnchor().addDays(moved), SelCurrent().addDays(moved));
         ReloadItems();
     }
@@ -213,6 +213,7 @@ DaysPaintState TSchedMonthView::PaintState() const
     DaysPaintState state{Colors(), palette(), font()};
     state.focused = ShowsFocus();
     state.hideSelection = HideSelection();
+    state.options = Options();
     if (SelAnchor().isValid()) {
         state.selStart = SelStart();
         state.selFinish = SelFinish();
@@ -366,7 +367,8 @@ bool TSchedMonthView::KeyTab(bool forward)
     RevealItem(found);
     const QDate day = std::max(itemStart(*found).date(), m_layout.firstShown());
     SetSelection(day, day);
-    ShowInplaceEditor(found);
+    if (Options() & soInstantEdit)
+        ShowInplaceEditor(found);
     return true;
 }
 

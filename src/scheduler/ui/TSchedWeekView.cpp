@@ -28,7 +28,7 @@ void TSchedWeekView::SetStartDate(const QDate &date)
     if (m_layout.setWeek(date.isValid() ? date : clock::today(), m_firstDay)) {
         // The selection goes along with the week, so that the same weekdays stay selected.
         const qint64 moved = before.daysTo(m_layout.weekStart());
-        if (SelAnchor().isValid() && SelAnchor() <= SelCurrent())
+        if ((Options() & soMoveSelection) && SelAnchor().isValid() && SelAnchor() <= SelCurrent())
             SetSelection(SelAnchor().addDays(moved), SelCurrent().addDays(moved));
         ReloadItems();
     }
@@ -172,6 +172,7 @@ DaysPaintState TSchedWeekView::PaintState() const
     DaysPaintState state{Colors(), palette(), font()};
     state.focused = ShowsFocus();
     state.hideSelection = HideSelection();
+    state.options = Options();
     if (SelAnchor().isValid()) {
         state.selStart = SelStart();
         state.selFinish = SelFinish();

@@ -114,11 +114,17 @@ private:
             p.fillRect(rect, state.colors.SelBackColor);
             ink = state.colors.SelColor;
         }
-        const int marks = drawMarks(p, item, rect.adjusted(0, -1, 0, 0), false);
+        int left = 2 + drawMarks(p, item, rect.adjusted(0, -1, 0, 0), false);
+        QString text = item.Caption();
+        if (state.options & soShowTimeAsClocks)
+            left +=
+                drawTimeClocks(p, item, rect.adjusted(left, 0, 0, 0), state.options & soShowEndTime,
+                               state.palette.color(QPalette::Window));
+        else
+            text = timeText(itemStart(item).time()).toLower() + u' ' + text;
         p.setPen(ink);
-        const QString text = timeText(itemStart(item).time()).toLower() + u' ' + item.Caption();
-        p.drawText(rect.adjusted(2 + marks, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 2 - marks));
+        p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - left));
     }
 
     void bar(int entry, int index)
@@ -147,12 +153,13 @@ private:
         const int face = rect.height() - 2;
         const QColor paper =
             state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
-        if (firstDay && !hasNoTimeOfDay(itemStart(item))) {
+        const bool clocks = state.options & soShowLongAptTime;
+        if (clocks && firstDay && !hasNoTimeOfDay(itemStart(item))) {
             drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
                       Qt::black, paper);
             text.setLeft(text.left() + face + 2);
         }
-        if (lastDay && !hasNoTimeOfDay(itemFinish(item))) {
+        if (clocks && lastDay && !hasNoTimeOfDay(itemFinish(item))) {
             drawClock(p, QRect(text.right() - face + 1, rect.top() + 1, face, face),
                       itemFinish(item).time(), Qt::black, paper);
             text.setRight(text.right() - face - 2);

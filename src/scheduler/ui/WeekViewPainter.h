@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduler/core/DragRules.h"
+#include "scheduler/core/SchedOptions.h"
 #include "scheduler/core/WeekLayout.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
 
@@ -19,6 +20,7 @@ struct DaysPaintState
     QFont font;
     bool focused = false;
     bool hideSelection = true;
+    TSchedOptions options = defaultSchedOptions;
     QDate selStart{}; // invalid when no day is selected
     QDate selFinish{};
     QSet<const TSchedItem *> selectedItems{};
