@@ -243,3 +243,36 @@ TEST(Calendar, TheOwnerDrawsAroundEachRegionAndMayTakeItOver)
     EXPECT_EQ(countPixels(image, colors.SelBackColor), 0);
     EXPECT_GT(countPixels(image, Qt::green), 0);
 }
+
+TEST(Calendar, APopupLendsTheControlAndGivesItBack)
+{
+    struct Case
+    {
+        const char *name;
+        bool doubleClick;
+        int accepted;
+    };
+    for (const Case &c :
+         QList<Case>{{"a double click accepts", true, 1}, {"Escape cancels", false, 0}}) {
+        QWidget owner;
+        auto *calendar = new TSchedCalendar(&owner);
+        calendar->move(7, 9);
+        calendar->hide();
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        int accepted = 0;
+        TSchedPopup::ShowPopup(calendar, &owner, QPoint(0, 20),
+                               [&accepted](QWidget *) { ++accepted; });
+        ASSERT_NE(TSchedPopup::HostOf(calendar), nullptr);
+        EXPECT_TRUE(calendar->isVisible());
+        if (c.doubleClick)
+            QTest::mouseDClick(calendar, Qt::LeftButton, {}, QPoint(40, 60));
+        else
+            QTest::keyClick(calendar, Qt::Key_Escape);
+        flushPopups();
+        EXPECT_EQ(accepted, c.accepted) << c.name;
+        EXPECT_EQ(calendar->parentWidget(), &owner) << c.name;
+        EXPECT_EQ(calendar->pos(), QPoint(7, 9)) << c.name;
+        EXPECT_FALSE(calendar->isVisible()) << c.name;
+    }
+}

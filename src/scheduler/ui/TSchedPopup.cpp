@@ -2,13 +2,14 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 namespace tolvane::scheduler {
 
 TSchedPopup::TSchedPopup(QWidget *control, CloseCallback onAccept, bool sizable)
-    : QFrame(nullptr, Qt::Popup | (sizable ? Qt::Window : Qt::FramelessWindowHint)),
-      m_control(control), m_savedParent(control->parentWidget()),
+    : QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint), m_control(control),
+      m_savedParent(control->parentWidget()), m_hadParent(control->parentWidget() != nullptr),
       m_savedVisible(control->isVisible()), m_savedGeometry(control->geometry()),
       m_onAccept(std::move(onAccept))
 {
@@ -20,7 +21,13 @@ TSchedPopup::TSchedPopup(QWidget *control, CloseCallback onAccept, bool sizable)
     control->setParent(this);
     layout->addWidget(control);
     control->setVisible(true);
-    resize(size + QSize(2, 2));
+    int grip = 0;
+    if (sizable) {
+        auto *sizeGrip = new QSizeGrip(this);
+        layout->addWidget(sizeGrip, 0, Qt::AlignRight | Qt::AlignBottom);
+        grip = sizeGrip->sizeHint().height();
+    }
+    resize(size + QSize(2, 2 + grip));
     control->installEventFilter(this);
 }
 
@@ -28,8 +35,13 @@ TSchedPopup::~TSchedPopup()
 {
     if (!m_control)
         return;
-    // The control goes back where it came from, as it was.
+    // The control goes back where it came from, as it was; when its owner went meanwhile, it
+    // goes too.
     m_control->removeEventFilter(this);
+    if (m_hadParent && !m_savedParent) {
+        delete m_control;
+        return;
+    }
     m_control->setParent(m_savedParent);
     m_control->setGeometry(m_savedGeometry);
     m_control->setVisible(m_savedVisible);

@@ -9,7 +9,8 @@ namespace tolvane::scheduler {
 
 // A frameless window that borrows a control (the calendar, a month selector) from its parent,
 // shows it at a point and gives it back when it closes. Enter, a double click on the control
-// or a click elsewhere accept; Escape cancels. Only an accepted popup calls its callback.
+// or a click elsewhere accept; Escape cancels. Only an accepted popup calls its callback. A
+// sizable popup has a grip in its corner.
 class TSchedPopup : public QFrame
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
 
     QPointer<QWidget> m_control;
     QPointer<QWidget> m_savedParent;
+    bool m_hadParent = false;
     bool m_savedVisible = false;
     QRect m_savedGeometry;
     CloseCallback m_onAccept;
