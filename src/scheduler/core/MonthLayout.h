@@ -74,7 +74,6 @@ public:
     void setVisibleDays(TSchedWeekDays days);
     void setMoreButtons(bool up, bool down);
     bool moreUpOffered() const { return m_moreUp; }
-    bool moreDownOffered() const { return m_moreDown; }
 
     QSize clientSize() const { return m_size; }
     void setClientSize(const QSize &size);

@@ -82,7 +82,6 @@ public:
     // Line offsets exist only while both more buttons are offered.
     void setMoreButtons(bool up, bool down);
     bool moreUpOffered() const { return m_moreUp; }
-    bool moreDownOffered() const { return m_moreDown; }
 
     int headerHeight() const;
     int lineHeight() const;
