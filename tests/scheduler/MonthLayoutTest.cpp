@@ -162,3 +162,22 @@ TEST(MonthLayout, ASessionOverTwoWeeksGivesABarInEachOnOneLevel)
     EXPECT_EQ(header.part, mpHeaderCell);
     EXPECT_EQ(header.date, QDate(2024, 3, 12));
 }
+
+TEST(MonthLayout, ASharedWeekendCutsABarAtTheSunday)
+{
+    MonthFixture month;
+    month.layout.setOptions(moFixedDaySize | moCompressWeekEnds);
+    TSchedItemRec rec = session(14, 10, 0, 0, QStringLiteral("Camp"));
+    rec.Finish = at(19, 12);
+    TSchedItem *camp = month.store.AddItemRec(rec);
+    month.reload();
+    QList<std::pair<QDate, QDate>> bars;
+    for (const SchedLaneEntry *entry : month.entriesOf(camp))
+        bars.append({entry->first, entry->last});
+    const QList<std::pair<QDate, QDate>> expected = {
+        {QDate(2024, 3, 14), QDate(2024, 3, 16)},
+        {QDate(2024, 3, 17), QDate(2024, 3, 17)},
+        {QDate(2024, 3, 18), QDate(2024, 3, 19)},
+    };
+    EXPECT_EQ(bars, expected);
+}
