@@ -188,6 +188,7 @@ TEST(Calendar, PrintModeDrawsNoFillSelectionFrameOrArrows)
         image.fill(Qt::white);
         {
             QPainter painter(&image);
+            painter.setFont(calendar.font());
             calendar.PaintCalendar(painter, QPoint(10, 10), printing);
         }
         const int selection = countPixels(image, colors.SelBackColor);
@@ -235,6 +236,7 @@ TEST(Calendar, TheOwnerDrawsAroundEachRegionAndMayTakeItOver)
     QImage image(calendar.size(), QImage::Format_RGB32);
     {
         QPainter painter(&image);
+        painter.setFont(calendar.font());
         calendar.PaintCalendar(painter, QPoint(0, 0), false);
     }
     // The title, two arrows, the corner, 7 weekdays, 6 week numbers and 42 days.
@@ -275,4 +277,29 @@ TEST(Calendar, APopupLendsTheControlAndGivesItBack)
         EXPECT_EQ(calendar->pos(), QPoint(7, 9)) << c.name;
         EXPECT_FALSE(calendar->isVisible()) << c.name;
     }
+}
+
+TEST(Calendar, OnAFinerDeviceItKeepsItsProportions)
+{
+    TSchedCalendar calendar;
+    calendar.SetDate(QDate(2024, 3, 5));
+    // 300 dots an inch, like a printer: every length grows by 300 / 96, gaps included.
+    QImage page(800, 800, QImage::Format_RGB32);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.setFont(calendar.font());
+        calendar.PaintCalendar(painter, QPoint(0, 0), true);
+    }
+    // The line along the week numbers' right edge runs down the six weeks.
+    const int top =
+        int((calendar.Layout().titleHeight() + 2 * calendar.Layout().cellHeight()) * 300 / 96.0);
+    int line = -1;
+    for (int x = 0; x < page.width() && line < 0; ++x)
+        if (page.pixelColor(x, top) == QColor(Qt::black) &&
+            page.pixelColor(x, top + 20) == QColor(Qt::black))
+            line = x;
+    EXPECT_NEAR(line, (calendar.Layout().cellWidth() - 1) * 300 / 96.0, 2);
 }

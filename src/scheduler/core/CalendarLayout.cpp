@@ -13,6 +13,18 @@ CalendarLayout::CalendarLayout(const SchedTextMetrics &metrics)
     m_client = size();
 }
 
+void CalendarLayout::copyState(const CalendarLayout &other)
+{
+    m_year = other.m_year;
+    m_month = other.m_month;
+    m_day = other.m_day;
+    m_anchor = other.m_anchor;
+    m_movingEnd = other.m_movingEnd;
+    m_options = other.m_options;
+    m_firstDay = other.m_firstDay;
+    m_client = size();
+}
+
 QDate CalendarLayout::Date() const
 {
     const QDate first(m_year, m_month, 1);

@@ -52,6 +52,10 @@ class CalendarLayout
 public:
     explicit CalendarLayout(const SchedTextMetrics &metrics);
 
+    // Takes over another calendar's date, range and options (a copy laid out in other metrics,
+    // such as a printer's).
+    void copyState(const CalendarLayout &other);
+
     int Year() const { return m_year; }
     int Month() const { return m_month; }
     int Day() const { return m_day; }

@@ -1,6 +1,7 @@
 #include "scheduler/ui/TSchedCalendar.h"
 
 #include "platform/core/Clock.h"
+#include "scheduler/ui/DeviceScale.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 #include "scheduler/ui/TSchedPopup.h"
 
@@ -121,20 +122,32 @@ void TSchedCalendar::SetOnCustomDrawItem(CalendarCustomDrawItem draw)
     update();
 }
 
-void TSchedCalendar::PaintCalendar(QPainter &painter, const QPoint &target, bool printing) const
+CalendarPaintState TSchedCalendar::PaintState(const QFont &font, bool printing) const
 {
-    CalendarPaintState state{m_colors, palette(), font(), clock::today()};
+    CalendarPaintState state{m_colors, palette(), font, clock::today()};
     state.printing = printing;
     state.customDraw = m_onCustomDraw;
     state.customDrawItem = m_onCustomDrawItem;
-    paintCalendar(painter, target, m_layout, state);
+    return state;
+}
+
+void TSchedCalendar::PaintCalendar(QPainter &painter, const QPoint &target, bool printing) const
+{
+    const FontTextMetrics fontMetrics(painter.font(), painter.font());
+    CalendarLayout sized(fontMetrics);
+    sized.copyState(m_layout);
+    const DeviceScale device(painter, QRect(target, sized.size()));
+    const FontTextMetrics metrics(device.font(), device.font());
+    CalendarLayout layout(metrics);
+    layout.copyState(m_layout);
+    paintCalendar(painter, QPoint(0, 0), layout, PaintState(device.font(), printing));
 }
 
 void TSchedCalendar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     m_layout.setClientSize(size());
-    PaintCalendar(painter, QPoint(0, 0), false);
+    paintCalendar(painter, QPoint(0, 0), m_layout, PaintState(font(), false));
 }
 
 void TSchedCalendar::changeEvent(QEvent *event)

@@ -44,8 +44,8 @@ public:
     void SetOnCustomDraw(CustomDraw draw);
     void SetOnCustomDrawItem(CalendarCustomDrawItem draw);
 
-    // Paints the calendar onto any painter at `target`, on paper without fills, selection,
-    // today's frame or arrows.
+    // Paints the calendar onto any painter at `target`, laid out in the painter's font; on
+    // paper without fills, selection, today's frame or arrows.
     void PaintCalendar(QPainter &painter, const QPoint &target, bool printing) const;
 
 protected:
@@ -56,6 +56,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    CalendarPaintState PaintState(const QFont &font, bool printing) const;
     void FitSize();
     void Changed();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedViewTexts.h"
+#include "scheduler/ui/DeviceScale.h"
 #include "scheduler/ui/MonthViewPainter.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 
@@ -234,20 +235,21 @@ void TSchedMonthView::paintEvent(QPaintEvent *)
 
 void TSchedMonthView::PaintMonth(QPainter &painter, const QRect &rect, bool printing) const
 {
-    const FontTextMetrics metrics(painter.font(), painter.font());
+    const DeviceScale device(painter, rect);
+    const FontTextMetrics metrics(device.font(), device.font());
     MonthLayout layout(metrics);
     layout.setWeeks(m_layout.weeks());
     layout.setOptions(m_layout.options());
     layout.setVisibleDays(m_layout.visibleDays());
     layout.setStart(m_layout.firstShown(), m_firstDay);
     layout.setMoreButtons(false, !printing);
-    layout.setClientSize(rect.size());
+    layout.setClientSize(device.size());
     if (Server())
         layout.reload(*Server(), CanShow());
     DaysPaintState state = PaintState();
-    state.font = painter.font();
+    state.font = device.font();
     state.printing = printing;
-    paintMonthView(painter, rect.topLeft(), layout, state);
+    paintMonthView(painter, QPoint(0, 0), layout, state);
 }
 
 void TSchedMonthView::focusInEvent(QFocusEvent *event)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedViewTexts.h"
+#include "scheduler/ui/DeviceScale.h"
 #include "scheduler/ui/WeekViewPainter.h"
 
 #include <QKeyEvent>
@@ -193,17 +194,18 @@ void TSchedWeekView::paintEvent(QPaintEvent *)
 
 void TSchedWeekView::PaintWeek(QPainter &painter, const QRect &rect, bool printing) const
 {
-    const FontTextMetrics metrics(painter.font(), painter.font());
+    const DeviceScale device(painter, rect);
+    const FontTextMetrics metrics(device.font(), device.font());
     WeekLayout layout(metrics);
     layout.setWeek(m_layout.weekStart(), m_firstDay);
     layout.setMoreButtons(false, !printing);
-    layout.setClientSize(rect.size());
+    layout.setClientSize(device.size());
     if (Server())
         layout.reload(*Server(), CanShow());
     DaysPaintState state = PaintState();
-    state.font = painter.font();
+    state.font = device.font();
     state.printing = printing;
-    paintWeekView(painter, rect.topLeft(), layout, state);
+    paintWeekView(painter, QPoint(0, 0), layout, state);
 }
 
 void TSchedWeekView::focusInEvent(QFocusEvent *event)
