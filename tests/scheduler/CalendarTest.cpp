@@ -189,7 +189,7 @@ TEST(Calendar, PrintModeDrawsNoFillSelectionFrameOrArrows)
         {
             QPainter painter(&image);
             painter.setFont(calendar.font());
-            calendar.PaintCalendar(painter, QPoint(10, 10), printing);
+            calendar.PaintCalendar(painter, QRect(QPoint(10, 10), calendar.size()), printing);
         }
         const int selection = countPixels(image, colors.SelBackColor);
         const int title = countPixels(image, colors.TitleBackColor);
@@ -237,7 +237,7 @@ TEST(Calendar, TheOwnerDrawsAroundEachRegionAndMayTakeItOver)
     {
         QPainter painter(&image);
         painter.setFont(calendar.font());
-        calendar.PaintCalendar(painter, QPoint(0, 0), false);
+        calendar.PaintCalendar(painter, image.rect(), false);
     }
     // The title, two arrows, the corner, 7 weekdays, 6 week numbers and 42 days.
     EXPECT_EQ(before.size(), 1 + 2 + 1 + 7 + 6 + 42);
@@ -291,7 +291,7 @@ TEST(Calendar, OnAFinerDeviceItKeepsItsProportions)
     {
         QPainter painter(&page);
         painter.setFont(calendar.font());
-        calendar.PaintCalendar(painter, QPoint(0, 0), true);
+        calendar.PaintCalendar(painter, page.rect(), true);
     }
     // The line along the week numbers' right edge runs down the six weeks.
     const int top =

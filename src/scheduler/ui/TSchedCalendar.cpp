@@ -131,15 +131,13 @@ CalendarPaintState TSchedCalendar::PaintState(const QFont &font, bool printing) 
     return state;
 }
 
-void TSchedCalendar::PaintCalendar(QPainter &painter, const QPoint &target, bool printing) const
+void TSchedCalendar::PaintCalendar(QPainter &painter, const QRect &rect, bool printing) const
 {
-    const FontTextMetrics fontMetrics(painter.font(), painter.font());
-    CalendarLayout sized(fontMetrics);
-    sized.copyState(m_layout);
-    const DeviceScale device(painter, QRect(target, sized.size()));
+    const DeviceScale device(painter, rect);
     const FontTextMetrics metrics(device.font(), device.font());
     CalendarLayout layout(metrics);
     layout.copyState(m_layout);
+    layout.setClientSize(device.size());
     paintCalendar(painter, QPoint(0, 0), layout, PaintState(device.font(), printing));
 }
 

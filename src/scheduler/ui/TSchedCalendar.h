@@ -44,9 +44,10 @@ public:
     void SetOnCustomDraw(CustomDraw draw);
     void SetOnCustomDrawItem(CalendarCustomDrawItem draw);
 
-    // Paints the calendar onto any painter at `target`, laid out in the painter's font; on
-    // paper without fills, selection, today's frame or arrows.
-    void PaintCalendar(QPainter &painter, const QPoint &target, bool printing) const;
+    // Paints the calendar onto any painter within `rect`, its grid sized by the painter's font
+    // and its title as wide as the rectangle; on paper without fills, selection, today's frame
+    // or arrows.
+    void PaintCalendar(QPainter &painter, const QRect &rect, bool printing) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
