@@ -417,3 +417,18 @@ TEST(WeekView, OptionsDecideWhatTheViewDoes)
         EXPECT_EQ(editor && editor->isVisible(), c.f2Edits) << c.name;
     }
 }
+
+TEST(MonthView, AMoreButtonScrollsTheLinesOfItsWeekRow)
+{
+    ViewFixture<TSchedMonthView> month;
+    month.view.resize(700, 400);
+    for (int hour = 8; hour < 16; ++hour)
+        month.store.AddItemRec(session(13, hour, 0, 30));
+    const MonthLayout &layout = month.view.Layout();
+    ASSERT_TRUE(layout.hasMoreDown(0, 2));
+    QTest::mouseClick(&month.view, Qt::LeftButton, {}, layout.moreDownRect(0, 2).center());
+    EXPECT_EQ(layout.rowOffset(0), 1);
+    ASSERT_TRUE(layout.hasMoreUp(0, 2));
+    QTest::mouseClick(&month.view, Qt::LeftButton, {}, layout.moreUpRect(0, 2).center());
+    EXPECT_EQ(layout.rowOffset(0), 0);
+}

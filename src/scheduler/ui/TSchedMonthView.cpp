@@ -6,9 +6,11 @@
 #include "scheduler/ui/MonthViewPainter.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <algorithm>
 
 namespace tolvane::scheduler {
@@ -19,6 +21,10 @@ TSchedMonthView::TSchedMonthView(QWidget *parent)
     setObjectName(QStringLiteral("SchedMonthView"));
     m_layout.setStart(clock::today(), m_firstDay);
     m_layout.setClientSize(ClientSize());
+    connect(&m_moreTimer, &QTimer::timeout, this, [this] {
+        ClickMore();
+        m_moreTimer.start(1000 / std::max(1, QApplication::styleHints()->keyboardAutoRepeatRate()));
+    });
     m_selector->OnMonthChosen = [this](int year, int month) {
         SetStartDate(QDate(year, month, 1));
     };
@@ -418,8 +424,12 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
         return;
     case mpMoreDown:
     case mpMoreUp:
-        if (m_layout.scrollRow(hit.row, hit.part == mpMoreUp ? -1 : 1))
-            update();
+        m_moreRow = hit.row;
+        m_moreStep = hit.part == mpMoreUp ? -1 : 1;
+        ClickMore();
+        // Held down, the button clicks again after the double-click time, then at the
+        // keyboard's repeat rate.
+        m_moreTimer.start(QApplication::doubleClickInterval());
         break;
     case mpItemLine:
         PressItem(hit.item, m_layout.dragModeAt(hit, point), point, mods, event->button());
@@ -430,6 +440,18 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
         return;
     }
     SelectClickedDay(hit.date, false);
+}
+
+void TSchedMonthView::ClickMore()
+{
+    if (m_layout.scrollRow(m_moreRow, m_moreStep))
+        update();
+}
+
+void TSchedMonthView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_moreTimer.stop();
+    SchedDaysView::mouseReleaseEvent(event);
 }
 
 void TSchedMonthView::mouseDoubleClickEvent(QMouseEvent *event)

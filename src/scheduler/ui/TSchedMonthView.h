@@ -47,6 +47,7 @@ public:
     void PaintMonth(QPainter &painter, const QRect &rect, bool printing) const;
 
 protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -74,6 +75,7 @@ private:
     void MoveCurrent(const QDate &day, bool extend);
     QDate StepVisible(const QDate &day, int step) const;
     bool KeyTab(bool forward);
+    void ClickMore();
 
     MonthLayout m_layout;
     TSchedMonthSelector *m_selector;
@@ -83,6 +85,10 @@ private:
     QDate m_minScroll;
     QDate m_maxScroll;
     bool m_clickFocus = false;
+    // A more button held down clicks again and again.
+    QTimer m_moreTimer;
+    int m_moreRow = -1;
+    int m_moreStep = 0;
 };
 
 } // namespace tolvane::scheduler
