@@ -39,6 +39,8 @@ SchedDaysView::SchedDaysView(QWidget *parent)
     m_editTimer.setSingleShot(true);
     m_editTimer.setInterval(QApplication::doubleClickInterval());
     connect(&m_editTimer, &QTimer::timeout, this, &SchedDaysView::PendingEditTick);
+    m_dragScrollTimer.setInterval(QApplication::doubleClickInterval());
+    connect(&m_dragScrollTimer, &QTimer::timeout, this, &SchedDaysView::DragScrollTick);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollBarMoved(value);
         // While the thumb is dragged a hint beside it names the week it has reached.
@@ -376,14 +378,34 @@ void SchedDaysView::mouseMoveEvent(QMouseEvent *event)
     // The first move after a click is the hand settling; later ones start the drag.
     if (!m_drag && m_dragMode != dmNone && m_focusedItem && ++m_movesSincePress >= 2)
         StartDrag();
-    if (m_drag) {
-        if (const QDate day = DayAt(point); day.isValid()) {
-            const QDateTime origin = m_focusedItem->Start();
-            // Sessions dragged by whole days keep their times of day.
-            m_drag->moveTo(QDateTime(day, origin.time()));
-            update();
-        }
+    if (m_drag)
+        DragTo(point);
+}
+
+void SchedDaysView::DragTo(const QPoint &point)
+{
+    m_dragPoint = point;
+    if (const QDate day = DayAt(point); day.isValid() && m_focusedItem) {
+        // Sessions dragged by whole days keep their times of day.
+        m_drag->moveTo(QDateTime(day, m_focusedItem->Start().time()));
+        update();
     }
+}
+
+// Resting a drag at the top or the bottom edge brings in the week before or after, a week at
+// each tick, slow enough to stop at the week wanted.
+void SchedDaysView::DragScrollTick()
+{
+    if (!m_drag)
+        return;
+    const int zone = m_metrics.textHeight() + 6;
+    if (m_dragPoint.y() < zone)
+        ScrollWeeks(-1);
+    else if (m_dragPoint.y() >= height() - zone)
+        ScrollWeeks(1);
+    else
+        return;
+    DragTo(m_dragPoint);
 }
 
 void SchedDaysView::mouseReleaseEvent(QMouseEvent *event)
@@ -407,6 +429,8 @@ void SchedDaysView::StartDrag()
         if (item != m_focusedItem)
             items.append(item);
     m_drag.emplace(m_dragMode, items);
+    if (m_options & soDragScroll)
+        m_dragScrollTimer.start();
 }
 
 void SchedDaysView::DropDrag(bool copy)
@@ -422,6 +446,7 @@ void SchedDaysView::DropDrag(bool copy)
 
 void SchedDaysView::EndDrag()
 {
+    m_dragScrollTimer.stop();
     m_dragMode = dmNone;
     if (!m_drag)
         return;

@@ -146,6 +146,8 @@ private:
     void StartDrag();
     void DropDrag(bool copy);
     void EndDrag();
+    void DragTo(const QPoint &point);
+    void DragScrollTick();
 
     TSchedWeekMonthColors m_colors;
     FontTextMetrics m_metrics;
@@ -167,6 +169,8 @@ private:
     TSchedDragMode m_dragMode = dmNone;
     int m_movesSincePress = 0;
     std::optional<ItemDrag> m_drag;
+    QPoint m_dragPoint;
+    QTimer m_dragScrollTimer;
     bool m_tracking = false;
     bool m_rightOnItem = false;
     QMenu *m_itemPopup = nullptr;
