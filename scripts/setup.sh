@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache make
     qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev
     libzint-dev libzip-dev libxlsxwriter-dev
-    libgtest-dev sqlite3 poppler-utils zbar-tools fonts-liberation fonts-dejavu-core zip unzip
+    libgtest-dev sqlite3 libsqlite3-dev poppler-utils zbar-tools fonts-liberation fonts-dejavu-core zip unzip
     xvfb
 )
 

@@ -107,6 +107,12 @@ WriteEnd writeArchive(const JobContext &context, const QList<Source> &sources,
             ok = false;
             break;
         }
+        // Deflate at zip's own default level: libzip's default is its slowest level, which
+        // took nearly three times as long as zip on a ten-year centre.
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0) {
+            ok = false;
+            break;
+        }
         if (context.password &&
             zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
                                     password.constData()) != 0) {

@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlDriver>
 #include <QUuid>
+#include <sqlite3.h>
 
 namespace tolvane::backup {
 
@@ -24,12 +25,21 @@ bool snapshotDatabase(const QString &source, const QString &target)
         db.setDatabaseName(source);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
-            // VACUUM INTO reads the whole database under one read transaction, so the copy
-            // is one committed state, the commits still in the -wal file included.
-            QSqlQuery query(db);
-            copied = query.prepare(QStringLiteral("VACUUM INTO ?"));
-            query.addBindValue(target);
-            copied = copied && query.exec();
+            const QVariant handle = db.driver()->handle();
+            sqlite3 *from = handle.typeName() == QLatin1String("sqlite3*")
+                                ? *static_cast<sqlite3 *const *>(handle.constData())
+                                : nullptr;
+            sqlite3 *to = nullptr;
+            if (from && sqlite3_open(QFile::encodeName(target).constData(), &to) == SQLITE_OK) {
+                // SQLite's online backup copies the pages in one step under one read
+                // transaction: the copy is one committed state, the commits still in the -wal
+                // file included, and takes no longer than reading the file.
+                sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+                copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+                if (backup)
+                    copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+            }
+            sqlite3_close(to);
         }
         db.close();
     }
