@@ -23,8 +23,7 @@ ReportDefinition membershipCardReport(const MembershipCard &card)
     // The labels line up on the right, a millimetre before their values start at 82.6 mm.
     const auto labelled = [&](double left, double top, const QString &caption, const QString &shown,
                               double valueWidth) {
-        band.text({left, top, 81.6 - left, 4.5}, caption, label,
-                  Qt::AlignRight | Qt::AlignVCenter);
+        band.text({left, top, 81.6 - left, 4.5}, caption, label, Qt::AlignRight | Qt::AlignVCenter);
         band.text({82.6, top, valueWidth, 4.5}, shown, value);
     };
     labelled(69.9, 16.9, QStringLiteral("NAME:"), card.name, 50.0);
