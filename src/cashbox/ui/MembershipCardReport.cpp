@@ -20,10 +20,10 @@ ReportDefinition membershipCardReport(const MembershipCard &card)
     band.text({83.3, 11.1, 23.0, 6.6}, card.centreName, FontSpec::arial(14));
     const FontSpec label = FontSpec::arial(10).boldened();
     const FontSpec value = FontSpec::arial(10);
-    // Each label ends where its value starts, at 82.6 mm.
+    // The labels line up on the right, a millimetre before their values start at 82.6 mm.
     const auto labelled = [&](double left, double top, const QString &caption, const QString &shown,
                               double valueWidth) {
-        band.text({left, top, 82.6 - left, 4.5}, caption, label);
+        band.text({left, top, 81.6 - left, 4.5}, caption, label, Qt::AlignRight | Qt::AlignVCenter);
         band.text({82.6, top, valueWidth, 4.5}, shown, value);
     };
     labelled(69.9, 16.9, QStringLiteral("NAME:"), card.name, 50.0);

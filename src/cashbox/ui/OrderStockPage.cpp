@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +126,7 @@ QWidget *OrderStockPage::buildItem()
                                m_item);
     m_outOfStock->setObjectName(QStringLiteral("DBGridOutOfStock"));
     m_outOfStock->setToolTip(QStringLiteral("select zero balance stock item"));
+    m_outOfStock->horizontalHeader()->setStretchLastSection(false);
 
     m_typedPart = new QWidget(m_item);
     m_description =
@@ -175,6 +177,9 @@ QWidget *OrderStockPage::buildSummary()
     m_productText = deskLabel(m_summary, "lblOrderProduct", {}, SummaryStyle);
     m_countText = deskLabel(m_summary, "lblOrderCount", {}, SummaryStyle);
     m_paidText = deskLabel(m_summary, "lblOrderPaid", {}, SummaryStyle);
+    // A long name, contact line or description wraps rather than running past the panel.
+    for (QLabel *text : {m_customerText, m_contactText, m_productText})
+        text->setWordWrap(true);
     auto *summary = new QFormLayout(m_summary);
     summary->addRow(QStringLiteral("CUSTOMER DETAILS:"), m_customerText);
     summary->addRow(QStringLiteral("CONTACT DETAILS:"), m_contactText);
@@ -234,6 +239,7 @@ bool OrderStockPage::btnNonStockClick(const Desk &desk)
         return false;
     }
     m_outOfStock->setRows(m_wizard.outOfStock());
+    m_outOfStock->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     showStep();
     m_memberNumber->setFocus();
     return true;
