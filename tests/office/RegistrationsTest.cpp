@@ -192,3 +192,30 @@ TEST_F(RegistrationsWindow, SearchWithNobodyInTrainingIsRefused)
               QStringList{"Unable to search = no records in database. [TL:L7359]"});
     EXPECT_FALSE(child<QWidget>(page, "panelRegSearch")->isVisible());
 }
+
+TEST_F(RegistrationsWindow, NoRecordsAndTheListedPeriodBelongToWhatIsShown)
+{
+    addMember("Lee", "Anna");
+    const qint32 bob = addMember("Lee", "Bob");
+    addRegisterRow(db, bob, QDate(2024, 3, 1));
+    auto window = showWindow();
+    click(*window, "btnRegisterEnable");
+    child<QDateEdit>(*window, "dt3")->setDate(QDate(2024, 1, 1));
+    child<QDateEdit>(*window, "dt4")->setDate(QDate(2024, 6, 1));
+    click(*window, "btnRegInitialDatesOK");
+    click(*window, "btnRegDetails");
+    auto *noRecords = child<QWidget>(*window, "panelNoRecords");
+    EXPECT_TRUE(noRecords->isVisible()) << "Anna has no rows";
+    click(*window, "navRegNext");
+    EXPECT_FALSE(noRecords->isVisible()) << "it was not said of Bob";
+
+    click(*window, "btnRegDetails");
+    ASSERT_EQ(page(*window), QStringLiteral("tsdisplayreg2"));
+    auto *from = child<QDateEdit>(*window, "dt1");
+    from->setDate(QDate(2025, 1, 1));
+    click(*window, "btnGoBack");
+    click(*window, "btnRegDetails");
+    EXPECT_EQ(from->date(), QDate(2024, 1, 1)) << "the period listed, not the one left unapplied";
+    EXPECT_EQ(child<QTableView>(*window, "dbgRegister")->model()->rowCount(), 1);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}

@@ -98,6 +98,8 @@ QWidget *RegistrationsPage::makeMemberChoice()
     m_start->setObjectName(QStringLiteral("lblRegStart"));
     m_end = makeValue(m_choice);
     m_end->setObjectName(QStringLiteral("lblRegEnd"));
+    // "to:" stands right after the start date.
+    m_start->setMinimumWidth(0);
     auto *form = refeditor::makeForm();
     form->addRow(QStringLiteral("Surname:"), m_surname);
     form->addRow(QStringLiteral("First Name:"), m_firstname);
@@ -350,6 +352,8 @@ void RegistrationsPage::showMember()
 {
     m_surname->setText(m_member.row().text(pd::Surname));
     m_firstname->setText(m_member.row().text(pd::Firstname));
+    // "No records" was said of the member DETAILS was asked for, not of the one shown now.
+    m_noRecords->hide();
 }
 
 void RegistrationsPage::showRegisterRow()
@@ -457,6 +461,9 @@ void RegistrationsPage::btnRegDetailsClick()
         m_noRecords->show();
         return;
     }
+    m_noRecords->hide();
+    // Dates edited over an earlier list but never applied give way to the period just listed.
+    showPeriod();
     m_pages->setCurrentWidget(m_monthList);
 }
 
