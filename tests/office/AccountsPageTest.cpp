@@ -75,11 +75,17 @@ TEST_F(AccountsPageTest, TheSheetShowsTheMonthWithItsBalanceAndTypedEntriesAreSt
     EXPECT_EQ(text("AccountTotal").trimmed(), QStringLiteral("£0.00"));
     EXPECT_EQ(totalColour(), QColor(0, 128, 128));
 
+    // A new entry has no credit-or-debit code until one is chosen.
     click(*window, "btnAccountNew");
-    child<QComboBox>(*window, "DBEditAccAddTrans")->setEditText(QString());
+    child<QComboBox>(*window, "DBEditAccAddTrans")->setEditText(QStringLiteral("Hall hire"));
     click(*window, "btnAddAccount");
     EXPECT_EQ(messages.texts(),
               QStringList{"1 entry has invalid data! please correct and try again [TL:L3330]"});
+    messages.clear();
+    child<QComboBox>(*window, "DBEditAccAddTrans")->setEditText(QString());
+    click(*window, "btnAddAccount");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"2 entries have invalid data! please correct and try again [TL:L3330]"});
     EXPECT_FALSE(child<QWidget>(*window, "pnlAccountEntry")->isHidden());
 }
 

@@ -221,6 +221,28 @@ TEST_F(StockPageTest, MoveSavesTheOrderShownByKey)
     EXPECT_TRUE(child<QTableView>(page, "DBGridStock")->isEnabled());
 }
 
+TEST_F(StockPageTest, ListsTheItemsInTheirDisplayOrderAlsoAfterAMove)
+{
+    db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription) VALUES "
+            "(11, 3, 'MAT'), (12, 1, 'BELT'), (13, 2, 'PAD')");
+    office::StockPage page(nullptr, QDir::currentPath());
+    page.show();
+    page.open();
+    const auto shown = [&page] {
+        const QAbstractItemModel *grid = child<QTableView>(page, "DBGridStock")->model();
+        QStringList descriptions;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            descriptions << grid->index(row, 0).data().toString();
+        return descriptions;
+    };
+    EXPECT_EQ(shown(), (QStringList{"BELT", "PAD", "MAT"}));
+    click(page, "btnMoveStock");
+    chooseLine(*child<QListWidget>(page, "ListBoxStockMove"), 2);
+    click(page, "btnMoveTop");
+    click(page, "btnStockMoveOK");
+    EXPECT_EQ(shown(), (QStringList{"MAT", "BELT", "PAD"}));
+}
+
 TEST_F(StockPageTest, ReceivesAScannedDelivery)
 {
     db.exec("INSERT INTO stock (\"Unique\", Stocknumb, StockDescription, Total) VALUES "

@@ -343,7 +343,9 @@ void AccountsTab::btnAccountNewClick()
 {
     m_editing = 0;
     m_description->setEditText(QString());
-    m_creditOrDebit->setCurrentIndex(0);
+    // A new entry is neither credit nor debit until the user says which, so that a debit
+    // whose code was forgotten is refused rather than stored as money coming in.
+    m_creditOrDebit->setCurrentIndex(-1);
     m_amount->setText(amountText(Money()));
     openEntry(QStringLiteral("ADDING NON-STOCK RECORD FOR "), true);
 }

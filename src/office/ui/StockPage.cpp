@@ -156,7 +156,7 @@ void StockPage::setBrowsing(bool browsing)
 
 void StockPage::open()
 {
-    if (const Result<> read = m_model.refresh(); !read)
+    if (const Result<> read = m_model.setSelect(stockInOrder()); !read)
         showFailure(read.failure());
 }
 

@@ -52,7 +52,7 @@ StockSalePage::StockSalePage(QWidget *parent)
                                      {st::Total, QStringLiteral("Total")}})
 {
     setObjectName(QStringLiteral("tsSellingStock"));
-    m_title = refeditor::makeTitle(QStringLiteral("ADDING STOCK AND INVOICE RECORD"), this);
+    m_title = boldLabel(QString(), this);
     m_title->setObjectName(QStringLiteral("lblStockSaleTitle"));
     m_stages = new QStackedWidget(this);
     m_stages->addWidget(makeDayStage());
@@ -64,6 +64,8 @@ StockSalePage::StockSalePage(QWidget *parent)
     body->addWidget(m_stages, 3);
     body->addWidget(makeSummary(), 2);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(
+        refeditor::makeTitle(QStringLiteral("ADDING STOCK AND INVOICE RECORD"), this));
     layout->addWidget(m_title);
     layout->addLayout(body, 1);
 }
