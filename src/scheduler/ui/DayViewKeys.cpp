@@ -216,7 +216,8 @@ bool TSchedDayView::KeyEscape()
 
 void TSchedDayView::KeyF2()
 {
-    if (m_selectedItem && !m_readOnly && !EditRect(m_selectedItem).isEmpty())
+    if ((m_options & soWantF2Key) && m_selectedItem && !m_readOnly &&
+        !EditRect(m_selectedItem).isEmpty())
         ShowInplaceEditor(m_selectedItem);
 }
 

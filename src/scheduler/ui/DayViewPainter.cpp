@@ -201,10 +201,7 @@ private:
         p.setFont(state.font);
         for (int column = 0; column < layout.columns().size(); ++column)
             columnHeader(column);
-        parts.paint(
-            partOf(dpRulerHeader, QRect(0, 0, layout.rulerWidth(), layout.slotTop())), [this] {
-                p.fillRect(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), palette.button());
-            });
+        rulerHeader();
         if (layout.hasMoreUp())
             moreButton(layout.moreUpRect(), true);
         if (layout.hasMoreDown())
@@ -235,7 +232,12 @@ private:
                          layout.headerHeight());
         parts.paint(partOf(dpColumnHeader, rect, nullptr, column), [&] {
             p.fillRect(rect, palette.button());
-            drawRaisedEdge(p, rect, palette);
+            if (state.flatHeaders) {
+                p.setPen(palette.color(QPalette::Dark));
+                p.drawRect(rect.adjusted(0, 0, -1, -1));
+            } else {
+                drawRaisedEdge(p, rect, palette);
+            }
             const QStringList texts = dayHeaderTexts(layout.columns().at(column).date);
             QString shown = texts.last();
             for (const QString &text : texts)
@@ -265,6 +267,25 @@ private:
         });
     }
 
+    // The ruler's header: the second zone's caption over its half, RulerHeader over the main
+    // ruler.
+    void rulerHeader()
+    {
+        const QRect rect(0, 0, layout.rulerWidth(), layout.slotTop());
+        parts.paint(partOf(dpRulerHeader, rect), [&] {
+            p.fillRect(rect, palette.button());
+            p.setPen(palette.color(QPalette::ButtonText));
+            QRect main = rect.adjusted(2, 0, -2, -2);
+            if (state.secondZoneShift) {
+                const int half = rect.width() / 2;
+                p.drawText(QRect(2, 0, half - 4, main.height()), Qt::AlignBottom | Qt::AlignLeft,
+                           state.secondZoneCaption);
+                main.setLeft(half + 2);
+            }
+            p.drawText(main, Qt::AlignBottom | Qt::AlignRight, state.rulerHeader);
+        });
+    }
+
     void ruler()
     {
         const int width = layout.rulerWidth();
@@ -272,38 +293,51 @@ private:
         const QRect rect(0, layout.slotTop(), width, rows * layout.rowHeight());
         parts.paint(partOf(dpRuler, rect), [&] {
             p.fillRect(rect, palette.button());
-            const int perHour = std::max(1, 60 / layout.timeInterval());
-            QFont small = state.font;
-            small.setPointSizeF(state.font.pointSizeF() * 0.85);
-            for (int row = 0; row < rows; ++row) {
-                const int slot = layout.topSlot() + row;
-                const int y = layout.slotTop() + row * layout.rowHeight();
-                const bool hourStart = slot % perHour == 0;
-                p.setPen(palette.color(QPalette::Dark));
-                if (hourStart && row > 0)
-                    p.drawLine(4, y, width - 4, y);
-                else if (row > 0)
-                    p.drawLine(width - 10, y, width - 4, y);
-                if (!hourStart)
-                    continue;
-                const int hour = slot / perHour;
-                const QRect cell(0, y, width - 6,
-                                 layout.rowHeight() * std::min(perHour, rows - row));
-                p.setPen(palette.color(QPalette::ButtonText));
-                if (layout.timeInterval() == 60) {
-                    p.drawText(cell, Qt::AlignRight | Qt::AlignTop,
-                               QString::number(hour) + QStringLiteral(":00"));
-                    continue;
-                }
-                p.setFont(small);
-                const int minutesWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("00"));
-                p.drawText(cell, Qt::AlignRight | Qt::AlignTop, QStringLiteral("00"));
-                p.setFont(state.hourFont);
-                p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0),
-                           Qt::AlignRight | Qt::AlignTop, QString::number(hour));
-                p.setFont(state.font);
+            if (!state.secondZoneShift) {
+                hours(0, width, 0);
+                return;
             }
+            hours(0, width / 2, *state.secondZoneShift);
+            hours(width / 2, width - width / 2, 0);
         });
+    }
+
+    // One ruler's hours in the band from `left`, `width` wide, its times `shift` slots later
+    // than the main ruler's.
+    void hours(int left, int width, int shift)
+    {
+        const int rows = layout.visibleRows();
+        const int perHour = std::max(1, 60 / layout.timeInterval());
+        QFont small = state.font;
+        small.setPointSizeF(state.font.pointSizeF() * 0.85);
+        for (int row = 0; row < rows; ++row) {
+            const int slot = (layout.topSlot() + row + shift + layout.slotsPerDay()) %
+                             layout.slotsPerDay();
+            const int y = layout.slotTop() + row * layout.rowHeight();
+            const bool hourStart = slot % perHour == 0;
+            p.setPen(palette.color(QPalette::Dark));
+            if (hourStart && row > 0)
+                p.drawLine(left + 4, y, left + width - 4, y);
+            else if (row > 0)
+                p.drawLine(left + width - 10, y, left + width - 4, y);
+            if (!hourStart)
+                continue;
+            const int hour = slot / perHour;
+            const QRect cell(left, y, width - 6, layout.rowHeight() * std::min(perHour, rows - row));
+            p.setPen(palette.color(QPalette::ButtonText));
+            if (layout.timeInterval() == 60) {
+                p.drawText(cell, Qt::AlignRight | Qt::AlignTop,
+                           QString::number(hour) + QStringLiteral(":00"));
+                continue;
+            }
+            p.setFont(small);
+            const int minutesWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("00"));
+            p.drawText(cell, Qt::AlignRight | Qt::AlignTop, QStringLiteral("00"));
+            p.setFont(state.hourFont);
+            p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0), Qt::AlignRight | Qt::AlignTop,
+                       QString::number(hour));
+            p.setFont(state.font);
+        }
     }
 
     void stripItem(const StripEntry &entry, bool selected)
@@ -320,13 +354,15 @@ private:
             QRect inner = rect.adjusted(2, 2, -2, -2);
             const int face = inner.height();
             const QColor paper = active ? state.colors.TimeItemColor : state.colors.ItemColor;
-            if (layout.columns().at(entry.firstColumn).date == entry.times.start.date() &&
+            if (state.longItemClocks &&
+                layout.columns().at(entry.firstColumn).date == entry.times.start.date() &&
                 !hasNoTimeOfDay(entry.times.start)) {
                 drawClock(p, QRect(inner.topLeft(), QSize(face, face)), entry.times.start.time(),
                           Qt::black, paper);
                 inner.setLeft(inner.left() + face + 2);
             }
-            if (layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
+            if (state.longItemClocks &&
+                layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
                 !hasNoTimeOfDay(entry.times.finish)) {
                 drawClock(p,
                           QRect(QPoint(inner.right() - face + 1, inner.top()), QSize(face, face)),

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <functional>
+#include <optional>
 
 namespace tolvane::scheduler {
 
@@ -38,6 +39,12 @@ struct DayPaintState
     QTime workStart{};
     QTime workFinish{};
     QList<TimeRange> dragged{}; // where the dragged items would land
+    bool flatHeaders = false;
+    bool longItemClocks = true; // clock faces at a long item's timed ends
+    QString rulerHeader{};
+    // The second time zone's ruler, shifted by whole slots from the main one; none when absent.
+    std::optional<int> secondZoneShift{};
+    QString secondZoneCaption{};
     CustomDraw customDraw{};
     CustomDrawItem customDrawItem{};
 };

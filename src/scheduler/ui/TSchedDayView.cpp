@@ -1,12 +1,15 @@
 #include "scheduler/ui/TSchedDayView.h"
 
 #include "platform/core/Messages.h"
+#include "scheduler/core/HintText.h"
 #include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/InplaceEditor.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,7 +21,6 @@ namespace tolvane::scheduler {
 namespace {
 
 constexpr int barWidth = 6;
-constexpr int hintLength = 256;
 
 QFont viewFont()
 {
@@ -49,7 +51,7 @@ TSchedDayView::TSchedDayView(QWidget *parent)
     m_dragScrollTimer.setInterval(32);
     connect(&m_dragScrollTimer, &QTimer::timeout, this, &TSchedDayView::DragScrollTick);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
-    connect(&m_moreTimer, &QTimer::timeout, this, [this] { ScrollLines(m_moreStep); });
+    connect(&m_moreTimer, &QTimer::timeout, this, [this] { MoreClick(m_morePart, true); });
 }
 
 TSchedDayView::~TSchedDayView()
@@ -114,7 +116,7 @@ void TSchedDayView::ServerNotify(int code, TSchedItem *item)
 void TSchedDayView::ReloadItems()
 {
     if (m_server)
-        m_layout.reload(*m_server, {}, m_newItem.get());
+        m_layout.reload(*m_server, m_onCanShow, m_newItem.get());
     else
         m_layout.clearItems();
     UpdateScrollBar();
@@ -206,6 +208,47 @@ void TSchedDayView::SetWorkTime(const QTime &start, const QTime &finish)
     update();
 }
 
+void TSchedDayView::SetOptions(TSchedOptions options)
+{
+    if (options == m_options)
+        return;
+    EndInplaceEdit(false);
+    m_options = options;
+    m_layout.setHideHeaders(options & soHideHeaders);
+    m_scrollBar->setTracking(options & soTrackScroll);
+    ReloadItems();
+}
+
+void TSchedDayView::SetRulerHeader(const QString &text)
+{
+    if (text == m_rulerHeader)
+        return;
+    m_rulerHeader = text;
+    update();
+}
+
+void TSchedDayView::SetTimeZone(const TSchedTimeZone &zone)
+{
+    if (zone == m_timeZone)
+        return;
+    const bool shown = m_timeZone.Visible || zone.Visible;
+    m_timeZone.Visible = zone.Visible;
+    m_timeZone.AdjustTimeZone = zone.AdjustTimeZone;
+    m_timeZone.Caption = zone.Caption;
+    m_timeZone.SetInfo(zone.Info);
+    m_layout.setSecondRuler(m_timeZone.Visible);
+    if (shown) {
+        UpdateScrollBar();
+        update();
+    }
+}
+
+void TSchedDayView::SetOnCanShow(std::function<bool(TSchedItem *)> canShow)
+{
+    m_onCanShow = std::move(canShow);
+    ReloadItems();
+}
+
 QDateTime TSchedDayView::SelStart() const
 {
     return m_selAnchor.isValid() ? std::min(m_selAnchor, m_selEnd) : QDateTime();
@@ -277,7 +320,17 @@ void TSchedDayView::SelectItemRange(TSchedItem *item)
 
 bool TSchedDayView::CanItemChange() const
 {
-    return !m_readOnly;
+    if (m_readOnly)
+        return false;
+    return !m_selectedItem || !m_onCanItemChange || m_onCanItemChange(m_selectedItem);
+}
+
+// The owner takes a click on a more button first; otherwise the button scrolls one slot.
+void TSchedDayView::MoreClick(TDayPart part, bool byMouse)
+{
+    if (m_onMoreClick && m_onMoreClick(part, byMouse))
+        return;
+    ScrollLines(part == dpMoreUp ? -1 : 1);
 }
 
 void TSchedDayView::DeleteItem(TSchedItem *item)
@@ -303,6 +356,14 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     state.workDays = m_workDays;
     state.workStart = m_workStart;
     state.workFinish = m_workFinish;
+    state.flatHeaders = m_options & soFlatHeaders;
+    state.longItemClocks = m_options & soShowLongAptTime;
+    state.rulerHeader = m_rulerHeader;
+    if (m_timeZone.Visible) {
+        state.secondZoneCaption = m_timeZone.Caption;
+        state.secondZoneShift =
+            m_timeZone.SlotShift(systemTimeZone().Bias, m_layout.timeInterval());
+    }
     if (m_drag)
         state.dragged = m_drag->landing();
     state.customDraw = m_onCustomDraw;
@@ -337,23 +398,47 @@ void TSchedDayView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void TSchedDayView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const SchedHitRecord hit = m_layout.hitTest(event->pos());
+    QMenu *menu = m_popupMenu;
+    if (hit.part == dpRuler && m_timePopup)
+        menu = m_timePopup;
+    else if (hit.part != dpRuler && m_itemPopup && m_selectedItem)
+        menu = m_itemPopup;
+    if (menu)
+        menu->popup(event->globalPos());
+}
+
+// A session's hint: its times and caption, when they do not fit in it.
+QString TSchedDayView::HintAt(const QPoint &point, QRect &part) const
+{
+    const SchedHitRecord hit = m_layout.hitTest(point);
+    if (hit.part != dpTimedItem)
+        return {};
+    part = hit.rect;
+    const QDateTime start = std::min(hit.item->Start(), hit.item->Finish());
+    const QDateTime finish = std::min(std::max(hit.item->Start(), hit.item->Finish()),
+                                      start.addDays(1));
+    const QString text = timeRangeText(start, finish) + hit.item->Caption();
+    if (fontMetrics().horizontalAdvance(text) <= hit.rect.width() - 4)
+        return {};
+    return wrapHintText(text, m_hintMaxWidth, m_metrics);
+}
+
 bool TSchedDayView::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    // A session's hint: its times and caption, when they do not fit in it.
     const auto *help = static_cast<QHelpEvent *>(event);
-    const SchedHitRecord hit = m_layout.hitTest(help->pos());
-    if (hit.part == dpTimedItem && !m_drag) {
-        const QString text =
-            timeRangeText(hit.item->Start(), hit.item->Finish()) + hit.item->Caption();
-        if (fontMetrics().horizontalAdvance(text) > hit.rect.width() - 4) {
-            QToolTip::showText(help->globalPos(), text.left(hintLength), this, hit.rect);
-            return true;
-        }
+    QRect part;
+    const QString hint = m_drag ? QString() : HintAt(help->pos(), part);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), hint, this, part);
     }
-    QToolTip::hideText();
-    event->ignore();
     return true;
 }
 
@@ -449,6 +534,7 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
     const SchedHitRecord hit = m_layout.hitTest(point);
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool wasSelected = hit.isItemPart() && hit.item == m_selectedItem;
     if (!(hit.isItemPart() && shiftOrCtrl))
         DeselectItems();
     if (hit.isItemPart()) {
@@ -469,7 +555,7 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
             return;
         m_dragMode = m_layout.dragModeAt(hit, point);
         m_movesSincePress = 0;
-        if (EditRect(hit.item).contains(point))
+        if (EditRect(hit.item).contains(point) && ((m_options & soInstantEdit) || wasSelected))
             m_editTimer.start();
         return;
     }
@@ -488,9 +574,9 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (hit.part == dpMoreUp || hit.part == dpMoreDown) {
-        // Held down, the button goes on scrolling at the keyboard's repeat rate.
-        m_moreStep = hit.part == dpMoreUp ? -1 : 1;
-        ScrollLines(m_moreStep);
+        // Held down, the button goes on clicking at the keyboard's repeat rate.
+        m_morePart = hit.part;
+        MoreClick(m_morePart, true);
         m_moreTimer.start(1000 / std::max(1, QApplication::styleHints()->keyboardAutoRepeatRate()));
         return;
     }
@@ -598,7 +684,8 @@ void TSchedDayView::StartDrag()
         if (item != m_selectedItem)
             items.append(item);
     m_drag.emplace(m_dragMode, items);
-    m_dragScrollTimer.start();
+    if (m_options & soDragScroll)
+        m_dragScrollTimer.start();
 }
 
 void TSchedDayView::UpdateDrag(const QPoint &point)
