@@ -473,3 +473,51 @@ TEST(DayView, OptionsHideHeadersAndTurnOffF2)
     day.view.SetOptions(day.view.Options() | soHideHeaders);
     EXPECT_EQ(day.view.Layout().headerHeight(), 0);
 }
+
+TEST(DayView, SessionsDraggedOntoAnotherViewAreCopiedIntoItsStore)
+{
+    QWidget window;
+    window.resize(1000, 600);
+    TSchedServer mine, theirs;
+    TSchedDayView source(&window), target(&window);
+    for (auto [view, store, left] : {std::tuple{&source, &mine, 0}, {&target, &theirs, 500}}) {
+        view->SetServer(store);
+        view->SetDays({QDate(2024, 3, 10)});
+        view->setGeometry(left, 0, 500, 600);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TSchedItem *judo = mine.AddItemRec(session(10, 9, 0, 60));
+    QRect judoRect;
+    for (const DayEntry &entry : source.Layout().columnEntries(0))
+        judoRect = source.Layout().timedItemRect(0, entry);
+    const QPoint onTarget =
+        target.Layout().slotRect(0, target.Layout().slotOf(QTime(13, 0))).center() +
+        QPoint(520, 0);
+    const auto move = [&source](const QPoint &point) {
+        QMouseEvent event(QEvent::MouseMove, point, source.mapToGlobal(point), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(&source, &event);
+    };
+
+    source.setFocus();
+    QTest::mousePress(&source, Qt::LeftButton, {}, judoRect.center());
+    move(judoRect.center() + QPoint(0, 2));
+    move(judoRect.center() + QPoint(0, 4));
+    // Ctrl held over a view that takes the drop shows the copy cursor.
+    QTest::keyPress(&source, Qt::Key_Control);
+    EXPECT_EQ(source.cursor().shape(), Qt::DragCopyCursor);
+    QTest::keyRelease(&source, Qt::Key_Control);
+    EXPECT_NE(source.cursor().shape(), Qt::DragCopyCursor);
+    move(onTarget);
+    QTest::mouseRelease(&source, Qt::LeftButton, {}, onTarget);
+
+    EXPECT_EQ(judo->Start(), at(10, 9));
+    EXPECT_EQ(mine.Count(), 1);
+    ASSERT_EQ(theirs.Count(), 1);
+    const TSchedItem *copy = theirs.GetDayItems(QDate(2024, 3, 10)).first();
+    EXPECT_EQ(copy->Start(), at(10, 13));
+    EXPECT_EQ(copy->Finish(), at(10, 14));
+    EXPECT_EQ(copy->Caption(), QStringLiteral("Judo"));
+    EXPECT_EQ(target.SelectedItem(), copy);
+}

@@ -364,8 +364,10 @@ void TSchedDayView::paintEvent(QPaintEvent *)
         state.secondZoneShift =
             m_timeZone.SlotShift(systemTimeZone().Bias, m_layout.timeInterval());
     }
-    if (m_drag)
+    if (m_drag && m_dropTarget == this)
         state.dragged = m_drag->landing();
+    else if (m_foreignDrag)
+        state.dragged = m_foreignDrag->landing();
     state.customDraw = m_onCustomDraw;
     state.customDrawItem = m_onCustomDrawItem;
     paintDayView(painter, m_layout, state);
@@ -629,6 +631,7 @@ void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
     }
     if (m_drag) {
         UpdateDrag(point);
+        UpdateDragCursor(event->modifiers() & Qt::ControlModifier);
         return;
     }
     // The first move after a click is the hand settling; later ones start the drag.
@@ -669,69 +672,6 @@ void TSchedDayView::SetCursorAt(const QPoint &point)
         }
     }
     setCursor(shape);
-}
-
-// Dragging ---------------------------------------------------------------------------------
-
-void TSchedDayView::StartDrag()
-{
-    EndInplaceEdit(false);
-    m_editTimer.stop();
-    if (!m_server || m_drag)
-        return;
-    QList<TSchedItem *> items = {m_selectedItem};
-    for (TSchedItem *item : std::as_const(m_layout.selectedItems()))
-        if (item != m_selectedItem)
-            items.append(item);
-    m_drag.emplace(m_dragMode, items);
-    if (m_options & soDragScroll)
-        m_dragScrollTimer.start();
-}
-
-void TSchedDayView::UpdateDrag(const QPoint &point)
-{
-    m_dragPoint = point;
-    const SchedHitRecord hit = m_layout.hitTest(point);
-    if (!m_drag || hit.column < 0 || !hit.dateTime.isValid())
-        return;
-    m_drag->moveTo(hit.dateTime);
-    update();
-}
-
-void TSchedDayView::DropDrag(bool copy)
-{
-    const ItemDrag drag = *m_drag;
-    EndDrag();
-    if (!m_server)
-        return;
-    TSchedItem *selected = drag.drop(*m_server, copy, m_selectedItem);
-    if (selected && m_server->Contains(selected))
-        SelectItem(selected);
-    if (drag.mode() == dmMove)
-        ScrollToSlot(m_layout.slotOf(drag.landing().first().start.time()));
-}
-
-void TSchedDayView::EndDrag()
-{
-    m_dragScrollTimer.stop();
-    m_dragMode = dmNone;
-    if (!m_drag)
-        return;
-    m_drag.reset();
-    update();
-}
-
-void TSchedDayView::DragScrollTick()
-{
-    if (!m_drag)
-        return;
-    if (m_dragPoint.y() < m_layout.slotTop())
-        ScrollLines(-1);
-    else if (m_dragPoint.y() >= height() - m_layout.headerHeight())
-        ScrollLines(1);
-    else
-        return;
-    UpdateDrag(m_dragPoint);
 }
 
 } // namespace tolvane::scheduler

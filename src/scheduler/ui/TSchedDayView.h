@@ -105,6 +105,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -151,6 +152,10 @@ private:
     void StartDrag();
     void UpdateDrag(const QPoint &point);
     void DropDrag(bool copy);
+    TSchedDayView *DropTargetAt(const QPoint &point) const;
+    void ShowForeignDrag(ItemDrag *drag, const QPoint &point);
+    void DropHere(const ItemDrag &drag, bool copy, TSchedItem *dragged);
+    void UpdateDragCursor(bool ctrl);
     void EndDrag();
     void DragScrollTick();
     void PendingEditTick();
@@ -194,6 +199,10 @@ private:
     std::optional<ItemDrag> m_drag;
     QPoint m_dragPoint;
     QTimer m_dragScrollTimer;
+    Qt::CursorShape m_dragCursor = Qt::ArrowCursor;
+    // The view the mouse is over while dragging, and the drag of another view over this one.
+    QPointer<TSchedDayView> m_dropTarget;
+    ItemDrag *m_foreignDrag = nullptr;
     QTimer m_moreTimer;
     TDayPart m_morePart = dpNone;
 };
