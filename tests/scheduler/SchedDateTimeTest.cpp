@@ -1,5 +1,6 @@
 #include "scheduler/core/SchedDateTime.h"
 
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedTimeZone.h"
 #include "scheduler/core/TSchedSelDates.h"
 
@@ -84,6 +85,34 @@ TEST(SchedDateTime, SecondTimeZone)
     EXPECT_EQ(zone.SlotShift(0, 30), 2);
     EXPECT_EQ(zone.SlotShift(0, 60), 1);
     EXPECT_EQ(zone.SlotShift(-120, 15), -4);
+}
+
+TEST(SchedDateTime, DateAndTimeTextsFollowTheirFormats)
+{
+    const QDate day(2024, 3, 10);
+    const QDateTime start(day, QTime(9, 5));
+    const QDateTime finish(day, QTime(13, 30));
+    const TSchedDateTimeFormat builtIn;
+    EXPECT_EQ(builtIn.DayHeaderTexts(day),
+              QStringList({"Sunday, March 10", "Sun, March 10", "Sun, Mar 10", "Mar 10", "10"}));
+    EXPECT_EQ(builtIn.IntermediateDate(day), QStringLiteral("March 10"));
+    EXPECT_EQ(builtIn.HintDate(day), QStringLiteral("Sunday, 10 March 2024"));
+    EXPECT_EQ(builtIn.TimeRange(start, finish), QStringLiteral("9:05 - 13:30 "));
+
+    TSchedDateTimeFormat own;
+    own.LongDateFmt = QStringLiteral("dddd d/M");
+    own.IntermediateDateFmt = QStringLiteral("d MMMM");
+    own.ShortDateFmt = QStringLiteral("ddd d");
+    own.CompactDateFmt = QStringLiteral("dd/MM");
+    own.TimeFmt = QStringLiteral("h:mm ap");
+    // Each text begins with a capital, whatever its format writes.
+    EXPECT_EQ(own.DayHeaderTexts(day),
+              QStringList({"Sunday 10/3", "10 March", "Sun 10", "10/03", "10"}));
+    EXPECT_EQ(own.IntermediateDate(day), QStringLiteral("10 March"));
+    EXPECT_EQ(own.HintDate(day), QStringLiteral("Sunday 10/3"));
+    EXPECT_EQ(own.TimeRange(start, finish), QStringLiteral("9:05 am - 1:30 pm "));
+    own.TimeFmt = QStringLiteral("ap h:mm");
+    EXPECT_EQ(own.Time(QTime(9, 5)), QStringLiteral("Am 9:05"));
 }
 
 TEST(SchedDateTime, DurationTexts)

@@ -238,7 +238,7 @@ private:
             } else {
                 drawRaisedEdge(p, rect, palette);
             }
-            const QStringList texts = dayHeaderTexts(layout.columns().at(column).date);
+            const QStringList texts = state.formats.DayHeaderTexts(layout.columns().at(column).date);
             QString shown = texts.last();
             for (const QString &text : texts)
                 if (p.fontMetrics().horizontalAdvance(text) <= rect.width() - 4) {
@@ -432,7 +432,7 @@ private:
             const QRect textRect = body.adjusted(marks + 3, 2, -3, -1);
             const bool onSlots = onSlotBoundary(entry.times.start.time()) &&
                                  onSlotBoundary(entry.times.finish.time());
-            const QString range = timeRangeText(entry.times.start, entry.times.finish);
+            const QString range = state.formats.TimeRange(entry.times.start, entry.times.finish);
             const QString text = onSlots ? item.Caption() : range + item.Caption();
             if (tall && p.fontMetrics().horizontalAdvance(text) > textRect.width() && !onSlots) {
                 p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, range);

@@ -2,6 +2,7 @@
 
 #include "scheduler/core/DayLayout.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/ui/TSchedDayColors.h"
 
 #include <QFont>
@@ -39,6 +40,7 @@ struct DayPaintState
     QTime workStart{};
     QTime workFinish{};
     QList<TimeRange> dragged{}; // where the dragged items would land
+    TSchedDateTimeFormat formats{};
     bool flatHeaders = false;
     bool longItemClocks = true; // clock faces at a long item's timed ends
     QString rulerHeader{};

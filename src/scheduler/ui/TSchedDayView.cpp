@@ -219,6 +219,14 @@ void TSchedDayView::SetOptions(TSchedOptions options)
     ReloadItems();
 }
 
+void TSchedDayView::SetDateTimeFormat(const TSchedDateTimeFormat &format)
+{
+    if (format == m_dateTimeFormat)
+        return;
+    m_dateTimeFormat = format;
+    update();
+}
+
 void TSchedDayView::SetRulerHeader(const QString &text)
 {
     if (text == m_rulerHeader)
@@ -356,6 +364,7 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     state.workDays = m_workDays;
     state.workStart = m_workStart;
     state.workFinish = m_workFinish;
+    state.formats = m_dateTimeFormat;
     state.flatHeaders = m_options & soFlatHeaders;
     state.longItemClocks = m_options & soShowLongAptTime;
     state.rulerHeader = m_rulerHeader;
@@ -422,7 +431,7 @@ QString TSchedDayView::HintAt(const QPoint &point, QRect &part) const
     const QDateTime start = std::min(hit.item->Start(), hit.item->Finish());
     const QDateTime finish = std::min(std::max(hit.item->Start(), hit.item->Finish()),
                                       start.addDays(1));
-    const QString text = timeRangeText(start, finish) + hit.item->Caption();
+    const QString text = m_dateTimeFormat.TimeRange(start, finish) + hit.item->Caption();
     if (fontMetrics().horizontalAdvance(text) <= hit.rect.width() - 4)
         return {};
     return wrapHintText(text, m_hintMaxWidth, m_metrics);

@@ -3,6 +3,7 @@
 #include "scheduler/core/DayLayout.h"
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedOptions.h"
 #include "scheduler/core/SchedTimeZone.h"
 #include "scheduler/core/TSchedServer.h"
@@ -58,6 +59,8 @@ public:
     void SetOptions(TSchedOptions options);
     int HintMaxWidth() const { return m_hintMaxWidth; }
     void SetHintMaxWidth(int width) { m_hintMaxWidth = width; }
+    const TSchedDateTimeFormat &DateTimeFormat() const { return m_dateTimeFormat; }
+    void SetDateTimeFormat(const TSchedDateTimeFormat &format);
     const QString &RulerHeader() const { return m_rulerHeader; }
     void SetRulerHeader(const QString &text);
     const TSchedTimeZone &TimeZone() const { return m_timeZone; }
@@ -178,6 +181,7 @@ private:
     TSchedOptions m_options = defaultSchedOptions;
     int m_hintMaxWidth = 200;
     QString m_rulerHeader;
+    TSchedDateTimeFormat m_dateTimeFormat;
     TSchedTimeZone m_timeZone;
     std::function<bool(TSchedItem *)> m_onCanShow;
     std::function<bool(TSchedItem *)> m_onCanItemChange;
