@@ -1,7 +1,7 @@
 #include "scheduler/core/DayLayout.h"
-#include "scheduler/core/HintText.h"
 
 #include "SchedFixtures.h"
+#include "scheduler/core/HintText.h"
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
 
@@ -96,7 +96,8 @@ TEST(HintText, CutAndWrappedAtTheWidth)
         QString shown;
     };
     const QList<Case> cases = {
-        {QStringLiteral("9:00 - 10:00 Judo juniors"), 0, QStringLiteral("9:00 - 10:00 Judo juniors")},
+        {QStringLiteral("9:00 - 10:00 Judo juniors"), 0,
+         QStringLiteral("9:00 - 10:00 Judo juniors")},
         {QStringLiteral("9:00 - 10:00 Judo juniors"), 60,
          QStringLiteral("9:00 -\n10:00 Judo\njuniors")},
         {QStringLiteral("9:00 - 10:00 Judo juniors"), 200,

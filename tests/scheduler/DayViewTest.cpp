@@ -492,8 +492,7 @@ TEST(DayView, SessionsDraggedOntoAnotherViewAreCopiedIntoItsStore)
     for (const DayEntry &entry : source.Layout().columnEntries(0))
         judoRect = source.Layout().timedItemRect(0, entry);
     const QPoint onTarget =
-        target.Layout().slotRect(0, target.Layout().slotOf(QTime(13, 0))).center() +
-        QPoint(520, 0);
+        target.Layout().slotRect(0, target.Layout().slotOf(QTime(13, 0))).center() + QPoint(520, 0);
     const auto move = [&source](const QPoint &point) {
         QMouseEvent event(QEvent::MouseMove, point, source.mapToGlobal(point), Qt::NoButton,
                           Qt::LeftButton, {});

@@ -150,10 +150,9 @@ int DayLayout::rowHeight() const
 
 int DayLayout::rulerWidth() const
 {
-    const int width =
-        m_timeInterval == 60
-            ? m_metrics.textWidth(QStringLiteral("WgWgM"))
-            : m_metrics.textWidth(QStringLiteral("WgWg")) + m_metrics.hourWidth(QStringLiteral("23"));
+    const int width = m_timeInterval == 60 ? m_metrics.textWidth(QStringLiteral("WgWgM"))
+                                           : m_metrics.textWidth(QStringLiteral("WgWg")) +
+                                                 m_metrics.hourWidth(QStringLiteral("23"));
     return m_secondRuler ? 2 * width : width;
 }
 

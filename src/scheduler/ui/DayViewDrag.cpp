@@ -5,7 +5,6 @@ namespace tolvane::scheduler {
 // Dragging sessions: within the view, or onto another day view of the same window, whose
 // store takes them.
 
-
 void TSchedDayView::StartDrag()
 {
     EndInplaceEdit(false);

@@ -238,7 +238,8 @@ private:
             } else {
                 drawRaisedEdge(p, rect, palette);
             }
-            const QStringList texts = state.formats.DayHeaderTexts(layout.columns().at(column).date);
+            const QStringList texts =
+                state.formats.DayHeaderTexts(layout.columns().at(column).date);
             QString shown = texts.last();
             for (const QString &text : texts)
                 if (p.fontMetrics().horizontalAdvance(text) <= rect.width() - 4) {
@@ -311,8 +312,8 @@ private:
         QFont small = state.font;
         small.setPointSizeF(state.font.pointSizeF() * 0.85);
         for (int row = 0; row < rows; ++row) {
-            const int slot = (layout.topSlot() + row + shift + layout.slotsPerDay()) %
-                             layout.slotsPerDay();
+            const int slot =
+                (layout.topSlot() + row + shift + layout.slotsPerDay()) % layout.slotsPerDay();
             const int y = layout.slotTop() + row * layout.rowHeight();
             const bool hourStart = slot % perHour == 0;
             p.setPen(palette.color(QPalette::Dark));
@@ -323,7 +324,8 @@ private:
             if (!hourStart)
                 continue;
             const int hour = slot / perHour;
-            const QRect cell(left, y, width - 6, layout.rowHeight() * std::min(perHour, rows - row));
+            const QRect cell(left, y, width - 6,
+                             layout.rowHeight() * std::min(perHour, rows - row));
             p.setPen(palette.color(QPalette::ButtonText));
             if (layout.timeInterval() == 60) {
                 p.drawText(cell, Qt::AlignRight | Qt::AlignTop,

@@ -51,6 +51,15 @@ TSchedDayView::TSchedDayView(QWidget *parent)
     m_dragScrollTimer.setInterval(32);
     connect(&m_dragScrollTimer, &QTimer::timeout, this, &TSchedDayView::DragScrollTick);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
+    // While the thumb is dragged a hint beside it names the time it has reached.
+    connect(m_scrollBar, &QScrollBar::sliderMoved, this, [this](int slot) {
+        if (m_options & soTrackScroll)
+            QToolTip::showText(m_scrollBar->mapToGlobal(QPoint(0, m_scrollBar->height() / 2)),
+                               m_dateTimeFormat.Time(QTime::fromMSecsSinceStartOfDay(
+                                   slot * m_layout.timeInterval() * 60'000)),
+                               m_scrollBar);
+    });
+    connect(m_scrollBar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
     connect(&m_moreTimer, &QTimer::timeout, this, [this] { MoreClick(m_morePart, true); });
 }
 
@@ -429,8 +438,8 @@ QString TSchedDayView::HintAt(const QPoint &point, QRect &part) const
         return {};
     part = hit.rect;
     const QDateTime start = std::min(hit.item->Start(), hit.item->Finish());
-    const QDateTime finish = std::min(std::max(hit.item->Start(), hit.item->Finish()),
-                                      start.addDays(1));
+    const QDateTime finish =
+        std::min(std::max(hit.item->Start(), hit.item->Finish()), start.addDays(1));
     const QString text = m_dateTimeFormat.TimeRange(start, finish) + hit.item->Caption();
     if (fontMetrics().horizontalAdvance(text) <= hit.rect.width() - 4)
         return {};
