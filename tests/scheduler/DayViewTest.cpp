@@ -391,11 +391,15 @@ TEST(DayView, TheOwnerHidesSessionsVetoesChangesAndTakesMoreClicks)
     day.view.SetOnCanShow([](TSchedItem *item) { return item->Caption() != "Karate"; });
     ASSERT_EQ(day.view.Layout().columnEntries(0).size(), 2);
 
-    // A vetoed session is still selected, but a drag leaves it where it was.
+    // A vetoed session is still selected, but a drag leaves it where it was and a double
+    // click does not open it.
     day.view.SetOnCanItemChange([judo](TSchedItem *item) { return item != judo; });
     day.drag(day.rectOf(judo).center(), day.slotPoint(QTime(13, 0)));
     EXPECT_EQ(day.view.SelectedItem(), judo);
     EXPECT_EQ(judo->Start(), at(10, 9));
+    QSignalSpy edits(&day.view, &TSchedDayView::OnEditItem);
+    QTest::mouseDClick(&day.view, Qt::LeftButton, {}, day.rectOf(judo).center());
+    EXPECT_EQ(edits.count(), 0);
 
     QList<TDayPart> clicks;
     bool takes = true;
@@ -519,4 +523,44 @@ TEST(DayView, SessionsDraggedOntoAnotherViewAreCopiedIntoItsStore)
     EXPECT_EQ(copy->Finish(), at(10, 14));
     EXPECT_EQ(copy->Caption(), QStringLiteral("Judo"));
     EXPECT_EQ(target.SelectedItem(), copy);
+}
+
+TEST(DayView, TheOwnersImagesStandForTheMarks)
+{
+    struct Case
+    {
+        const char *name;
+        int recurImage;
+        int itemImage;
+        QColor shown; // invalid: none of the owner's images
+    };
+    const QList<Case> cases = {
+        {"the view's choice", 0, 1, Qt::red},
+        {"the session's own", -1, 1, Qt::blue},
+        {"outside the list", 5, 0, QColor()},
+    };
+    for (const Case &c : cases) {
+        ViewFixture day;
+        TSchedItemRec rec = occurrence(10, 1);
+        rec.Start = at(10, 9);
+        rec.Finish = at(10, 10);
+        rec.ImageIndex = c.itemImage;
+        rec.AlarmEnabled = false;
+        const TSchedItem *series = day.store.AddItemRec(rec);
+        QPixmap red(10, 10), blue(10, 10);
+        red.fill(Qt::red);
+        blue.fill(Qt::blue);
+        day.view.SetImages({red, blue});
+        TSchedImageIndexes indexes;
+        indexes.RecurImage = c.recurImage;
+        day.view.SetImageIndexes(indexes);
+        const QImage image = day.view.grab(day.rectOf(series)).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)})
+            EXPECT_EQ(colours.contains(colour.rgb()), colour == c.shown)
+                << c.name << " " << colour.name().toStdString();
+    }
 }

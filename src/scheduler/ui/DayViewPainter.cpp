@@ -146,7 +146,19 @@ void drawClock(QPainter &painter, const QRect &rect, const QTime &time, const QC
 }
 
 // The marks before an item's text; returns the room they take.
-int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked)
+// One of the owner's images centred in the rectangle; an index outside the list draws nothing.
+void drawImage(QPainter &painter, const QRect &rect, const QList<QPixmap> &images, int index)
+{
+    if (index < 0 || index >= images.size())
+        return;
+    const QPixmap &image = images.at(index);
+    painter.drawPixmap(QRect(QPoint(), image.size())
+                           .translated(rect.center() - QRect(QPoint(), image.size()).center()),
+                       image);
+}
+
+int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked,
+              const DayPaintState &state)
 {
     QRect mark(rect.topLeft() + QPoint(2, 2), markSize);
     int width = 0;
@@ -159,12 +171,24 @@ int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool
             width = mark.left() - rect.left();
         }
     };
+    const bool own = !state.images.isEmpty();
     if (item.AlarmEnabled()) {
-        drawAlarmMark(painter, mark);
+        if (own)
+            drawImage(painter, mark, state.images,
+                      TSchedImageIndexes::markImage(state.imageIndexes.AlarmImage, item));
+        else
+            drawAlarmMark(painter, mark);
         next();
     }
     if (item.RecurInfo() != TSchedItemRecurInfo::riNoRecurrence) {
-        drawRecurMark(painter, mark, item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence);
+        const bool cancelled = item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence;
+        if (own)
+            drawImage(painter, mark, state.images,
+                      TSchedImageIndexes::markImage(cancelled ? state.imageIndexes.RecurCancelImage
+                                                              : state.imageIndexes.RecurImage,
+                                                    item));
+        else
+            drawRecurMark(painter, mark, cancelled);
         next();
     }
     return width;
@@ -257,6 +281,11 @@ private:
             p.fillRect(rect, palette.toolTipBase());
             p.setPen(Qt::black);
             p.drawRect(rect.adjusted(0, 0, -1, -1));
+            if (!state.images.isEmpty()) {
+                drawImage(p, rect, state.images,
+                          up ? state.imageIndexes.MoreUpImage : state.imageIndexes.MoreDownImage);
+                return;
+            }
             const QPointF c = QRectF(rect).center();
             const qreal dy = up ? -2.5 : 2.5;
             QPainterPath arrow;
@@ -371,7 +400,7 @@ private:
                           entry.times.finish.time(), Qt::black, paper);
                 inner.setRight(inner.right() - face - 2);
             }
-            const int marks = drawMarks(p, *entry.item, inner.adjusted(-2, -2, 0, 0), false);
+            const int marks = drawMarks(p, *entry.item, inner.adjusted(-2, -2, 0, 0), false, state);
             p.setPen(Qt::black);
             p.drawText(inner.adjusted(marks, 0, 0, 0), Qt::AlignCenter, entry.item->Caption());
         });
@@ -430,7 +459,7 @@ private:
             if (selected && state.focused)
                 p.drawRect(body.adjusted(1, 1, -2, -2));
             const bool tall = body.height() > layout.rowHeight();
-            const int marks = drawMarks(p, item, body, tall);
+            const int marks = drawMarks(p, item, body, tall, state);
             const QRect textRect = body.adjusted(marks + 3, 2, -3, -1);
             const bool onSlots = onSlotBoundary(entry.times.start.time()) &&
                                  onSlotBoundary(entry.times.finish.time());

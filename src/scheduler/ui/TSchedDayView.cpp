@@ -236,6 +236,20 @@ void TSchedDayView::SetDateTimeFormat(const TSchedDateTimeFormat &format)
     update();
 }
 
+void TSchedDayView::SetImages(const QList<QPixmap> &images)
+{
+    m_images = images;
+    update();
+}
+
+void TSchedDayView::SetImageIndexes(const TSchedImageIndexes &indexes)
+{
+    if (indexes == m_imageIndexes)
+        return;
+    m_imageIndexes = indexes;
+    update();
+}
+
 void TSchedDayView::SetRulerHeader(const QString &text)
 {
     if (text == m_rulerHeader)
@@ -374,6 +388,8 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     state.workStart = m_workStart;
     state.workFinish = m_workFinish;
     state.formats = m_dateTimeFormat;
+    state.images = m_images;
+    state.imageIndexes = m_imageIndexes;
     state.flatHeaders = m_options & soFlatHeaders;
     state.longItemClocks = m_options & soShowLongAptTime;
     state.rulerHeader = m_rulerHeader;
@@ -620,9 +636,10 @@ void TSchedDayView::mouseDoubleClickEvent(QMouseEvent *event)
     const SchedHitRecord hit = m_layout.hitTest(event->position().toPoint());
     if (m_readOnly)
         return;
-    if (hit.isItemPart())
-        Q_EMIT OnEditItem(hit.item);
-    else if (isSlotPart(hit.part) || hit.part == dpStripArea)
+    if (hit.isItemPart()) {
+        if (CanItemChange())
+            Q_EMIT OnEditItem(hit.item);
+    } else if (isSlotPart(hit.part) || hit.part == dpStripArea)
         Q_EMIT OnNewItem();
 }
 

@@ -61,6 +61,10 @@ public:
     void SetHintMaxWidth(int width) { m_hintMaxWidth = width; }
     const TSchedDateTimeFormat &DateTimeFormat() const { return m_dateTimeFormat; }
     void SetDateTimeFormat(const TSchedDateTimeFormat &format);
+    // The owner's images for the marks and which image stands for which mark.
+    void SetImages(const QList<QPixmap> &images);
+    const TSchedImageIndexes &ImageIndexes() const { return m_imageIndexes; }
+    void SetImageIndexes(const TSchedImageIndexes &indexes);
     const QString &RulerHeader() const { return m_rulerHeader; }
     void SetRulerHeader(const QString &text);
     const TSchedTimeZone &TimeZone() const { return m_timeZone; }
@@ -182,6 +186,8 @@ private:
     int m_hintMaxWidth = 200;
     QString m_rulerHeader;
     TSchedDateTimeFormat m_dateTimeFormat;
+    QList<QPixmap> m_images;
+    TSchedImageIndexes m_imageIndexes;
     TSchedTimeZone m_timeZone;
     std::function<bool(TSchedItem *)> m_onCanShow;
     std::function<bool(TSchedItem *)> m_onCanItemChange;
