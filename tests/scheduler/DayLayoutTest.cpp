@@ -1,6 +1,7 @@
 #include "scheduler/core/DayLayout.h"
 
 #include "SchedFixtures.h"
+#include "scheduler/core/HintText.h"
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
 
@@ -76,6 +77,38 @@ TEST(DayLayout, GeometryFromTheTextMetrics)
     day.layout.setClientSize(QSize(444, 16 + 20 + 48 * 25));
     EXPECT_EQ(day.layout.rowHeight(), 25);
     EXPECT_EQ(day.layout.topTime(), QTime(0, 0));
+
+    // Hidden headers take no room; a second time zone doubles the ruler.
+    day.layout.setHideHeaders(true);
+    EXPECT_EQ(day.layout.headerHeight(), 0);
+    day.layout.setSecondRuler(true);
+    EXPECT_EQ(day.layout.rulerWidth(), 88);
+    EXPECT_EQ(day.layout.columnLeft(0), 88);
+}
+
+TEST(HintText, CutAndWrappedAtTheWidth)
+{
+    const FixedMetrics metrics; // 6 pixels a character
+    struct Case
+    {
+        QString text;
+        int maxWidth;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("9:00 - 10:00 Judo juniors"), 0,
+         QStringLiteral("9:00 - 10:00 Judo juniors")},
+        {QStringLiteral("9:00 - 10:00 Judo juniors"), 60,
+         QStringLiteral("9:00 -\n10:00 Judo\njuniors")},
+        {QStringLiteral("9:00 - 10:00 Judo juniors"), 200,
+         QStringLiteral("9:00 - 10:00 Judo juniors")},
+        // A word wider than the hint stands on its own line.
+        {QStringLiteral("a Brazilian-jiu-jitsu b"), 30,
+         QStringLiteral("a\nBrazilian-jiu-jitsu\nb")},
+        {QString(300, u'x'), 0, QString(256, u'x')},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(wrapHintText(c.text, c.maxWidth, metrics), c.shown) << c.text.toStdString();
 }
 
 TEST(DayLayout, TimeIntervalSnapsToTheSlotLengths)

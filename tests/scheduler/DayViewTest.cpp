@@ -3,7 +3,9 @@
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/TSchedDayView.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -378,4 +380,187 @@ TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
     ASSERT_TRUE(day.view.Layout().hasMoreUp());
     QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.view.Layout().moreUpRect().center());
     EXPECT_EQ(day.view.TopTime(), QTime(8, 0));
+}
+
+TEST(DayView, TheOwnerHidesSessionsVetoesChangesAndTakesMoreClicks)
+{
+    ViewFixture day;
+    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    day.store.AddItemRec(session(10, 9, 0, 60, QStringLiteral("Karate")));
+    day.store.AddItemRec(session(10, 23, 0, 30));
+    day.view.SetOnCanShow([](TSchedItem *item) { return item->Caption() != "Karate"; });
+    ASSERT_EQ(day.view.Layout().columnEntries(0).size(), 2);
+
+    // A vetoed session is still selected, but a drag leaves it where it was and a double
+    // click does not open it.
+    day.view.SetOnCanItemChange([judo](TSchedItem *item) { return item != judo; });
+    day.drag(day.rectOf(judo).center(), day.slotPoint(QTime(13, 0)));
+    EXPECT_EQ(day.view.SelectedItem(), judo);
+    EXPECT_EQ(judo->Start(), at(10, 9));
+    QSignalSpy edits(&day.view, &TSchedDayView::OnEditItem);
+    QTest::mouseDClick(&day.view, Qt::LeftButton, {}, day.rectOf(judo).center());
+    EXPECT_EQ(edits.count(), 0);
+
+    QList<TDayPart> clicks;
+    bool takes = true;
+    day.view.SetOnMoreClick([&](TDayPart part, bool byMouse) {
+        EXPECT_TRUE(byMouse);
+        clicks << part;
+        return takes;
+    });
+    const QPoint down = day.view.Layout().moreDownRect().center();
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, down);
+    EXPECT_EQ(day.view.TopTime(), QTime(8, 0));
+    takes = false;
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, down);
+    EXPECT_EQ(day.view.TopTime(), QTime(8, 30));
+    EXPECT_EQ(clicks, QList<TDayPart>({dpMoreDown, dpMoreDown}));
+}
+
+TEST(DayView, RightClicksOfferTheMenuOfWhatIsUnderTheMouse)
+{
+    struct Case
+    {
+        const char *name;
+        bool onItem;
+        bool onRuler;
+        bool withTimePopup;
+        int expected; // 0 item menu, 1 the view's menu, 2 the ruler's menu
+    };
+    const QList<Case> cases = {
+        {"a session", true, false, true, 0},
+        {"an empty slot", false, false, true, 1},
+        {"the ruler", false, true, true, 2},
+        {"the ruler without its menu", false, true, false, 1},
+    };
+    for (const Case &c : cases) {
+        ViewFixture day;
+        TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+        QMenu itemMenu, viewMenu, timeMenu;
+        for (QMenu *menu : {&itemMenu, &viewMenu, &timeMenu})
+            menu->addAction(QStringLiteral("Open"));
+        day.view.SetItemPopup(&itemMenu);
+        day.view.SetPopupMenu(&viewMenu);
+        if (c.withTimePopup)
+            day.view.SetTimePopup(&timeMenu);
+        const QPoint point = c.onItem    ? day.rectOf(judo).center()
+                             : c.onRuler ? QPoint(5, day.slotPoint(QTime(11, 0)).y())
+                                         : day.slotPoint(QTime(13, 0));
+        QTest::mousePress(&day.view, Qt::RightButton, {}, point);
+        QTest::mouseRelease(&day.view, Qt::RightButton, {}, point);
+        EXPECT_EQ(day.view.SelectedItem(), c.onItem ? judo : nullptr) << c.name;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, day.view.mapToGlobal(point));
+        QApplication::sendEvent(&day.view, &event);
+        const QList<QMenu *> menus = {&itemMenu, &viewMenu, &timeMenu};
+        for (int i = 0; i < menus.size(); ++i) {
+            EXPECT_EQ(menus.at(i)->isVisible(), i == c.expected) << c.name << " menu " << i;
+            menus.at(i)->hide();
+        }
+    }
+}
+
+TEST(DayView, OptionsHideHeadersAndTurnOffF2)
+{
+    ViewFixture day;
+    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    day.view.SetOptions(day.view.Options() & ~TSchedOptions(soWantF2Key));
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.rectOf(judo).center());
+    ASSERT_EQ(day.view.SelectedItem(), judo);
+    QTest::keyClick(&day.view, Qt::Key_F2);
+    EXPECT_FALSE(day.editor() && day.editor()->isVisible());
+    day.view.SetOptions(day.view.Options() | soWantF2Key);
+    QTest::keyClick(&day.view, Qt::Key_F2);
+    ASSERT_TRUE(day.editor() && day.editor()->isVisible());
+    QTest::keyClick(day.editor(), Qt::Key_Escape);
+
+    EXPECT_GT(day.view.Layout().headerHeight(), 0);
+    day.view.SetOptions(day.view.Options() | soHideHeaders);
+    EXPECT_EQ(day.view.Layout().headerHeight(), 0);
+}
+
+TEST(DayView, SessionsDraggedOntoAnotherViewAreCopiedIntoItsStore)
+{
+    QWidget window;
+    window.resize(1000, 600);
+    TSchedServer mine, theirs;
+    TSchedDayView source(&window), target(&window);
+    for (auto [view, store, left] : {std::tuple{&source, &mine, 0}, {&target, &theirs, 500}}) {
+        view->SetServer(store);
+        view->SetDays({QDate(2024, 3, 10)});
+        view->setGeometry(left, 0, 500, 600);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TSchedItem *judo = mine.AddItemRec(session(10, 9, 0, 60));
+    QRect judoRect;
+    for (const DayEntry &entry : source.Layout().columnEntries(0))
+        judoRect = source.Layout().timedItemRect(0, entry);
+    const QPoint onTarget =
+        target.Layout().slotRect(0, target.Layout().slotOf(QTime(13, 0))).center() + QPoint(520, 0);
+    const auto move = [&source](const QPoint &point) {
+        QMouseEvent event(QEvent::MouseMove, point, source.mapToGlobal(point), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(&source, &event);
+    };
+
+    source.setFocus();
+    QTest::mousePress(&source, Qt::LeftButton, {}, judoRect.center());
+    move(judoRect.center() + QPoint(0, 2));
+    move(judoRect.center() + QPoint(0, 4));
+    // Ctrl held over a view that takes the drop shows the copy cursor.
+    QTest::keyPress(&source, Qt::Key_Control);
+    EXPECT_EQ(source.cursor().shape(), Qt::DragCopyCursor);
+    QTest::keyRelease(&source, Qt::Key_Control);
+    EXPECT_NE(source.cursor().shape(), Qt::DragCopyCursor);
+    move(onTarget);
+    QTest::mouseRelease(&source, Qt::LeftButton, {}, onTarget);
+
+    EXPECT_EQ(judo->Start(), at(10, 9));
+    EXPECT_EQ(mine.Count(), 1);
+    ASSERT_EQ(theirs.Count(), 1);
+    const TSchedItem *copy = theirs.GetDayItems(QDate(2024, 3, 10)).first();
+    EXPECT_EQ(copy->Start(), at(10, 13));
+    EXPECT_EQ(copy->Finish(), at(10, 14));
+    EXPECT_EQ(copy->Caption(), QStringLiteral("Judo"));
+    EXPECT_EQ(target.SelectedItem(), copy);
+}
+
+TEST(DayView, TheOwnersImagesStandForTheMarks)
+{
+    struct Case
+    {
+        const char *name;
+        int recurImage;
+        int itemImage;
+        QColor shown; // invalid: none of the owner's images
+    };
+    const QList<Case> cases = {
+        {"the view's choice", 0, 1, Qt::red},
+        {"the session's own", -1, 1, Qt::blue},
+        {"outside the list", 5, 0, QColor()},
+    };
+    for (const Case &c : cases) {
+        ViewFixture day;
+        TSchedItemRec rec = occurrence(10, 1);
+        rec.Start = at(10, 9);
+        rec.Finish = at(10, 10);
+        rec.ImageIndex = c.itemImage;
+        rec.AlarmEnabled = false;
+        const TSchedItem *series = day.store.AddItemRec(rec);
+        QPixmap red(10, 10), blue(10, 10);
+        red.fill(Qt::red);
+        blue.fill(Qt::blue);
+        day.view.SetImages({red, blue});
+        TSchedImageIndexes indexes;
+        indexes.RecurImage = c.recurImage;
+        day.view.SetImageIndexes(indexes);
+        const QImage image = day.view.grab(day.rectOf(series)).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)})
+            EXPECT_EQ(colours.contains(colour.rgb()), colour == c.shown)
+                << c.name << " " << colour.name().toStdString();
+    }
 }

@@ -1,5 +1,7 @@
 #include "scheduler/core/SchedDateTime.h"
 
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/SchedTimeZone.h"
 #include "scheduler/core/TSchedSelDates.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,93 @@ TEST(SchedDateTime, WeekStartsAndWeekNumbers)
     }
     EXPECT_EQ(StartOfWeekDay(dwMonday, QDateTime(QDate(2007, 1, 7), QTime(9, 30))),
               QDateTime(QDate(2007, 1, 1), QTime(9, 30)));
+}
+
+TEST(SchedDateTime, TimePartsAndTheNextYear)
+{
+    struct Part
+    {
+        const char *text;
+        int part;
+        const char *expected;
+    };
+    const QList<Part> parts = {
+        {"9:30", 0, "9"},
+        {"9:30", 1, "30"},
+        {"9:30", 2, "00"},
+        {"9:30", 3, "00"},
+        {"9:30 pm", 2, "00"},
+        {"9:30 pm", 3, "pm"},
+        {"9:30:15 AM", 2, "15"},
+        {"9:30:15 AM", 3, "AM"},
+        {"9 30 15", 2, "15"},
+        {"9:30:15:PM", 3, "PM"},
+        {"9:30 xm", 2, "xm"},
+        {"9:30 xm", 3, "00"},
+        {"", 0, ""},
+        {"9:30", 4, ""},
+        {"9:30", -1, ""},
+    };
+    for (const Part &p : parts)
+        EXPECT_EQ(GetTimePart(QString::fromLatin1(p.text), p.part), QString::fromLatin1(p.expected))
+            << p.text << " part " << p.part;
+
+    EXPECT_EQ(IncYear(QDateTime(QDate(2023, 3, 10), QTime(9, 30))),
+              QDateTime(QDate(2024, 3, 10), QTime(9, 30)));
+    EXPECT_EQ(IncYear(QDateTime(QDate(2023, 2, 28), QTime(0, 0))),
+              QDateTime(QDate(2024, 2, 28), QTime(0, 0)));
+    EXPECT_FALSE(IncYear(QDateTime(QDate(2024, 2, 29), QTime(8, 0))).has_value());
+}
+
+TEST(SchedDateTime, SecondTimeZone)
+{
+    // No machine here can switch the clock change off.
+    EXPECT_TRUE(IsAutoDaylightAdjust());
+    TSchedTimeZone zone;
+    EXPECT_TRUE(zone.AdjustTimeZone);
+    EXPECT_FALSE(zone.Visible);
+
+    zone.Info.Bias = 0;
+    TSchedTimeZoneInfo renamed = zone.Info;
+    renamed.StandardName = QStringLiteral("Elsewhere");
+    EXPECT_FALSE(zone.SetInfo(renamed));
+    EXPECT_NE(zone.Info.StandardName, QStringLiteral("Elsewhere"));
+
+    // An hour east of a machine on UTC: its hours stand two 30-minute slots further on.
+    TSchedTimeZoneInfo east;
+    east.Bias = -60;
+    EXPECT_TRUE(zone.SetInfo(east));
+    EXPECT_EQ(zone.SlotShift(0, 30), 2);
+    EXPECT_EQ(zone.SlotShift(0, 60), 1);
+    EXPECT_EQ(zone.SlotShift(-120, 15), -4);
+}
+
+TEST(SchedDateTime, DateAndTimeTextsFollowTheirFormats)
+{
+    const QDate day(2024, 3, 10);
+    const QDateTime start(day, QTime(9, 5));
+    const QDateTime finish(day, QTime(13, 30));
+    const TSchedDateTimeFormat builtIn;
+    EXPECT_EQ(builtIn.DayHeaderTexts(day),
+              QStringList({"Sunday, March 10", "Sun, March 10", "Sun, Mar 10", "Mar 10", "10"}));
+    EXPECT_EQ(builtIn.IntermediateDate(day), QStringLiteral("March 10"));
+    EXPECT_EQ(builtIn.HintDate(day), QStringLiteral("Sunday, 10 March 2024"));
+    EXPECT_EQ(builtIn.TimeRange(start, finish), QStringLiteral("9:05 - 13:30 "));
+
+    TSchedDateTimeFormat own;
+    own.LongDateFmt = QStringLiteral("dddd d/M");
+    own.IntermediateDateFmt = QStringLiteral("d MMMM");
+    own.ShortDateFmt = QStringLiteral("ddd d");
+    own.CompactDateFmt = QStringLiteral("dd/MM");
+    own.TimeFmt = QStringLiteral("h:mm ap");
+    // Each text begins with a capital, whatever its format writes.
+    EXPECT_EQ(own.DayHeaderTexts(day),
+              QStringList({"Sunday 10/3", "10 March", "Sun 10", "10/03", "10"}));
+    EXPECT_EQ(own.IntermediateDate(day), QStringLiteral("10 March"));
+    EXPECT_EQ(own.HintDate(day), QStringLiteral("Sunday 10/3"));
+    EXPECT_EQ(own.TimeRange(start, finish), QStringLiteral("9:05 am - 1:30 pm "));
+    own.TimeFmt = QStringLiteral("ap h:mm");
+    EXPECT_EQ(own.Time(QTime(9, 5)), QStringLiteral("Am 9:05"));
 }
 
 TEST(SchedDateTime, DurationTexts)

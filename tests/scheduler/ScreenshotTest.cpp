@@ -106,3 +106,25 @@ TEST(SchedulerScreens, EveryPageAndDialogPaints)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
+
+TEST(Screenshots, DayViewWithASecondTimeZone)
+{
+    TSchedServer store;
+    store.AddItemRec(session(10, 9, 0, 60, QStringLiteral("Judo juniors")));
+    store.AddItemRec(session(10, 9, 30, 60, QStringLiteral("Karate")));
+    store.AddItemRec(session(11, 10, 0, 90, QStringLiteral("Brazilian jiu-jitsu open mat")));
+    TSchedDayView view;
+    view.SetServer(&store);
+    view.SetDays({QDate(2024, 3, 10), QDate(2024, 3, 11)});
+    view.SetRulerHeader(QStringLiteral("Here"));
+    TSchedTimeZone zone = view.TimeZone();
+    zone.Visible = true;
+    zone.Caption = QStringLiteral("East");
+    TSchedTimeZoneInfo east = zone.Info;
+    east.Bias = systemTimeZone().Bias - 60;
+    zone.SetInfo(east);
+    view.SetTimeZone(zone);
+    view.SetOptions(view.Options() | soFlatHeaders);
+    view.resize(640, 420);
+    keep(view, QStringLiteral("scheduler-day-zones"));
+}

@@ -133,6 +133,8 @@ void DayLayout::setClientSize(const QSize &size)
 
 int DayLayout::headerHeight() const
 {
+    if (m_hideHeaders)
+        return 0;
     return m_metrics.textHeight() + 4;
 }
 
@@ -148,9 +150,10 @@ int DayLayout::rowHeight() const
 
 int DayLayout::rulerWidth() const
 {
-    if (m_timeInterval == 60)
-        return m_metrics.textWidth(QStringLiteral("WgWgM"));
-    return m_metrics.textWidth(QStringLiteral("WgWg")) + m_metrics.hourWidth(QStringLiteral("23"));
+    const int width = m_timeInterval == 60 ? m_metrics.textWidth(QStringLiteral("WgWgM"))
+                                           : m_metrics.textWidth(QStringLiteral("WgWg")) +
+                                                 m_metrics.hourWidth(QStringLiteral("23"));
+    return m_secondRuler ? 2 * width : width;
 }
 
 int DayLayout::stripHeightFor(int rowHeight) const

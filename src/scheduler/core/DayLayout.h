@@ -120,6 +120,12 @@ public:
     // A new size; when every slot of the day fits, the rows grow to fill the height.
     void setClientSize(const QSize &size);
 
+    // Without headers the columns' date band takes no room.
+    void setHideHeaders(bool hide) { m_hideHeaders = hide; }
+    // A second time zone's ruler stands beside the main one, in a ruler twice as wide.
+    void setSecondRuler(bool shown) { m_secondRuler = shown; }
+    bool hasSecondRuler() const { return m_secondRuler; }
+
     int headerHeight() const;
     int lineHeight() const;
     int rowHeight() const;
@@ -180,6 +186,8 @@ private:
     int m_topSlot = 16;
     int m_itemHeight = 20;
     QSize m_size{400, 300};
+    bool m_hideHeaders = false;
+    bool m_secondRuler = false;
 };
 
 } // namespace tolvane::scheduler

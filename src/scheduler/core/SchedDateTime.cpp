@@ -1,6 +1,7 @@
 #include "scheduler/core/SchedDateTime.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QTime>
 #include <cmath>
 
@@ -108,6 +109,40 @@ int WeekDayCount(TSchedWeekDays days)
 bool IsWeekDayIn(TSchedWeekDays days, const QDate &x)
 {
     return (days >> schedWeekDay(x)) & 1u;
+}
+
+std::optional<QDateTime> IncYear(const QDateTime &x)
+{
+    const QDate date = x.date();
+    const QDate next(date.year() + 1, date.month(), date.day());
+    if (!next.isValid())
+        return std::nullopt;
+    return QDateTime(next, x.time());
+}
+
+QString GetTimePart(const QString &time, int part)
+{
+    QStringList parts(4, QStringLiteral("00"));
+    int separators = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        if (time.at(i) != u':' && time.at(i) != u' ')
+            continue;
+        if (separators < parts.size())
+            parts[separators] = time.mid(from, i - from);
+        ++separators;
+        from = i + 1;
+    }
+    // The views write times in English whatever the locale, so "AM" and "PM" are the
+    // designators a typed time can carry.
+    const QString last = time.mid(from);
+    const bool designator = last.compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0 ||
+                            last.compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
+    if (separators < 3 && designator)
+        parts[3] = last;
+    else if (separators < parts.size())
+        parts[separators] = last;
+    return part >= 0 && part < parts.size() ? parts.at(part) : QString();
 }
 
 int WeekOfYear(TSchedFirstDayOfWeek firstDay, const QDate &x)

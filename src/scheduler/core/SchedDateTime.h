@@ -59,6 +59,14 @@ QDate EndOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x);
 int WeekDayCount(TSchedWeekDays days);
 bool IsWeekDayIn(TSchedWeekDays days, const QDate &x);
 
+// The same month and day a year later, time kept; nullopt for 29 February, which the next
+// year does not have.
+std::optional<QDateTime> IncYear(const QDateTime &x);
+
+// The part of a typed time: 0 hour, 1 minute, 2 second, 3 the AM/PM designator; the parts are
+// cut at every ":" or blank and are "00" when missing; an empty text for a part above 3.
+QString GetTimePart(const QString &time, int part);
+
 // The week number of x: the week that holds 1 January is week 1.
 int WeekOfYear(TSchedFirstDayOfWeek firstDay, const QDate &x);
 

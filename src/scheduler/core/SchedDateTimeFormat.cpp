@@ -13,25 +13,74 @@ QString capitalised(QString text)
     return text;
 }
 
+QString dateText(const QDate &date, const QString &format, const char *builtIn)
+{
+    return capitalised(
+        QLocale::c().toString(date, format.isEmpty() ? QString::fromLatin1(builtIn) : format));
+}
+
 } // namespace
+
+QString TSchedDateTimeFormat::LongDate(const QDate &date) const
+{
+    return dateText(date, LongDateFmt, "dddd, MMMM d");
+}
+
+QString TSchedDateTimeFormat::LongIntermediateDate(const QDate &date) const
+{
+    return dateText(date, IntermediateDateFmt, "ddd, MMMM d");
+}
+
+QString TSchedDateTimeFormat::IntermediateDate(const QDate &date) const
+{
+    return dateText(date, IntermediateDateFmt, "MMMM d");
+}
+
+QString TSchedDateTimeFormat::ShortDate(const QDate &date) const
+{
+    return dateText(date, ShortDateFmt, "ddd, MMM d");
+}
+
+QString TSchedDateTimeFormat::CompactDate(const QDate &date) const
+{
+    return dateText(date, CompactDateFmt, "MMM d");
+}
+
+QString TSchedDateTimeFormat::HintDate(const QDate &date) const
+{
+    return dateText(date, LongDateFmt, "dddd, d MMMM yyyy");
+}
+
+QString TSchedDateTimeFormat::Time(const QTime &time) const
+{
+    return capitalised(
+        QLocale::c().toString(time, TimeFmt.isEmpty() ? QStringLiteral("H:mm") : TimeFmt));
+}
+
+QString TSchedDateTimeFormat::TimeRange(const QDateTime &start, const QDateTime &finish) const
+{
+    return Time(start.time()) + QStringLiteral(" - ") + Time(finish.time()) + u' ';
+}
+
+QStringList TSchedDateTimeFormat::DayHeaderTexts(const QDate &date) const
+{
+    return {LongDate(date), LongIntermediateDate(date), ShortDate(date), CompactDate(date),
+            QString::number(date.day())};
+}
 
 QStringList dayHeaderTexts(const QDate &date)
 {
-    const QLocale english = QLocale::c();
-    QStringList texts;
-    for (const char *format : {"dddd, MMMM d", "ddd, MMMM d", "ddd, MMM d", "MMM d", "d"})
-        texts << capitalised(english.toString(date, QString::fromLatin1(format)));
-    return texts;
+    return TSchedDateTimeFormat().DayHeaderTexts(date);
 }
 
 QString timeText(const QTime &time)
 {
-    return time.toString(QStringLiteral("H:mm"));
+    return TSchedDateTimeFormat().Time(time);
 }
 
 QString timeRangeText(const QDateTime &start, const QDateTime &finish)
 {
-    return timeText(start.time()) + QStringLiteral(" - ") + timeText(finish.time()) + u' ';
+    return TSchedDateTimeFormat().TimeRange(start, finish);
 }
 
 } // namespace tolvane::scheduler

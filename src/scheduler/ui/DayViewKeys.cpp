@@ -46,6 +46,9 @@ void TSchedDayView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         handled = KeyEscape();
         break;
+    case Qt::Key_Control:
+        UpdateDragCursor(true);
+        break;
     case Qt::Key_F2:
         KeyF2();
         handled = true;
@@ -55,6 +58,13 @@ void TSchedDayView::keyPressEvent(QKeyEvent *event)
     }
     if (!handled)
         QWidget::keyPressEvent(event);
+}
+
+void TSchedDayView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Control)
+        UpdateDragCursor(false);
+    QWidget::keyReleaseEvent(event);
 }
 
 void TSchedDayView::MoveSelectionTo(const QDateTime &end, bool extend)
@@ -216,7 +226,8 @@ bool TSchedDayView::KeyEscape()
 
 void TSchedDayView::KeyF2()
 {
-    if (m_selectedItem && !m_readOnly && !EditRect(m_selectedItem).isEmpty())
+    if ((m_options & soWantF2Key) && m_selectedItem && !m_readOnly &&
+        !EditRect(m_selectedItem).isEmpty())
         ShowInplaceEditor(m_selectedItem);
 }
 

@@ -103,10 +103,7 @@ private:
         p.setFont(state.font);
         for (int column = 0; column < layout.columns().size(); ++column)
             columnHeader(column);
-        parts.paint(
-            partOf(dpRulerHeader, QRect(0, 0, layout.rulerWidth(), layout.slotTop())), [this] {
-                p.fillRect(QRect(0, 0, layout.rulerWidth(), layout.slotTop()), palette.button());
-            });
+        rulerHeader();
         if (layout.hasMoreUp())
             moreButton(layout.moreUpRect(), true);
         if (layout.hasMoreDown())
@@ -137,8 +134,14 @@ private:
                          layout.headerHeight());
         parts.paint(partOf(dpColumnHeader, rect, nullptr, column), [&] {
             p.fillRect(rect, palette.button());
-            drawRaisedEdge(p, rect, palette);
-            const QStringList texts = dayHeaderTexts(layout.columns().at(column).date);
+            if (state.flatHeaders) {
+                p.setPen(palette.color(QPalette::Dark));
+                p.drawRect(rect.adjusted(0, 0, -1, -1));
+            } else {
+                drawRaisedEdge(p, rect, palette);
+            }
+            const QStringList texts =
+                state.formats.DayHeaderTexts(layout.columns().at(column).date);
             QString shown = texts.last();
             for (const QString &text : texts)
                 if (p.fontMetrics().horizontalAdvance(text) <= rect.width() - 4) {
@@ -152,8 +155,29 @@ private:
 
     void moreButton(const QRect &rect, bool up)
     {
-        parts.paint(partOf(up ? dpMoreUp : dpMoreDown, rect),
-                    [&] { drawMoreButton(p, rect, up, palette); });
+        parts.paint(partOf(up ? dpMoreUp : dpMoreDown, rect), [&] {
+            drawMoreButton(p, rect, up, palette, state.images,
+                           up ? state.imageIndexes.MoreUpImage : state.imageIndexes.MoreDownImage);
+        });
+    }
+
+    // The ruler's header: the second zone's caption over its half, RulerHeader over the main
+    // ruler.
+    void rulerHeader()
+    {
+        const QRect rect(0, 0, layout.rulerWidth(), layout.slotTop());
+        parts.paint(partOf(dpRulerHeader, rect), [&] {
+            p.fillRect(rect, palette.button());
+            p.setPen(palette.color(QPalette::ButtonText));
+            QRect main = rect.adjusted(2, 0, -2, -2);
+            if (state.secondZoneShift) {
+                const int half = rect.width() / 2;
+                p.drawText(QRect(2, 0, half - 4, main.height()), Qt::AlignBottom | Qt::AlignLeft,
+                           state.secondZoneCaption);
+                main.setLeft(half + 2);
+            }
+            p.drawText(main, Qt::AlignBottom | Qt::AlignRight, state.rulerHeader);
+        });
     }
 
     void ruler()
@@ -163,38 +187,52 @@ private:
         const QRect rect(0, layout.slotTop(), width, rows * layout.rowHeight());
         parts.paint(partOf(dpRuler, rect), [&] {
             p.fillRect(rect, palette.button());
-            const int perHour = std::max(1, 60 / layout.timeInterval());
-            QFont small = state.font;
-            small.setPointSizeF(state.font.pointSizeF() * 0.85);
-            for (int row = 0; row < rows; ++row) {
-                const int slot = layout.topSlot() + row;
-                const int y = layout.slotTop() + row * layout.rowHeight();
-                const bool hourStart = slot % perHour == 0;
-                p.setPen(palette.color(QPalette::Dark));
-                if (hourStart && row > 0)
-                    p.drawLine(4, y, width - 4, y);
-                else if (row > 0)
-                    p.drawLine(width - 10, y, width - 4, y);
-                if (!hourStart)
-                    continue;
-                const int hour = slot / perHour;
-                const QRect cell(0, y, width - 6,
-                                 layout.rowHeight() * std::min(perHour, rows - row));
-                p.setPen(palette.color(QPalette::ButtonText));
-                if (layout.timeInterval() == 60) {
-                    p.drawText(cell, Qt::AlignRight | Qt::AlignTop,
-                               QString::number(hour) + QStringLiteral(":00"));
-                    continue;
-                }
-                p.setFont(small);
-                const int minutesWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("00"));
-                p.drawText(cell, Qt::AlignRight | Qt::AlignTop, QStringLiteral("00"));
-                p.setFont(state.hourFont);
-                p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0),
-                           Qt::AlignRight | Qt::AlignTop, QString::number(hour));
-                p.setFont(state.font);
+            if (!state.secondZoneShift) {
+                hours(0, width, 0);
+                return;
             }
+            hours(0, width / 2, *state.secondZoneShift);
+            hours(width / 2, width - width / 2, 0);
         });
+    }
+
+    // One ruler's hours in the band from `left`, `width` wide, its times `shift` slots later
+    // than the main ruler's.
+    void hours(int left, int width, int shift)
+    {
+        const int rows = layout.visibleRows();
+        const int perHour = std::max(1, 60 / layout.timeInterval());
+        QFont small = state.font;
+        small.setPointSizeF(state.font.pointSizeF() * 0.85);
+        for (int row = 0; row < rows; ++row) {
+            const int slot =
+                (layout.topSlot() + row + shift + layout.slotsPerDay()) % layout.slotsPerDay();
+            const int y = layout.slotTop() + row * layout.rowHeight();
+            const bool hourStart = slot % perHour == 0;
+            p.setPen(palette.color(QPalette::Dark));
+            if (hourStart && row > 0)
+                p.drawLine(left + 4, y, left + width - 4, y);
+            else if (row > 0)
+                p.drawLine(left + width - 10, y, left + width - 4, y);
+            if (!hourStart)
+                continue;
+            const int hour = slot / perHour;
+            const QRect cell(left, y, width - 6,
+                             layout.rowHeight() * std::min(perHour, rows - row));
+            p.setPen(palette.color(QPalette::ButtonText));
+            if (layout.timeInterval() == 60) {
+                p.drawText(cell, Qt::AlignRight | Qt::AlignTop,
+                           QString::number(hour) + QStringLiteral(":00"));
+                continue;
+            }
+            p.setFont(small);
+            const int minutesWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("00"));
+            p.drawText(cell, Qt::AlignRight | Qt::AlignTop, QStringLiteral("00"));
+            p.setFont(state.hourFont);
+            p.drawText(cell.adjusted(0, -2, -minutesWidth - 2, 0), Qt::AlignRight | Qt::AlignTop,
+                       QString::number(hour));
+            p.setFont(state.font);
+        }
     }
 
     void stripItem(const StripEntry &entry, bool selected)
@@ -211,20 +249,23 @@ private:
             QRect inner = rect.adjusted(2, 2, -2, -2);
             const int face = inner.height();
             const QColor paper = active ? state.colors.TimeItemColor : state.colors.ItemColor;
-            if (layout.columns().at(entry.firstColumn).date == entry.times.start.date() &&
+            if (state.longItemClocks &&
+                layout.columns().at(entry.firstColumn).date == entry.times.start.date() &&
                 !hasNoTimeOfDay(entry.times.start)) {
                 drawClock(p, QRect(inner.topLeft(), QSize(face, face)), entry.times.start.time(),
                           Qt::black, paper);
                 inner.setLeft(inner.left() + face + 2);
             }
-            if (layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
+            if (state.longItemClocks &&
+                layout.columns().at(entry.lastColumn).date == entry.times.finish.date() &&
                 !hasNoTimeOfDay(entry.times.finish)) {
                 drawClock(p,
                           QRect(QPoint(inner.right() - face + 1, inner.top()), QSize(face, face)),
                           entry.times.finish.time(), Qt::black, paper);
                 inner.setRight(inner.right() - face - 2);
             }
-            const int marks = drawMarks(p, *entry.item, inner.adjusted(-2, -2, 0, 0), false);
+            const int marks = drawMarks(p, *entry.item, inner.adjusted(-2, -2, 0, 0), false, state.images,
+                                          state.imageIndexes);
             p.setPen(Qt::black);
             p.drawText(inner.adjusted(marks, 0, 0, 0), Qt::AlignCenter, entry.item->Caption());
         });
@@ -283,11 +324,11 @@ private:
             if (selected && state.focused)
                 p.drawRect(body.adjusted(1, 1, -2, -2));
             const bool tall = body.height() > layout.rowHeight();
-            const int marks = drawMarks(p, item, body, tall);
+            const int marks = drawMarks(p, item, body, tall, state.images, state.imageIndexes);
             const QRect textRect = body.adjusted(marks + 3, 2, -3, -1);
             const bool onSlots = onSlotBoundary(entry.times.start.time()) &&
                                  onSlotBoundary(entry.times.finish.time());
-            const QString range = timeRangeText(entry.times.start, entry.times.finish);
+            const QString range = state.formats.TimeRange(entry.times.start, entry.times.finish);
             const QString text = onSlots ? item.Caption() : range + item.Caption();
             if (tall && p.fontMetrics().horizontalAdvance(text) > textRect.width() && !onSlots) {
                 p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, range);

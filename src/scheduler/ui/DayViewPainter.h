@@ -2,12 +2,16 @@
 
 #include "scheduler/core/DayLayout.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/TSchedImageIndexes.h"
 #include "scheduler/ui/TSchedDayColors.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <functional>
+#include <optional>
 
 namespace tolvane::scheduler {
 
@@ -38,6 +42,16 @@ struct DayPaintState
     QTime workStart{};
     QTime workFinish{};
     QList<TimeRange> dragged{}; // where the dragged items would land
+    TSchedDateTimeFormat formats{};
+    // The owner's images for the marks; without them the built-in marks are drawn.
+    QList<QPixmap> images{};
+    TSchedImageIndexes imageIndexes{};
+    bool flatHeaders = false;
+    bool longItemClocks = true; // clock faces at a long item's timed ends
+    QString rulerHeader{};
+    // The second time zone's ruler, shifted by whole slots from the main one; none when absent.
+    std::optional<int> secondZoneShift{};
+    QString secondZoneCaption{};
     CustomDraw customDraw{};
     CustomDrawItem customDrawItem{};
 };

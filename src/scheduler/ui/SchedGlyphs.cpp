@@ -81,7 +81,18 @@ void drawClock(QPainter &painter, const QRect &rect, const QTime &time, const QC
     painter.restore();
 }
 
-int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked)
+void drawImage(QPainter &painter, const QRect &rect, const QList<QPixmap> &images, int index)
+{
+    if (index < 0 || index >= images.size())
+        return;
+    const QPixmap &image = images.at(index);
+    painter.drawPixmap(QRect(QPoint(), image.size())
+                           .translated(rect.center() - QRect(QPoint(), image.size()).center()),
+                       image);
+}
+
+int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked,
+              const QList<QPixmap> &images, const TSchedImageIndexes &indexes)
 {
     QRect mark(rect.topLeft() + QPoint(2, 2), markSize);
     int width = 0;
@@ -94,12 +105,22 @@ int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool
             width = mark.left() - rect.left();
         }
     };
+    const bool own = !images.isEmpty();
     if (item.AlarmEnabled()) {
-        drawAlarmMark(painter, mark);
+        if (own)
+            drawImage(painter, mark, images, TSchedImageIndexes::markImage(indexes.AlarmImage, item));
+        else
+            drawAlarmMark(painter, mark);
         next();
     }
     if (item.RecurInfo() != TSchedItemRecurInfo::riNoRecurrence) {
-        drawRecurMark(painter, mark, item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence);
+        const bool cancelled = item.RecurInfo() == TSchedItemRecurInfo::riCanceledRecurrence;
+        if (own)
+            drawImage(painter, mark, images,
+                      TSchedImageIndexes::markImage(
+                          cancelled ? indexes.RecurCancelImage : indexes.RecurImage, item));
+        else
+            drawRecurMark(painter, mark, cancelled);
         next();
     }
     return width;
@@ -118,11 +139,16 @@ int drawTimeClocks(QPainter &painter, const TSchedItem &item, const QRect &rect,
     return 2 * face + 3;
 }
 
-void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette)
+void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette,
+                    const QList<QPixmap> &images, int imageIndex)
 {
     painter.fillRect(rect, palette.toolTipBase());
     painter.setPen(Qt::black);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (!images.isEmpty()) {
+        drawImage(painter, rect, images, imageIndex);
+        return;
+    }
     const QPointF c = QRectF(rect).center();
     const qreal dy = up ? -2.5 : 2.5;
     QPainterPath arrow;

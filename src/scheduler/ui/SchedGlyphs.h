@@ -1,6 +1,10 @@
 #pragma once
 
+#include "scheduler/core/TSchedImageIndexes.h"
+
 #include <QColor>
+#include <QList>
+#include <QPixmap>
 #include <QPalette>
 #include <QRect>
 #include <QTime>
@@ -27,9 +31,15 @@ void drawClock(QPainter &painter, const QRect &rect, const QTime &time, const QC
 // `paper`; returns the room they take with a gap of 2.
 int drawTimeClocks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool endTime,
                    const QColor &paper);
-// The marks before an item's text (reminder, series); returns the room they take.
-int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked);
-// A more button: a pale box with an arrow pointing to the hidden sessions.
-void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette);
+// One of the owner's images centred in the rectangle; an index outside the list draws nothing.
+void drawImage(QPainter &painter, const QRect &rect, const QList<QPixmap> &images, int index);
+// The marks before an item's text (reminder, series); returns the room they take. With the
+// owner's images, the images their indexes name stand in for the built-in marks.
+int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked,
+              const QList<QPixmap> &images = {}, const TSchedImageIndexes &indexes = {});
+// A more button: a pale box with an arrow pointing to the hidden sessions, or with the owner's
+// image of that index when the owner gave images.
+void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette,
+                    const QList<QPixmap> &images = {}, int imageIndex = -1);
 
 } // namespace tolvane::scheduler

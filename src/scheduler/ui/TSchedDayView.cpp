@@ -1,12 +1,16 @@
 #include "scheduler/ui/TSchedDayView.h"
 
+#include "platform/core/Messages.h"
+#include "scheduler/core/HintText.h"
 #include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/SchedItemDelete.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,7 +22,6 @@ namespace tolvane::scheduler {
 namespace {
 
 constexpr int barWidth = 6;
-constexpr int hintLength = 256;
 
 QFont viewFont()
 {
@@ -49,7 +52,16 @@ TSchedDayView::TSchedDayView(QWidget *parent)
     m_dragScrollTimer.setInterval(32);
     connect(&m_dragScrollTimer, &QTimer::timeout, this, &TSchedDayView::DragScrollTick);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
-    connect(&m_moreTimer, &QTimer::timeout, this, [this] { ScrollLines(m_moreStep); });
+    // While the thumb is dragged a hint beside it names the time it has reached.
+    connect(m_scrollBar, &QScrollBar::sliderMoved, this, [this](int slot) {
+        if (m_options & soTrackScroll)
+            QToolTip::showText(m_scrollBar->mapToGlobal(QPoint(0, m_scrollBar->height() / 2)),
+                               m_dateTimeFormat.Time(QTime::fromMSecsSinceStartOfDay(
+                                   slot * m_layout.timeInterval() * 60'000)),
+                               m_scrollBar);
+    });
+    connect(m_scrollBar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
+    connect(&m_moreTimer, &QTimer::timeout, this, [this] { MoreClick(m_morePart, true); });
 }
 
 TSchedDayView::~TSchedDayView()
@@ -114,7 +126,7 @@ void TSchedDayView::ServerNotify(int code, TSchedItem *item)
 void TSchedDayView::ReloadItems()
 {
     if (m_server)
-        m_layout.reload(*m_server, {}, m_newItem.get());
+        m_layout.reload(*m_server, m_onCanShow, m_newItem.get());
     else
         m_layout.clearItems();
     UpdateScrollBar();
@@ -206,6 +218,69 @@ void TSchedDayView::SetWorkTime(const QTime &start, const QTime &finish)
     update();
 }
 
+void TSchedDayView::SetOptions(TSchedOptions options)
+{
+    if (options == m_options)
+        return;
+    EndInplaceEdit(false);
+    m_options = options;
+    m_layout.setHideHeaders(options & soHideHeaders);
+    m_scrollBar->setTracking(options & soTrackScroll);
+    ReloadItems();
+}
+
+void TSchedDayView::SetDateTimeFormat(const TSchedDateTimeFormat &format)
+{
+    if (format == m_dateTimeFormat)
+        return;
+    m_dateTimeFormat = format;
+    update();
+}
+
+void TSchedDayView::SetImages(const QList<QPixmap> &images)
+{
+    m_images = images;
+    update();
+}
+
+void TSchedDayView::SetImageIndexes(const TSchedImageIndexes &indexes)
+{
+    if (indexes == m_imageIndexes)
+        return;
+    m_imageIndexes = indexes;
+    update();
+}
+
+void TSchedDayView::SetRulerHeader(const QString &text)
+{
+    if (text == m_rulerHeader)
+        return;
+    m_rulerHeader = text;
+    update();
+}
+
+void TSchedDayView::SetTimeZone(const TSchedTimeZone &zone)
+{
+    if (zone == m_timeZone)
+        return;
+    const bool shown = m_timeZone.Visible || zone.Visible;
+    m_timeZone.Visible = zone.Visible;
+    m_timeZone.AdjustTimeZone = zone.AdjustTimeZone;
+    m_timeZone.Caption = zone.Caption;
+    m_timeZone.SetInfo(zone.Info);
+    m_layout.setSecondRuler(m_timeZone.Visible);
+    if (shown) {
+        UpdateScrollBar();
+        update();
+    }
+}
+
+void TSchedDayView::SetOnCanShow(std::function<bool(TSchedItem *)> canShow)
+{
+    m_onCanShow = std::move(canShow);
+    ReloadItems();
+}
+
 QDateTime TSchedDayView::SelStart() const
 {
     return m_selAnchor.isValid() ? std::min(m_selAnchor, m_selEnd) : QDateTime();
@@ -277,7 +352,17 @@ void TSchedDayView::SelectItemRange(TSchedItem *item)
 
 bool TSchedDayView::CanItemChange() const
 {
-    return !m_readOnly;
+    if (m_readOnly)
+        return false;
+    return !m_selectedItem || !m_onCanItemChange || m_onCanItemChange(m_selectedItem);
+}
+
+// The owner takes a click on a more button first; otherwise the button scrolls one slot.
+void TSchedDayView::MoreClick(TDayPart part, bool byMouse)
+{
+    if (m_onMoreClick && m_onMoreClick(part, byMouse))
+        return;
+    ScrollLines(part == dpMoreUp ? -1 : 1);
 }
 
 void TSchedDayView::DeleteItem(TSchedItem *item)
@@ -297,8 +382,21 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     state.workDays = m_workDays;
     state.workStart = m_workStart;
     state.workFinish = m_workFinish;
-    if (m_drag)
+    state.formats = m_dateTimeFormat;
+    state.images = m_images;
+    state.imageIndexes = m_imageIndexes;
+    state.flatHeaders = m_options & soFlatHeaders;
+    state.longItemClocks = m_options & soShowLongAptTime;
+    state.rulerHeader = m_rulerHeader;
+    if (m_timeZone.Visible) {
+        state.secondZoneCaption = m_timeZone.Caption;
+        state.secondZoneShift =
+            m_timeZone.SlotShift(systemTimeZone().Bias, m_layout.timeInterval());
+    }
+    if (m_drag && m_dropTarget == this)
         state.dragged = m_drag->landing();
+    else if (m_foreignDrag)
+        state.dragged = m_foreignDrag->landing();
     state.customDraw = m_onCustomDraw;
     state.customDrawItem = m_onCustomDrawItem;
     paintDayView(painter, m_layout, state);
@@ -331,23 +429,47 @@ void TSchedDayView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void TSchedDayView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const SchedHitRecord hit = m_layout.hitTest(event->pos());
+    QMenu *menu = m_popupMenu;
+    if (hit.part == dpRuler && m_timePopup)
+        menu = m_timePopup;
+    else if (hit.part != dpRuler && m_itemPopup && m_selectedItem)
+        menu = m_itemPopup;
+    if (menu)
+        menu->popup(event->globalPos());
+}
+
+// A session's hint: its times and caption, when they do not fit in it.
+QString TSchedDayView::HintAt(const QPoint &point, QRect &part) const
+{
+    const SchedHitRecord hit = m_layout.hitTest(point);
+    if (hit.part != dpTimedItem)
+        return {};
+    part = hit.rect;
+    const QDateTime start = std::min(hit.item->Start(), hit.item->Finish());
+    const QDateTime finish =
+        std::min(std::max(hit.item->Start(), hit.item->Finish()), start.addDays(1));
+    const QString text = m_dateTimeFormat.TimeRange(start, finish) + hit.item->Caption();
+    if (fontMetrics().horizontalAdvance(text) <= hit.rect.width() - 4)
+        return {};
+    return wrapHintText(text, m_hintMaxWidth, m_metrics);
+}
+
 bool TSchedDayView::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    // A session's hint: its times and caption, when they do not fit in it.
     const auto *help = static_cast<QHelpEvent *>(event);
-    const SchedHitRecord hit = m_layout.hitTest(help->pos());
-    if (hit.part == dpTimedItem && !m_drag) {
-        const QString text =
-            timeRangeText(hit.item->Start(), hit.item->Finish()) + hit.item->Caption();
-        if (fontMetrics().horizontalAdvance(text) > hit.rect.width() - 4) {
-            QToolTip::showText(help->globalPos(), text.left(hintLength), this, hit.rect);
-            return true;
-        }
+    QRect part;
+    const QString hint = m_drag ? QString() : HintAt(help->pos(), part);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), hint, this, part);
     }
-    QToolTip::hideText();
-    event->ignore();
     return true;
 }
 
@@ -443,6 +565,7 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
     const SchedHitRecord hit = m_layout.hitTest(point);
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool wasSelected = hit.isItemPart() && hit.item == m_selectedItem;
     if (!(hit.isItemPart() && shiftOrCtrl))
         DeselectItems();
     if (hit.isItemPart()) {
@@ -463,7 +586,7 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
             return;
         m_dragMode = m_layout.dragModeAt(hit, point);
         m_movesSincePress = 0;
-        if (EditRect(hit.item).contains(point))
+        if (EditRect(hit.item).contains(point) && ((m_options & soInstantEdit) || wasSelected))
             m_editTimer.start();
         return;
     }
@@ -482,9 +605,9 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (hit.part == dpMoreUp || hit.part == dpMoreDown) {
-        // Held down, the button goes on scrolling at the keyboard's repeat rate.
-        m_moreStep = hit.part == dpMoreUp ? -1 : 1;
-        ScrollLines(m_moreStep);
+        // Held down, the button goes on clicking at the keyboard's repeat rate.
+        m_morePart = hit.part;
+        MoreClick(m_morePart, true);
         m_moreTimer.start(1000 / std::max(1, QApplication::styleHints()->keyboardAutoRepeatRate()));
         return;
     }
@@ -508,9 +631,10 @@ void TSchedDayView::mouseDoubleClickEvent(QMouseEvent *event)
     const SchedHitRecord hit = m_layout.hitTest(event->position().toPoint());
     if (m_readOnly)
         return;
-    if (hit.isItemPart())
-        Q_EMIT OnEditItem(hit.item);
-    else if (isSlotPart(hit.part) || hit.part == dpStripArea)
+    if (hit.isItemPart()) {
+        if (CanItemChange())
+            Q_EMIT OnEditItem(hit.item);
+    } else if (isSlotPart(hit.part) || hit.part == dpStripArea)
         Q_EMIT OnNewItem();
 }
 
@@ -537,6 +661,7 @@ void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
     }
     if (m_drag) {
         UpdateDrag(point);
+        UpdateDragCursor(event->modifiers() & Qt::ControlModifier);
         return;
     }
     // The first move after a click is the hand settling; later ones start the drag.
@@ -577,68 +702,6 @@ void TSchedDayView::SetCursorAt(const QPoint &point)
         }
     }
     setCursor(shape);
-}
-
-// Dragging ---------------------------------------------------------------------------------
-
-void TSchedDayView::StartDrag()
-{
-    EndInplaceEdit(false);
-    m_editTimer.stop();
-    if (!m_server || m_drag)
-        return;
-    QList<TSchedItem *> items = {m_selectedItem};
-    for (TSchedItem *item : std::as_const(m_layout.selectedItems()))
-        if (item != m_selectedItem)
-            items.append(item);
-    m_drag.emplace(m_dragMode, items);
-    m_dragScrollTimer.start();
-}
-
-void TSchedDayView::UpdateDrag(const QPoint &point)
-{
-    m_dragPoint = point;
-    const SchedHitRecord hit = m_layout.hitTest(point);
-    if (!m_drag || hit.column < 0 || !hit.dateTime.isValid())
-        return;
-    m_drag->moveTo(hit.dateTime);
-    update();
-}
-
-void TSchedDayView::DropDrag(bool copy)
-{
-    const ItemDrag drag = *m_drag;
-    EndDrag();
-    if (!m_server)
-        return;
-    TSchedItem *selected = drag.drop(*m_server, copy, m_selectedItem);
-    if (selected && m_server->Contains(selected))
-        SelectItem(selected);
-    if (drag.mode() == dmMove)
-        ScrollToSlot(m_layout.slotOf(drag.landing().first().start.time()));
-}
-
-void TSchedDayView::EndDrag()
-{
-    m_dragScrollTimer.stop();
-    m_dragMode = dmNone;
-    if (!m_drag)
-        return;
-    m_drag.reset();
-    update();
-}
-
-void TSchedDayView::DragScrollTick()
-{
-    if (!m_drag)
-        return;
-    if (m_dragPoint.y() < m_layout.slotTop())
-        ScrollLines(-1);
-    else if (m_dragPoint.y() >= height() - m_layout.headerHeight())
-        ScrollLines(1);
-    else
-        return;
-    UpdateDrag(m_dragPoint);
 }
 
 } // namespace tolvane::scheduler

@@ -3,6 +3,9 @@
 #include "scheduler/core/DayLayout.h"
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/SchedOptions.h"
+#include "scheduler/core/SchedTimeZone.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/DayViewPainter.h"
 #include "scheduler/ui/FontTextMetrics.h"
@@ -11,9 +14,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QScrollBar;
 
 namespace tolvane::scheduler {
@@ -50,6 +55,20 @@ public:
     TSchedWeekDays WorkDays() const { return m_workDays; }
     void SetWorkDays(TSchedWeekDays days);
     void SetWorkTime(const QTime &start, const QTime &finish);
+    TSchedOptions Options() const { return m_options; }
+    void SetOptions(TSchedOptions options);
+    int HintMaxWidth() const { return m_hintMaxWidth; }
+    void SetHintMaxWidth(int width) { m_hintMaxWidth = width; }
+    const TSchedDateTimeFormat &DateTimeFormat() const { return m_dateTimeFormat; }
+    void SetDateTimeFormat(const TSchedDateTimeFormat &format);
+    // The owner's images for the marks and which image stands for which mark.
+    void SetImages(const QList<QPixmap> &images);
+    const TSchedImageIndexes &ImageIndexes() const { return m_imageIndexes; }
+    void SetImageIndexes(const TSchedImageIndexes &indexes);
+    const QString &RulerHeader() const { return m_rulerHeader; }
+    void SetRulerHeader(const QString &text);
+    const TSchedTimeZone &TimeZone() const { return m_timeZone; }
+    void SetTimeZone(const TSchedTimeZone &zone);
 
     // The selected slots' range: from the first slot's start to the last slot's end.
     QDateTime SelStart() const;
@@ -61,6 +80,23 @@ public:
     // The owner's drawing before and after the view's own, for the whole view and each part.
     void SetOnCustomDraw(CustomDraw draw) { m_onCustomDraw = std::move(draw); }
     void SetOnCustomDrawItem(CustomDrawItem draw) { m_onCustomDrawItem = std::move(draw); }
+
+    // The owner may hide sessions, veto a change of the selected one, and take a click on a
+    // more button (answering true when it did).
+    void SetOnCanShow(std::function<bool(TSchedItem *)> canShow);
+    void SetOnCanItemChange(std::function<bool(TSchedItem *)> canChange)
+    {
+        m_onCanItemChange = std::move(canChange);
+    }
+    void SetOnMoreClick(std::function<bool(TDayPart part, bool byMouse)> moreClick)
+    {
+        m_onMoreClick = std::move(moreClick);
+    }
+
+    // The menu for a selected session, the view's own menu, and the ruler's menu.
+    void SetItemPopup(QMenu *menu) { m_itemPopup = menu; }
+    void SetPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+    void SetTimePopup(QMenu *menu) { m_timePopup = menu; }
 
     // Deletes the item, asking first whether to delete its whole series.
     void DeleteItem(TSchedItem *item);
@@ -76,6 +112,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -83,6 +120,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -95,6 +133,8 @@ private:
     void SetTopSlot(int slot);
     void DeselectItems();
     bool CanItemChange() const;
+    void MoreClick(TDayPart part, bool byMouse);
+    QString HintAt(const QPoint &point, QRect &part) const;
     QDateTime SlotDateTime(const QDateTime &time) const;
     void SetSelectionSlots(const QDateTime &anchor, const QDateTime &end);
     void SelectItemRange(TSchedItem *item);
@@ -119,6 +159,10 @@ private:
     void StartDrag();
     void UpdateDrag(const QPoint &point);
     void DropDrag(bool copy);
+    TSchedDayView *DropTargetAt(const QPoint &point) const;
+    void ShowForeignDrag(ItemDrag *drag, const QPoint &point);
+    void DropHere(const ItemDrag &drag, bool copy, TSchedItem *dragged);
+    void UpdateDragCursor(bool ctrl);
     void EndDrag();
     void DragScrollTick();
     void PendingEditTick();
@@ -138,6 +182,19 @@ private:
     QDateTime m_selEnd;
     bool m_readOnly = false;
     bool m_hideSelection = true;
+    TSchedOptions m_options = defaultSchedOptions;
+    int m_hintMaxWidth = 200;
+    QString m_rulerHeader;
+    TSchedDateTimeFormat m_dateTimeFormat;
+    QList<QPixmap> m_images;
+    TSchedImageIndexes m_imageIndexes;
+    TSchedTimeZone m_timeZone;
+    std::function<bool(TSchedItem *)> m_onCanShow;
+    std::function<bool(TSchedItem *)> m_onCanItemChange;
+    std::function<bool(TDayPart, bool)> m_onMoreClick;
+    QMenu *m_itemPopup = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QMenu *m_timePopup = nullptr;
     TSchedWeekDays m_workDays =
         weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
     QTime m_workStart{8, 0};
@@ -152,8 +209,12 @@ private:
     std::optional<ItemDrag> m_drag;
     QPoint m_dragPoint;
     QTimer m_dragScrollTimer;
+    Qt::CursorShape m_dragCursor = Qt::ArrowCursor;
+    // The view the mouse is over while dragging, and the drag of another view over this one.
+    QPointer<TSchedDayView> m_dropTarget;
+    ItemDrag *m_foreignDrag = nullptr;
     QTimer m_moreTimer;
-    int m_moreStep = 0;
+    TDayPart m_morePart = dpNone;
 };
 
 } // namespace tolvane::scheduler
