@@ -6,7 +6,11 @@ namespace {
 
 QFont doubled(QFont timeFont, const QFont &font)
 {
-    timeFont.setPointSizeF(font.pointSizeF() * 2);
+    // A font given in pixels (a view painted on a printer) doubles in pixels.
+    if (font.pixelSize() > 0)
+        timeFont.setPixelSize(font.pixelSize() * 2);
+    else
+        timeFont.setPointSizeF(font.pointSizeF() * 2);
     return timeFont;
 }
 

@@ -1,9 +1,9 @@
 #include "scheduler/ui/TSchedDayView.h"
 
-#include "platform/core/Messages.h"
 #include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/InplaceEditor.h"
+#include "scheduler/ui/SchedItemDelete.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -282,14 +282,8 @@ bool TSchedDayView::CanItemChange() const
 
 void TSchedDayView::DeleteItem(TSchedItem *item)
 {
-    // An occurrence already deleted with its series earlier in the same deletion is skipped.
-    if (!m_server || !m_server->Contains(item))
-        return;
-    if (item->RecurInfo() != TSchedItemRecurInfo::riNoRecurrence &&
-        askYesNo(QStringLiteral("Delete all reccurences ?")))
-        m_server->DeleteSeries(item);
-    else
-        m_server->FreeItem(item);
+    if (m_server)
+        deleteSchedItem(*m_server, item);
 }
 
 void TSchedDayView::paintEvent(QPaintEvent *)

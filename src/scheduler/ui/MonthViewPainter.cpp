@@ -1,0 +1,210 @@
+#include "scheduler/ui/MonthViewPainter.h"
+
+#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/TSchedItem.h"
+#include "scheduler/ui/SchedGlyphs.h"
+
+namespace tolvane::scheduler {
+
+namespace {
+
+class MonthPainter
+{
+public:
+    MonthPainter(QPainter &painter, const MonthLayout &layout, const DaysPaintState &state)
+        : p(painter), layout(layout), state(state),
+          month(layout.firstShown().addDays(layout.weeks() * 7 / 2).month())
+    {
+    }
+
+    void paint()
+    {
+        p.setFont(state.font);
+        if (layout.columnCount() == 0) {
+            if (!state.printing)
+                p.fillRect(QRect(QPoint(0, 0), layout.clientSize()), state.palette.window());
+            return;
+        }
+        for (int column = 0; column < layout.columnCount(); ++column)
+            weekdayHeader(column);
+        for (int row = 0; row < layout.weeks(); ++row)
+            for (int index = 0; index < 7; ++index)
+                if (layout.columnOf(index) >= 0)
+                    dayCell(row, index);
+        const QList<SchedLaneEntry> &entries = layout.entries();
+        for (int i = 0; i < entries.size(); ++i)
+            if (const QRect line = layout.lineRect(i); !line.isEmpty())
+                itemLine(i, line);
+        for (int row = 0; row < layout.weeks(); ++row)
+            for (int index = 0; index < 7; ++index)
+                for (const TimeRange &landing : state.dragged)
+                    if (layout.columnOf(index) >= 0 && landsOn(landing, layout.day(row, index))) {
+                        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+                        p.setBrush(Qt::NoBrush);
+                        p.drawRect(layout.cellRect(row, index)
+                                       .adjusted(2, layout.cellHeaderHeight() + 2, -3, -3));
+                    }
+        if (state.printing)
+            return;
+        for (int row = 0; row < layout.weeks(); ++row)
+            for (int index = 0; index < 7; ++index) {
+                if (layout.columnOf(index) < 0)
+                    continue;
+                if (layout.hasMoreDown(row, index))
+                    drawMoreButton(p, layout.moreDownRect(row, index), false, state.palette);
+                if (layout.hasMoreUp(row, index))
+                    drawMoreButton(p, layout.moreUpRect(row, index), true, state.palette);
+            }
+    }
+
+private:
+    QColor ink() const
+    {
+        return state.printing ? QColor(Qt::black) : state.palette.color(QPalette::WindowText);
+    }
+
+    QColor lineColor() const
+    {
+        return state.printing ? QColor(Qt::black) : state.palette.color(QPalette::Dark);
+    }
+
+    void weekdayHeader(int column)
+    {
+        const QRect rect = layout.headerCellRect(column);
+        if (!state.printing) {
+            p.fillRect(rect, state.colors.HeaderColor);
+            if (state.options & soFlatHeaders) {
+                p.setPen(lineColor());
+                p.drawRect(rect.adjusted(0, 0, -1, -1));
+            } else {
+                drawRaisedEdge(p, rect, state.palette);
+            }
+        } else {
+            p.setPen(lineColor());
+            p.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+        p.setPen(ink());
+        p.drawText(rect, Qt::AlignCenter, layout.headerText(column));
+    }
+
+    void dayCell(int row, int index)
+    {
+        const QRect cell = layout.cellRect(row, index);
+        const QDate day = layout.day(row, index);
+        if (!state.printing)
+            p.fillRect(cell, day.month() % 2 == month % 2 ? state.colors.WeekOrMonthColor
+                                                          : state.palette.color(QPalette::Window));
+        p.setPen(lineColor());
+        const QList<int> &shared = layout.columnDays(layout.columnOf(index));
+        if (row > 0 || (shared.size() == 2 && shared.last() == index))
+            p.drawLine(cell.topLeft(), cell.topRight());
+        if (layout.columnOf(index) > 0)
+            p.drawLine(cell.topLeft(), cell.bottomLeft());
+        const QRect header = layout.cellHeaderRect(row, index);
+        QColor text = ink();
+        const bool selected = !state.printing && state.selStart.isValid() &&
+                              state.selStart <= day && day <= state.selFinish;
+        if (selected && state.focused) {
+            p.fillRect(header.adjusted(1, 1, 0, 0), state.colors.SelBackColor);
+            text = state.colors.SelColor;
+        } else if (selected && !state.hideSelection) {
+            p.fillRect(header.adjusted(1, 1, 0, 0), state.colors.HideSelBackColor);
+        }
+        p.setPen(lineColor());
+        p.drawLine(header.bottomLeft(), header.bottomRight());
+        p.setPen(text);
+        p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   layout.cellHeaderText(row, index));
+    }
+
+    bool selectedItem(const TSchedItem *item) const
+    {
+        return !state.printing && state.focused && state.selectedItems.contains(item);
+    }
+
+    void itemLine(int entry, const QRect &line)
+    {
+        const SchedLaneEntry &e = layout.entries().at(entry);
+        const TSchedItem &item = *e.item;
+        if (!isMultiDayItem(item)) {
+            const QRect rect = line.adjusted(4, 2, -4, -2);
+            QColor text = ink();
+            if (selectedItem(&item)) {
+                p.fillRect(rect, state.colors.SelBackColor);
+                text = state.colors.SelColor;
+            }
+            int left = 2;
+            QString caption = item.Caption();
+            if (state.options & soShowTimeAsClocks)
+                left += drawTimeClocks(p, item, rect, state.options & soShowEndTime,
+                                       state.palette.color(QPalette::Window));
+            else
+                caption = timeText(itemStart(item).time()) + u' ' + caption;
+            p.setPen(text);
+            p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(caption, Qt::ElideRight, rect.width() - left));
+            return;
+        }
+        const bool starts = e.first == itemStart(item).date();
+        const bool ends = e.last == itemLastDay(item);
+        const int row = layout.rowOf(e.first);
+        const bool rowStart = layout.columnOf(int(layout.day(row, 0).daysTo(e.first))) == 0;
+        const bool rowEnd = e.last == layout.day(row, 6);
+        const bool selected = selectedItem(&item);
+        QRect rect = line.adjusted(starts || rowStart || layout.compressed() ? 4 : 1,
+                                   selected ? 0 : 1, ends || rowEnd ? -4 : 0, selected ? 0 : -1);
+        if (!state.printing)
+            p.fillRect(rect,
+                       selected ? state.palette.color(QPalette::Window) : state.colors.ItemColor);
+        p.setPen(Qt::black);
+        p.drawLine(rect.topLeft(), rect.topRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+        if (selected) {
+            p.drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
+            p.drawLine(rect.bottomLeft() - QPoint(0, 1), rect.bottomRight() - QPoint(0, 1));
+        }
+        if (starts)
+            p.drawLine(rect.topLeft(), rect.bottomLeft());
+        if (ends)
+            p.drawLine(rect.topRight(), rect.bottomRight());
+        QRect text = rect.adjusted(2, 0, -2, 0);
+        const int face = rect.height() - 2;
+        const QColor paper =
+            state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
+        const bool clocks = state.options & soShowLongAptTime;
+        if (clocks && starts && !hasNoTimeOfDay(itemStart(item))) {
+            drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
+                      Qt::black, paper);
+            text.setLeft(text.left() + face + 2);
+        }
+        if (clocks && ends && !hasNoTimeOfDay(itemFinish(item))) {
+            drawClock(p, QRect(text.right() - face + 1, rect.top() + 1, face, face),
+                      itemFinish(item).time(), Qt::black, paper);
+            text.setRight(text.right() - face - 2);
+        }
+        if (text.width() < 8)
+            return;
+        p.setPen(ink());
+        p.drawText(text, Qt::AlignCenter,
+                   p.fontMetrics().elidedText(item.Caption(), Qt::ElideRight, text.width()));
+    }
+
+    QPainter &p;
+    const MonthLayout &layout;
+    const DaysPaintState &state;
+    int month;
+};
+
+} // namespace
+
+void paintMonthView(QPainter &painter, const QPoint &target, const MonthLayout &layout,
+                    const DaysPaintState &state)
+{
+    painter.save();
+    painter.translate(target);
+    painter.setClipRect(QRect(QPoint(0, 0), layout.clientSize()), Qt::IntersectClip);
+    MonthPainter(painter, layout, state).paint();
+    painter.restore();
+}
+
+} // namespace tolvane::scheduler

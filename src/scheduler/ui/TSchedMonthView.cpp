@@ -1,0 +1,469 @@
+#include "scheduler/ui/TSchedMonthView.h"
+
+#include "platform/core/Clock.h"
+#include "scheduler/core/SchedViewTexts.h"
+#include "scheduler/ui/DeviceScale.h"
+#include "scheduler/ui/MonthViewPainter.h"
+#include "scheduler/ui/TSchedMonthSelector.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <algorithm>
+
+namespace tolvane::scheduler {
+
+TSchedMonthView::TSchedMonthView(QWidget *parent)
+    : SchedDaysView(parent), m_layout(Metrics()), m_selector(new TSchedMonthSelector(this))
+{
+    setObjectName(QStringLiteral("SchedMonthView"));
+    m_layout.setStart(clock::today(), m_firstDay);
+    m_layout.setClientSize(ClientSize());
+    connect(&m_moreTimer, &QTimer::timeout, this, [this] {
+        ClickMore();
+        m_moreTimer.start(1000 / std::max(1, QApplication::styleHints()->keyboardAutoRepeatRate()));
+    });
+    m_selector->OnMonthChosen = [this](int year, int month) {
+        SetStartDate(QDate(year, month, 1));
+    };
+    UpdateScrollBar();
+}
+
+void TSchedMonthView::SetStartDate(const QDate &date)
+{
+    if (date == m_startDate)
+        return;
+    EndInplaceEdit(false);
+    m_startDate = date;
+    const QDate before = m_layout.firstShown();
+    if (m_layout.setStart(date.isValid() ? date : clock::today(), m_firstDay)) {
+        // The selection goes along with the weeks, so that the same days of the rows stay
+        // selected.
+        const qint64 moved = before.daysTo(m_layout.firstShown());
+        if ((Options() & soMoveSelection) && SelAnchor().isValid() && SelAnchor() <= SelCurrent())
+            SetSelection(SelAnchor().addDays(moved), SelCurrent().addDays(moved));
+        ReloadItems();
+    }
+    UpdateScrollBar();
+    Q_EMIT OnStartDateChange();
+}
+
+// Shows weeks from `first` without moving the selection, which is already there.
+void TSchedMonthView::ShowFirstDay(const QDate &first)
+{
+    EndInplaceEdit(false);
+    m_startDate = first;
+    if (m_layout.setStart(first, m_firstDay))
+        ReloadItems();
+    UpdateScrollBar();
+    Q_EMIT OnStartDateChange();
+}
+
+void TSchedMonthView::SetWeeksInView(int weeks)
+{
+    const int count = weeks <= 0 ? 5 : weeks;
+    if (count == m_layout.weeks())
+        return;
+    m_layout.setWeeks(count);
+    ReloadItems();
+    UpdateScrollBar();
+}
+
+void TSchedMonthView::SetMonthOptions(TSchedMonthOptions options)
+{
+    if (options == m_layout.options())
+        return;
+    m_layout.setOptions(options);
+    ReloadItems();
+}
+
+void TSchedMonthView::SetFirstDayOfWeek(TSchedFirstDayOfWeek day)
+{
+    if (day == m_firstDay)
+        return;
+    m_firstDay = day;
+    m_layout.setStart(m_startDate.isValid() ? m_startDate : clock::today(), m_firstDay);
+    ReloadItems();
+    UpdateScrollBar();
+}
+
+void TSchedMonthView::SetVisibleDays(TSchedWeekDays days)
+{
+    m_layout.setVisibleDays(days);
+    ReloadItems();
+}
+
+void TSchedMonthView::SetScrollDates(const QDate &min, const QDate &max)
+{
+    m_minScroll = min;
+    m_maxScroll = max;
+    UpdateScrollBar();
+}
+
+void TSchedMonthView::SetMoreButtons(bool up, bool down)
+{
+    m_layout.setMoreButtons(up, down);
+    update();
+}
+
+void TSchedMonthView::ReloadItems()
+{
+    m_layout.setClientSize(ClientSize());
+    if (Server())
+        m_layout.reload(*Server(), CanShow(), NewItem());
+    else
+        m_layout.clearItems();
+    update();
+}
+
+QRect TSchedMonthView::EditRect(TSchedItem *item) const
+{
+    const int entry = m_layout.entryOf(item);
+    return entry < 0 ? QRect() : m_layout.editRect(entry);
+}
+
+bool TSchedMonthView::RevealItem(TSchedItem *item)
+{
+    return m_layout.revealItem(item);
+}
+
+// A day before the weeks shown becomes the first row; one after them the last.
+void TSchedMonthView::ShowSelectedDay(const QDate &current)
+{
+    const QDate first = m_layout.firstShown();
+    if (current < first)
+        ShowFirstDay(current);
+    else if (!m_layout.isShown(current))
+        ShowFirstDay(current.addDays(-7 * (m_layout.weeks() - 1)));
+}
+
+// Every selected session once, deleted from the last to the first.
+QList<TSchedItem *> TSchedMonthView::ItemsToDelete() const
+{
+    QList<TSchedItem *> items = SelectedItems();
+    std::sort(items.begin(), items.end(), [](const TSchedItem *a, const TSchedItem *b) {
+        return std::pair(itemStart(*a), a) < std::pair(itemStart(*b), b);
+    });
+    std::reverse(items.begin(), items.end());
+    return items;
+}
+
+void TSchedMonthView::UpdateScrollBar()
+{
+    const QDate today = clock::today();
+    const QDate first = m_layout.firstShown();
+    const auto weekStart = [this, &first](const QDate &day) {
+        return first.addDays(7 * int(std::floor(first.daysTo(day) / 7.0)));
+    };
+    const QDate min = weekStart(m_minScroll.isValid() ? m_minScroll : today.addMonths(-12));
+    const QDate max = weekStart(m_maxScroll.isValid() ? m_maxScroll : today.addMonths(12));
+    SetScrollRange(min, max, first, 7 * m_layout.weeks());
+}
+
+void TSchedMonthView::ScrollBarMoved(int value)
+{
+    const int weeks = (value - ScrollBar()->value()) / 7;
+    SetStartDate(m_layout.firstShown().addDays(7 * weeks));
+}
+
+QDate TSchedMonthView::FirstShownDay() const
+{
+    return m_layout.firstShown();
+}
+
+void TSchedMonthView::ScrollWeeks(int weeks)
+{
+    SetStartDate(m_layout.firstShown().addDays(7 * weeks));
+}
+
+QDate TSchedMonthView::DayAt(const QPoint &point) const
+{
+    const MonthHitRecord hit = m_layout.hitTest(point);
+    return hit.row >= 0 ? hit.date : QDate();
+}
+
+QString TSchedMonthView::HintAt(const QPoint &point, QRect &part) const
+{
+    const MonthHitRecord hit = m_layout.hitTest(point);
+    part = hit.rect;
+    if (hit.part == mpCellHeader && point.y() < hit.rect.bottom())
+        return schedDateText(hit.date, QStringLiteral("dddd, d MMMM yyyy"));
+    if (hit.part == mpItemLine && !isMultiDayItem(*hit.item))
+        return ItemHint(*hit.item, hit.rect.width() - 10);
+    return {};
+}
+
+void TSchedMonthView::TrackTo(const QPoint &point)
+{
+    if (const QDate day = DayAt(point); day.isValid())
+        SetSelection(SelAnchor(), day);
+}
+
+Qt::CursorShape TSchedMonthView::CursorAt(const QPoint &point) const
+{
+    const MonthHitRecord hit = m_layout.hitTest(point);
+    switch (m_layout.dragModeAt(hit, point)) {
+    case dmResizeStartDays:
+    case dmResizeEndDays:
+        return Qt::SizeHorCursor;
+    case dmMove:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+DaysPaintState TSchedMonthView::PaintState() const
+{
+    DaysPaintState state{Colors(), palette(), font()};
+    state.focused = ShowsFocus();
+    state.hideSelection = HideSelection();
+    state.options = Options();
+    if (SelAnchor().isValid()) {
+        state.selStart = SelStart();
+        state.selFinish = SelFinish();
+    }
+    for (const TSchedItem *item : SelectedItems())
+        state.selectedItems.insert(item);
+    if (Drag())
+        state.dragged = Drag()->landing();
+    return state;
+}
+
+void TSchedMonthView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    paintMonthView(painter, QPoint(0, 0), m_layout, PaintState());
+}
+
+void TSchedMonthView::PaintMonth(QPainter &painter, const QRect &rect, bool printing) const
+{
+    const DeviceScale device(painter, rect);
+    const FontTextMetrics metrics(device.font(), device.font());
+    MonthLayout layout(metrics);
+    layout.setWeeks(m_layout.weeks());
+    layout.setOptions(m_layout.options());
+    layout.setVisibleDays(m_layout.visibleDays());
+    layout.setStart(m_layout.firstShown(), m_firstDay);
+    layout.setMoreButtons(false, !printing);
+    layout.setClientSize(device.size());
+    if (Server())
+        layout.reload(*Server(), CanShow());
+    DaysPaintState state = PaintState();
+    state.font = device.font();
+    state.printing = printing;
+    paintMonthView(painter, QPoint(0, 0), layout, state);
+}
+
+void TSchedMonthView::focusInEvent(QFocusEvent *event)
+{
+    SchedDaysView::focusInEvent(event);
+    m_clickFocus = event->reason() == Qt::MouseFocusReason;
+    if (m_clickFocus || m_layout.isShown(SelCurrent()))
+        return;
+    const QDate today = clock::today();
+    const QDate day = m_layout.isShown(today) ? today : m_layout.firstShown();
+    SetSelection(day, day);
+}
+
+bool TSchedMonthView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+// Keys ---------------------------------------------------------------------------------------
+
+void TSchedMonthView::MoveCurrent(const QDate &day, bool extend)
+{
+    DeselectItems();
+    SetSelection(extend ? SelAnchor() : day, day);
+}
+
+// The next day the view shows a cell for, up to a week away.
+QDate TSchedMonthView::StepVisible(const QDate &day, int step) const
+{
+    QDate next = day;
+    for (int n = 0; n < 7; ++n) {
+        next = next.addDays(step);
+        if (IsWeekDayIn(m_layout.visibleDays(), next))
+            return next;
+    }
+    return next;
+}
+
+void TSchedMonthView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const QDate current = SelCurrent().isValid() ? SelCurrent() : m_layout.firstShown();
+    const int row = m_layout.rowOf(current);
+    const QDate weekStart = m_layout.firstShown().addDays(
+        7 * int(std::floor(m_layout.firstShown().daysTo(current) / 7.0)));
+    bool handled = true;
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        MoveCurrent(current.addDays((event->key() == Qt::Key_PageUp ? -7 : 7) * m_layout.weeks()),
+                    false);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (ctrl && m_layout.moreUpOffered()) {
+            if (m_layout.scrollRow(row, event->key() == Qt::Key_Home ? -1000 : 1000))
+                update();
+        } else {
+            MoveCurrent(event->key() == Qt::Key_Home ? weekStart : weekStart.addDays(6), shift);
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (ctrl && m_layout.moreUpOffered())
+            handled = false;
+        else
+            MoveCurrent(StepVisible(current, event->key() == Qt::Key_Left ? -1 : 1), shift);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int step = event->key() == Qt::Key_Up ? -1 : 1;
+        if (ctrl && m_layout.moreUpOffered()) {
+            if (m_layout.scrollRow(row, step))
+                update();
+        } else {
+            MoveCurrent(current.addDays(7 * step), shift);
+        }
+        break;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        handled = KeyTab(event->key() == Qt::Key_Tab && !shift);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        handled = !(mods & (Qt::AltModifier | Qt::ControlModifier)) && KeyEnter();
+        break;
+    case Qt::Key_Delete:
+        handled = KeyDelete();
+        break;
+    case Qt::Key_Escape:
+        handled = KeyEscape();
+        break;
+    case Qt::Key_F2:
+        KeyF2();
+        break;
+    default:
+        handled = false;
+    }
+    if (!handled)
+        SchedDaysView::keyPressEvent(event);
+}
+
+bool TSchedMonthView::KeyTab(bool forward)
+{
+    if (ReadOnly() || m_layout.entries().isEmpty())
+        return false;
+    EndInplaceEdit(false);
+    TSchedItem *focused = FocusedItem();
+    DeselectItems();
+    TSchedItem *found = m_layout.tabTarget(focused, forward);
+    if (!found)
+        return true;
+    SelectItem(found, true);
+    RevealItem(found);
+    const QDate day = std::max(itemStart(*found).date(), m_layout.firstShown());
+    SetSelection(day, day);
+    if (Options() & soInstantEdit)
+        ShowInplaceEditor(found);
+    return true;
+}
+
+// Mouse --------------------------------------------------------------------------------------
+
+void TSchedMonthView::mousePressEvent(QMouseEvent *event)
+{
+    // A click gives the view the focus before it sees the press: a press that brought the
+    // focus is a press on an unfocused view.
+    const bool hadFocus = hasFocus() && !std::exchange(m_clickFocus, false);
+    setFocus(Qt::MouseFocusReason);
+    EndInplaceEdit(false);
+    const QPoint point = event->position().toPoint();
+    const MonthHitRecord hit = m_layout.hitTest(point);
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (hit.part == mpNone)
+        return;
+    if (event->button() == Qt::RightButton) {
+        SetRightOnItem(hit.isItemPart());
+        if (hit.isItemPart()) {
+            if (!(mods & Qt::ControlModifier))
+                DeselectItems();
+            SelectItem(hit.item, true);
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool onItemOrButton =
+        hit.part == mpItemLine || hit.part == mpMoreDown || hit.part == mpMoreUp;
+    if (!(onItemOrButton && shiftOrCtrl))
+        DeselectItems();
+    switch (hit.part) {
+    case mpHeaderCell:
+        if (hadFocus && m_popupKind == spkMonthsPopup) {
+            const QDate day = hit.date;
+            m_selector->SetYearMonth(day.year(), day.month());
+            m_selector->resize(m_selector->sizeHint());
+            m_selector->ShowAt(
+                QPoint(hit.rect.left(), hit.rect.center().y() - m_selector->height() / 2));
+        } else {
+            SelectClickedDay(hit.date, false);
+        }
+        return;
+    case mpMoreDown:
+    case mpMoreUp:
+        m_moreRow = hit.row;
+        m_moreStep = hit.part == mpMoreUp ? -1 : 1;
+        ClickMore();
+        // Held down, the button clicks again after the double-click time, then at the
+        // keyboard's repeat rate.
+        m_moreTimer.start(QApplication::doubleClickInterval());
+        break;
+    case mpItemLine:
+        PressItem(hit.item, m_layout.dragModeAt(hit, point), point, mods, event->button());
+        break;
+    default:
+        SelectClickedDay(hit.date, mods & Qt::ShiftModifier);
+        SetTracking(true);
+        return;
+    }
+    SelectClickedDay(hit.date, false);
+}
+
+void TSchedMonthView::ClickMore()
+{
+    if (m_layout.scrollRow(m_moreRow, m_moreStep))
+        update();
+}
+
+void TSchedMonthView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_moreTimer.stop();
+    SchedDaysView::mouseReleaseEvent(event);
+}
+
+void TSchedMonthView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    CancelPendingEdit();
+    if (event->button() != Qt::LeftButton || ReadOnly())
+        return;
+    const MonthHitRecord hit = m_layout.hitTest(event->position().toPoint());
+    if (hit.isItemPart() && CanItemChange())
+        Q_EMIT OnEditItem(hit.item);
+    else if (hit.part == mpDayCell || hit.part == mpCellHeader)
+        Q_EMIT OnNewItem();
+}
+
+} // namespace tolvane::scheduler
