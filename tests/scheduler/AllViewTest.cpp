@@ -41,7 +41,7 @@ TEST(AllView, TheSelectedDaysChooseTheView)
     {
         const char *name;
         std::function<void(TSchedAllView &)> select;
-        TSchedAllViewMode mode;
+        TSchedViewMode mode;
     };
     const QDate monday(2024, 3, 11);
     const QList<Case> cases = {

@@ -32,7 +32,7 @@ SchedViewChoice chooseView(const TSchedSelDates &dates, TSchedFirstDayOfWeek fir
     return choice;
 }
 
-void selectForMode(TSchedSelDates &dates, TSchedAllViewMode mode, const QDate &reference,
+void selectForMode(TSchedSelDates &dates, TSchedViewMode mode, const QDate &reference,
                    TSchedFirstDayOfWeek firstDay, TSchedWeekDays workDays)
 {
     switch (mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/TSchedViewMode.h"
 
 #include <QDate>
 #include <QList>
@@ -9,18 +10,10 @@ namespace tolvane::scheduler {
 
 class TSchedSelDates;
 
-enum TSchedAllViewMode
-{
-    vmDay,
-    vmWorkWeek,
-    vmWeek,
-    vmMonth,
-};
-
 // Which view suits a set of selected days, and what it shows.
 struct SchedViewChoice
 {
-    TSchedAllViewMode mode = vmDay;
+    TSchedViewMode mode = vmDay;
     QDate weekStart;         // vmWeek: the week view's start date
     QDate monthStart;        // vmMonth: the month view's first day
     int weeks = 0;           // vmMonth: its number of weeks
@@ -34,7 +27,7 @@ SchedViewChoice chooseView(const TSchedSelDates &dates, TSchedFirstDayOfWeek fir
 
 // Selects the days a mode shows around the reference date: the day, its week's work days,
 // its week, or 35 days from its week start.
-void selectForMode(TSchedSelDates &dates, TSchedAllViewMode mode, const QDate &reference,
+void selectForMode(TSchedSelDates &dates, TSchedViewMode mode, const QDate &reference,
                    TSchedFirstDayOfWeek firstDay, TSchedWeekDays workDays);
 
 } // namespace tolvane::scheduler

@@ -89,7 +89,7 @@ QDate TSchedAllView::ReferenceDate() const
     return reference.isValid() ? reference : m_selDates.FirstDate();
 }
 
-void TSchedAllView::SetViewMode(TSchedAllViewMode mode)
+void TSchedAllView::SetViewMode(TSchedViewMode mode)
 {
     if (mode == m_viewMode)
         return;
@@ -116,7 +116,7 @@ void TSchedAllView::ChooseView()
     ShowMode(choice.mode, false);
 }
 
-void TSchedAllView::ShowMode(TSchedAllViewMode mode, bool always)
+void TSchedAllView::ShowMode(TSchedViewMode mode, bool always)
 {
     if (mode == m_viewMode && !always)
         return;

@@ -29,9 +29,9 @@ public:
     // The selected days; every change shows the view that suits them.
     TSchedSelDates &SelDates() { return m_selDates; }
 
-    TSchedAllViewMode ViewMode() const { return m_viewMode; }
+    TSchedViewMode ViewMode() const { return m_viewMode; }
     // Selects the days of the mode around the shown ones.
-    void SetViewMode(TSchedAllViewMode mode);
+    void SetViewMode(TSchedViewMode mode);
     TSchedWeekDays WorkDays() const { return m_workDays; }
     void SetWorkDays(TSchedWeekDays days);
     TSchedFirstDayOfWeek FirstDayOfWeek() const { return m_firstDay; }
@@ -49,14 +49,14 @@ protected:
 
 private:
     void ChooseView();
-    void ShowMode(TSchedAllViewMode mode, bool always);
+    void ShowMode(TSchedViewMode mode, bool always);
     QDate ReferenceDate() const;
 
     TSchedSelDates m_selDates;
     TSchedDayView *m_dayView;
     TSchedMonthView *m_monthView;
     TSchedWeekView *m_weekView;
-    TSchedAllViewMode m_viewMode = vmDay;
+    TSchedViewMode m_viewMode = vmDay;
     TSchedWeekDays m_workDays =
         weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday});
     TSchedFirstDayOfWeek m_firstDay = dwLocaleDefault;
