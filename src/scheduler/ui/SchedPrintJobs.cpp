@@ -1,0 +1,215 @@
+#include "scheduler/ui/SchedPrintJobs.h"
+
+#include "scheduler/core/DayLayout.h"
+#include "scheduler/core/TSchedServer.h"
+#include "scheduler/ui/DayViewPainter.h"
+#include "scheduler/ui/FontTextMetrics.h"
+#include "scheduler/ui/TSchedMonthView.h"
+#include "scheduler/ui/TSchedWeekView.h"
+
+#include <QPainter>
+
+namespace tolvane::scheduler {
+
+namespace {
+
+constexpr int dayFontPoints = 8;
+
+// The day's layout in a font of `pixels`, `width` wide, the rows from `top` to `end`.
+struct DayPrintLayout
+{
+    FontTextMetrics metrics;
+    DayLayout layout;
+    int height = 0;
+
+    DayPrintLayout(const QFont &font, int width, const QDate &day, const QTime &top,
+                   const QTime &end, int interval, const TSchedServer *server)
+        : metrics(font, font), layout(metrics)
+    {
+        layout.setTimeInterval(interval);
+        layout.setColumns({day});
+        layout.setClientSize(QSize(width, 1));
+        if (server)
+            layout.reload(*server);
+        const int first = layout.slotOf(top);
+        const int last = end.isValid() ? layout.slotOf(end.addSecs(-1)) : layout.slotsPerDay() - 1;
+        height = layout.slotTop() + (last - first + 1) * layout.lineHeight();
+        layout.setClientSize(QSize(width, height));
+        layout.setTopTime(top);
+    }
+};
+
+QFont pixelFont(const QFont &base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void setUpDaysView(SchedDaysView &view, TSchedServer *server)
+{
+    view.SetServer(server);
+    view.SetOptions(view.Options() | soFlatHeaders | soShowLongAptTime | soShowEndTime);
+    view.SetHideSelection(true);
+    TSchedWeekMonthColors colors = view.Colors();
+    colors.WeekOrMonthColor = Qt::white;
+    colors.ItemColor = Qt::white;
+    view.SetColors(colors);
+}
+
+} // namespace
+
+TSchedDayViewPrint::TSchedDayViewPrint(QObject *parent) : TSchedPrint(parent) {}
+
+void TSchedDayViewPrint::SetTimes(const QTime &top, const QTime &end)
+{
+    if (top == m_topTime && end == m_endTime)
+        return;
+    m_topTime = top;
+    m_endTime = end;
+    changed();
+}
+
+void TSchedDayViewPrint::SetTimeInterval(int minutes)
+{
+    if (minutes == m_interval)
+        return;
+    m_interval = minutes;
+    changed();
+}
+
+QSize TSchedDayViewPrint::FitView(const QSize &space) const
+{
+    const QDate day = startOrToday();
+    const PrintedHours hours = printedDayHours(
+        day, m_topTime, m_endTime, Server() ? Server()->GetDayItems(day) : QList<TSchedItem *>());
+    // The font shrinks a point at a time until the rows fit the page.
+    for (int points = dayFontPoints; points >= 1; --points) {
+        m_fontPixels = printFont(points).pixelSize();
+        const DayPrintLayout fitted(pixelFont(BodyFont(), m_fontPixels), space.width(), day,
+                                    hours.top, hours.end, m_interval, Server());
+        if (fitted.height <= space.height())
+            return QSize(space.width(), fitted.height);
+    }
+    return space;
+}
+
+void TSchedDayViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+{
+    const QDate day = startOrToday();
+    const PrintedHours hours = printedDayHours(
+        day, m_topTime, m_endTime, Server() ? Server()->GetDayItems(day) : QList<TSchedItem *>());
+    const QFont font = pixelFont(BodyFont(), m_fontPixels);
+    const DayPrintLayout fitted(font, rect.width(), day, hours.top, hours.end, m_interval,
+                                Server());
+    TSchedDayColors colors{QPalette()};
+    colors.ItemColor = Qt::white;
+    colors.ItemAreaColor = Qt::white;
+    colors.TimeItemColor = Qt::white;
+    colors.DayColor = Qt::white;
+    DayPaintState state{colors, QPalette(), font, fitted.metrics.hourFont()};
+    state.hideSelection = true;
+    painter.translate(rect.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), rect.size()));
+    paintDayView(painter, fitted.layout, state);
+}
+
+PrintTitle TSchedDayViewPrint::Title() const
+{
+    return dayPrintTitle(startOrToday());
+}
+
+bool TSchedDayViewPrint::DayHasItems(const QDate &date) const
+{
+    // Only the printed day's column is known to the printed view.
+    return date == startOrToday() && TSchedPrint::DayHasItems(date);
+}
+
+TSchedWeekViewPrint::TSchedWeekViewPrint(QObject *parent) : TSchedPrint(parent) {}
+
+TSchedWeekViewPrint::~TSchedWeekViewPrint() = default;
+
+TSchedWeekView &TSchedWeekViewPrint::View() const
+{
+    if (!m_view)
+        m_view = std::make_unique<TSchedWeekView>();
+    setUpDaysView(*m_view, Server());
+    m_view->SetFirstDayOfWeek(FirstDayOfWeek());
+    m_view->SetStartDate(startOrToday());
+    return *m_view;
+}
+
+QSize TSchedWeekViewPrint::FitView(const QSize &space) const
+{
+    View().resize(space);
+    return space;
+}
+
+void TSchedWeekViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+{
+    View().PaintWeek(painter, rect, true);
+}
+
+PrintTitle TSchedWeekViewPrint::Title() const
+{
+    const QDate first = View().Layout().weekStart();
+    return weekPrintTitle(first, first.addDays(6));
+}
+
+TSchedMonthViewPrint::TSchedMonthViewPrint(QObject *parent) : TSchedPrint(parent) {}
+
+TSchedMonthViewPrint::~TSchedMonthViewPrint() = default;
+
+void TSchedMonthViewPrint::SetHideWeekEnds(bool hide)
+{
+    if (hide == m_hideWeekEnds)
+        return;
+    m_hideWeekEnds = hide;
+    changed();
+}
+
+void TSchedMonthViewPrint::SetCompressWeekEnds(bool compress)
+{
+    if (compress == m_compressWeekEnds)
+        return;
+    m_compressWeekEnds = compress;
+    changed();
+}
+
+TSchedMonthView &TSchedMonthViewPrint::View() const
+{
+    if (!m_view) {
+        m_view = std::make_unique<TSchedMonthView>();
+        m_view->SetHeaderPopupKind(spkNone);
+    }
+    setUpDaysView(*m_view, Server());
+    m_view->SetFirstDayOfWeek(FirstDayOfWeek());
+    m_view->SetMonthOptions(m_compressWeekEnds ? m_view->MonthOptions() | moCompressWeekEnds
+                                               : m_view->MonthOptions() & ~moCompressWeekEnds);
+    m_view->SetVisibleDays(
+        m_hideWeekEnds
+            ? weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday})
+            : weekDaySet({dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday,
+                          dwSaturday}));
+    m_view->SetStartDate(startOrToday());
+    return *m_view;
+}
+
+QSize TSchedMonthViewPrint::FitView(const QSize &space) const
+{
+    const QSize size(space.width(), space.width() * 2 / 3);
+    View().resize(size);
+    return size;
+}
+
+void TSchedMonthViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+{
+    View().PaintMonth(painter, rect, true);
+}
+
+PrintTitle TSchedMonthViewPrint::Title() const
+{
+    return monthPrintTitle(View().Layout().day(0, 0));
+}
+
+} // namespace tolvane::scheduler
