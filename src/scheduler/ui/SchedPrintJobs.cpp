@@ -33,8 +33,12 @@ struct DayPrintLayout
             layout.reload(*server);
         const int first = layout.slotOf(top);
         const int last = end.isValid() ? layout.slotOf(end.addSecs(-1)) : layout.slotsPerDay() - 1;
-        height = layout.slotTop() + (last - first + 1) * layout.lineHeight();
-        layout.setClientSize(QSize(width, height));
+        // The strip of whole-day sessions shows only once there is room for it: the height is
+        // measured again with it.
+        for (int pass = 0; pass < 2; ++pass) {
+            height = layout.slotTop() + (last - first + 1) * layout.rowHeight();
+            layout.setClientSize(QSize(width, height));
+        }
         layout.setTopTime(top);
     }
 };
@@ -109,6 +113,11 @@ void TSchedDayViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
     colors.DayColor = Qt::white;
     DayPaintState state{colors, QPalette(), font, fitted.metrics.hourFont()};
     state.hideSelection = true;
+    // Every printed hour is plain: the page shows the hours the centre is open.
+    state.workDays = weekDaySet(
+        {dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday, dwSaturday});
+    state.workStart = QTime(0, 0);
+    state.workFinish = QTime(23, 59, 59, 999);
     painter.translate(rect.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), rect.size()));
     paintDayView(painter, fitted.layout, state);
@@ -147,7 +156,9 @@ QSize TSchedWeekViewPrint::FitView(const QSize &space) const
 
 void TSchedWeekViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
 {
-    View().PaintWeek(painter, rect, true);
+    paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
+        View().PaintWeek(target, area, true);
+    });
 }
 
 PrintTitle TSchedWeekViewPrint::Title() const
@@ -204,7 +215,9 @@ QSize TSchedMonthViewPrint::FitView(const QSize &space) const
 
 void TSchedMonthViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
 {
-    View().PaintMonth(painter, rect, true);
+    paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
+        View().PaintMonth(target, area, true);
+    });
 }
 
 PrintTitle TSchedMonthViewPrint::Title() const

@@ -5,10 +5,10 @@
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/TSchedCalendar.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPicture>
 #include <QProcessEnvironment>
 #include <cmath>
 
@@ -33,6 +33,19 @@ QFont printFont(double points)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, int(std::lround(points * screenDpi / 72.0))));
     return font;
+}
+
+void paintOnPage(QPainter &painter, const QRect &rect,
+                 const std::function<void(QPainter &, const QRect &)> &paint)
+{
+    const qreal device = painter.device() ? painter.device()->logicalDpiY() / qreal(screenDpi) : 1;
+    painter.save();
+    painter.scale(1 / device, 1 / device);
+    paint(painter, QRect(QPoint(int(std::lround(rect.x() * device)),
+                                int(std::lround(rect.y() * device))),
+                         QSize(int(std::lround(rect.width() * device)),
+                               int(std::lround(rect.height() * device)))));
+    painter.restore();
 }
 
 TSchedPrint::TSchedPrint(QObject *parent)
@@ -102,7 +115,9 @@ QDate TSchedPrint::startOrToday() const
 QString TSchedPrint::LoginName()
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    return environment.value(QStringLiteral("USER"), environment.value(QStringLiteral("LOGNAME")));
+    const QString name =
+        environment.value(QStringLiteral("USER"), environment.value(QStringLiteral("LOGNAME")));
+    return name.isEmpty() ? QDir::home().dirName() : name;
 }
 
 QString TSchedPrint::ColontitleText(TSchedPageEntry entry) const
@@ -158,17 +173,13 @@ void TSchedPrint::RenderPage(QPainter &painter, int page, const QRect &target) c
     const QRect rect = PageRect(page);
     if (rect.isEmpty() || target.isEmpty())
         return;
-    // The page is drawn once into a picture in screen pixels and then stretched to the target.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        paintPage(recorder);
-    }
+    // The page is drawn in screen pixels on the painter scaled to the target, the same path for
+    // the printer, a PDF file and the preview.
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(double(target.width()) / rect.width(), double(target.height()) / rect.height());
     painter.setClipRect(rect);
-    painter.drawPicture(0, 0, picture);
+    paintPage(painter);
     painter.restore();
 }
 
@@ -290,7 +301,9 @@ void TSchedPrint::paintCalendar(QPainter &painter, const QDate &month, const QRe
         });
     painter.save();
     painter.setFont(printFont(6));
-    calendar.PaintCalendar(painter, rect, true);
+    paintOnPage(painter, rect, [&calendar](QPainter &target, const QRect &area) {
+        calendar.PaintCalendar(target, area, true);
+    });
     painter.restore();
 }
 

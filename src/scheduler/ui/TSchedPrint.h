@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -110,6 +111,11 @@ private:
     QSize m_pageSize;
     QSize m_viewSize;
 };
+
+// Paints a view that scales itself from the device's resolution to screen pixels into `rect`
+// of a painter already scaled to screen pixels: that step is undone, so the view fills `rect`.
+void paintOnPage(QPainter &painter, const QRect &rect,
+                 const std::function<void(QPainter &, const QRect &)> &paint);
 
 // An "Arial" font of `points` given in screen pixels, so that a scaled painter keeps its size
 // on paper.
