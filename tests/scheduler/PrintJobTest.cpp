@@ -100,6 +100,18 @@ TEST(PrintJobs, TheDayJobShrinksItsFontUntilTheRowsFit)
     EXPECT_FALSE(fixture.job.DayHasItems(QDate(2009, 3, 3)));
 }
 
+TEST(PrintJobs, ALargerTitleFontMakesTheHeaderTaller)
+{
+    JobFixture<TSchedWeekViewPrint> fixture;
+    EXPECT_EQ(fixture.job.TitleFont().pixelSize(), 32);
+    const int header = fixture.job.HeaderHeight();
+    const int view = fixture.job.ViewSize().height();
+    fixture.job.SetTitleFont(QFont(QStringLiteral("Arial"), 60));
+    EXPECT_EQ(fixture.job.TitleFont().pixelSize(), 80);
+    EXPECT_GT(fixture.job.HeaderHeight(), header);
+    EXPECT_EQ(fixture.job.ViewSize().height(), view - (fixture.job.HeaderHeight() - header));
+}
+
 TEST(PrintJobs, TheMonthJobIsTwoThirdsAsHighAsWideAndMayHideTheWeekend)
 {
     JobFixture<TSchedMonthViewPrint> fixture;

@@ -61,6 +61,17 @@ void TSchedPrint::changed()
     Q_EMIT Changed();
 }
 
+void TSchedPrint::setFont(QFont &slot, const QFont &font)
+{
+    QFont copy = font;
+    if (font.pixelSize() <= 0)
+        copy.setPixelSize(printFont(font.pointSizeF()).pixelSize());
+    if (copy == slot)
+        return;
+    slot = copy;
+    changed();
+}
+
 void TSchedPrint::SetServer(TSchedServer *server)
 {
     m_server = server;

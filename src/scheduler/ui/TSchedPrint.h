@@ -49,6 +49,10 @@ public:
     const QFont &ColontitleFont() const { return m_colontitleFont; }
     const QFont &TitleFont() const { return m_titleFont; }
     const QFont &BodyFont() const { return m_bodyFont; }
+    // A font is copied; its size in points becomes a size in screen pixels.
+    void SetColontitleFont(const QFont &font) { setFont(m_colontitleFont, font); }
+    void SetTitleFont(const QFont &font) { setFont(m_titleFont, font); }
+    void SetBodyFont(const QFont &font) { setFont(m_bodyFont, font); }
     QString Colontitle(TSchedPageEntry entry) const { return m_colontitles[entry]; }
     void SetColontitle(TSchedPageEntry entry, const QString &text);
     QString UserName() const { return m_userName; }
@@ -94,6 +98,7 @@ protected:
     void changed();
 
 private:
+    void setFont(QFont &slot, const QFont &font);
     void paintPage(QPainter &painter) const;
     void paintTitle(QPainter &painter, const QRect &box) const;
     void paintCalendar(QPainter &painter, const QDate &month, const QRect &rect) const;
