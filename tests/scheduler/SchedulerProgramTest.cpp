@@ -3,6 +3,7 @@
 #include "frame/ui/ClosingQuestion.h"
 #include "frame/ui/ProgramStart.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
 #include "scheduler/core/TdmScheduler.h"
 #include "scheduler/ui/QtReminderSound.h"
@@ -10,6 +11,9 @@
 #include "scheduler/ui/SchedulerStart.h"
 #include "scheduler/ui/SchedulerViews.h"
 #include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TSchedMonthView.h"
+#include "scheduler/ui/TSchedPrint.h"
+#include "scheduler/ui/TSchedWeekView.h"
 #include "scheduler/ui/TfrmControlPanel.h"
 #include "scheduler/ui/TfrmSnoozeReminder.h"
 #include "storage/core/SqliteTableEngine.h"
@@ -22,6 +26,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -172,6 +177,67 @@ TEST(SchedulerProgram, PrintingWritesThePageAndOnlyOnePreviewIsOpenAtATime)
     EXPECT_NE(f.window.preview(), nullptr);
     f.window.preview()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// The text of the newest printout, which must be a single page.
+QString newestPrintout()
+{
+    const QStringList printed =
+        QDir(QStringLiteral("printouts")).entryList({"*.pdf"}, QDir::Files, QDir::Time);
+    if (printed.isEmpty())
+        return {};
+    const QString file = QStringLiteral("printouts/") + printed.first();
+    EXPECT_TRUE(tolvane::test::runTool(QStringLiteral("pdfinfo"), {file})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    return tolvane::test::pdfText(file).simplified();
+}
+
+} // namespace
+
+TEST(SchedulerProgram, PrintedPagesShowTheDayTheWeekAndTheMonth)
+{
+    WindowFixture f;
+    ScopedRecordingMessages messages;
+    const QDate monday(2009, 3, 2);
+    // An evening class: the printed day runs to the end of the working day.
+    TSchedItemRec karate;
+    karate.Start = QDateTime(monday, QTime(19, 30));
+    karate.Finish = QDateTime(monday, QTime(20, 30));
+    karate.Caption = QStringLiteral("Evening karate");
+    f.dm.SchedServer1().AddItemRec(karate);
+    f.views()->DayView()->SetDays({monday});
+    f.window.tbPrintClick();
+    const QString day = newestPrintout();
+    for (const QString &text : {QStringLiteral("Tolvane Scheduler"),
+                                QStringLiteral("Monday, March 2, 2009"),
+                                QStringLiteral("Evening karate"), TSchedPrint::LoginName(),
+                                formatDate(clock::today())})
+        EXPECT_TRUE(day.contains(text)) << text.toStdString() << " in " << day.toStdString();
+    EXPECT_FALSE(day.contains(QStringLiteral("[Date]")));
+
+    f.window.schedulePage()->TabControlChange(1);
+    auto *week = qobject_cast<TSchedWeekView *>(f.views()->currentWidget());
+    ASSERT_NE(week, nullptr);
+    week->SetFirstDayOfWeek(dwMonday);
+    week->SetStartDate(monday);
+    f.window.tbPrintClick();
+    const QString weekText = newestPrintout();
+    EXPECT_TRUE(weekText.contains(QStringLiteral("March 2 -"))) << weekText.toStdString();
+    EXPECT_TRUE(weekText.contains(QStringLiteral("March 8")));
+    EXPECT_TRUE(weekText.contains(QStringLiteral("Evening karate")));
+
+    f.window.schedulePage()->TabControlChange(2);
+    auto *month = qobject_cast<TSchedMonthView *>(f.views()->currentWidget());
+    ASSERT_NE(month, nullptr);
+    month->SetStartDate(monday);
+    f.window.tbPrintClick();
+    const QString monthText = newestPrintout();
+    for (const QString &text : {QStringLiteral("March"), QStringLiteral("April 2009"),
+                                QStringLiteral("16"), QStringLiteral("23")})
+        EXPECT_TRUE(monthText.contains(text)) << text.toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST(SchedulerProgram, TwoRemindersDueInOneMinuteOpenTwoWindows)

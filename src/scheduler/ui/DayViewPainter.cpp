@@ -203,7 +203,11 @@ private:
         const int rows = layout.visibleRows();
         const int perHour = std::max(1, 60 / layout.timeInterval());
         QFont small = state.font;
-        small.setPointSizeF(state.font.pointSizeF() * 0.85);
+        // A font given in pixels (a day printed on paper) shrinks in pixels.
+        if (state.font.pixelSize() > 0)
+            small.setPixelSize(std::max(1, int(state.font.pixelSize() * 0.85)));
+        else
+            small.setPointSizeF(state.font.pointSizeF() * 0.85);
         for (int row = 0; row < rows; ++row) {
             const int slot =
                 (layout.topSlot() + row + shift + layout.slotsPerDay()) % layout.slotsPerDay();

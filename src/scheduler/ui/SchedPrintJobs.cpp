@@ -1,96 +1,228 @@
 #include "scheduler/ui/SchedPrintJobs.h"
 
-#include "platform/core/Formats.h"
-#include "platform/ui/Printers.h"
-#include "platform/ui/ReportPainter.h"
+#include "scheduler/core/DayLayout.h"
+#include "scheduler/core/TSchedServer.h"
+#include "scheduler/ui/DayViewPainter.h"
+#include "scheduler/ui/FontTextMetrics.h"
+#include "scheduler/ui/TSchedMonthView.h"
+#include "scheduler/ui/TSchedWeekView.h"
 
-#include <QBuffer>
-#include <QProcessEnvironment>
+#include <QPainter>
 
 namespace tolvane::scheduler {
 
 namespace {
 
-constexpr double pageWidth = 297;
-constexpr double pageHeight = 210;
-constexpr double margin = 10;
+constexpr int dayFontPoints = 8;
 
-report::PlacedItem text(const QRectF &rect, const QString &value, Qt::Alignment alignment,
-                        bool bold = false)
+// The day's layout in a font of `pixels`, `width` wide, the rows from `top` to `end`.
+struct DayPrintLayout
 {
-    report::PlacedItem item;
-    item.kind = report::ItemKind::Text;
-    item.rect = rect;
-    item.text = value;
-    item.font = bold ? report::FontSpec::arial(12).boldened() : report::FontSpec::arial(9);
-    item.alignment = alignment | Qt::AlignVCenter;
-    return item;
+    FontTextMetrics metrics;
+    DayLayout layout;
+    int height = 0;
+
+    DayPrintLayout(const QFont &font, int width, const QDate &day, const QTime &top,
+                   const QTime &end, int interval, const TSchedServer *server)
+        : metrics(font, font), layout(metrics)
+    {
+        layout.setTimeInterval(interval);
+        layout.setColumns({day});
+        layout.setClientSize(QSize(width, 1));
+        if (server)
+            layout.reload(*server);
+        const int first = layout.slotOf(top);
+        const int last = end.isValid() ? layout.slotOf(end.addSecs(-1)) : layout.slotsPerDay() - 1;
+        // The strip of whole-day sessions shows only once there is room for it: the height is
+        // measured again with it.
+        for (int pass = 0; pass < 2; ++pass) {
+            height = layout.slotTop() + (last - first + 1) * layout.rowHeight();
+            layout.setClientSize(QSize(width, height));
+        }
+        layout.setTopTime(top);
+    }
+};
+
+QFont pixelFont(const QFont &base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
 }
 
-QString jobTitle(const SchedPrintRequest &request)
+void setUpDaysView(SchedDaysView &view, TSchedServer *server)
 {
-    switch (request.form) {
-    case SchedPrintForm::Day:
-        return formatDate(request.startDate);
-    case SchedPrintForm::Week:
-        return QStringLiteral("Week of ") + formatDate(request.startDate);
-    case SchedPrintForm::Month:
-        return monthName(request.startDate.month()) + u' ' +
-               QString::number(request.startDate.year());
-    }
-    return {};
+    view.SetServer(server);
+    view.SetOptions(view.Options() | soFlatHeaders | soShowLongAptTime | soShowEndTime);
+    view.SetHideSelection(true);
+    TSchedWeekMonthColors colors = view.Colors();
+    colors.WeekOrMonthColor = Qt::white;
+    colors.ItemColor = Qt::white;
+    view.SetColors(colors);
 }
 
 } // namespace
 
-report::ReportPages schedulePrintPages(const SchedPrintRequest &request, const QImage &view,
-                                       const QString &userName, const QDate &today)
-{
-    report::ReportPages pages;
-    pages.name = printFormName(request.form);
-    pages.reportTitle = QStringLiteral("Tolvane Scheduler");
-    pages.pageSizeMm = {pageWidth, pageHeight};
-    report::ReportPage page;
-    const double width = pageWidth - 2 * margin;
-    page.items.append(text({margin, margin, width / 2, 7}, QStringLiteral("Tolvane Scheduler"),
-                           Qt::AlignLeft, true));
-    page.items.append(
-        text({margin + width / 2, margin, width / 2, 7}, jobTitle(request), Qt::AlignRight, true));
+TSchedDayViewPrint::TSchedDayViewPrint(QObject *parent) : TSchedPrint(parent) {}
 
-    // The view keeps its proportions inside the space between the heading and the foot.
-    const QRectF area(margin, margin + 10, width, pageHeight - 2 * margin - 20);
-    if (!view.isNull()) {
-        QSizeF size = QSizeF(view.size()).scaled(area.size(), Qt::KeepAspectRatio);
-        report::PlacedItem picture;
-        picture.kind = report::ItemKind::Picture;
-        picture.rect = QRectF(area.topLeft(), size);
-        QBuffer buffer(&picture.picture);
-        buffer.open(QIODevice::WriteOnly);
-        view.save(&buffer, "PNG");
-        page.items.append(picture);
+void TSchedDayViewPrint::SetTimes(const QTime &top, const QTime &end)
+{
+    if (top == m_topTime && end == m_endTime)
+        return;
+    m_topTime = top;
+    m_endTime = end;
+    changed();
+}
+
+void TSchedDayViewPrint::SetTimeInterval(int minutes)
+{
+    if (minutes == m_interval)
+        return;
+    m_interval = minutes;
+    changed();
+}
+
+QSize TSchedDayViewPrint::FitView(const QSize &space) const
+{
+    const QDate day = startOrToday();
+    const PrintedHours hours = printedDayHours(
+        day, m_topTime, m_endTime, Server() ? Server()->GetDayItems(day) : QList<TSchedItem *>());
+    // The font shrinks a point at a time until the rows fit the page.
+    for (int points = dayFontPoints; points >= 1; --points) {
+        m_fontPixels = printFont(points).pixelSize();
+        const DayPrintLayout fitted(pixelFont(BodyFont(), m_fontPixels), space.width(), day,
+                                    hours.top, hours.end, m_interval, Server());
+        if (fitted.height <= space.height())
+            return QSize(space.width(), fitted.height);
     }
-    const double foot = pageHeight - margin - 6;
-    page.items.append(text({margin, foot, width / 3, 6}, userName, Qt::AlignLeft));
-    page.items.append(
-        text({margin + width / 3, foot, width / 3, 6}, QStringLiteral("Page 1"), Qt::AlignHCenter));
-    page.items.append(
-        text({margin + 2 * width / 3, foot, width / 3, 6}, formatDate(today), Qt::AlignRight));
-    pages.pages.append(page);
-    return pages;
+    return space;
 }
 
-Result<> printSchedulePages(const report::ReportPages &pages)
+void TSchedDayViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
 {
-    const report::PrintResult printed = report::printPages(pages, installedPrinters().value(0));
-    if (!printed.ok)
-        return Failure::message(QStringLiteral("Unable to print due to an error [SCH:L0452]"));
-    return {};
+    const QDate day = startOrToday();
+    const PrintedHours hours = printedDayHours(
+        day, m_topTime, m_endTime, Server() ? Server()->GetDayItems(day) : QList<TSchedItem *>());
+    const QFont font = pixelFont(BodyFont(), m_fontPixels);
+    const DayPrintLayout fitted(font, rect.width(), day, hours.top, hours.end, m_interval,
+                                Server());
+    TSchedDayColors colors{QPalette()};
+    colors.ItemColor = Qt::white;
+    colors.ItemAreaColor = Qt::white;
+    colors.TimeItemColor = Qt::white;
+    colors.DayColor = Qt::white;
+    DayPaintState state{colors, QPalette(), font, fitted.metrics.hourFont()};
+    state.hideSelection = true;
+    // Every printed hour is plain: the page shows the hours the centre is open.
+    state.workDays = weekDaySet(
+        {dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday, dwSaturday});
+    state.workStart = QTime(0, 0);
+    state.workFinish = QTime(23, 59, 59, 999);
+    painter.translate(rect.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), rect.size()));
+    paintDayView(painter, fitted.layout, state);
 }
 
-QString currentUserName()
+PrintTitle TSchedDayViewPrint::Title() const
 {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    return environment.value(QStringLiteral("USER"), environment.value(QStringLiteral("LOGNAME")));
+    return dayPrintTitle(startOrToday());
+}
+
+bool TSchedDayViewPrint::DayHasItems(const QDate &date) const
+{
+    // Only the printed day's column is known to the printed view.
+    return date == startOrToday() && TSchedPrint::DayHasItems(date);
+}
+
+TSchedWeekViewPrint::TSchedWeekViewPrint(QObject *parent) : TSchedPrint(parent) {}
+
+TSchedWeekViewPrint::~TSchedWeekViewPrint() = default;
+
+TSchedWeekView &TSchedWeekViewPrint::View() const
+{
+    if (!m_view)
+        m_view = std::make_unique<TSchedWeekView>();
+    setUpDaysView(*m_view, Server());
+    m_view->SetFirstDayOfWeek(FirstDayOfWeek());
+    m_view->SetStartDate(startOrToday());
+    return *m_view;
+}
+
+QSize TSchedWeekViewPrint::FitView(const QSize &space) const
+{
+    View().resize(space);
+    return space;
+}
+
+void TSchedWeekViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+{
+    paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
+        View().PaintWeek(target, area, true);
+    });
+}
+
+PrintTitle TSchedWeekViewPrint::Title() const
+{
+    const QDate first = View().Layout().weekStart();
+    return weekPrintTitle(first, first.addDays(6));
+}
+
+TSchedMonthViewPrint::TSchedMonthViewPrint(QObject *parent) : TSchedPrint(parent) {}
+
+TSchedMonthViewPrint::~TSchedMonthViewPrint() = default;
+
+void TSchedMonthViewPrint::SetHideWeekEnds(bool hide)
+{
+    if (hide == m_hideWeekEnds)
+        return;
+    m_hideWeekEnds = hide;
+    changed();
+}
+
+void TSchedMonthViewPrint::SetCompressWeekEnds(bool compress)
+{
+    if (compress == m_compressWeekEnds)
+        return;
+    m_compressWeekEnds = compress;
+    changed();
+}
+
+TSchedMonthView &TSchedMonthViewPrint::View() const
+{
+    if (!m_view) {
+        m_view = std::make_unique<TSchedMonthView>();
+        m_view->SetHeaderPopupKind(spkNone);
+    }
+    setUpDaysView(*m_view, Server());
+    m_view->SetFirstDayOfWeek(FirstDayOfWeek());
+    m_view->SetMonthOptions(m_compressWeekEnds ? m_view->MonthOptions() | moCompressWeekEnds
+                                               : m_view->MonthOptions() & ~moCompressWeekEnds);
+    m_view->SetVisibleDays(
+        m_hideWeekEnds
+            ? weekDaySet({dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday})
+            : weekDaySet({dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday,
+                          dwSaturday}));
+    m_view->SetStartDate(startOrToday());
+    return *m_view;
+}
+
+QSize TSchedMonthViewPrint::FitView(const QSize &space) const
+{
+    const QSize size(space.width(), space.width() * 2 / 3);
+    View().resize(size);
+    return size;
+}
+
+void TSchedMonthViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+{
+    paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
+        View().PaintMonth(target, area, true);
+    });
+}
+
+PrintTitle TSchedMonthViewPrint::Title() const
+{
+    return monthPrintTitle(View().Layout().day(0, 0));
 }
 
 } // namespace tolvane::scheduler

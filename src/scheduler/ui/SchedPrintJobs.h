@@ -1,22 +1,89 @@
 #pragma once
 
-#include "platform/core/ReportPages.h"
-#include "scheduler/core/SchedPrintRequest.h"
-#include "storage/core/Result.h"
+#include "scheduler/ui/TSchedPrint.h"
 
-#include <QImage>
+#include <QTime>
+#include <memory>
 
 namespace tolvane::scheduler {
 
-// A print job's page: "Tolvane Scheduler" at the top left, the view as it is shown, and the
-// user's name, the page number and the date along the foot.
-report::ReportPages schedulePrintPages(const SchedPrintRequest &request, const QImage &view,
-                                       const QString &userName, const QDate &today);
+class TSchedMonthView;
+class TSchedWeekView;
 
-// Prints the pages on the first installed printer.
-Result<> printSchedulePages(const report::ReportPages &pages);
+// Prints one day: its hours from TopTime to EndTime in rows of TimeInterval minutes, the
+// font shrinking until the rows fit the page.
+class TSchedDayViewPrint : public TSchedPrint
+{
+    Q_OBJECT
 
-// The name of the user running the program.
-QString currentUserName();
+public:
+    explicit TSchedDayViewPrint(QObject *parent = nullptr);
+
+    QTime TopTime() const { return m_topTime; }
+    QTime EndTime() const { return m_endTime; }
+    void SetTimes(const QTime &top, const QTime &end);
+    int TimeInterval() const { return m_interval; }
+    void SetTimeInterval(int minutes);
+    // The view's font after fitting, in pixels.
+    int FittedFontPixels() const { return m_fontPixels; }
+    PrintTitle Title() const override;
+    bool DayHasItems(const QDate &date) const override;
+
+protected:
+    QSize FitView(const QSize &space) const override;
+    void PaintBody(QPainter &painter, const QRect &rect) const override;
+
+private:
+    QTime m_topTime{8, 0};
+    QTime m_endTime{18, 0};
+    int m_interval = 30;
+    mutable int m_fontPixels = 0;
+};
+
+// Prints one week as the week view shows it.
+class TSchedWeekViewPrint : public TSchedPrint
+{
+    Q_OBJECT
+
+public:
+    explicit TSchedWeekViewPrint(QObject *parent = nullptr);
+    ~TSchedWeekViewPrint() override;
+
+    TSchedWeekView &View() const;
+    PrintTitle Title() const override;
+
+protected:
+    QSize FitView(const QSize &space) const override;
+    void PaintBody(QPainter &painter, const QRect &rect) const override;
+
+private:
+    mutable std::unique_ptr<TSchedWeekView> m_view;
+};
+
+// Prints a block of weeks as the month view shows them, the page two thirds as high as wide.
+class TSchedMonthViewPrint : public TSchedPrint
+{
+    Q_OBJECT
+
+public:
+    explicit TSchedMonthViewPrint(QObject *parent = nullptr);
+    ~TSchedMonthViewPrint() override;
+
+    bool HideWeekEnds() const { return m_hideWeekEnds; }
+    void SetHideWeekEnds(bool hide);
+    bool CompressWeekEnds() const { return m_compressWeekEnds; }
+    void SetCompressWeekEnds(bool compress);
+    TSchedMonthView &View() const;
+    PrintTitle Title() const override;
+
+protected:
+    QSize FitView(const QSize &space) const override;
+    void PaintBody(QPainter &painter, const QRect &rect) const override;
+
+private:
+    bool m_hideWeekEnds = false;
+    bool m_compressWeekEnds = true;
+    mutable std::unique_ptr<TSchedMonthView> m_view;
+};
 
 } // namespace tolvane::scheduler

@@ -3,15 +3,10 @@
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedDateTime.h"
 #include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TSchedMonthView.h"
+#include "scheduler/ui/TSchedWeekView.h"
 
 namespace tolvane::scheduler {
-
-namespace {
-
-const QTime workStart(9, 0);
-const QTime workFinish(21, 0);
-
-} // namespace
 
 SchedulerViews::SchedulerViews(TSchedServer &server, QWidget *parent)
     : QStackedWidget(parent), m_dayView(new TSchedDayView)
@@ -21,8 +16,8 @@ SchedulerViews::SchedulerViews(TSchedServer &server, QWidget *parent)
     m_dayView->SetTimeInterval(15);
     m_dayView->SetWorkDays(
         weekDaySet({dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday, dwSaturday}));
-    m_dayView->SetWorkTime(workStart, workFinish);
-    m_dayView->SetTopTime(workStart);
+    m_dayView->SetWorkTime(WorkStart(), WorkFinish());
+    m_dayView->SetTopTime(WorkStart());
     m_dayView->SetHideSelection(true);
     m_dayView->SetReadOnly(false);
     m_dayView->SetDays({clock::today()});
@@ -43,6 +38,35 @@ SchedulerViews::SchedulerViews(TSchedServer &server, QWidget *parent)
     addWidget(m_dayView);
     m_pages.insert(vmDay, dayPage(vmDay));
     m_pages.insert(vmWorkWeek, dayPage(vmWorkWeek));
+    addWeekAndMonthViews(server);
+}
+
+void SchedulerViews::addWeekAndMonthViews(TSchedServer &server)
+{
+    auto *week = new TSchedWeekView;
+    auto *month = new TSchedMonthView;
+    for (SchedDaysView *view : {static_cast<SchedDaysView *>(week),
+                                static_cast<SchedDaysView *>(month)}) {
+        view->SetServer(&server);
+        view->SetReadOnly(false);
+        connect(view, &SchedDaysView::OnNewItem, this, &SchedulerViews::RequestNewItem);
+        connect(view, &SchedDaysView::OnEditItem, this, &SchedulerViews::RequestEditItem);
+    }
+    const auto selected = [](const SchedDaysView *view) {
+        return view->SelectedItems().isEmpty() ? nullptr : view->SelectedItems().first();
+    };
+    // A view's start and selection left unset stand for today.
+    const auto orToday = [](const QDate &date) { return date.isValid() ? date : clock::today(); };
+    AddView(vmWeek,
+            {week, [=] { return newSessionOnDay(orToday(week->SelCurrent()), WorkStart(), 15); },
+             [=] {
+                 return std::optional(weekPrintJob(selected(week), orToday(week->StartDate())));
+             }});
+    AddView(vmMonth,
+            {month, [=] { return newSessionOnDay(orToday(month->SelCurrent()), WorkStart(), 15); },
+             [=] {
+                 return std::optional(monthPrintJob(selected(month), orToday(month->StartDate())));
+             }});
 }
 
 SchedViewPage SchedulerViews::dayPage(TSchedViewMode mode)

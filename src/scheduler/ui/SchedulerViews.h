@@ -27,18 +27,18 @@ struct SchedViewPage
 
 // The views of the scheduler page, one per mode, one shown at a time: the day view for the
 // day and work-week modes, and each other view once it is added with AddView. A view asks for
-// the session editor through RequestNewItem and RequestEditItem. Adding the week view, say:
-//
-//     views->AddView(vmWeek, {week, [=] { return newSessionOnDay(week->SelectedDate(),
-//                                                                QTime(9, 0), 15); },
-//                             [=] { return weekPrintJob(week->SelectedItem(),
-//                                                       week->StartDate()); }});
+// the session editor through RequestNewItem and RequestEditItem. The week and month views
+// are added at creation.
 class SchedulerViews : public QStackedWidget
 {
     Q_OBJECT
 
 public:
     SchedulerViews(TSchedServer &server, QWidget *parent = nullptr);
+
+    // The centre's working hours, which the day view marks.
+    static QTime WorkStart() { return QTime(9, 0); }
+    static QTime WorkFinish() { return QTime(21, 0); }
 
     TSchedDayView *DayView() const { return m_dayView; }
     void AddView(TSchedViewMode mode, const SchedViewPage &page);
@@ -62,6 +62,7 @@ Q_SIGNALS:
 
 private:
     SchedViewPage dayPage(TSchedViewMode mode);
+    void addWeekAndMonthViews(TSchedServer &server);
 
     TSchedDayView *m_dayView;
     QMap<TSchedViewMode, SchedViewPage> m_pages;

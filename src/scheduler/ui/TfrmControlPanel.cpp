@@ -10,6 +10,8 @@
 #include "scheduler/ui/ClassBookingPage.h"
 #include "scheduler/ui/HomePage.h"
 #include "scheduler/ui/SchedPrintJobs.h"
+#include "scheduler/ui/SchedPrintOutput.h"
+#include "scheduler/ui/TSchedPrint.h"
 #include "scheduler/ui/SchedulePage.h"
 #include "scheduler/ui/SchedulerViews.h"
 #include "scheduler/ui/SessionEditorRun.h"
@@ -39,6 +41,8 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
     setCentralWidget(m_pages);
     // The scheduler prints no labels; it only notes whether a label printer is there.
     m_dymo = !dymoPrinter(printers).isEmpty();
+    m_printer = printers.value(0);
+    CreatePrintJobs();
 
     connect(m_home, &HomePage::bookingsRequested, this, &TfrmControlPanel::btnClassSchedClick);
     connect(m_home, &HomePage::schedulerRequested, this, &TfrmControlPanel::btnClassEditClick);
@@ -98,16 +102,62 @@ void TfrmControlPanel::SchedServer1Alarm(TSchedItem *item)
     ShowReminder(item, [this](TSchedItem *session) { EditSchedItem(session); });
 }
 
+void TfrmControlPanel::CreatePrintJobs()
+{
+    m_dayPrint = new TSchedDayViewPrint(this);
+    m_weekPrint = new TSchedWeekViewPrint(this);
+    m_monthPrint = new TSchedMonthViewPrint(this);
+    // The printed day runs over the centre's working hours, not the job's usual 8:00 to
+    // 18:00, so that evening classes are printed too.
+    m_dayPrint->SetTimes(SchedulerViews::WorkStart(), SchedulerViews::WorkFinish());
+    for (TSchedPrint *job : {static_cast<TSchedPrint *>(m_dayPrint),
+                             static_cast<TSchedPrint *>(m_weekPrint),
+                             static_cast<TSchedPrint *>(m_monthPrint)}) {
+        job->SetServer(&m_dm.SchedServer1());
+        job->SetColontitle(peTopLeftColontitle, QStringLiteral("Tolvane Scheduler"));
+        job->SetColontitle(peBottomLeftColontitle, QStringLiteral("[User Name]"));
+        job->SetColontitle(peBottomCenterColontitle, QStringLiteral("[Page]"));
+        job->SetColontitle(peBottomRightColontitle, QStringLiteral("[Date]"));
+        job->SizeToPage(a4PageSize());
+    }
+    m_dayPrint->setObjectName(printFormName(SchedPrintForm::Day));
+    m_weekPrint->setObjectName(printFormName(SchedPrintForm::Week));
+    m_monthPrint->setObjectName(printFormName(SchedPrintForm::Month));
+}
+
+TSchedPrint *TfrmControlPanel::PrintJob(SchedPrintForm form) const
+{
+    switch (form) {
+    case SchedPrintForm::Day:
+        return m_dayPrint;
+    case SchedPrintForm::Week:
+        return m_weekPrint;
+    case SchedPrintForm::Month:
+        return m_monthPrint;
+    }
+    return nullptr;
+}
+
+TSchedPrint *TfrmControlPanel::SelectPrintJob() const
+{
+    const std::optional<SchedPrintRequest> request = m_schedule->views()->SelectPrintJob();
+    if (!request)
+        return nullptr;
+    TSchedPrint *job = PrintJob(request->form);
+    job->SetStartDate(request->startDate);
+    return job;
+}
+
+void TfrmControlPanel::PrintJobPages(TSchedPrint &job)
+{
+    if (!printScheduleJob(job, m_printer))
+        showError(QStringLiteral("Unable to print due to an error [SCH:L0452]"));
+}
+
 void TfrmControlPanel::tbPrintClick()
 {
-    SchedulerViews *views = m_schedule->views();
-    const std::optional<SchedPrintRequest> job = views->SelectPrintJob();
-    if (!job)
-        return;
-    const report::ReportPages pages = schedulePrintPages(
-        *job, views->currentWidget()->grab().toImage(), currentUserName(), clock::today());
-    if (const Result<> printed = printSchedulePages(pages); !printed)
-        showFailure(printed.failure());
+    if (TSchedPrint *job = SelectPrintJob())
+        PrintJobPages(*job);
 }
 
 void TfrmControlPanel::tbPrintPreviewClick()
@@ -115,15 +165,12 @@ void TfrmControlPanel::tbPrintPreviewClick()
     // One preview at a time: while it is open the command does nothing.
     if (m_preview)
         return;
-    SchedulerViews *views = m_schedule->views();
-    const std::optional<SchedPrintRequest> job = views->SelectPrintJob();
+    TSchedPrint *job = SelectPrintJob();
     if (!job) {
         showError(QStringLiteral("Unable to show preview form due to an error [SCH:L0468]"));
         return;
     }
-    m_preview = new TPreviewForm(schedulePrintPages(*job, views->currentWidget()->grab().toImage(),
-                                                    currentUserName(), clock::today()),
-                                 this);
+    m_preview = new TPreviewForm(job, [this, job] { PrintJobPages(*job); }, this);
     m_preview->show();
 }
 

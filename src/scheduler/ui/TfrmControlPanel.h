@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheduler/core/SchedPrintRequest.h"
 #include "scheduler/ui/TPreviewForm.h"
 
 #include <QMainWindow>
@@ -17,6 +18,10 @@ class ClassBookingPage;
 class HomePage;
 class SchedulePage;
 class TdmScheduler;
+class TSchedDayViewPrint;
+class TSchedMonthViewPrint;
+class TSchedPrint;
+class TSchedWeekViewPrint;
 class TSchedItem;
 
 // "Tolvane Scheduler": the Home page, the Scheduler page with its views and the class
@@ -40,6 +45,10 @@ public:
     ClassBookingPage *bookingPage() const { return m_bookings; }
     bool dymoAvailable() const { return m_dymo; }
     TPreviewForm *preview() const { return m_preview; }
+    // The job of each kind, and the one picked and dated for the view shown (none for a
+    // mode that prints nothing).
+    TSchedPrint *PrintJob(SchedPrintForm form) const;
+    TSchedPrint *SelectPrintJob() const;
 
     // The session editor on the item, or for a new session from the view shown.
     TSchedItem *EditSchedItem(TSchedItem *item);
@@ -53,6 +62,8 @@ public:
 private:
     void RefreshSchedulerTables();
     void SchedServer1Alarm(TSchedItem *item);
+    void CreatePrintJobs();
+    void PrintJobPages(TSchedPrint &job);
 
     TdmScheduler &m_dm;
     QPointer<TfrmAboutBox> m_about;
@@ -62,6 +73,10 @@ private:
     SchedulePage *m_schedule;
     ClassBookingPage *m_bookings;
     bool m_dymo = false;
+    QString m_printer;
+    TSchedDayViewPrint *m_dayPrint = nullptr;
+    TSchedWeekViewPrint *m_weekPrint = nullptr;
+    TSchedMonthViewPrint *m_monthPrint = nullptr;
 };
 
 } // namespace tolvane::scheduler

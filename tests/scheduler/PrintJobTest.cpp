@@ -1,0 +1,156 @@
+#include "scheduler/core/PrintPageTexts.h"
+#include "scheduler/core/TSchedServer.h"
+#include "scheduler/ui/SchedPrintJobs.h"
+#include "scheduler/ui/TSchedMonthView.h"
+#include "scheduler/ui/TSchedWeekView.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace tolvane::scheduler;
+
+namespace {
+
+const QSize a4(794, 1123);
+
+TSchedItemRec sessionAt(const QDate &day, const QTime &start, int minutes, const QString &caption)
+{
+    TSchedItemRec rec;
+    rec.Start = QDateTime(day, start);
+    rec.Finish = rec.Start.addSecs(minutes * 60);
+    rec.Caption = caption;
+    return rec;
+}
+
+// A job of the kind over a store with an evening class on Monday 2 March 2009.
+template <typename Job> struct JobFixture
+{
+    JobFixture()
+    {
+        store.AddItemRec(sessionAt(QDate(2009, 3, 2), QTime(19, 30), 90, QStringLiteral("Karate")));
+        job.SetServer(&store);
+        job.SetFirstDayOfWeek(dwMonday);
+        job.SetStartDate(QDate(2009, 3, 2));
+        job.SizeToPage(a4);
+    }
+
+    TSchedServer store;
+    Job job;
+};
+
+} // namespace
+
+TEST(PrintTitles, NameTheDayTheWeekAndTheMonth)
+{
+    const QDate monday(2009, 3, 2);
+    const struct
+    {
+        PrintTitle title;
+        const char *first;
+        const char *second;
+    } cases[] = {
+        {dayPrintTitle(monday), "Monday, March 2, 2009", "Monday"},
+        {weekPrintTitle(monday, monday.addDays(6)), "March 2 -", "March 8"},
+        // A block of weeks starting in February is the month of its second week.
+        {monthPrintTitle(QDate(2009, 2, 23)), "March", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.title.first, QString::fromUtf8(c.first));
+        EXPECT_EQ(c.title.second, QString::fromUtf8(c.second));
+    }
+}
+
+TEST(PrintTitles, ThePrintedDayStretchesToTakeInEverySession)
+{
+    const QDate day(2009, 3, 2);
+    TSchedServer store;
+    TSchedItem *evening = store.AddItemRec(sessionAt(day, QTime(20, 0), 120, QStringLiteral("A")));
+    TSchedItem *early = store.AddItemRec(sessionAt(day, QTime(7, 15), 30, QStringLiteral("B")));
+    TSchedItem *late = store.AddItemRec(sessionAt(day, QTime(23, 0), 120, QStringLiteral("C")));
+    const struct
+    {
+        QList<TSchedItem *> sessions;
+        QTime top;
+        QTime end;
+    } cases[] = {
+        {{}, QTime(9, 0), QTime(21, 0)},
+        {{evening}, QTime(9, 0), QTime(22, 0)},
+        {{early, evening}, QTime(7, 15), QTime(22, 0)},
+        {{late}, QTime(9, 0), QTime()},
+    };
+    for (const auto &c : cases) {
+        const PrintedHours hours = printedDayHours(day, QTime(9, 0), QTime(21, 0), c.sessions);
+        EXPECT_EQ(hours.top, c.top);
+        EXPECT_EQ(hours.end, c.end);
+    }
+}
+
+TEST(PrintJobs, TheDayJobShrinksItsFontUntilTheRowsFit)
+{
+    JobFixture<TSchedDayViewPrint> fixture;
+    const int eightPoints = printFont(8).pixelSize();
+    EXPECT_EQ(fixture.job.FittedFontPixels(), eightPoints);
+    EXPECT_LE(fixture.job.PageRect(0).height(), a4.height() - 14);
+    fixture.job.SetTimes(QTime(0, 0), QTime());
+    fixture.job.SetTimeInterval(5);
+    EXPECT_LT(fixture.job.FittedFontPixels(), eightPoints);
+    EXPECT_LE(fixture.job.PageRect(0).height(), a4.height() - 14);
+    EXPECT_TRUE(fixture.job.DayHasItems(QDate(2009, 3, 2)));
+    EXPECT_FALSE(fixture.job.DayHasItems(QDate(2009, 3, 3)));
+}
+
+TEST(PrintJobs, ALargerTitleFontMakesTheHeaderTaller)
+{
+    JobFixture<TSchedWeekViewPrint> fixture;
+    EXPECT_EQ(fixture.job.TitleFont().pixelSize(), 32);
+    const int header = fixture.job.HeaderHeight();
+    const int view = fixture.job.ViewSize().height();
+    fixture.job.SetTitleFont(QFont(QStringLiteral("Arial"), 60));
+    EXPECT_EQ(fixture.job.TitleFont().pixelSize(), 80);
+    EXPECT_GT(fixture.job.HeaderHeight(), header);
+    EXPECT_EQ(fixture.job.ViewSize().height(), view - (fixture.job.HeaderHeight() - header));
+}
+
+TEST(PrintJobs, TheMonthJobIsTwoThirdsAsHighAsWideAndMayHideTheWeekend)
+{
+    JobFixture<TSchedMonthViewPrint> fixture;
+    TSchedMonthViewPrint &job = fixture.job;
+    EXPECT_EQ(job.ViewSize().height(), job.ViewSize().width() * 2 / 3);
+    EXPECT_TRUE(job.CompressWeekEnds());
+    EXPECT_TRUE(job.View().MonthOptions() & moCompressWeekEnds);
+    EXPECT_EQ(job.View().Layout().columnCount(), 6);
+    job.SetCompressWeekEnds(false);
+    EXPECT_EQ(job.View().Layout().columnCount(), 7);
+    job.SetHideWeekEnds(true);
+    EXPECT_EQ(job.View().Layout().columnCount(), 5);
+    EXPECT_EQ(job.Title().first, QStringLiteral("March"));
+    EXPECT_TRUE(job.DayHasItems(QDate(2009, 3, 2)));
+}
+
+TEST(PrintJobs, TheWeekJobPrintsTheWeekOfItsDate)
+{
+    JobFixture<TSchedWeekViewPrint> fixture;
+    fixture.job.SetStartDate(QDate(2009, 3, 5));
+    EXPECT_EQ(fixture.job.Title().first, QStringLiteral("March 2 -"));
+    EXPECT_EQ(fixture.job.Title().second, QStringLiteral("March 8"));
+}
+
+TEST(PrintJobs, APageIsDrawnOnlyForAPageTheJobHas)
+{
+    JobFixture<TSchedDayViewPrint> fixture;
+    EXPECT_TRUE(fixture.job.TargetRect(1, QPoint(16, 16), 1.0).isEmpty());
+    EXPECT_EQ(fixture.job.TargetRect(0, QPoint(16, 16), 0.5).size(),
+              fixture.job.PageRect(0).size() / 2);
+    fixture.job.SetColontitle(peBottomCenterColontitle, QStringLiteral("[Page] of [Pages]"));
+    EXPECT_EQ(fixture.job.ColontitleText(peBottomCenterColontitle), QStringLiteral("1 of 1"));
+
+    QImage image(fixture.job.PageRect(0).size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    fixture.job.RenderPage(painter, 0, image.rect());
+    painter.end();
+    // The page's frame lines are drawn.
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 1 - fixture.job.FooterHeight()),
+              QColor(Qt::black));
+}
