@@ -16,8 +16,9 @@ mkdir -p "$root/suite" "$root/suite/photos"
 if [ ! -e "$root/suite/progconf.db" ] && [ -f "$root/$build_dir/bin/progconf.db" ]; then
     cp "$root/$build_dir/bin/progconf.db" "$root/suite/"
 fi
-# The label files are the centre's to adjust: copied from the build only when missing.
-for label in prepaid.lwl stockid.lwl; do
+# The label files and the reminder sound are the centre's to adjust: copied from the build only
+# when missing.
+for label in prepaid.lwl stockid.lwl reminder.wav; do
     if [ ! -e "$root/suite/$label" ]; then
         cp "$root/$build_dir/bin/$label" "$root/suite/$label"
     fi
