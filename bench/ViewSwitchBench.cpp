@@ -20,14 +20,14 @@ double switchTo(scheduler::TSchedAllView &view, scheduler::TSchedViewMode mode)
     return samples(1,
                    [&] {
                        view.SetViewMode(mode);
-                       view.repaint();
+                       view.grab();
                    })
         .first();
 }
 
 double paintAgain(scheduler::TSchedAllView &view)
 {
-    return samples(1, [&] { view.repaint(); }).first();
+    return samples(1, [&] { view.grab(); }).first();
 }
 
 } // namespace
