@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # CI turns warnings into errors (CI=true is set for its runs).
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: setup configure build run test bench crash clean
+.PHONY: setup configure build run test bench crash concurrency clean
 
 setup:
 	@scripts/setup.sh
@@ -27,10 +27,16 @@ test: build
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 
-# Kills each unit of work (close, till, owed fee, promotion, restore) a hundred times on the
+# Kills each unit of work (close, till, owed fee, promotion, stock
+# sale, restore) a hundred times on the
 # generated ten-year centre and checks the database after each kill.
 crash: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target crash
+
+# Runs 10,000 operations of the cashbox, the member office and the scheduler at once from three
+# processes on the generated ten-year centre and checks that no write is lost or refused.
+concurrency: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target concurrency
 
 clean:
 	rm -rf $(BUILD_DIR)

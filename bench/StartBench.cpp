@@ -66,10 +66,22 @@ QList<Figure> measureStarts(const QString &label, const QString &binFolder,
     {
         QString name;
         QString windowClass;
+        QString goal;
         QList<double> times;
     };
-    QList<Program> programs = {{QStringLiteral("tillmoor"), QStringLiteral("TfrmControlPanel"), {}},
-                               {QStringLiteral("rosterva"), QStringLiteral("TfrmControlPanel"), {}}};
+    // The scheduler loads every session of the centre before its window shows.
+    QList<Program> programs = {{QStringLiteral("tillmoor"),
+                                QStringLiteral("TfrmControlPanel"),
+                                QStringLiteral("<= 1.5x"),
+                                {}},
+                               {QStringLiteral("rosterva"),
+                                QStringLiteral("TfrmControlPanel"),
+                                QStringLiteral("<= 1.5x"),
+                                {}},
+                               {QStringLiteral("diarmo"),
+                                QStringLiteral("TfrmControlPanel"),
+                                QStringLiteral("<= 300 ms"),
+                                {}}};
     QList<double> floors;
     // One start of each first, unmeasured: the file comes into the page cache.
     timeToFirstPaint(floorProgram, QStringLiteral("QMainWindow"), installation);
@@ -83,8 +95,8 @@ QList<Figure> measureStarts(const QString &label, const QString &binFolder,
     }
     QList<Figure> figures;
     for (const Program &program : programs)
-        figures.append({label + QStringLiteral(": start of ") + program.name,
-                        median(program.times), median(floors), QStringLiteral("<= 1.5x")});
+        figures.append({label + QStringLiteral(": start of ") + program.name, median(program.times),
+                        median(floors), program.goal});
     return figures;
 }
 

@@ -16,10 +16,11 @@
 #include "PromotionBench.h"
 #include "ReportBench.h"
 #include "StartBench.h"
+#include "ViewSwitchBench.h"
 #include "WorkCopy.h"
 #include "storage/core/Database.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -34,7 +35,8 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
     for (const char *synchronous : {"NORMAL", "FULL"}) {
         openCentre(copyCentre(centre, work));
         execute(QStringLiteral("PRAGMA synchronous=%1").arg(QLatin1StringView(synchronous)));
-        const QString suffix = QStringLiteral(" (synchronous=%1)").arg(QLatin1StringView(synchronous));
+        const QString suffix =
+            QStringLiteral(" (synchronous=%1)").arg(QLatin1StringView(synchronous));
         print(measureBookIn(label + QStringLiteral(": desk book-in") + suffix, 100));
         print(measureClose(label + QStringLiteral(": close of 100 bookings") + suffix, 5));
         print(measureClose(label + QStringLiteral(": close of 100 bookings, 85 prepaid") + suffix,
@@ -44,7 +46,8 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
 }
 
 // The other programs' work on the ten-year centre: a report, the table desktop's largest grid,
-// a promotion, and last the backup and restore, which replace the copy's data folder.
+// the scheduler's view switch, a promotion, and last the backup and restore, which replace the
+// copy's data folder.
 void measureSuite(const QString &centre, const QString &work, const QString &label)
 {
     const QString installation = copyCentre(centre, work);
@@ -53,8 +56,12 @@ void measureSuite(const QString &centre, const QString &work, const QString &lab
     for (const Figure &figure :
          measureAccountsGrid(label + QStringLiteral(": table desktop, accounts grid"), 5))
         print(figure);
+    for (const Figure &figure :
+         measureViewSwitch(label + QStringLiteral(": scheduler, 20,000 sessions"), 9))
+        print(figure);
     print(measurePromotion(label + QStringLiteral(": promotion of 500 members"), 3));
-    for (const Figure &figure : measureBackup(label + QStringLiteral(": data folder"), installation, 3))
+    for (const Figure &figure :
+         measureBackup(label + QStringLiteral(": data folder"), installation, 3))
         print(figure);
 }
 
@@ -62,15 +69,16 @@ void measureSuite(const QString &centre, const QString &work, const QString &lab
 
 int main(int argc, char **argv)
 {
-    // The report is drawn into a PDF, which needs the fonts of a GUI application but no screen.
+    // The report is drawn into a PDF and the scheduler's views into windows: the fonts and
+    // widgets of a GUI application, but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const QString only = arguments.size() == 5 ? arguments.takeLast() : QString();
     if (arguments.size() != 4 ||
-        !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"), QStringLiteral("start"),
-                     QStringLiteral("suite")}
+        !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"),
+                     QStringLiteral("start"), QStringLiteral("suite")}
              .contains(only)) {
         std::fputs("usage: tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER "
                    "[desk|list|start|suite]\n",

@@ -60,6 +60,31 @@ TEST(Storage, AlphaIsCutToSizeAndEmptyTextIsNull)
     EXPECT_EQ(storage::quote(u"Unique"), QStringLiteral("\"Unique\""));
 }
 
+TEST(Storage, TimestampsAreReadInTheirStoredShapeOnly)
+{
+    const FieldDefinition start{QStringLiteral("Start"), FieldType::Timestamp, 1};
+    const QDateTime stored(QDate(2024, 3, 10), QTime(9, 5, 7, 250));
+    EXPECT_EQ(storage::fromStored(start, storage::toStored(start, stored)).toDateTime(), stored);
+    struct Case
+    {
+        const char *text;
+        QDateTime read;
+    };
+    const Case cases[] = {
+        {"2024-12-31 23:59:59.999", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999))},
+        {"2024-02-30 09:00:00.000", QDateTime()},
+        {"2024-03-10 24:00:00.000", QDateTime()},
+        {"2024-03-10T09:00:00.000", QDateTime()},
+        {"2024-03-10 09:00:00", QDateTime()},
+        {"2024-03-1x 09:00:00.000", QDateTime()},
+    };
+    for (const Case &c : cases) {
+        const QDateTime read = storage::fromStored(start, QString::fromLatin1(c.text)).toDateTime();
+        EXPECT_EQ(read.isValid(), c.read.isValid()) << c.text;
+        EXPECT_TRUE(!c.read.isValid() || read == c.read) << c.text;
+    }
+}
+
 TEST(Storage, OnlyNameKeysOfIndexesIgnoreCase)
 {
     struct Case

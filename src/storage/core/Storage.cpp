@@ -9,6 +9,36 @@
 
 namespace tolvane::storage {
 
+namespace {
+
+// A stored timestamp read by position. Qt's format parser works out the local time several
+// times for each value, and loading the scheduler's 20,000 sessions took seconds; text of any
+// other shape still goes to the parser, which refuses it as before.
+QDateTime timestampFromText(const QString &text)
+{
+    const auto number = [&text](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t digit = text.at(i).unicode();
+            if (digit < u'0' || digit > u'9')
+                return -1;
+            value = value * 10 + (digit - u'0');
+        }
+        return value;
+    };
+    const QLatin1StringView format(TimestampFormat);
+    if (text.size() == format.size() && text.at(4) == u'-' && text.at(7) == u'-' &&
+        text.at(10) == u' ' && text.at(13) == u':' && text.at(16) == u':' && text.at(19) == u'.') {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time);
+    }
+    return QDateTime::fromString(text, format);
+}
+
+} // namespace
+
 QString quote(QStringView identifier)
 {
     QString quoted = identifier.toString();
@@ -119,7 +149,7 @@ QVariant fromStored(const FieldDefinition &field, const QVariant &stored)
     case FieldType::Time:
         return QTime::fromString(stored.toString(), QLatin1StringView(TimeFormat));
     case FieldType::Timestamp:
-        return QDateTime::fromString(stored.toString(), QLatin1StringView(TimestampFormat));
+        return timestampFromText(stored.toString());
     case FieldType::Logical:
         return stored.toInt() != 0;
     case FieldType::LongInteger:

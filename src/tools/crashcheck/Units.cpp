@@ -9,6 +9,7 @@
 #include "cashbox/core/CloseSession.h"
 #include "cashbox/core/FeesOwing.h"
 #include "cashbox/core/Till.h"
+#include "office/core/StockSale.h"
 #include "storage/core/Database.h"
 #include "utilities/core/Promotion.h"
 
@@ -30,6 +31,12 @@ const QDate OwedDay(2030, 1, 6);
 QString dataFolder(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral("data"));
+}
+
+void ready()
+{
+    std::puts("ready");
+    std::fflush(stdout);
 }
 
 QString archivePath(const QString &folder)
@@ -96,8 +103,13 @@ bool prepareClose()
                                  "CbClubnumber, CbFirstname, CbSurname, CbMoneyValue, "
                                  "CbOwesMoney) VALUES (?, ?, ?, ?, ?, 0, 'Test', ?, ?, ?)"),
                   {desk.yearText(), desk.monthText(), desk.dayText(), members[i],
-                   owes ? QStringLiteral("00") : prepaid ? QStringLiteral("PX") : QStringLiteral("01"),
-                   QStringLiteral("Member %1").arg(i + 1), owes ? 0.0 : prepaid ? 7.0 : 8.0,
+                   owes      ? QStringLiteral("00")
+                   : prepaid ? QStringLiteral("PX")
+                             : QStringLiteral("01"),
+                   QStringLiteral("Member %1").arg(i + 1),
+                   owes      ? 0.0
+                   : prepaid ? 7.0
+                             : 8.0,
                    owes ? 1 : 0}))
             return false;
     }
@@ -109,7 +121,8 @@ bool prepareTill()
     for (int i = 0; i < 30; ++i) {
         if (!exec(QStringLiteral("INSERT INTO till (TillItemDesc, TillItemNumber, TillItemCost, "
                                  "TillRandomCode) VALUES (?, 1, ?, ?)"),
-                  {QStringLiteral("Session Fees "), 8.0 + i, QStringLiteral("77%1").arg(i, 10, 10, QLatin1Char('0'))}))
+                  {QStringLiteral("Session Fees "), 8.0 + i,
+                   QStringLiteral("77%1").arg(i, 10, 10, QLatin1Char('0'))}))
             return false;
     }
     return true;
@@ -135,6 +148,49 @@ bool preparePromotion()
                 {members.first()});
 }
 
+// The item the office sells: a kept count, so that the sale lowers it.
+constexpr qint32 SaleItemTotal = 40;
+constexpr int SaleCount = 3;
+const QString SaleItemName = QStringLiteral("Crash check gi");
+
+bool prepareStockSale()
+{
+    return exec(
+        QStringLiteral("INSERT INTO stock (\"Unique\", Stocknumb, StockCodeType, "
+                       "StockDescription, Total, Netcost, VATrate) SELECT "
+                       "COALESCE(MAX(\"Unique\"), 0) + 1, COALESCE(MAX(\"Unique\"), 0) + 1, "
+                       "'CLOTHING', ?, ?, 12.5, 17.5 FROM stock"),
+        {SaleItemName, SaleItemTotal});
+}
+
+// The sale wizard walked through as the office's user walks it: the day, the item, three of
+// it, an invoice to a typed address.
+bool runStockSale()
+{
+    QSqlQuery stock(database());
+    stock.prepare(QStringLiteral("SELECT \"Unique\" FROM stock WHERE StockDescription = ?"));
+    stock.addBindValue(SaleItemName);
+    if (!stock.exec() || !stock.next())
+        return false;
+    const qint32 unique = stock.value(0).toInt();
+    stock.finish();
+    office::StockSale sale(DeskDay.year(), DeskDay.month());
+    sale.setDay(DeskDay);
+    bool walked = sale.next().ok();
+    sale.chooseItem({unique, SaleItemName, SaleItemTotal, Money::fromDouble(12.5), 17.5});
+    walked = walked && sale.next().ok();
+    sale.setCount(SaleCount);
+    walked = walked && sale.next().ok();
+    sale.chooseInvoice(office::InvoiceChoice::Typed);
+    sale.setAddressLine(0, QStringLiteral("Northside Judo Club"));
+    walked = walked && sale.next().ok();
+    if (!walked)
+        return false;
+    ready();
+    const auto written = office::addStockSale(sale);
+    return written && written->invoiceNumber != 0;
+}
+
 backup::BackupSettings restoreSettings(const QString &folder)
 {
     backup::BackupSettings settings = backup::readBackupSettings(folder);
@@ -151,9 +207,9 @@ bool runJob(const QString &folder, bool restore)
 {
     const backup::BackupSettings settings = restoreSettings(folder);
     backup::LocalMedium medium(archivePath(folder));
-    const backup::JobContext context{settings, archivePath(folder), std::nullopt,
-                                     QStringLiteral("crashcheck"), medium,
-                                     [](int) { return true; }};
+    const backup::JobContext context{settings,     archivePath(folder),
+                                     std::nullopt, QStringLiteral("crashcheck"),
+                                     medium,       [](int) { return true; }};
     const backup::JobOutcome outcome =
         restore ? backup::runRestore(context) : backup::runBackup(context);
     if (outcome.end == backup::JobOutcome::End::Completed)
@@ -176,18 +232,12 @@ bool prepareRestore(const QString &folder)
     return ensureMembers(int(membersInTraining(1 << 20).size()) + 50).size() > 0;
 }
 
-void ready()
-{
-    std::puts("ready");
-    std::fflush(stdout);
-}
-
 } // namespace
 
 QStringList unitNames()
 {
-    return {QStringLiteral("close"), QStringLiteral("paytill"), QStringLiteral("payowed"),
-            QStringLiteral("promotion"), QStringLiteral("restore")};
+    return {QStringLiteral("close"),     QStringLiteral("paytill"),   QStringLiteral("payowed"),
+            QStringLiteral("promotion"), QStringLiteral("stocksale"), QStringLiteral("restore")};
 }
 
 bool prepareUnit(const QString &unit, const QString &folder)
@@ -200,6 +250,8 @@ bool prepareUnit(const QString &unit, const QString &folder)
         return prepareOwed();
     if (unit == QLatin1String("promotion"))
         return preparePromotion();
+    if (unit == QLatin1String("stocksale"))
+        return prepareStockSale();
     return prepareRestore(folder);
 }
 
@@ -216,8 +268,9 @@ bool runUnit(const QString &unit, const QString &folder)
         return cashbox::payTill().ok();
     }
     if (unit == QLatin1String("payowed")) {
-        QSqlQuery owed(QStringLiteral("SELECT CbUnique FROM cbowing ORDER BY CbUnique DESC LIMIT 1"),
-                       database());
+        QSqlQuery owed(
+            QStringLiteral("SELECT CbUnique FROM cbowing ORDER BY CbUnique DESC LIMIT 1"),
+            database());
         const qint32 key = owed.next() ? owed.value(0).toInt() : 0;
         owed.finish();
         ready();
@@ -227,6 +280,8 @@ bool runUnit(const QString &unit, const QString &folder)
         ready();
         return utilities::commitProposals(DeskDay).ok();
     }
+    if (unit == QLatin1String("stocksale"))
+        return runStockSale();
     closeDatabase();
     ready();
     return runJob(folder, true);

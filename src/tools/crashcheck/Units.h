@@ -10,8 +10,8 @@ namespace tolvane::crash {
 QStringList unitNames();
 
 // Writes what the unit works on into the open database (bookings to close, a till to pay, an
-// owed fee, a proposal; for the restore, an archive of the folder as it is, then a change to
-// the folder that the restore will undo). False with a reason on stderr.
+// owed fee, a proposal, a stock item to sell; for the restore, an archive of the folder as it
+// is, then a change to the folder that the restore will undo). False with a reason on stderr.
 bool prepareUnit(const QString &unit, const QString &folder);
 
 // Runs the unit once on the open database. The child says "ready" on its standard output just
