@@ -9,10 +9,9 @@
 #include "storage/core/Database.h"
 #include "storage/core/Fields.h"
 #include "storage/core/Table.h"
+#include "tools/checks/SetUpSql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 
 namespace tolvane::concurrency {
 
@@ -22,15 +21,7 @@ constexpr int BookableMembers = 50;
 
 bool exec(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(database());
-    query.prepare(sql);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query.bindValue(int(i), values[i]);
-    if (query.exec())
-        return true;
-    std::fprintf(stderr, "concurrencycheck: %s: %s\n", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
-    return false;
+    return checks::execSetUp("concurrencycheck", sql, values);
 }
 
 void report(const QString &line)

@@ -11,10 +11,11 @@
 #include "cashbox/core/Till.h"
 #include "office/core/StockSale.h"
 #include "storage/core/Database.h"
+#include "tools/checks/CentreFolders.h"
+#include "tools/checks/SetUpSql.h"
 #include "utilities/core/Promotion.h"
 
 #include <QDir>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -27,11 +28,6 @@ constexpr int Bookings = 100;
 // paid today.
 const QDate DeskDay(2030, 1, 7);
 const QDate OwedDay(2030, 1, 6);
-
-QString dataFolder(const QString &folder)
-{
-    return QDir(folder).filePath(QStringLiteral("data"));
-}
 
 void ready()
 {
@@ -46,15 +42,7 @@ QString archivePath(const QString &folder)
 
 bool exec(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(database());
-    query.prepare(sql);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query.bindValue(int(i), values[i]);
-    if (query.exec())
-        return true;
-    std::fprintf(stderr, "crashcheck: %s: %s\n", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
-    return false;
+    return checks::execSetUp("crashcheck", sql, values);
 }
 
 QList<qint32> membersInTraining(int wanted)
@@ -194,7 +182,7 @@ bool runStockSale()
 backup::BackupSettings restoreSettings(const QString &folder)
 {
     backup::BackupSettings settings = backup::readBackupSettings(folder);
-    settings.BaseDirectory = dataFolder(folder) + QLatin1Char('/');
+    settings.BaseDirectory = checks::dataFolder(folder) + QLatin1Char('/');
     settings.FilesToBackup = QStringLiteral("*.*");
     settings.RecurseSubDirs = true;
     settings.RenameBeforeRestore = true;
@@ -227,7 +215,7 @@ bool prepareRestore(const QString &folder)
     if (!runJob(folder, false))
         return false;
     QString error;
-    if (!openDatabase(dataFolder(folder), &error).isValid())
+    if (!openDatabase(checks::dataFolder(folder), &error).isValid())
         return false;
     return ensureMembers(int(membersInTraining(1 << 20).size()) + 50).size() > 0;
 }
@@ -290,7 +278,7 @@ bool runUnit(const QString &unit, const QString &folder)
 void recoverFolder(const QString &unit, const QString &folder)
 {
     if (unit == QLatin1String("restore"))
-        backup::finishInterruptedRestore(dataFolder(folder));
+        backup::finishInterruptedRestore(checks::dataFolder(folder));
 }
 
 } // namespace tolvane::crash

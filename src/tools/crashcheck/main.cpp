@@ -17,10 +17,10 @@
 #include "frame/core/TableCheck.h"
 #include "storage/core/Database.h"
 #include "storage/core/SqliteTableEngine.h"
+#include "tools/checks/CentreFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -29,29 +29,10 @@
 #include <cstdio>
 
 using namespace tolvane;
+using checks::copyFolder;
+using checks::dataFolder;
 
 namespace {
-
-QString dataFolder(const QString &folder)
-{
-    return QDir(folder).filePath(QStringLiteral("data"));
-}
-
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDir(to).removeRecursively();
-    if (!QDir().mkpath(to))
-        return false;
-    const QDir source(from);
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
 
 // The child's side: prepares or runs one unit in a folder.
 int child(const QString &mode, const QString &unit, const QString &folder)
