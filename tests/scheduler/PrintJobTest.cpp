@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace tolvane::scheduler;
@@ -38,6 +39,15 @@ template <typename Job> struct JobFixture
     TSchedServer store;
     Job job;
 };
+
+QImage renderPage(const TSchedPrint &job)
+{
+    QImage image(job.PageRect(0).size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    job.RenderPage(painter, 0, image.rect());
+    return image;
+}
 
 } // namespace
 
@@ -153,4 +163,106 @@ TEST(PrintJobs, APageIsDrawnOnlyForAPageTheJobHas)
     // The page's frame lines are drawn.
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 1 - fixture.job.FooterHeight()),
               QColor(Qt::black));
+}
+
+TEST(PrintJobs, TheOwnersDrawingReplacesAPartOrThePage)
+{
+    JobFixture<TSchedWeekViewPrint> fixture;
+    TSchedWeekViewPrint &job = fixture.job;
+    const QPoint inTitle(job.PageRect(0).width() / 4, job.HeaderHeight() - 20);
+    const QPoint onBodyFrame(job.PageRect(0).width() / 2, job.HeaderHeight());
+    QList<TSchedPageEntry> after;
+    const struct
+    {
+        const char *name;
+        TSchedPageEntry replaced;
+        QColor title;
+        QColor bodyFrame;
+    } cases[] = {
+        {"title replaced", peTitle, Qt::red, Qt::black},
+        {"page left blank", pePage, Qt::white, Qt::white},
+    };
+    for (const auto &c : cases) {
+        after.clear();
+        job.SetOnDrawEntry([&](QPainter &painter, TSchedPageEntry entry, const QRect &rect,
+                               DrawStage stage, bool &defaultDraw) {
+            if (stage == DrawStage::After)
+                after.append(entry);
+            else if (entry == c.replaced) {
+                if (entry == peTitle)
+                    painter.fillRect(rect, Qt::red);
+                defaultDraw = false;
+            }
+        });
+        const QImage image = renderPage(job);
+        EXPECT_EQ(image.pixelColor(inTitle), c.title) << c.name;
+        EXPECT_EQ(image.pixelColor(onBodyFrame), c.bodyFrame) << c.name;
+        // Every shown part and then the page get their after-stage call, unless the page
+        // itself was left blank.
+        const QList<TSchedPageEntry> shown{peTopLeftColontitle,
+                                           peTopCenterColontitle,
+                                           peTopRightColontitle,
+                                           peTitle,
+                                           peBody,
+                                           peBottomLeftColontitle,
+                                           peBottomCenterColontitle,
+                                           peBottomRightColontitle,
+                                           pePage};
+        EXPECT_EQ(after, c.replaced == pePage ? QList<TSchedPageEntry>{} : shown) << c.name;
+    }
+}
+
+TEST(PrintJobs, TheOwnersLayoutMovesThePartsOfThePage)
+{
+    JobFixture<TSchedWeekViewPrint> fixture;
+    TSchedWeekViewPrint &job = fixture.job;
+    const int header = job.HeaderHeight();
+    const int view = job.ViewSize().height();
+    const int line = job.FooterHeight();
+    // Without the title the body moves up and takes its room.
+    job.SetOnLayoutEntry([](TSchedPageEntry entry, QRect &, bool &show) {
+        if (entry == peTitle)
+            show = false;
+    });
+    EXPECT_EQ(job.HeaderHeight(), line);
+    EXPECT_EQ(job.ViewSize().height(), view + header - line);
+    EXPECT_EQ(renderPage(job).pixelColor(job.PageRect(0).width() / 2, line), QColor(Qt::black));
+
+    // A band shown below the body is drawn in its own place and counted in the footer.
+    QRect band;
+    job.SetOnLayoutEntry([](TSchedPageEntry entry, QRect &rect, bool &show) {
+        if (entry == peBelowBody) {
+            rect.setHeight(40);
+            show = true;
+        }
+    });
+    job.SetOnDrawEntry([&band](QPainter &painter, TSchedPageEntry entry, const QRect &rect,
+                               DrawStage stage, bool &) {
+        if (entry == peBelowBody && stage == DrawStage::Before) {
+            band = rect;
+            painter.fillRect(rect, Qt::blue);
+        }
+    });
+    EXPECT_EQ(job.FooterHeight(), line + 40);
+    const QImage image = renderPage(job);
+    EXPECT_EQ(band, QRect(0, job.PageRect(0).height() - line - 40, job.PageRect(0).width(), 40));
+    EXPECT_EQ(image.pixelColor(band.center()), QColor(Qt::blue));
+}
+
+TEST(PrintJobs, TheCalendarHookSeesEveryDayOfBothSmallCalendars)
+{
+    JobFixture<TSchedMonthViewPrint> fixture;
+    QSet<QDate> days;
+    int cells = 0;
+    fixture.job.SetOnDrawCalendar(
+        [&](QPainter &, const TSchedCalendarHitParams &part, DrawStage stage, bool &) {
+            if (stage == DrawStage::Before && part.kind == cpDayCell) {
+                ++cells;
+                days.insert(part.date);
+            }
+        });
+    renderPage(fixture.job);
+    EXPECT_EQ(cells, 2 * 42);
+    for (QDate day(2009, 3, 1); day < QDate(2009, 5, 1); day = day.addDays(1))
+        EXPECT_TRUE(days.contains(day)) << day.toString(Qt::ISODate).toStdString();
 }

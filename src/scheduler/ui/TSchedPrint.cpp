@@ -41,10 +41,10 @@ void paintOnPage(QPainter &painter, const QRect &rect,
     const qreal device = painter.device() ? painter.device()->logicalDpiY() / qreal(screenDpi) : 1;
     painter.save();
     painter.scale(1 / device, 1 / device);
-    paint(painter, QRect(QPoint(int(std::lround(rect.x() * device)),
-                                int(std::lround(rect.y() * device))),
-                         QSize(int(std::lround(rect.width() * device)),
-                               int(std::lround(rect.height() * device)))));
+    paint(painter,
+          QRect(QPoint(int(std::lround(rect.x() * device)), int(std::lround(rect.y() * device))),
+                QSize(int(std::lround(rect.width() * device)),
+                      int(std::lround(rect.height() * device)))));
     painter.restore();
 }
 
@@ -118,6 +118,24 @@ void TSchedPrint::SetFirstDayOfWeek(TSchedFirstDayOfWeek day)
     changed();
 }
 
+void TSchedPrint::SetOnLayoutEntry(LayoutEntryHook hook)
+{
+    m_onLayoutEntry = std::move(hook);
+    changed();
+}
+
+void TSchedPrint::SetOnDrawEntry(DrawEntryHook hook)
+{
+    m_onDrawEntry = std::move(hook);
+    changed();
+}
+
+void TSchedPrint::SetOnDrawCalendar(CalendarCustomDrawItem hook)
+{
+    m_onDrawCalendar = std::move(hook);
+    changed();
+}
+
 QDate TSchedPrint::startOrToday() const
 {
     return m_startDate.isValid() ? m_startDate : clock::today();
@@ -143,23 +161,28 @@ QString TSchedPrint::ColontitleText(TSchedPageEntry entry) const
     return expandPageTags(m_colontitles[entry], values, m_onPageTag);
 }
 
+PageEntryHeights TSchedPrint::entryHeights() const
+{
+    return {textHeight(m_colontitleFont),
+            std::max(2 * textHeight(m_titleFont), minimumTitleHeight)};
+}
+
 int TSchedPrint::HeaderHeight() const
 {
-    return textHeight(m_colontitleFont) +
-           std::max(2 * textHeight(m_titleFont), minimumTitleHeight);
+    return measurePage(entryHeights(), m_onLayoutEntry).header;
 }
 
 int TSchedPrint::FooterHeight() const
 {
-    return textHeight(m_colontitleFont);
+    return measurePage(entryHeights(), m_onLayoutEntry).footer;
 }
 
 void TSchedPrint::SizeToPage(const QSize &pageSize)
 {
     m_pageSize = pageSize;
-    m_viewSize = FitView(QSize(pageSize.width() - 2 * printOffset,
-                               pageSize.height() - (HeaderHeight() + FooterHeight()) -
-                                   printOffset));
+    m_viewSize =
+        FitView(QSize(pageSize.width() - 2 * printOffset,
+                      pageSize.height() - (HeaderHeight() + FooterHeight()) - printOffset));
 }
 
 QRect TSchedPrint::PageRect(int page) const
@@ -217,46 +240,97 @@ bool TSchedPrint::DayHasItems(const QDate &date) const
     return m_server && m_server->HasDayItems(date);
 }
 
+const QFont &TSchedPrint::entryFont(TSchedPageEntry entry) const
+{
+    switch (entry) {
+    case peTopLeftColontitle:
+    case peTopCenterColontitle:
+    case peTopRightColontitle:
+    case peBottomLeftColontitle:
+    case peBottomCenterColontitle:
+    case peBottomRightColontitle:
+        return m_colontitleFont;
+    case peTitle:
+    case peBelowBody:
+        return m_titleFont;
+    case pePage:
+    case peAboveBody:
+    case peBody:
+        break;
+    }
+    return m_bodyFont;
+}
+
 void TSchedPrint::paintPage(QPainter &painter) const
 {
     const QRect page = PageRect(PageIndex());
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    QRect running = page;
-    const int colontitleHeight = textHeight(m_colontitleFont);
-    const auto colontitle = [&](TSchedPageEntry entry, const QRect &rect, Qt::Alignment align) {
-        const QString text = ColontitleText(entry);
-        if (text.isEmpty())
-            return;
-        painter.setFont(m_colontitleFont);
-        painter.drawText(rect, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
-    };
-    const QRect top(running.left(), running.top(), running.width(), colontitleHeight);
-    colontitle(peTopLeftColontitle, top, Qt::AlignLeft);
-    colontitle(peTopCenterColontitle, top, Qt::AlignHCenter);
-    colontitle(peTopRightColontitle, top, Qt::AlignRight);
-    running.setTop(top.bottom() + 1);
-
-    const QRect title(running.left(), running.top(), running.width(),
-                      std::max(2 * textHeight(m_titleFont), minimumTitleHeight));
-    paintTitle(painter, title);
-    running.setTop(title.bottom() + 1);
-
-    const QRect body(running.left(), running.top(), running.width(),
-                     running.height() - FooterHeight());
-    painter.save();
+    bool drawPage = true;
     painter.setFont(m_bodyFont);
-    PaintBody(painter, QRect(body.topLeft() + QPoint(1, 1), m_viewSize));
-    painter.restore();
+    if (m_onDrawEntry)
+        m_onDrawEntry(painter, pePage, page, DrawStage::Before, drawPage);
+    if (!drawPage)
+        return;
+    for (const PagePart &part : layoutPage(page, entryHeights(), FooterHeight(), m_onLayoutEntry))
+        if (part.shown)
+            paintEntry(painter, part);
+    if (m_onDrawEntry)
+        m_onDrawEntry(painter, pePage, page, DrawStage::After, drawPage);
+}
+
+void TSchedPrint::paintEntry(QPainter &painter, const PagePart &part) const
+{
+    painter.save();
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(body.adjusted(0, 0, -1, -1));
+    painter.setFont(entryFont(part.entry));
+    bool defaultDraw = true;
+    if (m_onDrawEntry)
+        m_onDrawEntry(painter, part.entry, part.rect, DrawStage::Before, defaultDraw);
+    if (defaultDraw) {
+        switch (part.entry) {
+        case peTitle:
+            paintTitle(painter, part.rect);
+            break;
+        case peBody:
+            painter.save();
+            PaintBody(painter, QRect(part.rect.topLeft() + QPoint(1, 1), m_viewSize));
+            painter.restore();
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(part.rect.adjusted(0, 0, -1, -1));
+            break;
+        case pePage:
+        case peAboveBody:
+        case peBelowBody:
+            break;
+        default:
+            paintColontitle(painter, part);
+            break;
+        }
+    }
+    if (m_onDrawEntry)
+        m_onDrawEntry(painter, part.entry, part.rect, DrawStage::After, defaultDraw);
+    painter.restore();
+}
 
-    const QRect bottom(page.left(), page.bottom() + 1 - colontitleHeight, page.width(),
-                       colontitleHeight);
-    colontitle(peBottomLeftColontitle, bottom, Qt::AlignLeft);
-    colontitle(peBottomCenterColontitle, bottom, Qt::AlignHCenter);
-    colontitle(peBottomRightColontitle, bottom, Qt::AlignRight);
+void TSchedPrint::paintColontitle(QPainter &painter, const PagePart &part) const
+{
+    const QString text = ColontitleText(part.entry);
+    if (text.isEmpty())
+        return;
+    // A line lower than the text gets a font as high as the line.
+    if (part.rect.height() < textHeight(painter.font()) && part.rect.height() > 0) {
+        QFont font = painter.font();
+        font.setPixelSize(part.rect.height());
+        painter.setFont(font);
+    }
+    Qt::Alignment align = Qt::AlignHCenter;
+    if (part.entry == peTopLeftColontitle || part.entry == peBottomLeftColontitle)
+        align = Qt::AlignLeft;
+    else if (part.entry == peTopRightColontitle || part.entry == peBottomRightColontitle)
+        align = Qt::AlignRight;
+    painter.setClipRect(part.rect, Qt::IntersectClip);
+    painter.drawText(part.rect, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
 }
 
 void TSchedPrint::paintTitle(QPainter &painter, const QRect &box) const
@@ -269,8 +343,7 @@ void TSchedPrint::paintTitle(QPainter &painter, const QRect &box) const
     painter.setFont(m_titleFont);
     const QFontMetrics metrics(m_titleFont);
     QPoint at = inner.topLeft() + QPoint(2, 2);
-    painter.drawText(QRect(at, QSize(inner.width(), metrics.height())), Qt::AlignLeft,
-                     title.first);
+    painter.drawText(QRect(at, QSize(inner.width(), metrics.height())), Qt::AlignLeft, title.first);
     at.ry() += metrics.height();
     if (!title.second.isEmpty()) {
         // A day's weekday is half the size; a week's last day the same size.
@@ -285,9 +358,9 @@ void TSchedPrint::paintTitle(QPainter &painter, const QRect &box) const
 
     const QDate first = startOrToday();
     const int height = box.height() - 2;
-    paintCalendar(painter, first,
-                  QRect(box.right() - 2 * calendarWidth - 64, box.top() + 1, calendarWidth,
-                        height));
+    paintCalendar(
+        painter, first,
+        QRect(box.right() - 2 * calendarWidth - 64, box.top() + 1, calendarWidth, height));
     paintCalendar(painter, first.addMonths(1),
                   QRect(box.right() - calendarWidth - 32, box.top() + 1, calendarWidth, height));
     painter.setPen(Qt::black);
@@ -301,15 +374,17 @@ void TSchedPrint::paintCalendar(QPainter &painter, const QDate &month, const QRe
     calendar.SetOptions(coShowDays);
     calendar.SetFirstDayOfWeek(m_firstDay);
     calendar.SetDate(QDate(month.year(), month.month(), 1));
-    if (m_emphasizeDays)
-        calendar.SetOnCustomDrawItem([this](QPainter &target, const TSchedCalendarHitParams &part,
-                                            DrawStage stage, bool &) {
-            if (stage != DrawStage::Before || part.kind != cpDayCell)
-                return;
-            QFont font = target.font();
-            font.setBold(part.monthRelation == 0 && DayHasItems(part.date));
-            target.setFont(font);
-        });
+    calendar.SetOnCustomDrawItem([this](QPainter &target, const TSchedCalendarHitParams &part,
+                                        DrawStage stage, bool &drawDefault) {
+        if (m_onDrawCalendar)
+            m_onDrawCalendar(target, part, stage, drawDefault);
+        if (!m_emphasizeDays || !drawDefault || stage != DrawStage::Before ||
+            part.kind != cpDayCell)
+            return;
+        QFont font = target.font();
+        font.setBold(part.monthRelation == 0 && DayHasItems(part.date));
+        target.setFont(font);
+    });
     painter.save();
     painter.setFont(printFont(6));
     paintOnPage(painter, rect, [&calendar](QPainter &target, const QRect &area) {

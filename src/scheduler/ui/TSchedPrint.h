@@ -1,9 +1,11 @@
 #pragma once
 
+#include "scheduler/core/PageLayout.h"
 #include "scheduler/core/PageTags.h"
 #include "scheduler/core/PrintPageTexts.h"
 #include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/TSchedServer.h"
+#include "scheduler/ui/CalendarPainter.h"
 #include "storage/core/Result.h"
 
 #include <QDate>
@@ -18,18 +20,11 @@ class QPainter;
 
 namespace tolvane::scheduler {
 
-// The parts of a printed page, in drawing order.
-enum TSchedPageEntry
-{
-    peTopLeftColontitle = 1,
-    peTopCenterColontitle = 2,
-    peTopRightColontitle = 3,
-    peTitle = 4,
-    peBody = 6,
-    peBottomLeftColontitle = 8,
-    peBottomCenterColontitle = 9,
-    peBottomRightColontitle = 10,
-};
+// The owner's drawing before and after each part of the page and around the whole page;
+// clearing defaultDraw before a part leaves its drawing to the owner, before the whole page
+// leaves the page blank.
+using DrawEntryHook =
+    std::function<void(QPainter &, TSchedPageEntry, const QRect &, DrawStage, bool &defaultDraw)>;
 
 // A print job: one page with three header texts, a title box with the printed period and
 // two small month calendars, the view of the period, and three footer texts. Pages are
@@ -62,6 +57,13 @@ public:
     TSchedFirstDayOfWeek FirstDayOfWeek() const { return m_firstDay; }
     void SetFirstDayOfWeek(TSchedFirstDayOfWeek day);
     void SetOnPageTag(PageTagHook hook) { m_onPageTag = std::move(hook); }
+    // The owner may move, resize, show or hide the parts of the page; the header and the
+    // footer are measured with its layout.
+    void SetOnLayoutEntry(LayoutEntryHook hook);
+    void SetOnDrawEntry(DrawEntryHook hook);
+    // Each cell of the title's small calendars passes through this first; leaving default
+    // drawing on, a day with sessions is then made bold.
+    void SetOnDrawCalendar(CalendarCustomDrawItem hook);
 
     int PageIndex() const { return 0; }
     int PageCount() const { return 1; }
@@ -99,7 +101,11 @@ protected:
 
 private:
     void setFont(QFont &slot, const QFont &font);
+    PageEntryHeights entryHeights() const;
+    const QFont &entryFont(TSchedPageEntry entry) const;
     void paintPage(QPainter &painter) const;
+    void paintEntry(QPainter &painter, const PagePart &part) const;
+    void paintColontitle(QPainter &painter, const PagePart &part) const;
     void paintTitle(QPainter &painter, const QRect &box) const;
     void paintCalendar(QPainter &painter, const QDate &month, const QRect &rect) const;
 
@@ -113,6 +119,9 @@ private:
     bool m_emphasizeDays = true;
     TSchedFirstDayOfWeek m_firstDay = dwLocaleDefault;
     PageTagHook m_onPageTag;
+    LayoutEntryHook m_onLayoutEntry;
+    DrawEntryHook m_onDrawEntry;
+    CalendarCustomDrawItem m_onDrawCalendar;
     QSize m_pageSize;
     QSize m_viewSize;
 };
