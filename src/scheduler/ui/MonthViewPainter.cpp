@@ -51,9 +51,11 @@ public:
                 if (layout.columnOf(index) < 0)
                     continue;
                 if (layout.hasMoreDown(row, index))
-                    drawMoreButton(p, layout.moreDownRect(row, index), false, state.palette);
+                    drawMoreButton(p, layout.moreDownRect(row, index), false, state.palette,
+                                   state.images, state.imageIndexes.MoreDownImage);
                 if (layout.hasMoreUp(row, index))
-                    drawMoreButton(p, layout.moreUpRect(row, index), true, state.palette);
+                    drawMoreButton(p, layout.moreUpRect(row, index), true, state.palette,
+                                   state.images, state.imageIndexes.MoreUpImage);
             }
     }
 
@@ -139,7 +141,7 @@ private:
                 left += drawTimeClocks(p, item, rect, state.options & soShowEndTime,
                                        state.palette.color(QPalette::Window));
             else
-                caption = timeText(itemStart(item).time()) + u' ' + caption;
+                caption = state.formats.Time(itemStart(item).time()) + u' ' + caption;
             p.setPen(text);
             p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        p.fontMetrics().elidedText(caption, Qt::ElideRight, rect.width() - left));

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "scheduler/core/DragRules.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedOptions.h"
+#include "scheduler/core/TSchedImageIndexes.h"
 #include "scheduler/core/WeekLayout.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QSet>
 
 namespace tolvane::scheduler {
@@ -27,6 +30,10 @@ struct DaysPaintState
     // On paper: no fills, no selection, only lines and texts.
     bool printing = false;
     QList<TimeRange> dragged{}; // where the dragged sessions would land
+    TSchedDateTimeFormat formats{};
+    // The owner's images for the marks and the more buttons; without them the built-in ones.
+    QList<QPixmap> images{};
+    TSchedImageIndexes imageIndexes{};
 };
 
 // Whether a dragged session would land on the day: from its start's day to its last day.
