@@ -147,6 +147,18 @@ void SchedDaysView::SetImageIndexes(const TSchedImageIndexes &indexes)
     update();
 }
 
+void SchedDaysView::SetOnCustomDraw(CustomDraw draw)
+{
+    m_onCustomDraw = std::move(draw);
+    update();
+}
+
+void SchedDaysView::SetOnCustomDrawItem(CustomDrawDaysItem draw)
+{
+    m_onCustomDrawItem = std::move(draw);
+    update();
+}
+
 void SchedDaysView::SetHideSelection(bool hide)
 {
     if (hide == m_hideSelection)
@@ -237,11 +249,11 @@ void SchedDaysView::SetScrollRange(const QDate &minWeek, const QDate &maxWeek, c
     m_scrollBar->setValue(int(minWeek.daysTo(shown)));
 }
 
-bool SchedDaysView::CanItemChange() const
+bool SchedDaysView::CanItemChange(TSchedItem *item) const
 {
     if (m_readOnly)
         return false;
-    return !m_focusedItem || !m_onCanItemChange || m_onCanItemChange(m_focusedItem);
+    return !item || !m_onCanItemChange || m_onCanItemChange(item);
 }
 
 bool SchedDaysView::OwnerTookMoreClick(const QDate &day, bool up, bool byMouse) const
@@ -378,7 +390,7 @@ void SchedDaysView::PressItem(TSchedItem *item, TSchedDragMode mode, const QPoin
         return;
     }
     SelectItem(item, true);
-    if (button != Qt::LeftButton || !CanItemChange() ||
+    if (button != Qt::LeftButton || !CanItemChange(item) ||
         (mods & (Qt::ShiftModifier | Qt::ControlModifier)))
         return;
     m_dragMode = mode;

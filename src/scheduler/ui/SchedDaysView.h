@@ -8,6 +8,7 @@
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/FontTextMetrics.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
+#include "scheduler/ui/WeekViewPainter.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -77,6 +78,12 @@ public:
     // The menu for a session the right button went down on, and the view's own menu.
     void SetItemPopup(QMenu *menu) { m_itemPopup = menu; }
     void SetPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+    // The owner's drawing before and after the view's own, for the whole view and each part.
+    const CustomDraw &OnCustomDraw() const { return m_onCustomDraw; }
+    void SetOnCustomDraw(CustomDraw draw);
+    const CustomDrawDaysItem &OnCustomDrawItem() const { return m_onCustomDrawItem; }
+    void SetOnCustomDrawItem(CustomDrawDaysItem draw);
+
     // The owner may hide sessions, veto a change of the focused one, and take a click on a
     // day's more button (answering true when it did).
     void SetOnCanShow(std::function<bool(TSchedItem *)> canShow);
@@ -127,7 +134,8 @@ protected:
                         int pageDays);
 
     void ServerNotify(int code, TSchedItem *item);
-    bool CanItemChange() const;
+    // Whether the session may change: not read-only, and the owner agrees.
+    bool CanItemChange(TSchedItem *item) const;
     // Whether the owner took the click on the more button of `day`.
     bool OwnerTookMoreClick(const QDate &day, bool up, bool byMouse) const;
     // A date header's hint: the date in full.
@@ -208,6 +216,8 @@ private:
     QMenu *m_itemPopup = nullptr;
     QMenu *m_popupMenu = nullptr;
     std::function<bool(TSchedItem *)> m_canShow;
+    CustomDraw m_onCustomDraw;
+    CustomDrawDaysItem m_onCustomDrawItem;
     std::function<bool(TSchedItem *)> m_onCanItemChange;
     std::function<bool(const QDate &, bool, bool)> m_onMoreClick;
 };

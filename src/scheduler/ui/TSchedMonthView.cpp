@@ -231,6 +231,8 @@ DaysPaintState TSchedMonthView::PaintState() const
     state.formats = DateTimeFormat();
     state.images = Images();
     state.imageIndexes = ImageIndexes();
+    state.customDraw = OnCustomDraw();
+    state.customDrawItem = OnCustomDrawItem();
     if (Drag())
         state.dragged = Drag()->landing();
     return state;
@@ -473,7 +475,7 @@ void TSchedMonthView::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const MonthHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (hit.isItemPart() && CanItemChange())
+    if (hit.isItemPart() && CanItemChange(hit.item))
         Q_EMIT OnEditItem(hit.item);
     else if (hit.part == mpDayCell || hit.part == mpCellHeader)
         Q_EMIT OnNewItem();

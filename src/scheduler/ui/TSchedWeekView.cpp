@@ -184,6 +184,8 @@ DaysPaintState TSchedWeekView::PaintState() const
     state.formats = DateTimeFormat();
     state.images = Images();
     state.imageIndexes = ImageIndexes();
+    state.customDraw = OnCustomDraw();
+    state.customDrawItem = OnCustomDrawItem();
     if (Drag())
         state.dragged = Drag()->landing();
     return state;
@@ -369,7 +371,7 @@ void TSchedWeekView::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const WeekHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (hit.isItemPart() && CanItemChange())
+    if (hit.isItemPart() && CanItemChange(hit.item))
         Q_EMIT OnEditItem(hit.item);
     else if (hit.part == wpDayBox || hit.part == wpDayHeader)
         Q_EMIT OnNewItem();

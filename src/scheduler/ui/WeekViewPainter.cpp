@@ -13,18 +13,25 @@ class WeekPainter
 {
 public:
     WeekPainter(QPainter &painter, const WeekLayout &layout, const DaysPaintState &state)
-        : p(painter), layout(layout), state(state), headerFormat(layout.headerFormat())
+        : p(painter), layout(layout), state(state), headerFormat(layout.headerFormat()),
+          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state.customDrawItem)
     {
     }
 
     void paint()
     {
         p.setFont(state.font);
-        for (int index = 0; index < 7; ++index) {
-            body(index);
-            header(index);
-            items(index);
-        }
+        paintWithCustomDraw(p, QRect(QPoint(0, 0), layout.clientSize()), state.customDraw,
+                            [this] {
+                                for (int index = 0; index < 7; ++index)
+                                    parts.paint(DaysPart{wpDayBox, layout.day(index),
+                                                         layout.boxRect(index)},
+                                                [&] {
+                                                    body(index);
+                                                    header(index);
+                                                    items(index);
+                                                });
+                            });
         for (int index = 0; index < 7; ++index)
             for (const TimeRange &landing : state.dragged)
                 if (landsOn(landing, layout.day(index)))
@@ -187,6 +194,7 @@ private:
     const WeekLayout &layout;
     const DaysPaintState &state;
     QString headerFormat;
+    ClippedParts<DaysPart> parts;
 };
 
 } // namespace
