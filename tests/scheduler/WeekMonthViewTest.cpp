@@ -1,6 +1,7 @@
 #include "SchedFixtures.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
+#include "scheduler/core/SchedViewTexts.h"
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 #include "scheduler/ui/TSchedMonthView.h"
@@ -8,7 +9,9 @@
 #include "scheduler/ui/TSchedWeekView.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -375,6 +378,14 @@ TEST(WeekView, HintsNameTheDayAndWhatDoesNotFit)
     EXPECT_EQ(hintAt(week.view, week.pointOf(judo, QDate(2024, 3, 13))), QString());
     EXPECT_EQ(hintAt(week.view, layout.headerRect(2).center()),
               QStringLiteral("Wednesday, 13 March 2024"));
+    // The hint is broken into lines no wider than HintMaxWidth; 0 keeps one line.
+    const QString wrapped = hintAt(week.view, week.pointOf(grading, QDate(2024, 3, 13)));
+    const QFontMetrics metrics(week.view.font());
+    EXPECT_GT(wrapped.count(u'\n'), 1);
+    for (const QString &line : wrapped.split(u'\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), 200) << line.toStdString();
+    EXPECT_EQ(QString(wrapped).replace(u'\n', u' '), QStringLiteral("9:00 - 10:30 ") + longCaption);
+    week.view.SetHintMaxWidth(0);
     EXPECT_EQ(hintAt(week.view, week.pointOf(grading, QDate(2024, 3, 13))),
               QStringLiteral("9:00 - 10:30 ") + longCaption);
     QToolTip::hideText();
@@ -431,4 +442,179 @@ TEST(MonthView, AMoreButtonScrollsTheLinesOfItsWeekRow)
     ASSERT_TRUE(layout.hasMoreUp(0, 2));
     QTest::mouseClick(&month.view, Qt::LeftButton, {}, layout.moreUpRect(0, 2).center());
     EXPECT_EQ(layout.rowOffset(0), 0);
+}
+
+namespace {
+
+// The point of a day's more-down button and the lines the view scrolled off that day.
+QPoint moreDownOf(const TSchedWeekView &view) { return view.Layout().moreDownRect(0).center(); }
+QPoint moreDownOf(const TSchedMonthView &view) { return view.Layout().moreDownRect(0, 0).center(); }
+int offsetOf(const TSchedWeekView &view) { return view.Layout().offset(0); }
+int offsetOf(const TSchedMonthView &view) { return view.Layout().rowOffset(0); }
+
+template <typename View> void ownerTakesMoreClicks()
+{
+    ViewFixture<View> fixture;
+    fixture.view.resize(700, 300);
+    for (int hour = 8; hour < 20; ++hour)
+        fixture.store.AddItemRec(session(11, hour, 0, 30));
+    QList<QDate> clicked;
+    bool take = true;
+    fixture.view.SetOnMoreClick([&](const QDate &day, bool up, bool byMouse) {
+        EXPECT_FALSE(up);
+        EXPECT_TRUE(byMouse);
+        clicked << day;
+        return take;
+    });
+    // Taken by the owner, the click scrolls nothing; left to the view, it scrolls a line.
+    for (const bool taken : {true, false}) {
+        take = taken;
+        const int before = offsetOf(fixture.view);
+        QTest::mouseClick(&fixture.view, Qt::LeftButton, {}, moreDownOf(fixture.view));
+        EXPECT_EQ(offsetOf(fixture.view), before + (taken ? 0 : 1));
+    }
+    EXPECT_EQ(clicked, QList<QDate>({QDate(2024, 3, 11), QDate(2024, 3, 11)}));
+}
+
+template <typename View> void ownerVetoesChanges()
+{
+    ViewFixture<View> fixture;
+    TSchedItem *judo = fixture.store.AddItemRec(session(13, 9, 0, 60));
+    QSignalSpy edits(&fixture.view, &View::OnEditItem);
+    for (const bool allowed : {false, true}) {
+        fixture.view.SetOnCanItemChange([&](TSchedItem *item) {
+            EXPECT_EQ(item, judo);
+            return allowed;
+        });
+        QTest::mouseDClick(&fixture.view, Qt::LeftButton, {},
+                           fixture.pointOf(judo, QDate(2024, 3, 13)));
+        EXPECT_EQ(edits.count(), allowed ? 1 : 0);
+    }
+}
+
+// The owner draws around the whole view and each part; a part it draws itself is not drawn
+// by the view.
+template <typename View> void ownerDrawsAroundParts(int dayPart, int days, int lines)
+{
+    ViewFixture<View> fixture;
+    fixture.store.AddItemRec(session(13, 9, 0, 60));
+    QList<DrawStage> view;
+    QMap<int, int> before;
+    QMap<int, int> after;
+    QRect ownDay;
+    fixture.view.SetOnCustomDraw(
+        [&](QPainter &, const QRect &, DrawStage stage, bool &) { view << stage; });
+    fixture.view.SetOnCustomDrawItem(
+        [&](QPainter &, const DaysPart &part, DrawStage stage, bool &drawDefault) {
+            (stage == DrawStage::Before ? before : after)[part.part]++;
+            if (part.part == dayPart && part.date == QDate(2024, 3, 12)) {
+                ownDay = part.rect;
+                drawDefault = false;
+            }
+        });
+    const QImage image = fixture.view.grab().toImage();
+    EXPECT_EQ(view, QList<DrawStage>({DrawStage::Before, DrawStage::After}));
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(before.value(dayPart), days);
+    EXPECT_EQ(before.value(8), lines); // the session's line
+    ASSERT_FALSE(ownDay.isEmpty());
+    const QColor dayColor = fixture.view.Colors().WeekOrMonthColor;
+    EXPECT_NE(image.pixelColor(ownDay.center()), dayColor);
+    EXPECT_EQ(image.pixelColor(ownDay.center() + QPoint(ownDay.width(), 0)), dayColor);
+}
+
+template <typename View> void ctrlShowsTheCopyCursor()
+{
+    ViewFixture<View> fixture;
+    TSchedItem *judo = fixture.store.AddItemRec(session(13, 9, 0, 60));
+    // A single day's session is taken at its line's left edge.
+    const QPoint centre = fixture.pointOf(judo, QDate(2024, 3, 13));
+    QPoint from = centre;
+    while (fixture.view.childAt(from - QPoint(1, 0)) == nullptr &&
+           fixture.view.Layout().hitTest(from - QPoint(1, 0)).item == judo)
+        from -= QPoint(1, 0);
+    from += QPoint(5, 0);
+    QTest::mousePress(&fixture.view, Qt::LeftButton, {}, from);
+    for (const QPoint &point : {from + QPoint(0, 1), from + QPoint(0, 2)}) {
+        QMouseEvent event(QEvent::MouseMove, point, fixture.view.mapToGlobal(point),
+                          Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&fixture.view, &event);
+    }
+    QTest::keyPress(&fixture.view, Qt::Key_Control);
+    EXPECT_EQ(fixture.view.cursor().shape(), Qt::DragCopyCursor);
+    QTest::keyRelease(&fixture.view, Qt::Key_Control);
+    EXPECT_EQ(fixture.view.cursor().shape(), Qt::SizeAllCursor);
+    QTest::keyClick(&fixture.view, Qt::Key_Escape);
+    EXPECT_EQ(judo->Start(), at(13, 9));
+}
+
+} // namespace
+
+TEST(WeekMonthViews, TheOwnerMayTakeAMoreClick)
+{
+    ownerTakesMoreClicks<TSchedWeekView>();
+    ownerTakesMoreClicks<TSchedMonthView>();
+}
+
+TEST(WeekMonthViews, TheOwnerMayVetoAChangeOfTheFocusedSession)
+{
+    ownerVetoesChanges<TSchedWeekView>();
+    ownerVetoesChanges<TSchedMonthView>();
+}
+
+TEST(WeekMonthViews, TheOwnerDrawsAroundTheViewAndEachPart)
+{
+    ownerDrawsAroundParts<TSchedWeekView>(wpDayBox, 7, 0);
+    ownerDrawsAroundParts<TSchedMonthView>(mpDayCell, 35, 1);
+}
+
+TEST(WeekMonthViews, CtrlHeldWhileMovingShowsTheCopyCursor)
+{
+    ctrlShowsTheCopyCursor<TSchedWeekView>();
+    ctrlShowsTheCopyCursor<TSchedMonthView>();
+}
+
+TEST(WeekMonthViews, TheOwnersFormatsWriteDatesAndTimes)
+{
+    struct Case
+    {
+        TSchedDateTimeFormat formats;
+        int width;
+        QString weekHeader;  // Wednesday 13 March 2024
+        QString monthFirst;  // the month view's first cell, 11 March 2024
+        QString hint;        // over a date header
+        QString timeAtNine;  // a session's start
+    };
+    const auto formats = [](QString longDate, QString shortDate, QString intermediate,
+                            QString time) {
+        TSchedDateTimeFormat format;
+        format.LongDateFmt = longDate;
+        format.ShortDateFmt = shortDate;
+        format.IntermediateDateFmt = intermediate;
+        format.TimeFmt = time;
+        return format;
+    };
+    const Case cases[] = {
+        {{}, 700, "Wednesday, March 13", "March 11", "Wednesday, 13 March 2024", "9:00"},
+        {formats("d.M.yyyy", "", "", "HH.mm"), 700, "13.3.2024", "March 11", "13.3.2024",
+         "09.00"},
+        {formats("", "d/M", "d MMMM", ""), 200, "13/3", "11/3", "Wednesday, 13 March 2024",
+         "9:00"},
+        {formats("", "", "d MMMM", ""), 700, "Wednesday, March 13", "11 March",
+         "Wednesday, 13 March 2024", "9:00"},
+    };
+    for (const Case &c : cases) {
+        ViewFixture<TSchedWeekView> week;
+        ViewFixture<TSchedMonthView> month;
+        week.view.resize(c.width, 600);
+        month.view.resize(c.width, 600);
+        week.view.SetDateTimeFormat(c.formats);
+        month.view.SetDateTimeFormat(c.formats);
+        EXPECT_EQ(schedDateText(QDate(2024, 3, 13), week.view.Layout().headerFormat()),
+                  c.weekHeader);
+        EXPECT_EQ(month.view.Layout().cellHeaderText(0, 0), c.monthFirst);
+        EXPECT_EQ(hintAt(week.view, week.view.Layout().headerRect(2).center()), c.hint);
+        EXPECT_EQ(week.view.Layout().formats().Time(QTime(9, 0)), c.timeAtNine);
+        QToolTip::hideText();
+    }
 }

@@ -182,8 +182,10 @@ QString MonthLayout::headerText(int column) const
 QString MonthLayout::cellHeaderText(int row, int index) const
 {
     const bool longFits =
-        columnCount() > 0 && monthLongTextsFit(m_metrics, m_size.width() / columnCount());
-    return monthCellHeaderText(day(row, index), row == 0 && columnOf(index) == 0, longFits);
+        columnCount() > 0 &&
+        monthLongTextsFit(m_metrics, m_size.width() / columnCount(), m_formats);
+    return monthCellHeaderText(day(row, index), row == 0 && columnOf(index) == 0, longFits,
+                               m_formats);
 }
 
 int MonthLayout::dayNeed(int row, int index) const
@@ -421,7 +423,7 @@ QRect MonthLayout::editRect(int entry) const
     const SchedLaneEntry &e = m_entries.at(entry);
     if (isMultiDayItem(*e.item))
         return line.adjusted(4, 3, -4, -3);
-    const int text = m_metrics.textWidth(timeText(itemStart(*e.item).time()) + u' ');
+    const int text = m_metrics.textWidth(m_formats.Time(itemStart(*e.item).time()) + u' ');
     return line.adjusted(4 + 2 + text, 3, -4, -3);
 }
 

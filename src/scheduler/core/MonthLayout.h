@@ -2,6 +2,7 @@
 
 #include "scheduler/core/DragRules.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedLanes.h"
 #include "scheduler/core/SchedTextMetrics.h"
 
@@ -75,6 +76,10 @@ public:
     void setMoreButtons(bool up, bool down);
     bool moreUpOffered() const { return m_moreUp; }
 
+    // The formats of the header and time texts.
+    const TSchedDateTimeFormat &formats() const { return m_formats; }
+    void setFormats(const TSchedDateTimeFormat &formats) { m_formats = formats; }
+
     QSize clientSize() const { return m_size; }
     void setClientSize(const QSize &size);
 
@@ -136,6 +141,7 @@ private:
     bool pairShown() const;
 
     const SchedTextMetrics &m_metrics;
+    TSchedDateTimeFormat m_formats;
     QDate m_first;
     TSchedFirstDayOfWeek m_firstDay = dwLocaleDefault;
     int m_weeks = 5;

@@ -17,6 +17,12 @@ const QString longDateFormat = QStringLiteral("d MMMM yyyy");
 const QString intermediateFormat = QStringLiteral("MMMM d");
 const QString compactFormat = QStringLiteral("MMM d");
 const QString shortFormat = QStringLiteral("ddd, MMM d");
+const QString weekLongFormat = QStringLiteral("dddd, MMMM d");
+
+QString orBuiltIn(const QString &format, const QString &builtIn)
+{
+    return format.isEmpty() ? builtIn : format;
+}
 
 } // namespace
 
@@ -33,9 +39,15 @@ int widestDateText(const SchedTextMetrics &metrics, const QString &format)
     return widest;
 }
 
-QString weekHeaderFormat(const SchedTextMetrics &metrics, int clientWidth)
+QString weekHeaderFormat(const SchedTextMetrics &metrics, int clientWidth,
+                         const TSchedDateTimeFormat &formats)
 {
-    for (const char *format : {"dddd, MMMM d", "dddd, MMM d", "ddd, MMM d", "ddd d"}) {
+    const QString longFormat = orBuiltIn(formats.LongDateFmt, weekLongFormat);
+    if (widestDateText(metrics, longFormat) + 4 < clientWidth / 2)
+        return longFormat;
+    if (!formats.ShortDateFmt.isEmpty())
+        return formats.ShortDateFmt;
+    for (const char *format : {"dddd, MMM d", "ddd, MMM d", "ddd d"}) {
         const QString candidate = QString::fromLatin1(format);
         if (widestDateText(metrics, candidate) + 4 < clientWidth / 2)
             return candidate;
@@ -43,19 +55,26 @@ QString weekHeaderFormat(const SchedTextMetrics &metrics, int clientWidth)
     return QStringLiteral("d");
 }
 
-bool monthLongTextsFit(const SchedTextMetrics &metrics, int columnWidth)
+bool monthLongTextsFit(const SchedTextMetrics &metrics, int columnWidth,
+                       const TSchedDateTimeFormat &formats)
 {
-    return widestDateText(metrics, intermediateFormat) + 4 < columnWidth;
+    return widestDateText(metrics, orBuiltIn(formats.IntermediateDateFmt, intermediateFormat)) +
+               4 <
+           columnWidth;
 }
 
-QString monthCellHeaderText(const QDate &date, bool firstCell, bool longFits)
+QString monthCellHeaderText(const QDate &date, bool firstCell, bool longFits,
+                            const TSchedDateTimeFormat &formats)
 {
     if (!firstCell && date.day() != 1)
         return schedDateText(date, QStringLiteral("d"));
     const bool newYear = date.day() == 1 && date.month() == 1;
     if (longFits)
-        return schedDateText(date, newYear ? longDateFormat : intermediateFormat);
-    return schedDateText(date, newYear ? compactFormat : shortFormat);
+        return schedDateText(date, newYear ? orBuiltIn(formats.LongDateFmt, longDateFormat)
+                                           : orBuiltIn(formats.IntermediateDateFmt,
+                                                       intermediateFormat));
+    return schedDateText(date, newYear ? orBuiltIn(formats.CompactDateFmt, compactFormat)
+                                       : orBuiltIn(formats.ShortDateFmt, shortFormat));
 }
 
 QString weekdayName(int weekday, bool longName)

@@ -152,7 +152,7 @@ int WeekLayout::edgeShift(int index) const
 
 QString WeekLayout::headerFormat() const
 {
-    return weekHeaderFormat(m_metrics, m_size.width());
+    return weekHeaderFormat(m_metrics, m_size.width(), m_formats);
 }
 
 int WeekLayout::fittingLines(int index) const
@@ -340,7 +340,7 @@ QRect WeekLayout::editRect(int entry) const
     const QRect line = lineRect(entry, index);
     if (line.isEmpty())
         return {};
-    const int text = m_metrics.textWidth(timeText(itemStart(*e.item).time()).toLower() + u' ');
+    const int text = m_metrics.textWidth(m_formats.Time(itemStart(*e.item).time()).toLower() + u' ');
     return line.adjusted(4 + 2 + text, 1, -4, -1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "scheduler/core/DragRules.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedLanes.h"
 #include "scheduler/core/SchedTextMetrics.h"
 
@@ -77,6 +78,10 @@ public:
     QDate day(int index) const { return m_weekStart.addDays(index); }
     int dayIndex(const QDate &day) const;
 
+    // The formats of the header and time texts.
+    const TSchedDateTimeFormat &formats() const { return m_formats; }
+    void setFormats(const TSchedDateTimeFormat &formats) { m_formats = formats; }
+
     QSize clientSize() const { return m_size; }
     void setClientSize(const QSize &size) { m_size = size; }
     // Line offsets exist only while both more buttons are offered.
@@ -129,6 +134,7 @@ private:
     bool startsOn(const SchedLaneEntry &entry, int index) const;
 
     const SchedTextMetrics &m_metrics;
+    TSchedDateTimeFormat m_formats;
     QDate m_weekStart;
     QSize m_size{400, 300};
     QList<SchedLaneEntry> m_entries;

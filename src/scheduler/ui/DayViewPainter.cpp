@@ -24,44 +24,6 @@ SchedHitRecord partOf(TDayPart kind, const QRect &rect, TSchedItem *item = nullp
     return part;
 }
 
-// Draws one part between the owner's two passes, then takes its rectangle out of what later
-// parts may paint.
-class ClippedParts
-{
-public:
-    ClippedParts(QPainter &painter, const QRect &client, const DayPaintState &state)
-        : m_painter(painter), m_free(client), m_state(state)
-    {
-    }
-
-    template <typename Draw> void paint(const SchedHitRecord &part, Draw draw)
-    {
-        if (part.rect.isEmpty())
-            return;
-        m_painter.save();
-        m_painter.setClipRegion(m_free);
-        bool drawDefault = true;
-        if (m_state.customDrawItem)
-            m_state.customDrawItem(m_painter, part, DrawStage::Before, drawDefault);
-        if (drawDefault) {
-            m_painter.save();
-            draw();
-            m_painter.restore();
-        }
-        if (m_state.customDrawItem)
-            m_state.customDrawItem(m_painter, part, DrawStage::After, drawDefault);
-        m_painter.restore();
-        m_free -= part.rect;
-    }
-
-    const QRegion &free() const { return m_free; }
-
-private:
-    QPainter &m_painter;
-    QRegion m_free;
-    const DayPaintState &m_state;
-};
-
 QBrush pattern(const QColor &a, const QColor &b)
 {
     QPixmap tile(8, 8);
@@ -77,7 +39,7 @@ class DayPainter
 public:
     DayPainter(QPainter &painter, const DayLayout &layout, const DayPaintState &state)
         : p(painter), layout(layout), state(state), palette(state.palette),
-          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state),
+          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state.customDrawItem),
           working(pattern(state.colors.ItemAreaColor, state.colors.SelColor)),
           resting(pattern(state.colors.ItemAreaColor, palette.color(QPalette::Dark)))
     {
@@ -85,14 +47,8 @@ public:
 
     void paint()
     {
-        const QRect client(QPoint(0, 0), layout.clientSize());
-        bool drawDefault = true;
-        if (state.customDraw)
-            state.customDraw(p, client, DrawStage::Before, drawDefault);
-        if (drawDefault)
-            paintParts();
-        if (state.customDraw)
-            state.customDraw(p, client, DrawStage::After, drawDefault);
+        paintWithCustomDraw(p, QRect(QPoint(0, 0), layout.clientSize()), state.customDraw,
+                            [this] { paintParts(); });
         p.setClipping(false);
         draggedItems();
     }
@@ -412,7 +368,7 @@ private:
     const DayLayout &layout;
     const DayPaintState &state;
     const QPalette &palette;
-    ClippedParts parts;
+    ClippedParts<SchedHitRecord> parts;
     QBrush working;
     QBrush resting;
 };

@@ -4,6 +4,7 @@
 #include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/TSchedImageIndexes.h"
+#include "scheduler/ui/CustomDraw.h"
 #include "scheduler/ui/TSchedDayColors.h"
 
 #include <QFont>
@@ -15,15 +16,7 @@
 
 namespace tolvane::scheduler {
 
-enum class DrawStage
-{
-    Before,
-    After,
-};
-
-// The owner's drawing around the view's own: called before and after the whole view and each
-// part of it; clearing drawDefault before leaves that drawing to the owner.
-using CustomDraw = std::function<void(QPainter &, const QRect &, DrawStage, bool &drawDefault)>;
+// The owner's drawing around each part of the day view.
 using CustomDrawItem =
     std::function<void(QPainter &, const SchedHitRecord &part, DrawStage, bool &drawDefault)>;
 

@@ -13,28 +13,21 @@ class MonthPainter
 public:
     MonthPainter(QPainter &painter, const MonthLayout &layout, const DaysPaintState &state)
         : p(painter), layout(layout), state(state),
-          month(layout.firstShown().addDays(layout.weeks() * 7 / 2).month())
+          month(layout.firstShown().addDays(layout.weeks() * 7 / 2).month()),
+          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state.customDrawItem)
     {
     }
 
     void paint()
     {
         p.setFont(state.font);
+        const QRect client(QPoint(0, 0), layout.clientSize());
         if (layout.columnCount() == 0) {
             if (!state.printing)
-                p.fillRect(QRect(QPoint(0, 0), layout.clientSize()), state.palette.window());
+                p.fillRect(client, state.palette.window());
             return;
         }
-        for (int column = 0; column < layout.columnCount(); ++column)
-            weekdayHeader(column);
-        for (int row = 0; row < layout.weeks(); ++row)
-            for (int index = 0; index < 7; ++index)
-                if (layout.columnOf(index) >= 0)
-                    dayCell(row, index);
-        const QList<SchedLaneEntry> &entries = layout.entries();
-        for (int i = 0; i < entries.size(); ++i)
-            if (const QRect line = layout.lineRect(i); !line.isEmpty())
-                itemLine(i, line);
+        paintWithCustomDraw(p, client, state.customDraw, [this] { paintParts(); });
         for (int row = 0; row < layout.weeks(); ++row)
             for (int index = 0; index < 7; ++index)
                 for (const TimeRange &landing : state.dragged)
@@ -44,20 +37,55 @@ public:
                         p.drawRect(layout.cellRect(row, index)
                                        .adjusted(2, layout.cellHeaderHeight() + 2, -3, -3));
                     }
-        if (state.printing)
-            return;
-        for (int row = 0; row < layout.weeks(); ++row)
-            for (int index = 0; index < 7; ++index) {
-                if (layout.columnOf(index) < 0)
-                    continue;
-                if (layout.hasMoreDown(row, index))
-                    drawMoreButton(p, layout.moreDownRect(row, index), false, state.palette);
-                if (layout.hasMoreUp(row, index))
-                    drawMoreButton(p, layout.moreUpRect(row, index), true, state.palette);
-            }
     }
 
 private:
+    // Each part painted is taken out of the clip, so the cells, painted last, fill only what
+    // the headers, buttons and lines left.
+    void paintParts()
+    {
+        for (int column = 0; column < layout.columnCount(); ++column)
+            weekdayHeader(column);
+        if (!state.printing) {
+            moreButtons(false);
+            moreButtons(true);
+        }
+        const QList<SchedLaneEntry> &entries = layout.entries();
+        for (int i = 0; i < entries.size(); ++i)
+            if (const QRect line = layout.lineRect(i); !line.isEmpty())
+                itemLine(i, line);
+        for (int row = 0; row < layout.weeks(); ++row)
+            for (int index = 0; index < 7; ++index)
+                if (layout.columnOf(index) >= 0)
+                    parts.paint(DaysPart{mpDayCell, layout.day(row, index),
+                                         layout.cellRect(row, index)},
+                                [&] { dayCell(row, index); });
+    }
+
+    void moreButtons(bool up)
+    {
+        for (int row = 0; row < layout.weeks(); ++row)
+            for (int index = 0; index < 7; ++index) {
+                if (layout.columnOf(index) < 0 ||
+                    !(up ? layout.hasMoreUp(row, index) : layout.hasMoreDown(row, index)))
+                    continue;
+                const QRect rect =
+                    up ? layout.moreUpRect(row, index) : layout.moreDownRect(row, index);
+                parts.paint(DaysPart{up ? mpMoreUp : mpMoreDown, layout.day(row, index), rect},
+                            [&] {
+                                drawMoreButton(p, rect, up, state.palette, state.images,
+                                               up ? state.imageIndexes.MoreUpImage
+                                                  : state.imageIndexes.MoreDownImage);
+                            });
+            }
+    }
+
+    QColor cellColor(const QDate &day) const
+    {
+        return day.month() % 2 == month % 2 ? state.colors.WeekOrMonthColor
+                                            : state.palette.color(QPalette::Window);
+    }
+
     QColor ink() const
     {
         return state.printing ? QColor(Qt::black) : state.palette.color(QPalette::WindowText);
@@ -71,6 +99,12 @@ private:
     void weekdayHeader(int column)
     {
         const QRect rect = layout.headerCellRect(column);
+        parts.paint(DaysPart{mpHeaderCell, layout.day(0, layout.columnDays(column).first()), rect},
+                    [&] { weekdayHeaderDefault(column, rect); });
+    }
+
+    void weekdayHeaderDefault(int column, const QRect &rect)
+    {
         if (!state.printing) {
             p.fillRect(rect, state.colors.HeaderColor);
             if (state.options & soFlatHeaders) {
@@ -92,8 +126,7 @@ private:
         const QRect cell = layout.cellRect(row, index);
         const QDate day = layout.day(row, index);
         if (!state.printing)
-            p.fillRect(cell, day.month() % 2 == month % 2 ? state.colors.WeekOrMonthColor
-                                                          : state.palette.color(QPalette::Window));
+            p.fillRect(cell, cellColor(day));
         p.setPen(lineColor());
         const QList<int> &shared = layout.columnDays(layout.columnOf(index));
         if (row > 0 || (shared.size() == 2 && shared.last() == index))
@@ -127,32 +160,55 @@ private:
         const SchedLaneEntry &e = layout.entries().at(entry);
         const TSchedItem &item = *e.item;
         if (!isMultiDayItem(item)) {
-            const QRect rect = line.adjusted(4, 2, -4, -2);
-            QColor text = ink();
-            if (selectedItem(&item)) {
-                p.fillRect(rect, state.colors.SelBackColor);
-                text = state.colors.SelColor;
-            }
-            int left = 2;
-            QString caption = item.Caption();
-            if (state.options & soShowTimeAsClocks)
-                left += drawTimeClocks(p, item, rect, state.options & soShowEndTime,
-                                       state.palette.color(QPalette::Window));
-            else
-                caption = timeText(itemStart(item).time()) + u' ' + caption;
-            p.setPen(text);
-            p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(caption, Qt::ElideRight, rect.width() - left));
+            parts.paint(DaysPart{mpItemLine, e.first, line, e.item},
+                        [&] { singleLine(item, e.first, line); });
             return;
         }
+        bar(entry, line);
+    }
+
+    void singleLine(const TSchedItem &item, const QDate &day, const QRect &line)
+    {
+        if (!state.printing)
+            p.fillRect(line, cellColor(day));
+        const QRect rect = line.adjusted(4, 2, -4, -2);
+        QColor text = ink();
+        if (selectedItem(&item)) {
+            p.fillRect(rect, state.colors.SelBackColor);
+            text = state.colors.SelColor;
+        }
+        int left = 2;
+        QString caption = item.Caption();
+        if (state.options & soShowTimeAsClocks)
+            left += drawTimeClocks(p, item, rect, state.options & soShowEndTime,
+                                   state.palette.color(QPalette::Window));
+        else
+            caption = state.formats.Time(itemStart(item).time()) + u' ' + caption;
+        p.setPen(text);
+        p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(caption, Qt::ElideRight, rect.width() - left));
+    }
+
+    void bar(int entry, const QRect &line)
+    {
+        const SchedLaneEntry &e = layout.entries().at(entry);
+        const TSchedItem &item = *e.item;
         const bool starts = e.first == itemStart(item).date();
         const bool ends = e.last == itemLastDay(item);
         const int row = layout.rowOf(e.first);
         const bool rowStart = layout.columnOf(int(layout.day(row, 0).daysTo(e.first))) == 0;
         const bool rowEnd = e.last == layout.day(row, 6);
         const bool selected = selectedItem(&item);
-        QRect rect = line.adjusted(starts || rowStart || layout.compressed() ? 4 : 1,
-                                   selected ? 0 : 1, ends || rowEnd ? -4 : 0, selected ? 0 : -1);
+        const QRect rect = line.adjusted(starts || rowStart || layout.compressed() ? 4 : 1,
+                                         selected ? 0 : 1, ends || rowEnd ? -4 : 0,
+                                         selected ? 0 : -1);
+        parts.paint(DaysPart{mpItemLine, e.first, rect, e.item},
+                    [&] { barDefault(item, rect, starts, ends, selected); });
+    }
+
+    void barDefault(const TSchedItem &item, const QRect &rect, bool starts, bool ends,
+                    bool selected)
+    {
         if (!state.printing)
             p.fillRect(rect,
                        selected ? state.palette.color(QPalette::Window) : state.colors.ItemColor);
@@ -193,6 +249,7 @@ private:
     const MonthLayout &layout;
     const DaysPaintState &state;
     int month;
+    ClippedParts<DaysPart> parts;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "scheduler/ui/SchedDaysView.h"
 
-#include "scheduler/core/SchedDateTimeFormat.h"
+#include "scheduler/core/HintText.h"
 #include "scheduler/core/SchedLanes.h"
 #include "scheduler/core/SchedViewTexts.h"
 #include "scheduler/ui/InplaceEditor.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,8 +18,6 @@
 namespace tolvane::scheduler {
 
 namespace {
-
-constexpr int hintLength = 256;
 
 QFont viewFont()
 {
@@ -126,6 +125,40 @@ void SchedDaysView::SetOnCanShow(std::function<bool(TSchedItem *)> canShow)
     ReloadItems();
 }
 
+void SchedDaysView::SetDateTimeFormat(const TSchedDateTimeFormat &format)
+{
+    if (format == m_dateTimeFormat)
+        return;
+    m_dateTimeFormat = format;
+    ReloadItems();
+}
+
+void SchedDaysView::SetImages(const QList<QPixmap> &images)
+{
+    m_images = images;
+    update();
+}
+
+void SchedDaysView::SetImageIndexes(const TSchedImageIndexes &indexes)
+{
+    if (indexes == m_imageIndexes)
+        return;
+    m_imageIndexes = indexes;
+    update();
+}
+
+void SchedDaysView::SetOnCustomDraw(CustomDraw draw)
+{
+    m_onCustomDraw = std::move(draw);
+    update();
+}
+
+void SchedDaysView::SetOnCustomDrawItem(CustomDrawDaysItem draw)
+{
+    m_onCustomDrawItem = std::move(draw);
+    update();
+}
+
 void SchedDaysView::SetHideSelection(bool hide)
 {
     if (hide == m_hideSelection)
@@ -216,9 +249,16 @@ void SchedDaysView::SetScrollRange(const QDate &minWeek, const QDate &maxWeek, c
     m_scrollBar->setValue(int(minWeek.daysTo(shown)));
 }
 
-bool SchedDaysView::CanItemChange() const
+bool SchedDaysView::CanItemChange(TSchedItem *item) const
 {
-    return !m_readOnly;
+    if (m_readOnly)
+        return false;
+    return !item || !m_onCanItemChange || m_onCanItemChange(item);
+}
+
+bool SchedDaysView::OwnerTookMoreClick(const QDate &day, bool up, bool byMouse) const
+{
+    return m_onMoreClick && m_onMoreClick(day, up, byMouse);
 }
 
 // Keys ---------------------------------------------------------------------------------------
@@ -350,7 +390,7 @@ void SchedDaysView::PressItem(TSchedItem *item, TSchedDragMode mode, const QPoin
         return;
     }
     SelectItem(item, true);
-    if (button != Qt::LeftButton || !CanItemChange() ||
+    if (button != Qt::LeftButton || !CanItemChange(item) ||
         (mods & (Qt::ShiftModifier | Qt::ControlModifier)))
         return;
     m_dragMode = mode;
@@ -378,8 +418,27 @@ void SchedDaysView::mouseMoveEvent(QMouseEvent *event)
     // The first move after a click is the hand settling; later ones start the drag.
     if (!m_drag && m_dragMode != dmNone && m_focusedItem && ++m_movesSincePress >= 2)
         StartDrag();
-    if (m_drag)
+    if (m_drag) {
+        UpdateDragCursor(event->modifiers() & Qt::ControlModifier);
         DragTo(point);
+    }
+}
+
+void SchedDaysView::UpdateDragCursor(bool ctrl)
+{
+    if (!m_drag)
+        return;
+    if (ctrl && m_drag->mode() == dmMove)
+        setCursor(Qt::DragCopyCursor);
+    else
+        setCursor(m_drag->mode() == dmMove ? Qt::SizeAllCursor : Qt::SizeHorCursor);
+}
+
+void SchedDaysView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Control)
+        UpdateDragCursor(false);
+    QWidget::keyReleaseEvent(event);
 }
 
 void SchedDaysView::DragTo(const QPoint &point)
@@ -451,6 +510,7 @@ void SchedDaysView::EndDrag()
     if (!m_drag)
         return;
     m_drag.reset();
+    unsetCursor();
     update();
 }
 
@@ -478,8 +538,15 @@ void SchedDaysView::contextMenuEvent(QContextMenuEvent *event)
 QString SchedDaysView::ItemHint(const TSchedItem &item, int room) const
 {
     const QDateTime finish = std::min(itemFinish(item), itemStart(item).addDays(1));
-    const QString text = timeRangeText(itemStart(item), finish) + item.Caption();
-    return fontMetrics().horizontalAdvance(text) > room ? text.left(hintLength) : QString();
+    const QString text = m_dateTimeFormat.TimeRange(itemStart(item), finish) + item.Caption();
+    if (fontMetrics().horizontalAdvance(text) <= room)
+        return {};
+    return wrapHintText(text, m_hintMaxWidth, m_metrics);
+}
+
+QString SchedDaysView::DateHint(const QDate &day) const
+{
+    return wrapHintText(m_dateTimeFormat.HintDate(day), m_hintMaxWidth, m_metrics);
 }
 
 bool SchedDaysView::event(QEvent *event)

@@ -2,11 +2,15 @@
 
 #include "scheduler/core/ItemDrag.h"
 #include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedOptions.h"
+#include "scheduler/core/TSchedImageIndexes.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/FontTextMetrics.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
+#include "scheduler/ui/WeekViewPainter.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +47,15 @@ public:
     void SetHideSelection(bool hide);
     const TSchedWeekMonthColors &Colors() const { return m_colors; }
     void SetColors(const TSchedWeekMonthColors &colors);
+    int HintMaxWidth() const { return m_hintMaxWidth; }
+    void SetHintMaxWidth(int width) { m_hintMaxWidth = width; }
+    const TSchedDateTimeFormat &DateTimeFormat() const { return m_dateTimeFormat; }
+    void SetDateTimeFormat(const TSchedDateTimeFormat &format);
+    // The owner's images for the marks and the more buttons, and which image stands for which.
+    const QList<QPixmap> &Images() const { return m_images; }
+    void SetImages(const QList<QPixmap> &images);
+    const TSchedImageIndexes &ImageIndexes() const { return m_imageIndexes; }
+    void SetImageIndexes(const TSchedImageIndexes &indexes);
 
     // The selected days: from the anchor to the current day, either way round.
     QDate SelAnchor() const { return m_anchor; }
@@ -65,8 +78,23 @@ public:
     // The menu for a session the right button went down on, and the view's own menu.
     void SetItemPopup(QMenu *menu) { m_itemPopup = menu; }
     void SetPopupMenu(QMenu *menu) { m_popupMenu = menu; }
-    // The owner may hide sessions from the view.
+    // The owner's drawing before and after the view's own, for the whole view and each part.
+    const CustomDraw &OnCustomDraw() const { return m_onCustomDraw; }
+    void SetOnCustomDraw(CustomDraw draw);
+    const CustomDrawDaysItem &OnCustomDrawItem() const { return m_onCustomDrawItem; }
+    void SetOnCustomDrawItem(CustomDrawDaysItem draw);
+
+    // The owner may hide sessions, veto a change of the focused one, and take a click on a
+    // day's more button (answering true when it did).
     void SetOnCanShow(std::function<bool(TSchedItem *)> canShow);
+    void SetOnCanItemChange(std::function<bool(TSchedItem *)> canChange)
+    {
+        m_onCanItemChange = std::move(canChange);
+    }
+    void SetOnMoreClick(std::function<bool(const QDate &day, bool up, bool byMouse)> moreClick)
+    {
+        m_onMoreClick = std::move(moreClick);
+    }
 
 Q_SIGNALS:
     void OnEditItem(tolvane::scheduler::TSchedItem *item);
@@ -106,7 +134,12 @@ protected:
                         int pageDays);
 
     void ServerNotify(int code, TSchedItem *item);
-    bool CanItemChange() const;
+    // Whether the session may change: not read-only, and the owner agrees.
+    bool CanItemChange(TSchedItem *item) const;
+    // Whether the owner took the click on the more button of `day`.
+    bool OwnerTookMoreClick(const QDate &day, bool up, bool byMouse) const;
+    // A date header's hint: the date in full.
+    QString DateHint(const QDate &day) const;
     // Enter: edit the focused session, or type a new one over the selected days.
     bool KeyEnter();
     bool KeyDelete();
@@ -131,6 +164,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // Held while dragging a move, Ctrl turns it into a copy, and the cursor says so.
+    void UpdateDragCursor(bool ctrl);
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -163,6 +199,10 @@ private:
     bool m_readOnly = false;
     bool m_hideSelection = true;
     TSchedOptions m_options = defaultSchedOptions;
+    int m_hintMaxWidth = 200;
+    TSchedDateTimeFormat m_dateTimeFormat;
+    QList<QPixmap> m_images;
+    TSchedImageIndexes m_imageIndexes;
 
     QTimer m_editTimer;
     bool m_editOnRelease = false;
@@ -176,6 +216,10 @@ private:
     QMenu *m_itemPopup = nullptr;
     QMenu *m_popupMenu = nullptr;
     std::function<bool(TSchedItem *)> m_canShow;
+    CustomDraw m_onCustomDraw;
+    CustomDrawDaysItem m_onCustomDrawItem;
+    std::function<bool(TSchedItem *)> m_onCanItemChange;
+    std::function<bool(const QDate &, bool, bool)> m_onMoreClick;
 };
 
 } // namespace tolvane::scheduler

@@ -111,6 +111,7 @@ void TSchedMonthView::SetMoreButtons(bool up, bool down)
 void TSchedMonthView::ReloadItems()
 {
     m_layout.setClientSize(ClientSize());
+    m_layout.setFormats(DateTimeFormat());
     if (Server())
         m_layout.reload(*Server(), CanShow(), NewItem());
     else
@@ -189,7 +190,7 @@ QString TSchedMonthView::HintAt(const QPoint &point, QRect &part) const
     const MonthHitRecord hit = m_layout.hitTest(point);
     part = hit.rect;
     if (hit.part == mpCellHeader && point.y() < hit.rect.bottom())
-        return schedDateText(hit.date, QStringLiteral("dddd, d MMMM yyyy"));
+        return DateHint(hit.date);
     if (hit.part == mpItemLine && !isMultiDayItem(*hit.item))
         return ItemHint(*hit.item, hit.rect.width() - 10);
     return {};
@@ -227,6 +228,11 @@ DaysPaintState TSchedMonthView::PaintState() const
     }
     for (const TSchedItem *item : SelectedItems())
         state.selectedItems.insert(item);
+    state.formats = DateTimeFormat();
+    state.images = Images();
+    state.imageIndexes = ImageIndexes();
+    state.customDraw = OnCustomDraw();
+    state.customDrawItem = OnCustomDrawItem();
     if (Drag())
         state.dragged = Drag()->landing();
     return state;
@@ -247,6 +253,7 @@ void TSchedMonthView::PaintMonth(QPainter &painter, const QRect &rect, bool prin
     layout.setWeeks(m_layout.weeks());
     layout.setOptions(m_layout.options());
     layout.setVisibleDays(m_layout.visibleDays());
+    layout.setFormats(DateTimeFormat());
     layout.setStart(m_layout.firstShown(), m_firstDay);
     layout.setMoreButtons(false, !printing);
     layout.setClientSize(device.size());
@@ -351,6 +358,10 @@ void TSchedMonthView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         handled = KeyEscape();
         break;
+    case Qt::Key_Control:
+        UpdateDragCursor(true);
+        handled = false;
+        break;
     case Qt::Key_F2:
         KeyF2();
         break;
@@ -425,6 +436,7 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
     case mpMoreDown:
     case mpMoreUp:
         m_moreRow = hit.row;
+        m_moreDay = hit.date;
         m_moreStep = hit.part == mpMoreUp ? -1 : 1;
         ClickMore();
         // Held down, the button clicks again after the double-click time, then at the
@@ -442,8 +454,11 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
     SelectClickedDay(hit.date, false);
 }
 
+// The owner takes a click on a more button first; otherwise the button scrolls the row's lines.
 void TSchedMonthView::ClickMore()
 {
+    if (OwnerTookMoreClick(m_moreDay, m_moreStep < 0, true))
+        return;
     if (m_layout.scrollRow(m_moreRow, m_moreStep))
         update();
 }
@@ -460,7 +475,7 @@ void TSchedMonthView::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const MonthHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (hit.isItemPart() && CanItemChange())
+    if (hit.isItemPart() && CanItemChange(hit.item))
         Q_EMIT OnEditItem(hit.item);
     else if (hit.part == mpDayCell || hit.part == mpCellHeader)
         Q_EMIT OnNewItem();

@@ -88,6 +88,7 @@ private:
     // A more button held down clicks again and again.
     QTimer m_moreTimer;
     int m_moreRow = -1;
+    QDate m_moreDay;
     int m_moreStep = 0;
 };
 

@@ -76,6 +76,7 @@ void TSchedWeekView::SetMoreButtons(bool up, bool down)
 void TSchedWeekView::ReloadItems()
 {
     m_layout.setClientSize(ClientSize());
+    m_layout.setFormats(DateTimeFormat());
     if (Server())
         m_layout.reload(*Server(), CanShow(), NewItem());
     else
@@ -142,7 +143,7 @@ QString TSchedWeekView::HintAt(const QPoint &point, QRect &part) const
     const WeekHitRecord hit = m_layout.hitTest(point);
     part = hit.rect;
     if (hit.part == wpDayHeader)
-        return schedDateText(hit.date, QStringLiteral("dddd, d MMMM yyyy"));
+        return DateHint(hit.date);
     if (hit.part == wpItemLine && !isMultiDayItem(*hit.item))
         return ItemHint(*hit.item, hit.rect.width() - 10);
     return {};
@@ -180,6 +181,11 @@ DaysPaintState TSchedWeekView::PaintState() const
     }
     for (const TSchedItem *item : SelectedItems())
         state.selectedItems.insert(item);
+    state.formats = DateTimeFormat();
+    state.images = Images();
+    state.imageIndexes = ImageIndexes();
+    state.customDraw = OnCustomDraw();
+    state.customDrawItem = OnCustomDrawItem();
     if (Drag())
         state.dragged = Drag()->landing();
     return state;
@@ -198,6 +204,7 @@ void TSchedWeekView::PaintWeek(QPainter &painter, const QRect &rect, bool printi
     const FontTextMetrics metrics(device.font(), device.font());
     WeekLayout layout(metrics);
     layout.setWeek(m_layout.weekStart(), m_firstDay);
+    layout.setFormats(DateTimeFormat());
     layout.setMoreButtons(false, !printing);
     layout.setClientSize(device.size());
     if (Server())
@@ -259,8 +266,7 @@ void TSchedWeekView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: {
         const int step = event->key() == Qt::Key_Up ? -1 : 1;
         if (ctrl && m_layout.moreUpOffered()) {
-            if (m_layout.scrollDay(m_layout.dayIndex(current), step))
-                update();
+            ClickMore(m_layout.dayIndex(current), step < 0, false);
         } else {
             MoveCurrent(current.addDays(step), shift);
         }
@@ -279,6 +285,10 @@ void TSchedWeekView::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Escape:
         handled = KeyEscape();
+        break;
+    case Qt::Key_Control:
+        UpdateDragCursor(true);
+        handled = false;
         break;
     case Qt::Key_F2:
         KeyF2();
@@ -308,8 +318,11 @@ bool TSchedWeekView::KeyTab(bool forward)
 
 // Mouse --------------------------------------------------------------------------------------
 
-void TSchedWeekView::ClickMore(int index, bool up)
+// The owner takes a click on a more button first; otherwise the button scrolls the day's lines.
+void TSchedWeekView::ClickMore(int index, bool up, bool byMouse)
 {
+    if (index < 0 || OwnerTookMoreClick(m_layout.day(index), up, byMouse))
+        return;
     if (m_layout.scrollDay(index, up ? -1 : 1))
         update();
 }
@@ -342,7 +355,7 @@ void TSchedWeekView::mousePressEvent(QMouseEvent *event)
     switch (hit.part) {
     case wpMoreDown:
     case wpMoreUp:
-        ClickMore(hit.day, hit.part == wpMoreUp);
+        ClickMore(hit.day, hit.part == wpMoreUp, true);
         break;
     case wpItemLine:
         PressItem(hit.item, m_layout.dragModeAt(hit, point), point, mods, event->button());
@@ -358,7 +371,7 @@ void TSchedWeekView::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const WeekHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (hit.isItemPart() && CanItemChange())
+    if (hit.isItemPart() && CanItemChange(hit.item))
         Q_EMIT OnEditItem(hit.item);
     else if (hit.part == wpDayBox || hit.part == wpDayHeader)
         Q_EMIT OnNewItem();

@@ -56,7 +56,7 @@ private:
     DaysPaintState PaintState() const;
     void MoveCurrent(const QDate &day, bool extend);
     bool KeyTab(bool forward);
-    void ClickMore(int index, bool up);
+    void ClickMore(int index, bool up, bool byMouse);
 
     WeekLayout m_layout;
     QDate m_startDate;

@@ -13,18 +13,25 @@ class WeekPainter
 {
 public:
     WeekPainter(QPainter &painter, const WeekLayout &layout, const DaysPaintState &state)
-        : p(painter), layout(layout), state(state), headerFormat(layout.headerFormat())
+        : p(painter), layout(layout), state(state), headerFormat(layout.headerFormat()),
+          parts(painter, QRect(QPoint(0, 0), layout.clientSize()), state.customDrawItem)
     {
     }
 
     void paint()
     {
         p.setFont(state.font);
-        for (int index = 0; index < 7; ++index) {
-            body(index);
-            header(index);
-            items(index);
-        }
+        paintWithCustomDraw(p, QRect(QPoint(0, 0), layout.clientSize()), state.customDraw,
+                            [this] {
+                                for (int index = 0; index < 7; ++index)
+                                    parts.paint(DaysPart{wpDayBox, layout.day(index),
+                                                         layout.boxRect(index)},
+                                                [&] {
+                                                    body(index);
+                                                    header(index);
+                                                    items(index);
+                                                });
+                            });
         for (int index = 0; index < 7; ++index)
             for (const TimeRange &landing : state.dragged)
                 if (landsOn(landing, layout.day(index)))
@@ -101,9 +108,11 @@ private:
         if (state.printing)
             return;
         if (layout.hasMoreUp(index))
-            drawMoreButton(p, layout.moreUpRect(index), true, state.palette);
+            drawMoreButton(p, layout.moreUpRect(index), true, state.palette, state.images,
+                           state.imageIndexes.MoreUpImage);
         if (layout.hasMoreDown(index))
-            drawMoreButton(p, layout.moreDownRect(index), false, state.palette);
+            drawMoreButton(p, layout.moreDownRect(index), false, state.palette, state.images,
+                           state.imageIndexes.MoreDownImage);
     }
 
     void singleLine(const TSchedItem &item, const QRect &line)
@@ -114,14 +123,15 @@ private:
             p.fillRect(rect, state.colors.SelBackColor);
             ink = state.colors.SelColor;
         }
-        int left = 2 + drawMarks(p, item, rect.adjusted(0, -1, 0, 0), false);
+        int left = 2 + drawMarks(p, item, rect.adjusted(0, -1, 0, 0), false, state.images,
+                                        state.imageIndexes);
         QString text = item.Caption();
         if (state.options & soShowTimeAsClocks)
             left +=
                 drawTimeClocks(p, item, rect.adjusted(left, 0, 0, 0), state.options & soShowEndTime,
                                state.palette.color(QPalette::Window));
         else
-            text = timeText(itemStart(item).time()).toLower() + u' ' + text;
+            text = state.formats.Time(itemStart(item).time()).toLower() + u' ' + text;
         p.setPen(ink);
         p.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - left));
@@ -165,7 +175,8 @@ private:
             text.setRight(text.right() - face - 2);
         }
         if (firstDay)
-            text.setLeft(text.left() + drawMarks(p, item, text.adjusted(-2, -2, 0, 0), false));
+            text.setLeft(text.left() + drawMarks(p, item, text.adjusted(-2, -2, 0, 0), false,
+                                                 state.images, state.imageIndexes));
         // The caption sits in the middle of the box, never left of the bar's text start.
         const QRect box = layout.boxRect(index);
         const int width = std::min(p.fontMetrics().horizontalAdvance(item.Caption()), text.width());
@@ -183,6 +194,7 @@ private:
     const WeekLayout &layout;
     const DaysPaintState &state;
     QString headerFormat;
+    ClippedParts<DaysPart> parts;
 };
 
 } // namespace

@@ -1,16 +1,33 @@
 #pragma once
 
 #include "scheduler/core/DragRules.h"
+#include "scheduler/core/SchedDateTimeFormat.h"
 #include "scheduler/core/SchedOptions.h"
+#include "scheduler/core/TSchedImageIndexes.h"
 #include "scheduler/core/WeekLayout.h"
+#include "scheduler/ui/CustomDraw.h"
 #include "scheduler/ui/TSchedWeekMonthColors.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QSet>
 
 namespace tolvane::scheduler {
+
+// A part of the week or month view as the owner's drawing sees it: its kind (the number of the
+// layout's part: a day box or cell, a weekday header, an item line, a more button), its day,
+// its rectangle and its session.
+struct DaysPart
+{
+    int part = 0;
+    QDate date;
+    QRect rect;
+    TSchedItem *item = nullptr;
+};
+using CustomDrawDaysItem =
+    std::function<void(QPainter &, const DaysPart &part, DrawStage, bool &drawDefault)>;
 
 // What the week and month views show beyond their layouts.
 struct DaysPaintState
@@ -27,6 +44,12 @@ struct DaysPaintState
     // On paper: no fills, no selection, only lines and texts.
     bool printing = false;
     QList<TimeRange> dragged{}; // where the dragged sessions would land
+    TSchedDateTimeFormat formats{};
+    // The owner's images for the marks and the more buttons; without them the built-in ones.
+    QList<QPixmap> images{};
+    TSchedImageIndexes imageIndexes{};
+    CustomDraw customDraw{};
+    CustomDrawDaysItem customDrawItem{};
 };
 
 // Whether a dragged session would land on the day: from its start's day to its last day.
