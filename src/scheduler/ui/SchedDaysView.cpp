@@ -577,4 +577,45 @@ void SchedDaysView::focusOutEvent(QFocusEvent *event)
     update();
 }
 
+void SchedDaysView::TrackTo(const QPoint &point)
+{
+    if (const QDate day = DayAt(point); day.isValid())
+        SetSelection(SelAnchor(), day);
+}
+
+Qt::CursorShape SchedDaysView::CursorAt(const QPoint &point) const
+{
+    switch (DragModeAt(point)) {
+    case dmResizeStartDays:
+    case dmResizeEndDays:
+        return Qt::SizeHorCursor;
+    case dmMove:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+DaysPaintState SchedDaysView::PaintState() const
+{
+    DaysPaintState state{Colors(), palette(), font()};
+    state.focused = ShowsFocus();
+    state.hideSelection = HideSelection();
+    state.options = Options();
+    if (SelAnchor().isValid()) {
+        state.selStart = SelStart();
+        state.selFinish = SelFinish();
+    }
+    for (const TSchedItem *item : SelectedItems())
+        state.selectedItems.insert(item);
+    state.formats = DateTimeFormat();
+    state.images = Images();
+    state.imageIndexes = ImageIndexes();
+    state.customDraw = OnCustomDraw();
+    state.customDrawItem = OnCustomDrawItem();
+    if (Drag())
+        state.dragged = Drag()->landing();
+    return state;
+}
+
 } // namespace tolvane::scheduler

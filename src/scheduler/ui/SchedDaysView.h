@@ -173,10 +173,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool event(QEvent *event) override;
     virtual void ScrollWeeks(int weeks) = 0;
-    virtual void TrackTo(const QPoint &point) = 0;
-    virtual Qt::CursorShape CursorAt(const QPoint &point) const = 0;
+    // What a press at the point would drag; the cursor shows it.
+    virtual TSchedDragMode DragModeAt(const QPoint &point) const = 0;
+    // The view's state as its painter needs it: colours, selection, owner's drawing, drag.
+    DaysPaintState PaintState() const;
 
 private:
+    void TrackTo(const QPoint &point);
+    Qt::CursorShape CursorAt(const QPoint &point) const;
     void ServerGone();
     void PendingEditTick();
     void StartDrag();

@@ -66,12 +66,10 @@ protected:
     QDate DayAt(const QPoint &point) const override;
     QString HintAt(const QPoint &point, QRect &part) const override;
     void ScrollWeeks(int weeks) override;
-    void TrackTo(const QPoint &point) override;
-    Qt::CursorShape CursorAt(const QPoint &point) const override;
+    TSchedDragMode DragModeAt(const QPoint &point) const override;
 
 private:
     void ShowFirstDay(const QDate &first);
-    DaysPaintState PaintState() const;
     void MoveCurrent(const QDate &day, bool extend);
     QDate StepVisible(const QDate &day, int step) const;
     bool KeyTab(bool forward);

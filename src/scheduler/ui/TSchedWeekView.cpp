@@ -149,46 +149,9 @@ QString TSchedWeekView::HintAt(const QPoint &point, QRect &part) const
     return {};
 }
 
-void TSchedWeekView::TrackTo(const QPoint &point)
+TSchedDragMode TSchedWeekView::DragModeAt(const QPoint &point) const
 {
-    if (const QDate day = DayAt(point); day.isValid())
-        SetSelection(SelAnchor(), day);
-}
-
-Qt::CursorShape TSchedWeekView::CursorAt(const QPoint &point) const
-{
-    const WeekHitRecord hit = m_layout.hitTest(point);
-    switch (m_layout.dragModeAt(hit, point)) {
-    case dmResizeStartDays:
-    case dmResizeEndDays:
-        return Qt::SizeHorCursor;
-    case dmMove:
-        return Qt::SizeAllCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
-DaysPaintState TSchedWeekView::PaintState() const
-{
-    DaysPaintState state{Colors(), palette(), font()};
-    state.focused = ShowsFocus();
-    state.hideSelection = HideSelection();
-    state.options = Options();
-    if (SelAnchor().isValid()) {
-        state.selStart = SelStart();
-        state.selFinish = SelFinish();
-    }
-    for (const TSchedItem *item : SelectedItems())
-        state.selectedItems.insert(item);
-    state.formats = DateTimeFormat();
-    state.images = Images();
-    state.imageIndexes = ImageIndexes();
-    state.customDraw = OnCustomDraw();
-    state.customDrawItem = OnCustomDrawItem();
-    if (Drag())
-        state.dragged = Drag()->landing();
-    return state;
+    return m_layout.dragModeAt(m_layout.hitTest(point), point);
 }
 
 void TSchedWeekView::paintEvent(QPaintEvent *)

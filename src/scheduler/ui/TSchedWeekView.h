@@ -48,12 +48,10 @@ protected:
     QDate DayAt(const QPoint &point) const override;
     QString HintAt(const QPoint &point, QRect &part) const override;
     void ScrollWeeks(int weeks) override;
-    void TrackTo(const QPoint &point) override;
-    Qt::CursorShape CursorAt(const QPoint &point) const override;
+    TSchedDragMode DragModeAt(const QPoint &point) const override;
 
 private:
     void ShowWeekOf(const QDate &day);
-    DaysPaintState PaintState() const;
     void MoveCurrent(const QDate &day, bool extend);
     bool KeyTab(bool forward);
     void ClickMore(int index, bool up, bool byMouse);
