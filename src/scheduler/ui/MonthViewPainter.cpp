@@ -212,32 +212,8 @@ private:
         if (!state.printing)
             p.fillRect(rect,
                        selected ? state.palette.color(QPalette::Window) : state.colors.ItemColor);
-        p.setPen(Qt::black);
-        p.drawLine(rect.topLeft(), rect.topRight());
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
-        if (selected) {
-            p.drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
-            p.drawLine(rect.bottomLeft() - QPoint(0, 1), rect.bottomRight() - QPoint(0, 1));
-        }
-        if (starts)
-            p.drawLine(rect.topLeft(), rect.bottomLeft());
-        if (ends)
-            p.drawLine(rect.topRight(), rect.bottomRight());
-        QRect text = rect.adjusted(2, 0, -2, 0);
-        const int face = rect.height() - 2;
-        const QColor paper =
-            state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
-        const bool clocks = state.options & soShowLongAptTime;
-        if (clocks && starts && !hasNoTimeOfDay(itemStart(item))) {
-            drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
-                      Qt::black, paper);
-            text.setLeft(text.left() + face + 2);
-        }
-        if (clocks && ends && !hasNoTimeOfDay(itemFinish(item))) {
-            drawClock(p, QRect(text.right() - face + 1, rect.top() + 1, face, face),
-                      itemFinish(item).time(), Qt::black, paper);
-            text.setRight(text.right() - face - 2);
-        }
+        const QRect text = drawSessionBar(p, rect, item, starts, ends, selected,
+                                          state.options & soShowLongAptTime, state.paper());
         if (text.width() < 8)
             return;
         p.setPen(ink());

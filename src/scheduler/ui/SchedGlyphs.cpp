@@ -1,5 +1,7 @@
 #include "scheduler/ui/SchedGlyphs.h"
 
+#include "scheduler/core/SchedDateTime.h"
+#include "scheduler/core/SchedLanes.h"
 #include "scheduler/core/TSchedItem.h"
 
 #include <QPainter>
@@ -137,6 +139,35 @@ int drawTimeClocks(QPainter &painter, const TSchedItem &item, const QRect &rect,
     square.translate(face + 1, 0);
     drawClock(painter, square, std::max(item.Start(), item.Finish()).time(), Qt::black, paper);
     return 2 * face + 3;
+}
+
+QRect drawSessionBar(QPainter &painter, const QRect &rect, const TSchedItem &item, bool starts,
+                     bool ends, bool selected, bool clocks, const QColor &paper)
+{
+    painter.setPen(Qt::black);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (selected) {
+        painter.drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
+        painter.drawLine(rect.bottomLeft() - QPoint(0, 1), rect.bottomRight() - QPoint(0, 1));
+    }
+    if (starts)
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    if (ends)
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    QRect text = rect.adjusted(2, 0, -2, 0);
+    const int face = rect.height() - 2;
+    if (clocks && starts && !hasNoTimeOfDay(itemStart(item))) {
+        drawClock(painter, QRect(text.left(), rect.top() + 1, face, face),
+                  itemStart(item).time(), Qt::black, paper);
+        text.setLeft(text.left() + face + 2);
+    }
+    if (clocks && ends && !hasNoTimeOfDay(itemFinish(item))) {
+        drawClock(painter, QRect(text.right() - face + 1, rect.top() + 1, face, face),
+                  itemFinish(item).time(), Qt::black, paper);
+        text.setRight(text.right() - face - 2);
+    }
+    return text;
 }
 
 void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette,

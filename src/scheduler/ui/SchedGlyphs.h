@@ -37,6 +37,11 @@ void drawImage(QPainter &painter, const QRect &rect, const QList<QPixmap> &image
 // owner's images, the images their indexes name stand in for the built-in marks.
 int drawMarks(QPainter &painter, const TSchedItem &item, const QRect &rect, bool stacked,
               const QList<QPixmap> &images = {}, const TSchedImageIndexes &indexes = {});
+// A session's bar over days: its frame, doubled when selected and closed at the end where the
+// session starts or ends on it, and with `clocks` the faces of its start and finish times at
+// those ends; returns the room left for its text.
+QRect drawSessionBar(QPainter &painter, const QRect &rect, const TSchedItem &item, bool starts,
+                     bool ends, bool selected, bool clocks, const QColor &paper);
 // A more button: a pale box with an arrow pointing to the hidden sessions, or with the owner's
 // image of that index when the owner gave images.
 void drawMoreButton(QPainter &painter, const QRect &rect, bool up, const QPalette &palette,

@@ -146,34 +146,9 @@ private:
             layout.barRect(entry, index).adjusted(0, selected ? 0 : 1, 0, selected ? 0 : -1);
         if (!state.printing)
             p.fillRect(rect, state.colors.ItemColor);
-        p.setPen(Qt::black);
-        p.drawLine(rect.topLeft(), rect.topRight());
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
-        if (selected) {
-            p.drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
-            p.drawLine(rect.bottomLeft() - QPoint(0, 1), rect.bottomRight() - QPoint(0, 1));
-        }
         const bool firstDay = day == itemStart(item).date();
-        const bool lastDay = day == itemLastDay(item);
-        if (firstDay)
-            p.drawLine(rect.topLeft(), rect.bottomLeft());
-        if (lastDay)
-            p.drawLine(rect.topRight(), rect.bottomRight());
-        QRect text = rect.adjusted(2, 0, -2, 0);
-        const int face = rect.height() - 2;
-        const QColor paper =
-            state.printing ? QColor(Qt::white) : state.palette.color(QPalette::Window);
-        const bool clocks = state.options & soShowLongAptTime;
-        if (clocks && firstDay && !hasNoTimeOfDay(itemStart(item))) {
-            drawClock(p, QRect(text.left(), rect.top() + 1, face, face), itemStart(item).time(),
-                      Qt::black, paper);
-            text.setLeft(text.left() + face + 2);
-        }
-        if (clocks && lastDay && !hasNoTimeOfDay(itemFinish(item))) {
-            drawClock(p, QRect(text.right() - face + 1, rect.top() + 1, face, face),
-                      itemFinish(item).time(), Qt::black, paper);
-            text.setRight(text.right() - face - 2);
-        }
+        QRect text = drawSessionBar(p, rect, item, firstDay, day == itemLastDay(item), selected,
+                                    state.options & soShowLongAptTime, state.paper());
         if (firstDay)
             text.setLeft(text.left() + drawMarks(p, item, text.adjusted(-2, -2, 0, 0), false,
                                                  state.images, state.imageIndexes));

@@ -50,6 +50,12 @@ struct DaysPaintState
     TSchedImageIndexes imageIndexes{};
     CustomDraw customDraw{};
     CustomDrawDaysItem customDrawItem{};
+
+    // What the clock faces are drawn on: white on paper, the window's colour on screen.
+    QColor paper() const
+    {
+        return printing ? QColor(Qt::white) : palette.color(QPalette::Window);
+    }
 };
 
 // Whether a dragged session would land on the day: from its start's day to its last day.
