@@ -77,6 +77,15 @@ TEST(SchedulerProgram, StartingAndQuittingLeavesTheSessionsAsTheyWere)
               "VALUES ('2024-03-10 18:00:00.000', '2024-03-10 19:00:00.000', 'Judo', 1, 15)");
     f.db.exec("INSERT INTO events (ScheduleID, ScheduleDT, ResourceID, InstructorID) "
               "VALUES (1, '2024-03-10 18:00:00.000', 1, 7)");
+    // Rows the program cannot show or would show otherwise: loading writes none of them.
+    for (const auto &[start, finish] : QList<std::pair<QVariant, QVariant>>{
+             {"2024-03-11 18:00:00.000", QVariant()},
+             {QVariant(), "2024-03-11 19:00:00.000"},
+             {QVariant(), QVariant()},
+             {"2024-03-12 19:00:00.000", "2024-03-12 18:00:00.000"},
+             {"9999-12-31 00:00:00.000", "2024-03-12 18:00:00.000"}})
+        f.db.exec("INSERT INTO sched (Start, Finish, Caption) VALUES (?, ?, 'Odd')",
+                  {start, finish});
     const QStringList before = f.allSessionRows();
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/progconf.db"),
                 QDir::current().filePath(QStringLiteral("progconf.db")));
@@ -100,7 +109,10 @@ TEST(SchedulerProgram, StartingAndQuittingLeavesTheSessionsAsTheyWere)
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->close());
     }
-    EXPECT_EQ(messages.texts(), (QStringList{"Close RO Zavudiduv?", "Close RO Zavudiduv?"}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"3 sessions could not be shown because their start or finish times "
+                           "are missing or unreadable.",
+                           "Close RO Zavudiduv?", "Close RO Zavudiduv?"}));
     EXPECT_EQ(f.allSessionRows(), before);
 }
 

@@ -54,29 +54,35 @@ Result<std::optional<Row>> eventRow(int id)
 
 } // namespace
 
-Result<> loadSessions(TSchedServer &server)
+Result<int> loadSessions(TSchedServer &server)
 {
-    const Table sessions(tables::sched);
-    Result<QList<Row>> rows = sessions.rows(Select(indexes::sched::idxSchedStart));
+    const Result<QList<Row>> rows = Table(tables::sched).rows(Select(indexes::sched::idxSchedStart));
     if (!rows)
         return rows.failure();
+    int notShown = 0;
     server.BeginUpdate();
-    Result<> result;
-    for (Row &row : *rows) {
-        const QDateTime start = row.timestamp(sched::Start);
-        const QDateTime finish = row.timestamp(sched::Finish);
-        if (finish < start) {
-            row.set(sched::Start, finish);
-            row.set(sched::Finish, start);
-            if (const Result<qint32> posted = sessions.post(row); !posted) {
-                result = posted.failure();
-                break;
-            }
+    for (const Row &row : *rows) {
+        TSchedItemRec rec = sessionOf(row);
+        if (!rec.Start.isValid() || !rec.Finish.isValid()) {
+            ++notShown;
+            continue;
         }
-        server.AddItemRec(sessionOf(row));
+        if (rec.Finish < rec.Start)
+            std::swap(rec.Start, rec.Finish);
+        server.AddItemRec(rec);
     }
     server.EndUpdate();
-    return result;
+    return notShown;
+}
+
+QString sessionsNotShownMessage(int count)
+{
+    return count == 1
+               ? QStringLiteral("1 session could not be shown because its start or finish "
+                                "time is missing or unreadable.")
+               : QStringLiteral("%1 sessions could not be shown because their start or finish "
+                                "times are missing or unreadable.")
+                     .arg(count);
 }
 
 Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place)

@@ -18,10 +18,13 @@ struct SessionPlace
 };
 
 // Loads every session of sched.DB into the store, in one update of the store, so that the
-// views lay themselves out once. A row whose finish lies before its start is put right here,
-// the two times exchanged and the row written back once: the views only ever show sessions
-// and never write one while they lay it out.
-Result<> loadSessions(TSchedServer &server);
+// views lay themselves out once. Loading writes nothing: a session whose finish lies before its
+// start is shown the right way round and stored so only when it is saved, and a row whose start
+// or finish is missing or unreadable stays in the table as it is and is not loaded. Returns how
+// many rows were left out.
+Result<int> loadSessions(TSchedServer &server);
+// What the start says when some sessions could not be loaded.
+QString sessionsNotShownMessage(int count);
 
 // Writes a new session: its sched.DB row and its events.DB row, both or neither. Returns the
 // new row's Id; the caller gives it to the item.

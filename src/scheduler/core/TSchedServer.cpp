@@ -9,9 +9,12 @@ namespace {
 
 // The days an item is listed on: from its start's day up to its finish's day, which counts
 // only when the finish has a time of day, so that a session ending at midnight does not
-// appear on the next day and one that starts and ends at the same midnight on none.
+// appear on the next day and one that starts and ends at the same midnight on none. An item
+// without a valid start and finish is listed on no day: an invalid date never reaches the end.
 template <typename Visit> void forEachItemDay(const TSchedItem &item, Visit visit)
 {
+    if (!item.Start().isValid() || !item.Finish().isValid())
+        return;
     const QDate last = item.Finish().date();
     for (QDate day = item.Start().date(); day < last; day = day.addDays(1))
         visit(day);
@@ -134,6 +137,8 @@ bool TSchedServer::HasDayItems(const QDate &day) const
 QList<TSchedItem *> TSchedServer::GetRangeItems(const QDate &from, const QDate &to) const
 {
     TSchedItems range;
+    if (!from.isValid() || !to.isValid())
+        return {};
     for (QDate day = from; day < to; day = day.addDays(1))
         if (const TSchedItems *list = m_dayIndex.GetDay(day))
             for (TSchedItem *item : list->Items())

@@ -34,7 +34,7 @@ TdmScheduler::TdmScheduler(QObject *parent) : QObject(parent)
     connect(&m_server, &TSchedServer::OnItemDelete, this, &TdmScheduler::ItemDeleted);
 }
 
-Result<> TdmScheduler::LoadAllSessions()
+Result<int> TdmScheduler::LoadAllSessions()
 {
     const FlagScope loading(m_loading);
     return loadSessions(m_server);

@@ -22,8 +22,9 @@ public:
 
     TSchedServer &SchedServer1() { return m_server; }
 
-    // Every stored session into the store in one update; nothing is written meanwhile.
-    Result<> LoadAllSessions();
+    // Every stored session into the store in one update; nothing is written meanwhile. The
+    // number of rows that could not be loaded.
+    Result<int> LoadAllSessions();
 
     // The session editor's new session: every occurrence with its two rows in one
     // transaction, so that a long series is written quickly and never in part. The first

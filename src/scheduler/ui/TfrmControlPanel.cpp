@@ -6,6 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Printers.h"
 #include "scheduler/core/SchedulerTables.h"
+#include "scheduler/core/SessionRows.h"
 #include "scheduler/core/TdmScheduler.h"
 #include "scheduler/ui/ClassBookingPage.h"
 #include "scheduler/ui/HomePage.h"
@@ -61,8 +62,10 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
             &TfrmControlPanel::SchedServer1Alarm);
 
     showHomePage();
-    if (const Result<> loaded = m_dm.LoadAllSessions(); !loaded)
+    if (const Result<int> loaded = m_dm.LoadAllSessions(); !loaded)
         showFailure(loaded.failure());
+    else if (*loaded > 0)
+        showWarning(sessionsNotShownMessage(*loaded));
     m_dm.SchedServer1().SetAlarmsEnabled(true);
     resize(QSize(1000, 700).expandedTo(minimumSizeHint()));
     if (const QScreen *shown = screen())
