@@ -212,16 +212,18 @@ static QString literal(const FieldDefinition &field, const CheckValue &value)
 }
 
 // The form a stored date, time or timestamp must have; SQLite's date functions normalise an
-// impossible day (2024-02-30) to another one, so a value is valid when it survives them.
+// impossible day (2024-02-30) to another one, so a value is valid when it survives them. Text
+// they cannot read at all gives NULL, and a CHECK that is NULL passes: IS compares NULL as a
+// value, so that such text is refused.
 static QString formCheck(const FieldDefinition &field, const QString &column)
 {
     switch (field.type) {
     case FieldType::Date:
-        return QStringLiteral("date(%1, '+0 days') = %1").arg(column);
+        return QStringLiteral("date(%1, '+0 days') IS %1").arg(column);
     case FieldType::Time:
-        return QStringLiteral("strftime('%H:%M:%f', '2000-01-01 ' || %1) = %1").arg(column);
+        return QStringLiteral("strftime('%H:%M:%f', '2000-01-01 ' || %1) IS %1").arg(column);
     case FieldType::Timestamp:
-        return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, '+0 days') = %1").arg(column);
+        return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, '+0 days') IS %1").arg(column);
     case FieldType::Logical:
         return QStringLiteral("%1 IN (0, 1)").arg(column);
     default:
