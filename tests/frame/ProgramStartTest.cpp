@@ -8,6 +8,8 @@
 #include "platform/core/Messages.h"
 #include "storage/core/Database.h"
 #include "storage/core/SqliteTableEngine.h"
+#include "storage/core/Storage.h"
+#include "storage/core/TableDefinition.h"
 #include "frame/ui/TFormStatus.h"
 #include "frame/ui/Tfrmsplash.h"
 #include "support/TempInstallation.h"
@@ -358,4 +360,46 @@ TEST_F(ProgramStartTest, AFailedCheckNamesItsCauseOnStandardErrorNotInTheBox)
     QFile written(errors);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLocal8Bit(written.readAll()).contains(cause));
+}
+
+TEST_F(ProgramStartTest, RowsARestructureSetAsideAreNamedOnceAndTheProgramGoesOn)
+{
+    // A database of an older version, whose sched table took a start time no program can read.
+    ASSERT_TRUE(openDatabase(installation.dataPath()).isOpen());
+    {
+        QSqlQuery older(database());
+        QString create = storage::createTableSql(*findTable(u"sched"));
+        create.replace(QStringLiteral(" IS "), QStringLiteral(" = "));
+        ASSERT_TRUE(older.exec(create));
+        ASSERT_TRUE(older.exec(QStringLiteral(
+            "INSERT INTO sched (Start, Finish, Caption) VALUES ('2026-12-18 11:00:00.000', "
+            "'2026-12-18 12:00:00.000', 'Judo'), ('18/12/2026 12:00', "
+            "'2026-12-18 13:00:00.000', 'Karate')")));
+    }
+    closeDatabase();
+
+    ScreenAwareMessages messages;
+    {
+        ProgramStart start(programs::scheduler(),
+                           [] { return std::make_unique<SqliteTableEngine>(); });
+        program = &start;
+        ASSERT_TRUE(start.start(testProgram()));
+        QSqlQuery aside(database());
+        ASSERT_TRUE(aside.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE "
+                                              "'sched\\_\\_kept\\_%' ESCAPE '\\'")));
+        ASSERT_TRUE(aside.next());
+        const QString side = aside.value(0).toString();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("1 row of the table sched did not meet its rules and "
+                                             "was set aside in the table %1.")
+                                  .arg(side)});
+        ASSERT_TRUE(aside.exec(QStringLiteral("SELECT Caption FROM \"%1\"").arg(side)));
+        ASSERT_TRUE(aside.next());
+        EXPECT_EQ(aside.value(0).toString(), QStringLiteral("Karate"));
+        ASSERT_TRUE(aside.exec(QStringLiteral("SELECT Caption FROM sched")));
+        ASSERT_TRUE(aside.next());
+        EXPECT_EQ(aside.value(0).toString(), QStringLiteral("Judo"));
+        EXPECT_FALSE(aside.next());
+    }
+    closeDatabase();
 }

@@ -44,6 +44,7 @@ protected:
             engine.addTable(table);
         engine.run();
         m_lastError = engine.lastError();
+        m_keptRows = engine.keptRows();
         return records;
     }
 
@@ -113,6 +114,7 @@ protected:
     }
 
     TempInstallation m_installation;
+    QList<KeptRows> m_keptRows;
     QString m_lastError;
 };
 

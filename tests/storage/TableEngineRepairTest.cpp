@@ -148,6 +148,7 @@ TEST_F(TableEngineRepair, ModifyConvertsWhatConvertsAndKeepsTheOtherRowsAside)
                                                 "'table' AND name LIKE 'till__kept_%'"))
                               .toString();
     ASSERT_FALSE(aside.isEmpty());
+    EXPECT_EQ(m_keptRows, (QList<KeptRows>{{QStringLiteral("till"), aside, 2}}));
     QSqlQuery kept = sql(QStringLiteral("SELECT TillUnique, TillItemNumber, TillItemCost, Extra "
                                         "FROM %1 ORDER BY 1")
                              .arg(aside));

@@ -63,6 +63,7 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
 
     std::exception_ptr inFlight;
     QString errorText;
+    QList<KeptRows> keptRows;
     try {
         const std::unique_ptr<TableEngine> engine = makeEngine();
         try {
@@ -74,6 +75,7 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
             inFlight = std::current_exception();
         }
         errorText = engine->lastError().left(ErrorTextLimit);
+        keptRows = engine->keptRows();
     } catch (...) {
         if (!inFlight)
             inFlight = std::current_exception();
@@ -93,7 +95,21 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
         return TableCheckResult::failed(errorText);
     if (inFlight)
         return TableCheckResult::thrown(inFlight);
-    return TableCheckResult::passed();
+    return TableCheckResult::passed(keptRows);
+}
+
+QString keptRowsMessage(const QList<KeptRows> &keptRows)
+{
+    QStringList sentences;
+    for (const KeptRows &kept : keptRows) {
+        const bool one = kept.count == 1;
+        sentences << QStringLiteral("%1 of the table %2 did not meet its rules and %3 set aside in "
+                                    "the table %4.")
+                         .arg(one ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(kept.count),
+                              kept.table, one ? QStringLiteral("was") : QStringLiteral("were"),
+                              kept.sideTable);
+    }
+    return sentences.join(u' ');
 }
 
 } // namespace tolvane

@@ -18,7 +18,12 @@ using TableEngineFactory = std::function<std::unique_ptr<TableEngine>()>;
 class TableCheckResult
 {
 public:
-    static TableCheckResult passed() { return {}; }
+    static TableCheckResult passed(QList<KeptRows> keptRows = {})
+    {
+        TableCheckResult result;
+        result.m_keptRows = std::move(keptRows);
+        return result;
+    }
     static TableCheckResult failed(const QString &message) { return {false, message, {}}; }
     static TableCheckResult thrown(std::exception_ptr exception);
 
@@ -27,6 +32,8 @@ public:
     const QString &message() const { return m_message; }
     // The exception that ended the run when it is the failure, else null.
     std::exception_ptr exception() const { return m_exception; }
+    // The rows a passing check set aside while it restructured tables.
+    const QList<KeptRows> &keptRows() const { return m_keptRows; }
 
 private:
     TableCheckResult() = default;
@@ -38,7 +45,12 @@ private:
     bool m_ok = true;
     QString m_message;
     std::exception_ptr m_exception;
+    QList<KeptRows> m_keptRows;
 };
+
+// What the start says after a check that set rows aside: how many rows of which table, and
+// the side table that holds them, so that nobody looks for them in vain.
+QString keptRowsMessage(const QList<KeptRows> &keptRows);
 
 // The table list: one addTable call per table, in the order of the 37 definitions.
 void RegisterTableDefinitions(TableEngine &engine);

@@ -81,9 +81,9 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         return false;
     };
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
-    if (const TableCheckResult check =
-            CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
-        !check.ok())
+    const TableCheckResult check =
+        CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
+    if (!check.ok())
         return checkFailed(check.message());
 
     // The engine leaves the tables as they are now; the program works on them through the one
@@ -91,6 +91,8 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     QString openError;
     if (!openDatabase(dataFolder, &openError).isValid())
         return checkFailed(openError);
+    if (!check.keptRows().isEmpty())
+        showWarning(keptRowsMessage(check.keptRows()));
 
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);

@@ -239,8 +239,12 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             break;
         case TableCheckInfo::Modify:
             error = takeBackup(db);
-            if (error.isEmpty())
-                error = operations::modifyTable(db, table);
+            if (error.isEmpty()) {
+                KeptRows kept;
+                error = operations::modifyTable(db, table, &kept);
+                if (kept.count > 0)
+                    m_keptRows << kept;
+            }
             break;
         default:
             error = operations::redoIndexes(db, table);

@@ -24,6 +24,7 @@ public:
     void addTable(const TableDefinition &definition) override;
     void run() override;
     QString lastError() const override;
+    QList<KeptRows> keptRows() const override { return m_keptRows; }
 
 private:
     enum class Outcome
@@ -45,6 +46,7 @@ private:
     QList<TableDefinition> m_tables;
     QList<bool> m_settled; // the table matches, or its problem is noted in the error text
     QString m_lastError;
+    QList<KeptRows> m_keptRows;
     bool m_backupTaken = false;
     bool m_needsVacuum = false;
     inspection::PageCheck m_pageCheck = inspection::PageCheck::PerTable;

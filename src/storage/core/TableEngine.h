@@ -42,6 +42,17 @@ struct TableCheckOptions
     TableCheckCallback progress;
 };
 
+// Rows that a restructure could not store under the table's new rules: set aside, as they were,
+// in a side table of their own.
+struct KeptRows
+{
+    QString table;     // the table's SQL name
+    QString sideTable; // "<table>__kept_<date><time>"
+    int count = 0;
+
+    friend bool operator==(const KeptRows &, const KeptRows &) = default;
+};
+
 // The table engine: brings every table of the database in the data folder into line with its
 // definition. The calls come in this order: session hand-over, run options, the table list
 // (one call per table), run; lastError() afterwards. No call reports failure through a result:
@@ -57,6 +68,8 @@ public:
     virtual void addTable(const TableDefinition &definition) = 0;
     virtual void run() = 0;
     virtual QString lastError() const = 0;
+    // The rows the run set aside, one entry for each table that had some.
+    virtual QList<KeptRows> keptRows() const { return {}; }
 };
 
 } // namespace tolvane

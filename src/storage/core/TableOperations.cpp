@@ -143,6 +143,7 @@ struct CopyResult
 {
     QString error;
     qint64 highestKey = 0;
+    KeptRows kept;
 };
 
 CopyResult copyRows(QSqlDatabase &db, const TableDefinition &table, const QString &source)
@@ -205,6 +206,7 @@ CopyResult copyRows(QSqlDatabase &db, const TableDefinition &table, const QStrin
             result.error = aside.lastError().text();
             return result;
         }
+        result.kept = {table.sqlName(), asideName, result.kept.count + 1};
     }
     if (select.lastError().isValid())
         result.error = select.lastError().text();
@@ -290,7 +292,7 @@ QString createTable(QSqlDatabase &db, const TableDefinition &table)
     return error.isEmpty() ? transaction.commit() : error;
 }
 
-QString modifyTable(QSqlDatabase &db, const TableDefinition &table)
+QString modifyTable(QSqlDatabase &db, const TableDefinition &table, KeptRows *kept)
 {
     QString error;
     const StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
@@ -324,6 +326,8 @@ QString modifyTable(QSqlDatabase &db, const TableDefinition &table)
         error = keepSequenceAtLeast(db, table.sqlName(), qMax(sequence, copy.highestKey));
     if (error.isEmpty())
         error = transaction.commit();
+    if (error.isEmpty())
+        *kept = copy.kept;
     return error;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/core/TableDefinition.h"
+#include "storage/core/TableEngine.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -15,9 +16,9 @@ QString createTable(QSqlDatabase &db, const TableDefinition &table);
 // Rebuilds the table in the form of its definition. Every row keeps its key; values move to
 // the column of the same name and are converted where that loses nothing. A row that cannot
 // be stored under the new rules is kept, as it was, in the side table "<table>__kept_<time>"
-// instead of being dropped. Keys are never reused: the key counter stays at least as high as
-// before.
-QString modifyTable(QSqlDatabase &db, const TableDefinition &table);
+// instead of being dropped; `kept` then says where and how many. Keys are never reused: the key
+// counter stays at least as high as before.
+QString modifyTable(QSqlDatabase &db, const TableDefinition &table, KeptRows *kept);
 
 // Drops the stray and different secondary indexes of the table and creates the missing ones.
 QString redoIndexes(QSqlDatabase &db, const TableDefinition &table);
