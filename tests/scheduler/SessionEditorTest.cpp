@@ -160,6 +160,32 @@ TEST(SessionEditor, AReminderWhoseTimeHasPassedIsAskedAbout)
     }
 }
 
+TEST(SessionEditor, ASessionLongerThanAYearIsAskedAbout)
+{
+    struct Case
+    {
+        const char *endDate;
+        Answer answer;
+        const char *question; // nullptr: nothing is asked
+    };
+    const Case cases[] = {
+        {"10/03/2025", Answer::No, nullptr}, // 18:00 to 18:00 a year later
+        {"31/12/9999", Answer::No, "The session ends on 31/12/9999 \u2014 is that right?"},
+        {"10/03/2206", Answer::Yes, "The session ends on 10/03/2206 \u2014 is that right?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.endDate);
+        EditorFixture f;
+        ScopedRecordingMessages messages({c.answer});
+        Editor editor(f.newSession({at(10, 18), at(10, 18), false}));
+        EditorFixture::fillJudo(editor);
+        editor.type("edEndDate", QString::fromLatin1(c.endDate));
+        EXPECT_EQ(editor.ok(), !c.question || c.answer == Answer::Yes);
+        EXPECT_EQ(messages.texts(),
+                  c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList());
+    }
+}
+
 TEST(SessionEditor, BadDateTextKeepsTheEditorOpenWithTheInputAsTyped)
 {
     EditorFixture f;

@@ -36,6 +36,8 @@ TEST(TSchedServer, DayIndexListsAnItemOnTheDaysItTouches)
         {"zero length at midnight", at(10, 0), at(10, 0), {}},
         {"zero length at noon", at(10, 12), at(10, 12), {10}},
         {"whole days", at(9, 0), at(12, 0), {9, 10, 11}},
+        {"months long", QDateTime(QDate(2023, 12, 1), QTime(9, 0)), at(12, 0), {9, 10, 11}},
+        {"ends in 9999", at(11, 18), QDateTime(QDate(9999, 12, 31), QTime(0, 0)), {11, 12}},
     };
     for (const Case &c : cases) {
         TSchedServer store;
@@ -72,6 +74,34 @@ TEST(TSchedServer, ChangingTimesKeepsDayListsInOrder)
     night->SetFinish(at(10, 0));
     EXPECT_EQ(captions(store.GetDayItems(QDate(2024, 3, 10))), QStringList({"late", "noon"}));
     EXPECT_EQ(captions(store.GetDayItems(QDate(2024, 3, 9))), QStringList({"night"}));
+}
+
+TEST(TSchedServer, ALongSessionIsFoundByItsTimesAndInTimeOrder)
+{
+    TSchedServer store;
+    store.AddItemRec(session(10, 12, 0, 60, QStringLiteral("noon")));
+    TSchedItemRec rec = session(10, 9, 0, 0, QStringLiteral("long"));
+    rec.Finish = QDateTime(QDate(2206, 3, 10), QTime(10, 0));
+    TSchedItem *longOne = store.AddItemRec(rec);
+    EXPECT_EQ(captions(store.GetDayItems(QDate(2024, 3, 10))), QStringList({"long", "noon"}));
+    EXPECT_EQ(captions(store.GetDayItems(QDate(2206, 3, 10))), QStringList({"long"}));
+    EXPECT_FALSE(store.HasDayItems(QDate(2206, 3, 11)));
+    EXPECT_EQ(captions(store.GetRangeItems(QDate(2100, 1, 1), QDate(2100, 1, 2))),
+              QStringList({"long"}));
+
+    // Shortened to an ordinary session and lengthened again, it is listed where it now is.
+    longOne->SetFinish(at(11, 0));
+    EXPECT_FALSE(store.HasDayItems(QDate(2100, 1, 1)));
+    EXPECT_EQ(captions(store.GetDayItems(QDate(2024, 3, 10))), QStringList({"long", "noon"}));
+    longOne->SetStart(QDateTime(QDate(2023, 12, 1), QTime(9, 0)));
+    EXPECT_EQ(captions(store.GetRangeItems(QDate(2024, 1, 1), QDate(2024, 1, 2))),
+              QStringList({"long"}));
+    // It ends at midnight: the 11th does not list it, a range from the 11th does not find it.
+    EXPECT_TRUE(store.GetRangeItems(QDate(2024, 3, 11), QDate(2024, 4, 1)).isEmpty());
+    EXPECT_EQ(captions(store.GetRangeItems(QDate(2024, 3, 10), QDate(2024, 3, 11))),
+              QStringList({"long", "noon"}));
+    store.FreeItem(longOne);
+    EXPECT_FALSE(store.HasDayItems(QDate(2024, 1, 1)));
 }
 
 TEST(TSchedServer, UpdatesSendOneNotificationAndEveryItemEvent)

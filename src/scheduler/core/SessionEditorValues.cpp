@@ -132,6 +132,14 @@ std::optional<QString> reminderPassedQuestion(const SessionValues &values,
         .arg(captionBox);
 }
 
+std::optional<QString> longSessionQuestion(const SessionValues &values)
+{
+    if (values.finish <= values.start.addYears(1))
+        return std::nullopt;
+    return QStringLiteral("The session ends on %1 \u2014 is that right?")
+        .arg(formatDate(values.finish.date()));
+}
+
 TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId)
 {
     TSchedItemRec rec;

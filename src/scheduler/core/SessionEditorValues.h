@@ -94,6 +94,9 @@ Result<SessionValues> checkSessionInput(const SessionEditorInput &input);
 // when there is nothing to ask. `captionBox` is the caption shown (empty for a new session).
 std::optional<QString> reminderPassedQuestion(const SessionValues &values,
                                               const QString &captionBox, const QDateTime &now);
+// The question asked before saving a session that lasts longer than a year, most likely a
+// year typed wrong (9999, or 2206 for 2026); nullopt when there is nothing to ask.
+std::optional<QString> longSessionQuestion(const SessionValues &values);
 
 // The values of a new session (its first occurrence) with the store's next series number
 // when it repeats.

@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedDateTime.h"
 
+#include <algorithm>
+
 namespace tolvane::scheduler {
 
 namespace {
@@ -11,15 +13,22 @@ namespace {
 // only when the finish has a time of day, so that a session ending at midnight does not
 // appear on the next day and one that starts and ends at the same midnight on none. An item
 // without a valid start and finish is listed on no day: an invalid date never reaches the end.
+// A long item is not listed day by day (see IsLongItem).
 template <typename Visit> void forEachItemDay(const TSchedItem &item, Visit visit)
 {
-    if (!item.Start().isValid() || !item.Finish().isValid())
+    if (!item.Start().isValid() || !item.Finish().isValid() || TSchedServer::IsLongItem(item))
         return;
     const QDate last = item.Finish().date();
     for (QDate day = item.Start().date(); day < last; day = day.addDays(1))
         visit(day);
     if (!hasNoTimeOfDay(item.Finish()))
         visit(last);
+}
+
+// The last day the item is listed on.
+QDate lastItemDay(const TSchedItem &item)
+{
+    return hasNoTimeOfDay(item.Finish()) ? item.Finish().date().addDays(-1) : item.Finish().date();
 }
 
 } // namespace
@@ -122,16 +131,34 @@ bool TSchedServer::Contains(TSchedItem *item) const
     return m_items.count(item) > 0;
 }
 
+bool TSchedServer::IsLongItem(const TSchedItem &item)
+{
+    return item.Start().date().daysTo(item.Finish().date()) > LongItemDays;
+}
+
 QList<TSchedItem *> TSchedServer::GetDayItems(const QDate &day) const
 {
     const TSchedItems *list = m_dayIndex.GetDay(day);
-    return list ? list->Items() : QList<TSchedItem *>();
+    if (m_longItems.IsEmpty())
+        return list ? list->Items() : QList<TSchedItem *>();
+    TSchedItems merged;
+    if (list)
+        for (TSchedItem *item : list->Items())
+            merged.Add(item);
+    for (TSchedItem *item : m_longItems.Items())
+        if (TouchesDay(*item, day))
+            merged.Add(item);
+    return merged.Items();
 }
 
 bool TSchedServer::HasDayItems(const QDate &day) const
 {
     const TSchedItems *list = m_dayIndex.GetDay(day);
-    return list && !list->IsEmpty();
+    if (list && !list->IsEmpty())
+        return true;
+    const QList<TSchedItem *> &longItems = m_longItems.Items();
+    return std::any_of(longItems.begin(), longItems.end(),
+                       [&day](const TSchedItem *item) { return TouchesDay(*item, day); });
 }
 
 QList<TSchedItem *> TSchedServer::GetRangeItems(const QDate &from, const QDate &to) const
@@ -143,6 +170,9 @@ QList<TSchedItem *> TSchedServer::GetRangeItems(const QDate &from, const QDate &
         if (const TSchedItems *list = m_dayIndex.GetDay(day))
             for (TSchedItem *item : list->Items())
                 range.Add(item);
+    for (TSchedItem *item : m_longItems.Items())
+        if (item->Start().date() < to && from <= lastItemDay(*item))
+            range.Add(item);
     return range.Items();
 }
 
@@ -235,6 +265,8 @@ void TSchedServer::DoItemDelete(TSchedItem *item)
 
 void TSchedServer::IndexItemDays(TSchedItem *item)
 {
+    if (IsLongItem(*item))
+        m_longItems.Add(item);
     forEachItemDay(*item, [this, item](const QDate &day) {
         TSchedItems *list = m_dayIndex.GetDay(day);
         if (!list) {
@@ -247,6 +279,8 @@ void TSchedServer::IndexItemDays(TSchedItem *item)
 
 void TSchedServer::UnindexItemDays(TSchedItem *item)
 {
+    if (IsLongItem(*item))
+        m_longItems.Remove(item);
     forEachItemDay(*item, [this, item](const QDate &day) {
         if (TSchedItems *list = m_dayIndex.GetDay(day))
             list->Remove(item);

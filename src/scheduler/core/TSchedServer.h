@@ -58,6 +58,11 @@ public:
     // Whether the item is listed on the day: from its start's day up to its finish's day,
     // which counts only when the finish has a time of day.
     static bool TouchesDay(const TSchedItem &item, const QDate &day);
+    // An item longer than this many days is kept in one list of its own and found by its times
+    // when a day is asked for, so that a session typed to end in 9999 costs no more than any
+    // other: the day index never grows with a session's length.
+    static constexpr int LongItemDays = 62;
+    static bool IsLongItem(const TSchedItem &item);
 
     void BeginUpdate();
     void EndUpdate();
@@ -94,6 +99,7 @@ private:
     std::set<TSchedItem *> m_items; // owned
     TSchedDateArray<TSchedItems *> m_dayIndex;
     std::vector<std::unique_ptr<TSchedItems>> m_dayLists;
+    TSchedItems m_longItems;
     TSchedRecurList m_series;
     std::vector<TSchedItem *> m_freeAtEnd;
     int m_updateCount = 0;

@@ -365,6 +365,9 @@ bool TFrmEditApt::FormCloseQuery()
             reminderPassedQuestion(*checked, m_captionBox, clock::now());
         question && !messages().confirm(*question, Answer::Yes, {}, MessageKind::Warning))
         return false;
+    if (const std::optional<QString> question = longSessionQuestion(*checked);
+        question && !messages().confirm(*question, Answer::No, {}, MessageKind::Warning))
+        return false;
     m_values = *checked;
     return true;
 }
