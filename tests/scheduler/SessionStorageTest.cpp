@@ -2,6 +2,7 @@
 #include "scheduler/core/TdmScheduler.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -249,4 +250,66 @@ TEST(SessionStorage, LoadingWritesNothing)
     ASSERT_TRUE(dm.LoadAllSessions());
     EXPECT_EQ(dm.SchedServer1().Count(), 2);
     EXPECT_EQ(f.allSessionRows(), before);
+}
+
+TEST(SessionStorage, AFailedWriteLeavesTheStoreAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        const char *refused; // the statement the trigger refuses
+        std::function<void(TdmScheduler &, TSchedItem &)> change;
+        bool editor; // the editor's save returns its failure; a view's change is reported
+    };
+    const QList<Case> cases = {
+        {"the editor's save", "UPDATE",
+         [](TdmScheduler &dm, TSchedItem &judo) {
+             SessionValues changed = sessionValues(at(2024, 3, 5, 9), 90, "Karate");
+             EXPECT_FALSE(dm.ApplySession(judo, changed));
+         },
+         true},
+        {"a move in a view", "UPDATE",
+         [](TdmScheduler &, TSchedItem &judo) { judo.SetStart(at(2024, 3, 4, 17)); }, false},
+        {"a caption typed in a view", "UPDATE",
+         [](TdmScheduler &, TSchedItem &judo) { judo.SetCaption(QStringLiteral("Karate")); },
+         false},
+        {"a copy dropped in a view", "INSERT",
+         [](TdmScheduler &dm, TSchedItem &judo) {
+             TSchedItemRec copy = judo.Rec();
+             copy.Start = at(2024, 3, 6);
+             copy.Finish = at(2024, 3, 6, 19);
+             EXPECT_EQ(dm.SchedServer1().AddItemRec(copy), nullptr);
+         },
+         false},
+        {"a deletion in a view", "DELETE",
+         [](TdmScheduler &dm, TSchedItem &judo) {
+             EXPECT_FALSE(dm.SchedServer1().FreeItem(&judo));
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SchedulerFixture f;
+        TdmScheduler dm;
+        const Result<TSchedItem *> made = dm.CreateSessions(sessionValues(at(2024, 3, 4)));
+        ASSERT_TRUE(made);
+        TSchedItem &judo = **made;
+        const QStringList rows = f.allSessionRows();
+        f.db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON sched BEGIN "
+                                 "SELECT RAISE(ABORT, 'disk full'); END")
+                      .arg(QLatin1StringView(c.refused)));
+        QSignalSpy failures(&dm, &TdmScheduler::StorageFailed);
+        QSignalSpy notes(&dm.SchedServer1(), &TSchedServer::Notify);
+
+        c.change(dm, judo);
+        EXPECT_EQ(failures.count(), c.editor ? 0 : 1);
+        EXPECT_EQ(notes.count(), 0);
+        EXPECT_EQ(f.allSessionRows(), rows);
+        ASSERT_EQ(dm.SchedServer1().Count(), 1);
+        EXPECT_EQ(judo.Start(), at(2024, 3, 4));
+        EXPECT_EQ(judo.Finish(), at(2024, 3, 4, 19));
+        EXPECT_EQ(judo.Caption(), QStringLiteral("Judo"));
+        EXPECT_EQ(dm.SchedServer1().GetDayItems(QDate(2024, 3, 4)),
+                  QList<TSchedItem *>{&judo});
+    }
 }

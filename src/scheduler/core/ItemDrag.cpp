@@ -35,7 +35,8 @@ TSchedItem *ItemDrag::drop(TSchedServer &server, bool copy, TSchedItem *selected
             added->SetRecurInfo(TSchedItemRecurInfo::riNoRecurrence);
             added->SetStart(times.start);
             added->SetFinish(times.finish);
-            server.AddItem(added);
+            if (!server.AddItem(added))
+                continue;
             if (item == selected)
                 selected = added;
             continue;

@@ -161,17 +161,17 @@ TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId)
     return rec;
 }
 
-void applySessionValues(TSchedItem &item, const SessionValues &values)
+void applySessionValues(TSchedItemRec &rec, const SessionValues &values)
 {
-    item.SetStart(values.start);
-    item.SetFinish(values.finish);
-    item.SetCaption(values.caption);
-    item.SetDescription(values.description);
-    item.SetAlarmPlaySound(values.playSound);
-    item.SetAlarmSoundPath(values.soundPath);
-    item.SetAlarmAdvance(values.alarmAdvance);
-    item.SetAlarmEnabled(values.alarmEnabled);
-    item.SetKind(values.kind);
+    rec.Start = values.start;
+    rec.Finish = values.finish;
+    rec.Caption = values.caption;
+    rec.Description = values.description;
+    rec.AlarmPlaySound = values.playSound;
+    rec.AlarmSoundPath = values.soundPath;
+    rec.AlarmAdvance = values.alarmAdvance;
+    rec.AlarmEnabled = values.alarmEnabled;
+    rec.Kind = values.kind;
 }
 
 } // namespace tolvane::scheduler

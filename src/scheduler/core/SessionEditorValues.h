@@ -101,7 +101,7 @@ std::optional<QString> longSessionQuestion(const SessionValues &values);
 // The values of a new session (its first occurrence) with the store's next series number
 // when it repeats.
 TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId);
-// Gives an existing session the values; its series stays as it is.
-void applySessionValues(TSchedItem &item, const SessionValues &values);
+// Gives an existing session's values the editor's; its series stays as it is.
+void applySessionValues(TSchedItemRec &rec, const SessionValues &values);
 
 } // namespace tolvane::scheduler

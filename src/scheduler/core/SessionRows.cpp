@@ -31,20 +31,20 @@ TSchedItemRec sessionOf(const Row &row)
 }
 
 // The twelve stored values of a session; its Id is the row's key.
-void setSessionFields(Row &row, const TSchedItem &item)
+void setSessionFields(Row &row, const TSchedItemRec &rec)
 {
-    row.set(sched::Start, item.Start());
-    row.set(sched::Finish, item.Finish());
-    row.set(sched::Caption, item.Caption());
-    row.set(sched::Kind, item.Kind());
-    row.set(sched::Description, item.Description());
-    row.set(sched::AlarmPlaySound, item.AlarmPlaySound());
-    row.set(sched::AlarmSoundPath, item.AlarmSoundPath());
-    row.set(sched::AlarmAdvance, item.AlarmAdvance());
-    row.set(sched::AlarmEnabled, item.AlarmEnabled());
-    row.set(sched::ImageIndex, item.ImageIndex());
-    row.set(sched::RecurInfo, int(item.RecurInfo()));
-    row.set(sched::RecurId, item.RecurId());
+    row.set(sched::Start, rec.Start);
+    row.set(sched::Finish, rec.Finish);
+    row.set(sched::Caption, rec.Caption);
+    row.set(sched::Kind, rec.Kind);
+    row.set(sched::Description, rec.Description);
+    row.set(sched::AlarmPlaySound, rec.AlarmPlaySound);
+    row.set(sched::AlarmSoundPath, rec.AlarmSoundPath);
+    row.set(sched::AlarmAdvance, rec.AlarmAdvance);
+    row.set(sched::AlarmEnabled, rec.AlarmEnabled);
+    row.set(sched::ImageIndex, rec.ImageIndex);
+    row.set(sched::RecurInfo, int(rec.RecurInfo));
+    row.set(sched::RecurId, rec.RecurId);
 }
 
 Result<std::optional<Row>> eventRow(int id)
@@ -69,7 +69,7 @@ Result<int> loadSessions(TSchedServer &server)
         }
         if (rec.Finish < rec.Start)
             std::swap(rec.Start, rec.Finish);
-        server.AddItemRec(rec);
+        server.AddStoredItemRec(rec);
     }
     server.EndUpdate();
     return notShown;
@@ -85,7 +85,7 @@ QString sessionsNotShownMessage(int count)
                      .arg(count);
 }
 
-Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place)
+Result<int> storeNewSession(const TSchedItemRec &rec, const SessionPlace &place)
 {
     // A session without its events.DB row has no instructor for the cashbox: both or neither.
     TransactionScope transaction;
@@ -93,13 +93,13 @@ Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place)
         return transaction.failure();
     const Table sessions(tables::sched);
     Row row = sessions.newRow();
-    setSessionFields(row, item);
+    setSessionFields(row, rec);
     const Result<qint32> id = sessions.post(row);
     if (!id)
         return id.failure();
     const Result<qint32> event = Table(tables::events)
                                      .insert({{ev::ScheduleID, *id},
-                                              {ev::ScheduleDT, item.Start()},
+                                              {ev::ScheduleDT, rec.Start},
                                               {ev::ResourceID, place.room},
                                               {ev::InstructorID, place.instructor}});
     if (!event)
@@ -109,27 +109,27 @@ Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place)
     return int(*id);
 }
 
-Result<> updateStoredSession(const TSchedItem &item, const std::optional<SessionPlace> &place)
+Result<> updateStoredSession(const TSchedItemRec &rec, const std::optional<SessionPlace> &place)
 {
     TransactionScope transaction;
     if (!transaction)
         return transaction.failure();
     const Table sessions(tables::sched);
-    const Result<std::optional<Row>> session = sessions.get(item.Id());
+    const Result<std::optional<Row>> session = sessions.get(rec.Id);
     if (!session)
         return session.failure();
     if (*session) {
         Row row = **session;
-        setSessionFields(row, item);
+        setSessionFields(row, rec);
         if (const Result<qint32> posted = sessions.post(row); !posted)
             return posted.failure();
     }
-    const Result<std::optional<Row>> event = eventRow(item.Id());
+    const Result<std::optional<Row>> event = eventRow(rec.Id);
     if (!event)
         return event.failure();
     if (*event) {
         Row row = **event;
-        row.set(ev::ScheduleDT, item.Start());
+        row.set(ev::ScheduleDT, rec.Start);
         if (place) {
             row.set(ev::ResourceID, place->room);
             row.set(ev::InstructorID, place->instructor);

@@ -6,8 +6,8 @@
 
 namespace tolvane::scheduler {
 
-class TSchedItem;
 class TSchedServer;
+struct TSchedItemRec;
 
 // Where a session takes place and who leads it: its events.DB row's room (1 "Main Hall",
 // 2 "The Holistic Room", 0 none) and instructor (InstructorUnique, 0 none).
@@ -28,11 +28,11 @@ QString sessionsNotShownMessage(int count);
 
 // Writes a new session: its sched.DB row and its events.DB row, both or neither. Returns the
 // new row's Id; the caller gives it to the item.
-Result<int> storeNewSession(const TSchedItem &item, const SessionPlace &place);
-// Rewrites the session's sched.DB row and its events.DB start, each when it is found; the
-// room and the instructor only when a place is given (the session editor's), so that moving a
-// session in a view keeps them.
-Result<> updateStoredSession(const TSchedItem &item, const std::optional<SessionPlace> &place);
+Result<int> storeNewSession(const TSchedItemRec &rec, const SessionPlace &place);
+// Rewrites the sched.DB row of the session rec.Id and its events.DB start, each when it is
+// found; the room and the instructor only when a place is given (the session editor's), so
+// that moving a session in a view keeps them.
+Result<> updateStoredSession(const TSchedItemRec &rec, const std::optional<SessionPlace> &place);
 // Deletes the session's two rows, each when it is found.
 Result<> deleteStoredSession(int id);
 // The room and instructor stored for the session; nullopt when it has no events.DB row.

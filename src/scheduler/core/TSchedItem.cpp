@@ -2,6 +2,8 @@
 
 #include "scheduler/core/TSchedServer.h"
 
+#include <utility>
+
 namespace tolvane::scheduler {
 
 TSchedItem::~TSchedItem()
@@ -16,7 +18,33 @@ void TSchedItem::Changed()
         OnChange(this);
 }
 
+TSchedItemRec TSchedItem::Rec() const
+{
+    return {m_start,          m_finish,         m_caption,    m_kind,      m_id,
+            m_description,    m_alarmAdvance,   m_alarmEnabled, m_alarmPlaySound,
+            m_alarmSoundPath, m_imageIndex,     m_recurInfo,  m_recurId};
+}
+
+bool TSchedItem::Kept() const
+{
+    return !m_server || m_server->KeepChange(*this);
+}
+
+// The new value is in place while the keeper stores the item as it would be, and taken back
+// when it cannot be stored.
 template <typename T> void TSchedItem::setValue(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    const T before = std::exchange(field, value);
+    if (!Kept()) {
+        field = before;
+        return;
+    }
+    Changed();
+}
+
+template <typename T> void TSchedItem::setPlainValue(T &field, const T &value)
 {
     if (field == value)
         return;
@@ -33,6 +61,11 @@ void TSchedItem::setIndexedTime(QDateTime &field, const QDateTime &value)
         Changed();
         return;
     }
+    const QDateTime before = std::exchange(field, value);
+    const bool kept = Kept();
+    field = before;
+    if (!kept)
+        return;
     // Out of the day lists under the old times and back under the new ones, so that every day
     // list stays in time order and lists the item on exactly the days it now touches.
     TSchedServer *server = m_server;
@@ -48,12 +81,34 @@ template <typename T> void TSchedItem::setSeriesValue(T &field, const T &value)
 {
     if (field == value)
         return;
+    const T before = std::exchange(field, value);
+    const bool kept = Kept();
+    field = before;
+    if (!kept)
+        return;
     if (m_server)
         m_server->m_series.Remove(this);
     field = value;
     if (m_server)
         m_server->AddToSeries(this);
     Changed();
+}
+
+void TSchedItem::AssignStored(const TSchedItemRec &rec)
+{
+    m_start = rec.Start;
+    m_finish = rec.Finish;
+    m_caption = rec.Caption;
+    m_kind = rec.Kind;
+    m_id = rec.Id;
+    m_description = rec.Description;
+    m_alarmAdvance = rec.AlarmAdvance;
+    m_alarmEnabled = rec.AlarmEnabled;
+    m_alarmPlaySound = rec.AlarmPlaySound;
+    m_alarmSoundPath = rec.AlarmSoundPath;
+    m_imageIndex = rec.ImageIndex;
+    m_recurInfo = rec.RecurInfo;
+    m_recurId = rec.RecurId;
 }
 
 void TSchedItem::SetStart(const QDateTime &value)
@@ -88,7 +143,7 @@ void TSchedItem::SetAlarmAdvance(int value)
 
 void TSchedItem::SetSnoozeInterval(int value)
 {
-    setValue(m_snoozeInterval, value);
+    setPlainValue(m_snoozeInterval, value);
 }
 
 void TSchedItem::SetAlarmEnabled(bool value)
@@ -113,7 +168,7 @@ void TSchedItem::SetRecurId(int value)
 
 void TSchedItem::SetId(int value)
 {
-    setValue(m_id, value);
+    setPlainValue(m_id, value);
 }
 
 void TSchedItem::Assign(const TSchedItem &source)

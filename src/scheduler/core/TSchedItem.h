@@ -33,9 +33,9 @@ struct TSchedItemRec
     int RecurId = 0;
 };
 
-// One scheduled session occurrence. Every setter compares first; an effective change raises
-// OnChange, which the store takes over when the item joins it, so that every change of a
-// session reaches the window that writes it back.
+// One scheduled session occurrence. Every setter compares first; an effective change of a
+// stored value of an item in a store is kept by the store's keeper first and made only when it
+// is kept. A change raises OnChange, which the store takes over when the item joins it.
 class TSchedItem
 {
 public:
@@ -60,6 +60,8 @@ public:
     int RecurId() const { return m_recurId; }
     int Id() const { return m_id; }
     TSchedServer *Server() const { return m_server; }
+    // The values of the item, as a new item would be made from them.
+    TSchedItemRec Rec() const;
 
     void SetStart(const QDateTime &value);
     void SetFinish(const QDateTime &value);
@@ -67,6 +69,7 @@ public:
     void SetKind(int value);
     void SetDescription(const QString &value);
     void SetAlarmAdvance(int value);
+    // The snooze is not stored: setting it asks no keeper.
     void SetSnoozeInterval(int value);
     void SetAlarmEnabled(bool value);
     // The sound settings are plain values: setting them raises no change.
@@ -75,6 +78,7 @@ public:
     void SetImageIndex(int value);
     void SetRecurInfo(TSchedItemRecurInfo value);
     void SetRecurId(int value);
+    // The key the item is stored under; setting it asks no keeper.
     void SetId(int value);
 
     // Copies the values a new occurrence shares with this one, through the setters; the
@@ -88,7 +92,12 @@ private:
     friend class TSchedServer;
 
     void Changed();
+    // Whether the item as it now is may stay so: no store, or the store's keeper kept it.
+    bool Kept() const;
     template <typename T> void setValue(T &field, const T &value);
+    template <typename T> void setPlainValue(T &field, const T &value);
+    // Takes values that are stored already; the store lists the item anew around this.
+    void AssignStored(const TSchedItemRec &rec);
     // Start, Finish, RecurInfo and RecurId decide where the store lists the item.
     void setIndexedTime(QDateTime &field, const QDateTime &value);
     template <typename T> void setSeriesValue(T &field, const T &value);

@@ -57,14 +57,35 @@ TSchedItem *TSchedServer::AddItemRec(const TSchedItemRec &rec)
 {
     auto *item = new TSchedItem;
     item->AssignRec(rec);
-    AddItem(item);
+    return AddItem(item) ? item : nullptr;
+}
+
+TSchedItem *TSchedServer::AddStoredItemRec(const TSchedItemRec &rec)
+{
+    auto *item = new TSchedItem;
+    item->AssignRec(rec);
+    InsertItem(item);
     return item;
 }
 
-void TSchedServer::AddItem(TSchedItem *item)
+bool TSchedServer::AddItem(TSchedItem *item)
 {
     if (item->m_server)
         item->m_server->RemoveItem(item);
+    if (m_keeper) {
+        const Result<int> id = m_keeper->KeepNew(item->Rec());
+        if (!id) {
+            delete item;
+            return false;
+        }
+        item->m_id = *id;
+    }
+    InsertItem(item);
+    return true;
+}
+
+void TSchedServer::InsertItem(TSchedItem *item)
+{
     item->OnChange = [this](TSchedItem *changed) { DoItemChanged(changed); };
     item->m_server = this;
     m_items.insert(item);
@@ -85,12 +106,37 @@ void TSchedServer::RemoveItem(TSchedItem *item)
     DoItemDelete(item);
 }
 
-void TSchedServer::FreeItem(TSchedItem *item)
+bool TSchedServer::FreeItem(TSchedItem *item)
 {
+    if (m_keeper && item->m_server == this && !m_keeper->KeepDeletion(item->Id()))
+        return false;
     BeginUpdate();
     RemoveItem(item);
     m_freeAtEnd.push_back(item);
     EndUpdate();
+    return true;
+}
+
+void TSchedServer::ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec)
+{
+    BeginUpdate();
+    const bool listed = item.m_server == this;
+    if (listed) {
+        m_series.Remove(&item);
+        UnindexItemDays(&item);
+    }
+    item.AssignStored(rec);
+    if (listed) {
+        AddToSeries(&item);
+        IndexItemDays(&item);
+    }
+    item.Changed();
+    EndUpdate();
+}
+
+bool TSchedServer::KeepChange(const TSchedItem &item) const
+{
+    return !m_keeper || m_keeper->KeepChange(item.Rec());
 }
 
 void TSchedServer::DeleteSeries(TSchedItem *item)
@@ -107,8 +153,9 @@ void TSchedServer::DeleteSeries(TSchedItem *item)
     while (last + 1 < m_series.Count() && m_series.At(last + 1)->RecurId() == series)
         ++last;
     for (int index = last; index >= 0; --index)
-        if (TSchedItem *occurrence = m_series.At(index); occurrence->RecurId() == series)
-            FreeItem(occurrence);
+        if (TSchedItem *occurrence = m_series.At(index);
+            occurrence->RecurId() == series && !FreeItem(occurrence))
+            break;
     EndUpdate();
 }
 
@@ -116,7 +163,8 @@ void TSchedServer::ClearItems()
 {
     BeginUpdate();
     while (!m_items.empty())
-        FreeItem(*m_items.rbegin());
+        if (!FreeItem(*m_items.rbegin()))
+            break;
     m_cleared = true;
     EndUpdate();
 }

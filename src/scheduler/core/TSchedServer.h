@@ -3,6 +3,7 @@
 #include "scheduler/core/SchedDateArray.h"
 #include "scheduler/core/SchedSortedItems.h"
 #include "scheduler/core/TSchedItem.h"
+#include "scheduler/core/TSchedItemKeeper.h"
 
 #include <QList>
 #include <QObject>
@@ -23,7 +24,9 @@ enum TSchedNotifyCode
 // The scheduler's sessions in memory: it owns every item, lists each day's items in time
 // order for the views, keeps the occurrences of each series together and tells the views
 // (Notify) and the owning window (OnItemAdd, OnItemChanged, OnItemDelete) what changed. It
-// knows nothing of tables: the main window loads it and writes back from its events.
+// knows nothing of tables: every addition, change and deletion is first stored by its keeper,
+// when it has one, and made only when that succeeded, so that a failed write leaves the store
+// as it was.
 class TSchedServer : public QObject
 {
     Q_OBJECT
@@ -32,17 +35,26 @@ public:
     explicit TSchedServer(QObject *parent = nullptr);
     ~TSchedServer() override;
 
-    // A new item made from the values, added to the store.
+    void SetKeeper(TSchedItemKeeper *keeper) { m_keeper = keeper; }
+
+    // A new item made from the values, added to the store; null when it could not be kept.
     TSchedItem *AddItemRec(const TSchedItemRec &rec);
-    // Takes the item over; an item of a store (this one too) leaves that store first.
-    void AddItem(TSchedItem *item);
+    // A new item made from values that are stored already (loaded, or written by the caller).
+    TSchedItem *AddStoredItemRec(const TSchedItemRec &rec);
+    // Takes the item over; an item of a store (this one too) leaves that store first. An item
+    // that could not be kept is freed: false.
+    bool AddItem(TSchedItem *item);
     // Takes the item out of every list; the caller owns it again.
     void RemoveItem(TSchedItem *item);
     // Removes the item and frees it when the outermost update ends, so that a loop over
-    // several items never reaches one that is already freed.
-    void FreeItem(TSchedItem *item);
-    // Frees every occurrence of the item's series; an item of no series alone.
+    // several items never reaches one that is already freed. False when its deletion could
+    // not be kept: the item stays.
+    bool FreeItem(TSchedItem *item);
+    // Frees every occurrence of the item's series; an item of no series alone. Stops at the
+    // first occurrence whose deletion could not be kept.
     void DeleteSeries(TSchedItem *item);
+    // Gives the item values that are stored already, in one change.
+    void ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec);
     void ClearItems();
     // Whether the views may delete the item.
     virtual bool CanDeleteItem(TSchedItem *item) const;
@@ -89,6 +101,8 @@ Q_SIGNALS:
 private:
     friend class TSchedItem;
 
+    bool KeepChange(const TSchedItem &item) const;
+    void InsertItem(TSchedItem *item);
     void DoItemAdd(TSchedItem *item);
     void DoItemChanged(TSchedItem *item);
     void DoItemDelete(TSchedItem *item);
@@ -96,6 +110,7 @@ private:
     void UnindexItemDays(TSchedItem *item);
     void AddToSeries(TSchedItem *item);
 
+    TSchedItemKeeper *m_keeper = nullptr;
     std::set<TSchedItem *> m_items; // owned
     TSchedDateArray<TSchedItems *> m_dayIndex;
     std::vector<std::unique_ptr<TSchedItems>> m_dayLists;

@@ -6,14 +6,14 @@
 #include "storage/core/Result.h"
 
 #include <QObject>
-#include <optional>
 
 namespace tolvane::scheduler {
 
-// The scheduler's data module: the store of sessions, loaded once from sched.DB, and the
-// writing of every addition, change and deletion of the store back to sched.DB and
-// events.DB. The tables follow the store, never the other way round.
-class TdmScheduler : public QObject
+// The scheduler's data module: the store of sessions, loaded once from sched.DB, and the keeper
+// of the store, which writes every addition, change and deletion to sched.DB and events.DB
+// before the store makes it. The tables follow the store, never the other way round, and the
+// store never shows what the tables do not hold.
+class TdmScheduler : public QObject, private TSchedItemKeeper
 {
     Q_OBJECT
 
@@ -27,32 +27,28 @@ public:
     Result<int> LoadAllSessions();
 
     // The session editor's new session: every occurrence with its two rows in one
-    // transaction, so that a long series is written quickly and never in part. The first
-    // occurrence made; on failure nothing of it is in the store or the tables.
+    // transaction, so that a long series is written quickly and never in part, and only then
+    // into the store. The first occurrence made; on failure nothing of it is in the store or
+    // the tables.
     Result<TSchedItem *> CreateSessions(const SessionValues &values);
-    // The session editor's changes of an existing session, with its room and instructor. Both
-    // rows are written even when no value of the item changed (only the instructor, say).
+    // The session editor's changes of an existing session, with its room and instructor: both
+    // rows are written even when no value of the item changed (only the instructor, say), and
+    // the item changes only when they were written.
     Result<> ApplySession(TSchedItem &item, const SessionValues &values);
 
 Q_SIGNALS:
-    // A write that follows a change made in a view failed; the store keeps the change.
+    // A write of a change made in a view failed; the store kept the session as it was.
     void StorageFailed(const tolvane::Failure &failure);
 
 private:
-    void ItemAdded(TSchedItem *item);
-    void ItemChanged(TSchedItem *item);
-    void ItemDeleted(TSchedItem *item);
-    void Report(const Failure &failure);
+    // A session added in a view (a copy dropped, a new caption typed) has no room and no
+    // instructor; changes in a view keep the stored ones.
+    Result<int> KeepNew(const TSchedItemRec &rec) override;
+    Result<> KeepChange(const TSchedItemRec &rec) override;
+    Result<> KeepDeletion(int id) override;
+    template <typename T> Result<T> Reported(Result<T> result);
 
     TSchedServer m_server;
-    bool m_loading = false;
-    // Writes of the store's events are held back while the data module writes itself.
-    bool m_writesHeld = false;
-    // The room and instructor new sessions get: the editor's while it adds a series, none
-    // for a session added in any other way (a copy dropped in a view).
-    SessionPlace m_newPlace;
-    // Set while a series is added: the first failure, which undoes the whole series.
-    std::optional<Failure> *m_batchFailure = nullptr;
 };
 
 } // namespace tolvane::scheduler

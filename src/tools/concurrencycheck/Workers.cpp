@@ -107,12 +107,11 @@ void schedule(int operation, int &lastSession, const QList<qint32> &members)
         !classes && classes.failure().kind() != MessageKind::Warning)
         return reportFailure(classes.failure());
     if (lastSession == 0 || operation % 2 == 0) {
-        scheduler::TSchedItem item;
-        const QDateTime start(day, QTime(6, 0).addSecs(60 * (operation % 900)));
-        item.SetStart(start);
-        item.SetFinish(start.addSecs(3600));
-        item.SetCaption(sessionCaption());
-        const Result<int> id = scheduler::storeNewSession(item, {1, 0});
+        scheduler::TSchedItemRec session;
+        session.Start = QDateTime(day, QTime(6, 0).addSecs(60 * (operation % 900)));
+        session.Finish = session.Start.addSecs(3600);
+        session.Caption = sessionCaption();
+        const Result<int> id = scheduler::storeNewSession(session, {1, 0});
         if (!id)
             return reportFailure(id.failure());
         lastSession = *id;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scheduler/core/TSchedItem.h"
+#include "storage/core/Result.h"
+
+namespace tolvane::scheduler {
+
+// Stores what the store is about to hold. The store asks its keeper before it adds, changes or
+// frees an item and changes nothing when the keeper fails, so that the calendar never shows a
+// session the tables do not hold. The keeper tells the user of its own failures.
+class TSchedItemKeeper
+{
+public:
+    virtual ~TSchedItemKeeper() = default;
+
+    // A new item; the key it is stored under.
+    virtual Result<int> KeepNew(const TSchedItemRec &rec) = 0;
+    // The item's values as they are about to be; rec.Id names the item.
+    virtual Result<> KeepChange(const TSchedItemRec &rec) = 0;
+    virtual Result<> KeepDeletion(int id) = 0;
+};
+
+} // namespace tolvane::scheduler
