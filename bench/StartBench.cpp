@@ -80,7 +80,7 @@ QList<Figure> measureStarts(const QString &label, const QString &binFolder,
                                 {}},
                                {QStringLiteral("diarmo"),
                                 QStringLiteral("TfrmControlPanel"),
-                                QStringLiteral("<= 300 ms"),
+                                QStringLiteral("<= 1.1x"),
                                 {}}};
     QList<double> floors;
     // One start of each first, unmeasured: the file comes into the page cache.

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -369,7 +370,7 @@ TEST_F(ProgramStartTest, RowsARestructureSetAsideAreNamedOnceAndTheProgramGoesOn
     {
         QSqlQuery older(database());
         QString create = storage::createTableSql(*findTable(u"sched"));
-        create.replace(QStringLiteral(" IS "), QStringLiteral(" = "));
+        create.replace(QStringLiteral("') IS "), QStringLiteral("') = "));
         ASSERT_TRUE(older.exec(create));
         ASSERT_TRUE(older.exec(QStringLiteral(
             "INSERT INTO sched (Start, Finish, Caption) VALUES ('2026-12-18 11:00:00.000', "
@@ -402,4 +403,27 @@ TEST_F(ProgramStartTest, RowsARestructureSetAsideAreNamedOnceAndTheProgramGoesOn
         EXPECT_FALSE(aside.next());
     }
     closeDatabase();
+}
+
+TEST(LocalTimeZone, KeepingItLeavesTheZoneAndEveryLocalTimeAsTheyWere)
+{
+    const QDateTime summer(QDate(2026, 7, 1), QTime(12, 0));
+    const QDateTime winter(QDate(2026, 12, 18), QTime(12, 0));
+    for (const std::optional<QByteArray> &tz :
+         {std::optional<QByteArray>(), std::optional<QByteArray>("Europe/London")}) {
+        SCOPED_TRACE(tz.value_or("(unset)").toStdString());
+        const ScopedEnvironment zone("TZ", tz);
+        const QByteArray id = QTimeZone::systemTimeZoneId();
+        const QDateTime summerBefore(summer.date(), summer.time());
+        const QDateTime winterBefore(winter.date(), winter.time());
+        keepLocalTimeZone();
+        EXPECT_EQ(QTimeZone::systemTimeZoneId(), id);
+        EXPECT_EQ(QDateTime(summer.date(), summer.time()).toMSecsSinceEpoch(),
+                  summerBefore.toMSecsSinceEpoch());
+        EXPECT_EQ(QDateTime(winter.date(), winter.time()).toMSecsSinceEpoch(),
+                  winterBefore.toMSecsSinceEpoch());
+        if (tz) {
+            EXPECT_EQ(qgetenv("TZ"), *tz);
+        }
+    }
 }

@@ -52,6 +52,16 @@ private:
 
 } // namespace
 
+void keepLocalTimeZone()
+{
+    // Stored times are local times, and every one read is placed in the local zone. Without TZ
+    // the C library reads the zone file again for each of them (twice for each of the
+    // scheduler's 20,000 sessions at its start); naming the file it reads by default lets it
+    // keep the zone it read once. A TZ that is set already is left as it is.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 ProgramStart::ProgramStart(ProgramIdentity identity, TableEngineFactory makeEngine)
     : m_identity(std::move(identity)), m_makeEngine(std::move(makeEngine))
 {
@@ -146,6 +156,7 @@ int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &
 int runProgram(int argc, char **argv, const ProgramIdentity &identity,
                const std::function<QList<StartStep>()> &makeSteps)
 {
+    keepLocalTimeZone();
     QApplication application(argc, argv);
     if (const QStringList problems = installPlatformFromEnvironment(); !problems.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problems.join(QLatin1Char('\n'))));

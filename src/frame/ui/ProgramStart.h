@@ -80,6 +80,10 @@ int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory
 // The same with the suite's own table engine.
 int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps);
 
+// Lets the C library keep the local time zone it read once instead of reading the zone file
+// for every local time it works out: TZ names the file it reads by default when TZ is unset.
+void keepLocalTimeZone();
+
 // Every database program's main(): the application, the platform as the environment sets it
 // (ExitCode::BadEnvironment, with the problems on standard error, when it cannot be used),
 // then the start with the steps made once the application exists, and the event loop.
