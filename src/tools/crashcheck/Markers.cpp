@@ -2,6 +2,7 @@
 
 #include "tools/crashcheck/Snapshot.h"
 
+#include <QElapsedTimer>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ constexpr int AutoCheckpointPages = 1000;
 
 bool written = false;
 QStringList recorded;
+QElapsedTimer sinceReady;
 
 // Unbuffered, so that a line written before a kill is there to read after it.
 void say(const QByteArray &line)
@@ -42,10 +44,18 @@ int committed(void *, sqlite3 *db, const char *name, int pages)
     return SQLITE_OK;
 }
 
+// A marker with the microseconds since "ready", timed here rather than where the line is read,
+// since the checker may read several lines at once.
+void sayTimed(const QByteArray &word)
+{
+    say(word + ' ' + QByteArray::number(sinceReady.nsecsElapsed() / 1000));
+}
+
 } // namespace
 
 void markReady()
 {
+    sinceReady.start();
     say(QByteArrayLiteral("ready"));
 }
 
@@ -54,12 +64,12 @@ void markWrite()
     if (written)
         return;
     written = true;
-    say(QByteArrayLiteral("write"));
+    sayTimed(QByteArrayLiteral("write"));
 }
 
 void markCommit()
 {
-    say(QByteArrayLiteral("commit"));
+    sayTimed(QByteArrayLiteral("commit"));
 }
 
 void watchConnection()

@@ -7,9 +7,9 @@
 #include "tools/crashcheck/Units.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -18,10 +18,6 @@ namespace tolvane::crash {
 namespace {
 
 using checks::dataFolder;
-
-// Every run sees the same moment, so that a unit that reads the clock writes the same rows
-// each time.
-const QString FixedNow = QStringLiteral("2030-01-07T18:30:00");
 
 // What the checker saw of one child.
 struct ChildRun
@@ -38,32 +34,29 @@ ChildRun runChild(const QString &program, const QStringList &arguments, qint64 k
 {
     ChildRun run;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TOLVANE_NOW"), FixedNow);
-    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     if (!process.waitForStarted())
         return run;
-    QElapsedTimer clock;
+    bool ready = false;
     const auto take = [&](const QByteArray &line) {
-        const QByteArray word = line.trimmed();
-        const qint64 at = clock.isValid() ? clock.nsecsElapsed() / 1000 : 0;
-        if (word == "ready") {
-            clock.start();
-        } else if (word == "write") {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        const qint64 at = words.value(1).toLongLong();
+        if (words.first() == "ready") {
+            ready = true;
+        } else if (words.first() == "write") {
             run.wrote = true;
             run.writeAt = at;
-        } else if (word == "commit") {
+        } else if (words.first() == "commit") {
             run.commitAt = at;
-        } else if (const auto state = stateOfLine(word)) {
+        } else if (const auto state = stateOfLine(line)) {
             run.states << *state;
         }
     };
     for (;;) {
         while (process.canReadLine())
             take(process.readLine());
-        if ((killAfter >= 0 && clock.isValid()) || process.state() != QProcess::Running)
+        if ((killAfter >= 0 && ready) || process.state() != QProcess::Running)
             break;
         process.waitForReadyRead(100);
     }
@@ -76,6 +69,14 @@ ChildRun runChild(const QString &program, const QStringList &arguments, qint64 k
         take(line);
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+constexpr int TimedRuns = 5;
+
+qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 Snapshot only(const Snapshot &state, const QStringList &tables)
@@ -113,15 +114,23 @@ bool UnitCheck::check(const QString &unit)
         return fail("could not be prepared");
     const FolderState before = checkFolder(dataFolder(trial), true);
 
-    // Two uninterrupted runs: the second, on a warm cache, gives the window.
+    // Uninterrupted runs: the first two give the state after the unit and must agree; the
+    // window is the median of all of them, since a machine busy with other work makes single
+    // runs vary.
     FolderState after;
-    ChildRun timed;
-    for (int run = 0; run < 2; ++run) {
+    QList<qint64> writes, commits;
+    for (int run = 0; run < TimedRuns; ++run) {
         if (!syncFolder(pristine, trial))
             return fail("could not be put back");
-        timed = runChild(m_program, runArguments);
+        const ChildRun timed = runChild(m_program, runArguments);
         if (timed.exitCode != 0)
             return fail("failed when left to finish");
+        if (!timed.wrote || timed.commitAt < timed.writeAt)
+            return fail("did not say when it wrote and committed");
+        writes << timed.writeAt;
+        commits << timed.commitAt;
+        if (run >= 2)
+            continue;
         const FolderState finished = checkFolder(dataFolder(trial), true);
         if (run == 1 && finished.tables != after.tables)
             return fail("leaves a different state each time it runs");
@@ -129,8 +138,8 @@ bool UnitCheck::check(const QString &unit)
     }
     if (!before.whole || !after.whole || before.tables == after.tables)
         return fail("changes nothing the check can see");
-    if (!timed.wrote || timed.commitAt < timed.writeAt)
-        return fail("did not say when it wrote and committed");
+    const qint64 writeAt = median(writes);
+    const qint64 commitAt = std::max(writeAt, median(commits));
 
     // The states after each transaction of a unit made of several.
     QStringList changed;
@@ -155,14 +164,14 @@ bool UnitCheck::check(const QString &unit)
                found.keys() == before.tables.keys();
     };
 
-    const qint64 window = timed.commitAt - timed.writeAt;
+    const qint64 window = commitAt - writeAt;
     int early = 0, inside = 0, late = 0, neither = 0;
     for (int kill = 0; kill < m_kills; ++kill) {
         if (!syncFolder(pristine, trial))
             return fail("could not be put back");
         const qint64 delay =
-            kill % 4 != 3 ? timed.writeAt + qint64(m_random.bounded(double(window + 1)))
-                          : qint64(m_random.bounded(double(timed.commitAt) * 1.2 + 1));
+            kill % 4 != 3 ? writeAt + qint64(m_random.bounded(double(window + 1)))
+                          : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
         const ChildRun killed = runChild(m_program, runArguments, delay);
         recoverFolder(unit, trial);
         const FolderState found = checkFolder(dataFolder(trial), kill % 10 == 0);

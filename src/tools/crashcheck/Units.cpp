@@ -13,6 +13,7 @@
 #include "cashbox/core/InstructorPay.h"
 #include "cashbox/core/Till.h"
 #include "office/core/StockSale.h"
+#include "platform/core/Clock.h"
 #include "storage/core/Database.h"
 #include "storage/core/Table.h"
 #include "tools/checks/CentreFolders.h"
@@ -336,6 +337,9 @@ bool prepareUnit(const QString &unit, const QString &folder)
 
 bool runUnit(const QString &unit, const QString &folder)
 {
+    // Every run sees the same moment, so that a unit reading the clock (the till's archive row)
+    // writes the same rows each time.
+    clock::setFixed(QDateTime(DeskDay, QTime(18, 30)));
     const cashbox::Desk desk{DeskDay, 0};
     if (unit == QLatin1String("close"))
         return runClose();
