@@ -22,8 +22,9 @@ TEST(CrashUnits, CloseWritesTheSessionsClassBookingsAndInstructorFee)
 
     const QString session = QStringLiteral(
         "(SELECT Id FROM sched WHERE Caption = 'Crash check class')");
-    // Thirty members were booked ahead, five of whom did not come; the hundred bookings of
-    // the desk are all marked attended, guests included.
+    // The hundred bookings of the desk are all marked attended, guests included; of the
+    // thirty-five members booked ahead, the five never at the desk and member 11, whose place
+    // at the desk is a guest's, stay unattended.
     EXPECT_EQ(db.scalar("SELECT count(*) FROM classbooking WHERE AttendedYN AND ClassBookingID = " +
                         session)
                   .toInt(),
@@ -31,7 +32,7 @@ TEST(CrashUnits, CloseWritesTheSessionsClassBookingsAndInstructorFee)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM classbooking WHERE NOT AttendedYN AND "
                         "ClassBookingID = " + session)
                   .toInt(),
-              5);
+              6);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM classbooking WHERE PersonID = 0").toInt(), 5);
     // Takings: 85 paying at 8, 5 guests at 8, 5 prepaid at 7, 5 owed at 0; half to the
     // instructor, more than the minimum of 25.
@@ -69,8 +70,9 @@ TEST(CrashState, EveryValueCounts)
         TestDatabase db({QStringLiteral("stock"), QStringLiteral("accounts")});
         db.exec("INSERT INTO stock (\"Unique\", StockDescription, Total, Netcost) VALUES "
                 "(1, 'Gi', 1, 5), (2, 'Mitt', 2, 5)");
-        db.exec("INSERT INTO accounts (RandomCode, \"Transaction\") VALUES "
-                "('111111111111', 'Sale'), ('222222222222', 'Sale')");
+        db.exec("INSERT INTO accounts (RandomCode, \"Transaction\", AccountYear, AccountMonth, "
+                "AccountDay) VALUES ('111111111111', 'Sale', '2030', '01', '07'), "
+                "('222222222222', 'Sale', '2030', '01', '07')");
         const crash::Snapshot before = crash::hashTables(crash::handleOf());
         db.exec(c.change);
         EXPECT_EQ(crash::hashTables(crash::handleOf()) == before, c.same) << c.change;
