@@ -20,8 +20,8 @@ TEST(CrashUnits, CloseWritesTheSessionsClassBookingsAndInstructorFee)
     ASSERT_TRUE(crash::prepareUnit(QStringLiteral("close"), QDir::currentPath()));
     ASSERT_TRUE(crash::runUnit(QStringLiteral("close"), QDir::currentPath()));
 
-    const QString session = QStringLiteral(
-        "(SELECT Id FROM sched WHERE Caption = 'Crash check class')");
+    const QString session =
+        QStringLiteral("(SELECT Id FROM sched WHERE Caption = 'Crash check class')");
     // The hundred bookings of the desk are all marked attended, guests included; of the
     // thirty-five members booked ahead, the five never at the desk and member 11, whose place
     // at the desk is a guest's, stay unattended.
@@ -30,7 +30,8 @@ TEST(CrashUnits, CloseWritesTheSessionsClassBookingsAndInstructorFee)
                   .toInt(),
               100);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM classbooking WHERE NOT AttendedYN AND "
-                        "ClassBookingID = " + session)
+                        "ClassBookingID = " +
+                        session)
                   .toInt(),
               6);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM classbooking WHERE PersonID = 0").toInt(), 5);

@@ -20,8 +20,7 @@ bool syncPages(QFile &source, QFile &target)
     QByteArray found(Chunk, Qt::Uninitialized);
     for (qint64 at = 0; at < source.size(); at += Chunk) {
         const qint64 length = std::min(Chunk, source.size() - at);
-        if (!source.seek(at) || !target.seek(at) ||
-            source.read(wanted.data(), length) != length ||
+        if (!source.seek(at) || !target.seek(at) || source.read(wanted.data(), length) != length ||
             target.read(found.data(), length) != length)
             return false;
         for (qint64 page = 0; page < length; page += Page) {
@@ -67,7 +66,8 @@ bool syncFolder(const QString &from, const QString &to)
     while (extra.hasNext()) {
         const QFileInfo entry = extra.nextFileInfo();
         const QString relative = target.relativeFilePath(entry.filePath());
-        if (entry.isDir() ? !QFileInfo(source.filePath(relative)).isDir() : !kept.contains(relative))
+        if (entry.isDir() ? !QFileInfo(source.filePath(relative)).isDir()
+                          : !kept.contains(relative))
             removed << entry.filePath();
     }
     for (const QString &path : std::as_const(removed)) {

@@ -23,8 +23,8 @@ void say(const QByteArray &line)
     const QByteArray whole = line + '\n';
     qsizetype sent = 0;
     while (sent < whole.size()) {
-        const ssize_t done = ::write(STDOUT_FILENO, whole.constData() + sent,
-                                     size_t(whole.size() - sent));
+        const ssize_t done =
+            ::write(STDOUT_FILENO, whole.constData() + sent, size_t(whole.size() - sent));
         if (done <= 0)
             return;
         sent += done;

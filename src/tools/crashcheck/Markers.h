@@ -9,9 +9,9 @@ namespace tolvane::crash {
 
 // What a running unit tells the checker on its standard output, each a line as it happens:
 // "ready" just before the unit starts, "write" at its first change to the database, "commit"
-// after each transaction it commits (both followed by the microseconds since "ready"), and with a recorder set, "state ..." after each of its
-// own steps. The checker times the lines of an uninterrupted run, and after a kill knows from
-// them whether the unit had started writing.
+// after each transaction it commits (both followed by the microseconds since "ready"), and with a
+// recorder set, "state ..." after each of its own steps. The checker times the lines of an
+// uninterrupted run, and after a kill knows from them whether the unit had started writing.
 void markReady();
 void markWrite();
 void markCommit();

@@ -79,9 +79,9 @@ void addValue(QCryptographicHash &hash, sqlite3_stmt *row, int column)
         const double value = sqlite3_column_double(row, column);
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(&value), sizeof value));
     } else if (type != SQLITE_NULL) {
-        const void *bytes = type == SQLITE_TEXT ? static_cast<const void *>(
-                                                      sqlite3_column_text(row, column))
-                                                : sqlite3_column_blob(row, column);
+        const void *bytes = type == SQLITE_TEXT
+                                ? static_cast<const void *>(sqlite3_column_text(row, column))
+                                : sqlite3_column_blob(row, column);
         const qint64 length = sqlite3_column_bytes(row, column);
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(&length), sizeof length));
         hash.addData(QByteArrayView(static_cast<const char *>(bytes), length));
@@ -92,7 +92,8 @@ QByteArray tableHash(sqlite3 *db, const QString &table)
 {
     const QString name = storage::quote(table);
     // Every table here has row ids; one without would be read in the order of all its columns.
-    Statement rows = prepare(db, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(name));
+    Statement rows =
+        prepare(db, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(name));
     if (!rows)
         rows = prepare(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(name));
     if (!rows)
@@ -120,8 +121,7 @@ bool checkSaysOk(sqlite3 *db, bool full)
     const Statement check = prepare(db, full ? QStringLiteral("PRAGMA integrity_check")
                                              : QStringLiteral("PRAGMA quick_check"));
     return check && sqlite3_step(check.get()) == SQLITE_ROW &&
-           qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)), "ok") ==
-               0;
+           qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)), "ok") == 0;
 }
 
 } // namespace
@@ -136,8 +136,8 @@ Snapshot hashTables(sqlite3 *db, const QStringList &only)
 
 sqlite3 *handleOf(const QString &connectionName)
 {
-    const QSqlDatabase db = connectionName.isEmpty() ? database()
-                                                     : QSqlDatabase::database(connectionName);
+    const QSqlDatabase db =
+        connectionName.isEmpty() ? database() : QSqlDatabase::database(connectionName);
     const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
     return handle.typeName() == QLatin1String("sqlite3*")
                ? *static_cast<sqlite3 *const *>(handle.constData())

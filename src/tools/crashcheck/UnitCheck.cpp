@@ -160,8 +160,7 @@ bool UnitCheck::check(const QString &unit)
             if (!changed.contains(table.key()) && before.tables.value(table.key()) != table.value())
                 return false;
         }
-        return steps.contains(only(found, changed)) &&
-               found.keys() == before.tables.keys();
+        return steps.contains(only(found, changed)) && found.keys() == before.tables.keys();
     };
 
     const qint64 window = commitAt - writeAt;
@@ -169,9 +168,8 @@ bool UnitCheck::check(const QString &unit)
     for (int kill = 0; kill < m_kills; ++kill) {
         if (!syncFolder(pristine, trial))
             return fail("could not be put back");
-        const qint64 delay =
-            kill % 4 != 3 ? writeAt + qint64(m_random.bounded(double(window + 1)))
-                          : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
+        const qint64 delay = kill % 4 != 3 ? writeAt + qint64(m_random.bounded(double(window + 1)))
+                                           : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
         const ChildRun killed = runChild(m_program, runArguments, delay);
         recoverFolder(unit, trial);
         const FolderState found = checkFolder(dataFolder(trial), kill % 10 == 0);

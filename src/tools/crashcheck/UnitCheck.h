@@ -10,10 +10,10 @@ namespace tolvane::crash {
 // The unit is prepared once in a pristine copy of the centre; a trial copy is put back to it
 // before every run by writing only the pages a run changed. Two uninterrupted runs give the
 // state after the unit (they must agree); five give the moments, counted from the child's
-// "ready", of its first write and its last commit (the medians). Three kills in four are drawn inside that window,
-// the rest anywhere from "ready" to a little past the commit. After each kill the folder is
-// recovered as a program's start recovers it, and must pass PRAGMA quick_check (every tenth
-// kill the full integrity check) and hold exactly the state before or after the unit; a unit
+// "ready", of its first write and its last commit (the medians). Three kills in four are drawn
+// inside that window, the rest anywhere from "ready" to a little past the commit. After each kill
+// the folder is recovered as a program's start recovers it, and must pass PRAGMA quick_check (every
+// tenth kill the full integrity check) and hold exactly the state before or after the unit; a unit
 // made of several transactions may also hold the state after any of them.
 class UnitCheck
 {

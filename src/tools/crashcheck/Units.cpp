@@ -98,31 +98,32 @@ bool prepareSession(const QList<qint32> &members)
                                      .insert({{fields::groupnames::Clubname, ClassName},
                                               {fields::groupnames::Maxnumber, 40}});
     const QDateTime start(DeskDay, QTime(18, 0));
-    const Result<qint32> session =
-        Table(tables::sched)
-            .insert({{fields::sched::Start, start},
-                     {fields::sched::Finish, start.addSecs(90 * 60)},
-                     {fields::sched::Caption, ClassName},
-                     {fields::sched::Kind, 0},
-                     {fields::sched::AlarmPlaySound, false},
-                     {fields::sched::AlarmEnabled, false},
-                     {fields::sched::ImageIndex, 0},
-                     {fields::sched::RecurInfo, 0}});
+    const Result<qint32> session = Table(tables::sched)
+                                       .insert({{fields::sched::Start, start},
+                                                {fields::sched::Finish, start.addSecs(90 * 60)},
+                                                {fields::sched::Caption, ClassName},
+                                                {fields::sched::Kind, 0},
+                                                {fields::sched::AlarmPlaySound, false},
+                                                {fields::sched::AlarmEnabled, false},
+                                                {fields::sched::ImageIndex, 0},
+                                                {fields::sched::RecurInfo, 0}});
     if (!instructor || !group || !session ||
-        !Table(tables::events).insert({{fields::events::ScheduleID, *session},
-                                       {fields::events::ScheduleDT, start},
-                                       {fields::events::ResourceID, 0},
-                                       {fields::events::InstructorID, *instructor}}))
+        !Table(tables::events)
+             .insert({{fields::events::ScheduleID, *session},
+                      {fields::events::ScheduleDT, start},
+                      {fields::events::ResourceID, 0},
+                      {fields::events::InstructorID, *instructor}}))
         return false;
     for (int i = 0; i < BookedAhead + NotComing; ++i) {
         const int booked = i < BookedAhead ? i : Bookings + i - BookedAhead;
         if (!Table(tables::classbooking)
-                 .insert({{fields::classbooking::ClassBookingID, *session},
-                          {fields::classbooking::Surname, QStringLiteral("Member %1").arg(booked + 1)},
-                          {fields::classbooking::Firstname, QStringLiteral("Test")},
-                          {fields::classbooking::PersonID, members[booked]},
-                          {fields::classbooking::AttendedYN, false},
-                          {fields::classbooking::MoneyValue, 0}}))
+                 .insert(
+                     {{fields::classbooking::ClassBookingID, *session},
+                      {fields::classbooking::Surname, QStringLiteral("Member %1").arg(booked + 1)},
+                      {fields::classbooking::Firstname, QStringLiteral("Test")},
+                      {fields::classbooking::PersonID, members[booked]},
+                      {fields::classbooking::AttendedYN, false},
+                      {fields::classbooking::MoneyValue, 0}}))
             return false;
     }
     return true;
@@ -147,11 +148,14 @@ bool prepareClose()
         if (!exec(QStringLiteral("INSERT INTO cashbook (CbYear, CbMonth, CbDay, CbPerson, CbCode, "
                                  "CbClubnumber, CbFirstname, CbSurname, CbMoneyValue, "
                                  "CbOwesMoney) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
-                  {desk.yearText(), desk.monthText(), desk.dayText(), guest ? 0 : members[i],
-                   code, guest ? QStringLiteral("** GUEST STUDENT **") : QStringLiteral("Test"),
+                  {desk.yearText(), desk.monthText(), desk.dayText(), guest ? 0 : members[i], code,
+                   guest ? QStringLiteral("** GUEST STUDENT **") : QStringLiteral("Test"),
                    guest ? QStringLiteral("Guest %1").arg(i + 1)
                          : QStringLiteral("Member %1").arg(i + 1),
-                   owes ? 0.0 : prepaid ? 7.0 : 8.0, owes ? 1 : 0}))
+                   owes      ? 0.0
+                   : prepaid ? 7.0
+                             : 8.0,
+                   owes ? 1 : 0}))
             return false;
     }
     return true;
@@ -276,8 +280,10 @@ bool runJob(const QString &folder, bool restore)
 {
     const backup::BackupSettings settings = restoreSettings(folder);
     backup::LocalMedium medium(archivePath(folder));
-    const backup::JobContext context{settings,     archivePath(folder),
-                                     std::nullopt, QStringLiteral("crashcheck"),
+    const backup::JobContext context{settings,
+                                     archivePath(folder),
+                                     std::nullopt,
+                                     QStringLiteral("crashcheck"),
                                      medium,
                                      [restore](int gauge) {
                                          // Extraction into the folder beside the data folder

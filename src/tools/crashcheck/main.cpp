@@ -9,14 +9,13 @@
 // write and how many kills landed before the first write, inside the write and after the
 // commit. Exits 1 when a kill left anything but a whole database in an allowed state.
 
-#include "tools/crashcheck/Markers.h"
-#include "tools/crashcheck/UnitCheck.h"
-#include "tools/crashcheck/Units.h"
-
 #include "frame/core/TableCheck.h"
 #include "storage/core/Database.h"
 #include "storage/core/SqliteTableEngine.h"
 #include "tools/checks/CentreFolders.h"
+#include "tools/crashcheck/Markers.h"
+#include "tools/crashcheck/UnitCheck.h"
+#include "tools/crashcheck/Units.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,14 +29,13 @@ namespace {
 
 // The child's side: prepares or runs one unit in a folder; `recorded`, when given, are the
 // tables whose state is printed after each step of the unit.
-int child(const QString &mode, const QString &unit, const QString &folder,
-          const QString &recorded)
+int child(const QString &mode, const QString &unit, const QString &folder, const QString &recorded)
 {
     const QString data = checks::dataFolder(folder);
     const bool preparing = mode == QLatin1String("--prepare");
     if (preparing) {
-        const TableCheckResult check = CheckTables(
-            [] { return std::make_unique<SqliteTableEngine>(); }, {false, data, {}});
+        const TableCheckResult check =
+            CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, data, {}});
         if (!check.ok()) {
             std::fprintf(stderr, "crashcheck: the table check failed: %s\n",
                          qPrintable(check.message()));
@@ -74,8 +72,7 @@ int checkAtOnce(const QString &program, const QStringList &common, const QString
         process->waitForFinished(-1);
         std::fputs(process->readAllStandardOutput().constData(), stdout);
         std::fflush(stdout);
-        whole = whole && process->exitStatus() == QProcess::NormalExit &&
-                process->exitCode() == 0;
+        whole = whole && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     }
     return whole ? 0 : 1;
 }
@@ -100,8 +97,9 @@ int main(int argc, char **argv)
         return crash::unitNames().contains(unit);
     });
     if (!killsRead || !seedRead || kills < 1 || !unitsKnown) {
-        std::fprintf(stderr, "usage: crashcheck CENTRE WORK-FOLDER KILLS [SEED [UNIT...]]\n"
-                             "units: %s\n",
+        std::fprintf(stderr,
+                     "usage: crashcheck CENTRE WORK-FOLDER KILLS [SEED [UNIT...]]\n"
+                     "units: %s\n",
                      qPrintable(crash::unitNames().join(u' ')));
         return 2;
     }
