@@ -1,22 +1,32 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 namespace tolvane::crash {
 
-// What a database holds, in a form two runs of one unit of work agree on: for every table its
-// row count and the sum of each column's numbers. Texts are left out, since a unit writes
-// random transaction codes and the time of day; every unit here also changes a count or an
-// amount, so a half-done unit never matches either state.
-struct Snapshot
-{
-    bool whole = false; // PRAGMA integrity_check said "ok"
-    QStringList figures;
+// Everything a database holds: for every table a hash of all its rows, every column, in key
+// order. Two states are equal only when every value of every row is.
+using Snapshot = QMap<QString, QByteArray>;
 
-    bool operator==(const Snapshot &other) const = default;
+// The hashes of the named tables (every table when none is named) on an open connection.
+Snapshot hashTables(sqlite3 *db, const QStringList &only = {});
+
+// The handle of an open Qt SQL connection; null when it is not SQLite.
+sqlite3 *handleOf(const QString &connectionName = QString());
+
+// A folder after a kill: opened as a program's start opens it (which recovers the
+// write-ahead log), checked, and hashed.
+struct FolderState
+{
+    bool whole = false; // PRAGMA quick_check (or integrity_check) said "ok"
+    Snapshot tables;
 };
 
-Snapshot takeSnapshot(const QString &dataFolder);
+FolderState checkFolder(const QString &dataFolder, bool fullCheck);
 
 } // namespace tolvane::crash

@@ -7,16 +7,23 @@
 #include "backup/core/RestoreFolders.h"
 #include "backup/core/RestoreJob.h"
 #include "cashbox/core/CloseSession.h"
+#include "cashbox/core/DaySessions.h"
+#include "cashbox/core/DeskCodes.h"
 #include "cashbox/core/FeesOwing.h"
+#include "cashbox/core/InstructorPay.h"
 #include "cashbox/core/Till.h"
 #include "office/core/StockSale.h"
+#include "platform/core/Clock.h"
 #include "storage/core/Database.h"
+#include "storage/core/Table.h"
 #include "tools/checks/CentreFolders.h"
 #include "tools/checks/SetUpSql.h"
+#include "tools/crashcheck/Markers.h"
 #include "utilities/core/Promotion.h"
 
 #include <QDir>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 namespace tolvane::crash {
@@ -28,12 +35,6 @@ constexpr int Bookings = 100;
 // paid today.
 const QDate DeskDay(2030, 1, 7);
 const QDate OwedDay(2030, 1, 6);
-
-void ready()
-{
-    std::puts("ready");
-    std::fflush(stdout);
-}
 
 QString archivePath(const QString &folder)
 {
@@ -78,23 +79,79 @@ QList<qint32> ensureMembers(int wanted)
     return members;
 }
 
+// The session the desk closes: a group's class with its instructor, thirty members booked
+// into it ahead (five of whom do not come), on the desk's day.
+const QString ClassName = QStringLiteral("Crash check class");
+constexpr int BookedAhead = 30;
+constexpr int NotComing = 5;
+
+bool prepareSession(const QList<qint32> &members)
+{
+    if (!exec(QStringLiteral("INSERT INTO clubnames (Clubname, Minimumpayment, Percentpayment) "
+                             "SELECT 'Crash Check Centre', '25.00', 50 WHERE NOT EXISTS (SELECT "
+                             "1 FROM clubnames)")))
+        return false;
+    const Result<qint32> instructor = Table(tables::instructor)
+                                          .insert({{fields::instructor::Clubinstructor,
+                                                    QStringLiteral("Crash Check Instructor")}});
+    const Result<qint32> group = Table(tables::groupnames)
+                                     .insert({{fields::groupnames::Clubname, ClassName},
+                                              {fields::groupnames::Maxnumber, 40}});
+    const QDateTime start(DeskDay, QTime(18, 0));
+    const Result<qint32> session = Table(tables::sched)
+                                       .insert({{fields::sched::Start, start},
+                                                {fields::sched::Finish, start.addSecs(90 * 60)},
+                                                {fields::sched::Caption, ClassName},
+                                                {fields::sched::Kind, 0},
+                                                {fields::sched::AlarmPlaySound, false},
+                                                {fields::sched::AlarmEnabled, false},
+                                                {fields::sched::ImageIndex, 0},
+                                                {fields::sched::RecurInfo, 0}});
+    if (!instructor || !group || !session ||
+        !Table(tables::events)
+             .insert({{fields::events::ScheduleID, *session},
+                      {fields::events::ScheduleDT, start},
+                      {fields::events::ResourceID, 0},
+                      {fields::events::InstructorID, *instructor}}))
+        return false;
+    for (int i = 0; i < BookedAhead + NotComing; ++i) {
+        const int booked = i < BookedAhead ? i : Bookings + i - BookedAhead;
+        if (!Table(tables::classbooking)
+                 .insert(
+                     {{fields::classbooking::ClassBookingID, *session},
+                      {fields::classbooking::Surname, QStringLiteral("Member %1").arg(booked + 1)},
+                      {fields::classbooking::Firstname, QStringLiteral("Test")},
+                      {fields::classbooking::PersonID, members[booked]},
+                      {fields::classbooking::AttendedYN, false},
+                      {fields::classbooking::MoneyValue, 0}}))
+            return false;
+    }
+    return true;
+}
+
+// A hundred bookings at the desk: members paying, owing and paying with a prepaid ticket, and
+// guests.
 bool prepareClose()
 {
-    const QList<qint32> members = ensureMembers(Bookings);
-    if (members.size() < Bookings)
+    const QList<qint32> members = ensureMembers(Bookings + NotComing);
+    if (members.size() < Bookings + NotComing || !prepareSession(members))
         return false;
     const cashbox::Desk desk{DeskDay, 0};
     for (int i = 0; i < Bookings; ++i) {
         const bool owes = i % 20 == 5;
+        const bool guest = i % 20 == 10;
         const bool prepaid = i % 20 == 15;
+        const QString code = owes      ? cashbox::BookingCode::Owed
+                             : guest   ? cashbox::BookingCode::Guest
+                             : prepaid ? cashbox::BookingCode::Prepaid
+                                       : QStringLiteral("01");
         if (!exec(QStringLiteral("INSERT INTO cashbook (CbYear, CbMonth, CbDay, CbPerson, CbCode, "
                                  "CbClubnumber, CbFirstname, CbSurname, CbMoneyValue, "
-                                 "CbOwesMoney) VALUES (?, ?, ?, ?, ?, 0, 'Test', ?, ?, ?)"),
-                  {desk.yearText(), desk.monthText(), desk.dayText(), members[i],
-                   owes      ? QStringLiteral("00")
-                   : prepaid ? QStringLiteral("PX")
-                             : QStringLiteral("01"),
-                   QStringLiteral("Member %1").arg(i + 1),
+                                 "CbOwesMoney) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
+                  {desk.yearText(), desk.monthText(), desk.dayText(), guest ? 0 : members[i], code,
+                   guest ? QStringLiteral("** GUEST STUDENT **") : QStringLiteral("Test"),
+                   guest ? QStringLiteral("Guest %1").arg(i + 1)
+                         : QStringLiteral("Member %1").arg(i + 1),
                    owes      ? 0.0
                    : prepaid ? 7.0
                              : 8.0,
@@ -102,6 +159,26 @@ bool prepareClose()
             return false;
     }
     return true;
+}
+
+// The close as the desk's Finish page does it: the chosen session, the instructor's pay worked
+// out from the takings, then the close in one transaction.
+bool runClose()
+{
+    const cashbox::Desk desk{DeskDay, 0};
+    const auto sessions = cashbox::daySessions(DeskDay);
+    if (!sessions)
+        return false;
+    const auto session = std::find_if(sessions->cbegin(), sessions->cend(),
+                                      [](const auto &found) { return found.caption == ClassName; });
+    if (session == sessions->cend())
+        return false;
+    const auto pay = cashbox::workOutInstructorPay(desk, *session);
+    if (!pay)
+        return false;
+    markReady();
+    const auto closed = cashbox::closeSession(desk, *session, *pay);
+    return closed && closed->bookings == Bookings;
 }
 
 bool prepareTill()
@@ -127,13 +204,21 @@ bool prepareOwed()
                  OwedDay.toString(QStringLiteral("dd")), members.first()});
 }
 
+// Enough members that a kill lands between two of them as well as inside one.
+constexpr int Promoted = 500;
+
 bool preparePromotion()
 {
-    const QList<qint32> members = ensureMembers(1);
-    return !members.isEmpty() && exec(QStringLiteral("DELETE FROM tempgrade")) &&
-           exec(QStringLiteral("INSERT INTO tempgrade (PNumber, GNumber, GDesc, GTotal, Selected) "
-                               "VALUES (?, 99, 'Black belt', 40, 1)"),
-                {members.first()});
+    const QList<qint32> members = ensureMembers(Promoted);
+    if (members.size() < Promoted || !exec(QStringLiteral("DELETE FROM tempgrade")))
+        return false;
+    for (const qint32 member : members) {
+        if (!exec(QStringLiteral("INSERT INTO tempgrade (PNumber, GNumber, GDesc, GTotal, "
+                                 "Selected) VALUES (?, 99, 'Black belt', 40, 1)"),
+                  {member}))
+            return false;
+    }
+    return true;
 }
 
 // The item the office sells: a kept count, so that the sale lowers it.
@@ -174,7 +259,7 @@ bool runStockSale()
     walked = walked && sale.next().ok();
     if (!walked)
         return false;
-    ready();
+    markReady();
     const auto written = office::addStockSale(sale);
     return written && written->invoiceNumber != 0;
 }
@@ -195,13 +280,26 @@ bool runJob(const QString &folder, bool restore)
 {
     const backup::BackupSettings settings = restoreSettings(folder);
     backup::LocalMedium medium(archivePath(folder));
-    const backup::JobContext context{settings,     archivePath(folder),
-                                     std::nullopt, QStringLiteral("crashcheck"),
-                                     medium,       [](int) { return true; }};
+    const backup::JobContext context{settings,
+                                     archivePath(folder),
+                                     std::nullopt,
+                                     QStringLiteral("crashcheck"),
+                                     medium,
+                                     [restore](int gauge) {
+                                         // Extraction into the folder beside the data folder
+                                         // starts once the archive is open.
+                                         if (restore && gauge >= 15)
+                                             markWrite();
+                                         return true;
+                                     }};
     const backup::JobOutcome outcome =
         restore ? backup::runRestore(context) : backup::runBackup(context);
-    if (outcome.end == backup::JobOutcome::End::Completed)
+    if (outcome.end == backup::JobOutcome::End::Completed) {
+        // The new folder is in place: the restore's equivalent of a commit.
+        if (restore)
+            markCommit();
         return true;
+    }
     std::fprintf(stderr, "crashcheck: the %s failed: %s\n", restore ? "restore" : "backup",
                  qPrintable(outcome.message));
     return false;
@@ -245,14 +343,14 @@ bool prepareUnit(const QString &unit, const QString &folder)
 
 bool runUnit(const QString &unit, const QString &folder)
 {
+    // Every run sees the same moment, so that a unit reading the clock (the till's archive row)
+    // writes the same rows each time.
+    clock::setFixed(QDateTime(DeskDay, QTime(18, 30)));
     const cashbox::Desk desk{DeskDay, 0};
-    if (unit == QLatin1String("close")) {
-        ready();
-        const auto closed = cashbox::closeSession(desk, std::nullopt, std::nullopt);
-        return closed && closed->bookings == Bookings;
-    }
+    if (unit == QLatin1String("close"))
+        return runClose();
     if (unit == QLatin1String("paytill")) {
-        ready();
+        markReady();
         return cashbox::payTill().ok();
     }
     if (unit == QLatin1String("payowed")) {
@@ -261,18 +359,24 @@ bool runUnit(const QString &unit, const QString &folder)
             database());
         const qint32 key = owed.next() ? owed.value(0).toInt() : 0;
         owed.finish();
-        ready();
+        markReady();
         return cashbox::payOwedFee(desk, key).ok();
     }
     if (unit == QLatin1String("promotion")) {
-        ready();
-        return utilities::commitProposals(DeskDay).ok();
+        markReady();
+        const auto promoted = utilities::commitProposals(DeskDay, [](int, int) { stepDone(); });
+        return promoted && promoted->done == Promoted;
     }
     if (unit == QLatin1String("stocksale"))
         return runStockSale();
     closeDatabase();
-    ready();
+    markReady();
     return runJob(folder, true);
+}
+
+bool hasSteps(const QString &unit)
+{
+    return unit == QLatin1String("promotion");
 }
 
 void recoverFolder(const QString &unit, const QString &folder)

@@ -9,14 +9,19 @@ namespace tolvane::crash {
 // template copy of the centre, then run in a child process that is killed at a random moment.
 QStringList unitNames();
 
-// Writes what the unit works on into the open database (bookings to close, a till to pay, an
-// owed fee, a proposal, a stock item to sell; for the restore, an archive of the folder as it
-// is, then a change to the folder that the restore will undo). False with a reason on stderr.
+// Writes what the unit works on into the open database (a session with class bookings and a
+// hundred bookings to close, a till to pay, an owed fee, 500 proposals, a stock item to sell;
+// for the restore, an archive of the folder as it is, then a change to the folder that the
+// restore will undo). False with a reason on stderr.
 bool prepareUnit(const QString &unit, const QString &folder);
 
-// Runs the unit once on the open database. The child says "ready" on its standard output just
-// before its first write, so that a kill lands inside the work, not in the program's start.
+// Runs the unit once on the open database, saying "ready" (Markers.h) just before its work, so
+// that a kill lands inside the work, not in the program's start.
 bool runUnit(const QString &unit, const QString &folder);
+
+// A unit made of several transactions (the promotion: one a member), which a kill may leave
+// after any of them.
+bool hasSteps(const QString &unit);
 
 // What a program's start does to a folder that a killed unit left: an interrupted restore is
 // finished or dropped.

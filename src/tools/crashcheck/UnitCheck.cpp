@@ -1,0 +1,200 @@
+#include "tools/crashcheck/UnitCheck.h"
+
+#include "tools/checks/CentreFolders.h"
+#include "tools/crashcheck/FolderSync.h"
+#include "tools/crashcheck/Markers.h"
+#include "tools/crashcheck/Snapshot.h"
+#include "tools/crashcheck/Units.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+namespace tolvane::crash {
+
+namespace {
+
+using checks::dataFolder;
+
+// What the checker saw of one child.
+struct ChildRun
+{
+    int exitCode = -1;
+    bool wrote = false;     // the child said "write" before it ended
+    qint64 writeAt = -1;    // microseconds from "ready" to "write"
+    qint64 commitAt = -1;   // to the last "commit"
+    QList<Snapshot> states; // the "state" lines, in order
+};
+
+// Runs the child to its end, or kills it `killAfter` microseconds after it said "ready".
+ChildRun runChild(const QString &program, const QStringList &arguments, qint64 killAfter = -1)
+{
+    ChildRun run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return run;
+    bool ready = false;
+    const auto take = [&](const QByteArray &line) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        const qint64 at = words.value(1).toLongLong();
+        if (words.first() == "ready") {
+            ready = true;
+        } else if (words.first() == "write") {
+            run.wrote = true;
+            run.writeAt = at;
+        } else if (words.first() == "commit") {
+            run.commitAt = at;
+        } else if (const auto state = stateOfLine(line)) {
+            run.states << *state;
+        }
+    };
+    for (;;) {
+        while (process.canReadLine())
+            take(process.readLine());
+        if ((killAfter >= 0 && ready) || process.state() != QProcess::Running)
+            break;
+        process.waitForReadyRead(100);
+    }
+    if (killAfter >= 0 && process.state() == QProcess::Running) {
+        QThread::usleep(quint64(killAfter));
+        ::kill(pid_t(process.processId()), SIGKILL);
+    }
+    process.waitForFinished(-1);
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
+        take(line);
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+constexpr int TimedRuns = 5;
+
+qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+Snapshot only(const Snapshot &state, const QStringList &tables)
+{
+    Snapshot kept;
+    for (const QString &table : tables)
+        kept.insert(table, state.value(table));
+    return kept;
+}
+
+} // namespace
+
+UnitCheck::UnitCheck(QString program, QString centre, QString work, int kills, quint32 seed)
+    : m_program(std::move(program)), m_centre(std::move(centre)), m_work(std::move(work)),
+      m_kills(kills), m_random(seed)
+{
+}
+
+bool UnitCheck::check(const QString &unit)
+{
+    const QString base = QDir(m_work).filePath(unit);
+    const QString pristine = QDir(base).filePath(QStringLiteral("pristine"));
+    const QString trial = QDir(base).filePath(QStringLiteral("trial"));
+    const auto fail = [&unit](const char *why) {
+        std::fprintf(stderr, "crashcheck: %s %s\n", qPrintable(unit), why);
+        return false;
+    };
+    const QStringList runArguments{QStringLiteral("--run"), unit, trial};
+
+    if (!(m_centre == QLatin1String("-")
+              ? QDir(pristine).removeRecursively() && QDir().mkpath(dataFolder(pristine))
+              : checks::copyFolder(dataFolder(m_centre), dataFolder(pristine))) ||
+        runChild(m_program, {QStringLiteral("--prepare"), unit, pristine}).exitCode != 0 ||
+        !checks::copyFolder(pristine, trial))
+        return fail("could not be prepared");
+    const FolderState before = checkFolder(dataFolder(trial), true);
+
+    // Uninterrupted runs: the first two give the state after the unit and must agree; the
+    // window is the median of all of them, since a machine busy with other work makes single
+    // runs vary.
+    FolderState after;
+    QList<qint64> writes, commits;
+    for (int run = 0; run < TimedRuns; ++run) {
+        if (!syncFolder(pristine, trial))
+            return fail("could not be put back");
+        const ChildRun timed = runChild(m_program, runArguments);
+        if (timed.exitCode != 0)
+            return fail("failed when left to finish");
+        if (!timed.wrote || timed.commitAt < timed.writeAt)
+            return fail("did not say when it wrote and committed");
+        writes << timed.writeAt;
+        commits << timed.commitAt;
+        if (run >= 2)
+            continue;
+        const FolderState finished = checkFolder(dataFolder(trial), true);
+        if (run == 1 && finished.tables != after.tables)
+            return fail("leaves a different state each time it runs");
+        after = finished;
+    }
+    if (!before.whole || !after.whole || before.tables == after.tables)
+        return fail("changes nothing the check can see");
+    const qint64 writeAt = median(writes);
+    const qint64 commitAt = std::max(writeAt, median(commits));
+
+    // The states after each transaction of a unit made of several.
+    QStringList changed;
+    for (auto table = after.tables.cbegin(); table != after.tables.cend(); ++table) {
+        if (before.tables.value(table.key()) != table.value())
+            changed << table.key();
+    }
+    QList<Snapshot> steps;
+    if (hasSteps(unit)) {
+        if (!syncFolder(pristine, trial))
+            return fail("could not be put back");
+        steps = runChild(m_program, runArguments + QStringList{changed.join(u',')}).states;
+        if (steps.isEmpty() || steps.last() != only(after.tables, changed))
+            return fail("steps do not end in the state after it");
+    }
+    const auto isStep = [&](const Snapshot &found) {
+        for (auto table = found.cbegin(); table != found.cend(); ++table) {
+            if (!changed.contains(table.key()) && before.tables.value(table.key()) != table.value())
+                return false;
+        }
+        return steps.contains(only(found, changed)) && found.keys() == before.tables.keys();
+    };
+
+    const qint64 window = commitAt - writeAt;
+    int early = 0, inside = 0, late = 0, neither = 0;
+    for (int kill = 0; kill < m_kills; ++kill) {
+        if (!syncFolder(pristine, trial))
+            return fail("could not be put back");
+        const qint64 delay = kill % 4 != 3 ? writeAt + qint64(m_random.bounded(double(window + 1)))
+                                           : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
+        const ChildRun killed = runChild(m_program, runArguments, delay);
+        recoverFolder(unit, trial);
+        const FolderState found = checkFolder(dataFolder(trial), kill % 10 == 0);
+        const bool asBefore = found.whole && found.tables == before.tables;
+        const bool asAfter = found.whole && found.tables == after.tables;
+        if (asAfter)
+            ++late;
+        else if (killed.wrote)
+            ++inside;
+        else
+            ++early;
+        if (!asBefore && !asAfter && !(found.whole && isStep(found.tables))) {
+            ++neither;
+            std::fprintf(stderr, "crashcheck: %s killed %lld us after ready: %s\n",
+                         qPrintable(unit), delay,
+                         found.whole ? "neither before nor after" : "check failed");
+        }
+    }
+    std::printf("%-10s write %8.1f ms (first write to commit); %d kills: %d before, %d inside, "
+                "%d after; %s\n",
+                qPrintable(unit), double(window) / 1000.0, m_kills, early, inside, late,
+                neither == 0 ? "all before-or-after"
+                             : qPrintable(QStringLiteral("%1 in neither state").arg(neither)));
+    std::fflush(stdout);
+    return neither == 0;
+}
+
+} // namespace tolvane::crash
