@@ -73,6 +73,18 @@ QString indexName(const TableDefinition &table, const IndexDefinition &index)
     return table.sqlName() + QStringLiteral("__") + index.name;
 }
 
+bool comparesWithoutCase(const TableDefinition &table, const FieldDefinition &field)
+{
+    return (field.type == FieldType::Alpha || field.type == FieldType::Memo) &&
+           table.languageDriver != QLatin1StringView("ascii");
+}
+
+QString collatedColumn(const TableDefinition &table, const FieldDefinition &field)
+{
+    const QString column = quote(field.name);
+    return comparesWithoutCase(table, field) ? column + QStringLiteral(" COLLATE NOCASE") : column;
+}
+
 QString constraintName(const FieldDefinition &field, QStringView what)
 {
     return field.name + u'_' + what.toString();
@@ -274,20 +286,15 @@ QString createTableSql(const TableDefinition &table)
 
 QStringList createIndexSql(const TableDefinition &table)
 {
-    const bool binaryText = table.languageDriver == QLatin1StringView("ascii");
     QStringList statements;
     for (const IndexDefinition &index : table.indexes) {
         if (index.isPrimary())
             continue;
         QStringList keys;
         for (int number : index.keyFields) {
-            const FieldDefinition &field = table.fields[number - 1];
-            QString key = quote(field.name);
             // Names sort without regard to case; dates and times are digits, and an index
             // in their plain order serves an ORDER BY on them.
-            const bool name = field.type == FieldType::Alpha || field.type == FieldType::Memo;
-            if (name && !binaryText)
-                key += QStringLiteral(" COLLATE NOCASE");
+            QString key = collatedColumn(table, table.fields[number - 1]);
             if (index.isDescending())
                 key += QStringLiteral(" DESC");
             keys << key;
