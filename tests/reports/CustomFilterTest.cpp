@@ -174,3 +174,41 @@ TEST(CustomFilter, AHandEditedFileIsRefusedWhole)
     ASSERT_TRUE(report.open("edited.flt"));
     EXPECT_EQ(surnames(report.members()), QStringList({"Smith", "SMITHSON"}));
 }
+
+TEST(CustomFilter, CaseIsIgnoredForEveryLetter)
+{
+    test::CustomReportFixture fixture;
+    fixture.member(5, "Eli", QString::fromUtf8("Ñúñez"), "S", QDate(), true, {}, {}, {});
+    fixture.member(6, "Flo", "Nunez", "S", QDate(), true, {}, {}, {});
+    const struct
+    {
+        FilterCondition condition;
+        QStringList expected;
+    } cases[] = {
+        {{"Surname", Contains, QString::fromUtf8("ÑÚ")}, {QString::fromUtf8("Ñúñez")}},
+        {{"Surname", Equal, QString::fromUtf8("ñÚÑEZ")}, {QString::fromUtf8("Ñúñez")}},
+        {{"Surname", StartsWith, QString::fromUtf8("ñ")}, {QString::fromUtf8("Ñúñez")}},
+        {{"Surname", NotEqual, QString::fromUtf8("ÑÚÑEZ")},
+         {"Smith", "Jones", "SMITHSON", "O'Neil", "Nunez"}},
+    };
+    for (const auto &[condition, expected] : cases) {
+        const Result<QList<Row>> found = filterMembers({condition});
+        ASSERT_TRUE(found) << found.failure().text().toStdString();
+        EXPECT_EQ(surnames(*found), expected) << conditionText(condition).toStdString();
+    }
+}
+
+TEST(CustomFilter, AFilterOfAThousandConditionsOpensAndRuns)
+{
+    test::CustomReportFixture fixture;
+    QList<FilterCondition> conditions;
+    for (int i = 0; i < 999; ++i)
+        conditions.append({"Surname", NotEqual, QStringLiteral("Nobody %1").arg(i)});
+    conditions.append({"AgeStatus", Equal, "J"});
+    ASSERT_TRUE(writeFilterFile("long.flt", conditions));
+    CustomReport report;
+    const Result<> opened = report.open("long.flt");
+    ASSERT_TRUE(opened) << opened.failure().text().toStdString();
+    EXPECT_EQ(report.conditions().size(), 1000);
+    EXPECT_EQ(surnames(report.members()), QStringList({"Smith", "SMITHSON"}));
+}

@@ -379,3 +379,79 @@ TEST(Table, DetailRowsFollowTheirMasterInTheIndexOrder)
     EXPECT_EQ(numbers, QStringList({"C", "D", "A"}));
     EXPECT_EQ((*rows).first().date(lic::LicenceexpiryOld), QDate(2024, 3, 1));
 }
+
+TEST(Table, ConditionsIgnoringCaseFoldEveryLetter)
+{
+    test::TestDatabase db({QStringLiteral("personaldetails")});
+    addMembers(db);
+    const Table members(tables::personaldetails);
+    for (const auto &[surname, firstname] :
+         {std::pair{u"Ñúñez", "Ana"}, {u"ÑÚÑEZ", "Eva"}, {u"Nunez", "Ivo"}, {u"50%_off", "Oz"}}) {
+        ASSERT_TRUE(members.insert({{pd::Surname, QString::fromUtf16(surname)},
+                                    {pd::Firstname, firstname}}));
+    }
+    using enum Select::Compare;
+    const struct
+    {
+        Select::Compare compare;
+        QString text;
+        QStringList expected;
+    } cases[] = {
+        {Contains, QStringLiteral("ÑÚ"), {"Ana", "Eva"}},
+        {Contains, QStringLiteral("ñez"), {"Ana", "Eva"}},
+        {Equal, QStringLiteral("ñúñez"), {"Ana", "Eva"}},
+        {StartsWith, QStringLiteral("SMI"), {"Bob", "Al"}},
+        {StartsWith, QStringLiteral("mith"), {}},
+        {Contains, QStringLiteral("%"), {"Oz"}},
+        {Contains, QStringLiteral("0_"), {}},
+        {NotEqual, QStringLiteral("SMITH"), {"Zoe", "Cy", "Ana", "Eva", "Ivo", "Oz"}},
+        {Greater, QStringLiteral("S"), {"Bob", "Al", "Ana", "Eva"}},
+    };
+    for (const auto &[compare, text, expected] : cases) {
+        const auto found = members.rows(Select().whereIgnoringCase(pd::Surname, compare, text));
+        ASSERT_TRUE(found) << found.failure().text().toStdString();
+        EXPECT_EQ(names(*found), expected) << text.toStdString();
+    }
+    // Without it, equality keeps every letter's case.
+    EXPECT_EQ(names(*members.rows(Select().where(pd::Surname, QStringLiteral("ÑÚÑEZ")))),
+              QStringList({"Eva"}));
+}
+
+TEST(Table, AThousandConditionsRun)
+{
+    test::TestDatabase db({QStringLiteral("personaldetails")});
+    addMembers(db);
+    Select select;
+    for (int i = 0; i < 1000; ++i) {
+        select.where(pd::GradeTot, Select::Compare::NotEqual, i + 1)
+            .whereIgnoringCase(pd::Surname, Select::Compare::NotEqual, QString::number(i));
+    }
+    const auto found = Table(tables::personaldetails).rows(select.where(pd::Surname, "Smith"));
+    ASSERT_TRUE(found) << found.failure().text().toStdString();
+    EXPECT_EQ(names(*found), QStringList({"Bob"}));
+}
+
+TEST(Table, AWindowReadsUpToItsCountFromItsOffset)
+{
+    test::TestDatabase db({QStringLiteral("personaldetails")});
+    addMembers(db);
+    const Table members(tables::personaldetails);
+    const Select byName(indexes::personaldetails::surnamefirstname);
+    const struct
+    {
+        int offset;
+        int count;
+        QStringList expected;
+    } cases[] = {
+        {0, 2, {"Zoe", "Cy"}}, {2, 2, {"Al", "Bob"}}, {3, 5, {"Bob"}},
+        {4, 1, {}},            {1, 0, {}},            {-3, 1, {"Zoe"}},
+    };
+    for (const auto &[offset, count, expected] : cases) {
+        const auto window = members.window(byName, offset, count);
+        ASSERT_TRUE(window) << window.failure().text().toStdString();
+        EXPECT_EQ(names(*window), expected) << offset << " " << count;
+    }
+    EXPECT_EQ(names(*members.window(Select().where(pd::Surname, "Smith"), 0, 10)),
+              QStringList({"Bob"}));
+    EXPECT_TRUE(Table(u"nosuchtable").window(byName, 0, 1).failure().is(DataError::Kind::UnknownTable));
+}

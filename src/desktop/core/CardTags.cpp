@@ -1,6 +1,5 @@
 #include "desktop/core/CardTags.h"
 
-#include "desktop/core/RowWindow.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::desktop {
@@ -12,7 +11,7 @@ Result<> resetCardTags()
     const Table members(tables::personaldetails);
     const Select order(indexes::personaldetails::surnamefirstname);
     for (int offset = 0;; offset += windowSize) {
-        const Result<QList<Row>> rows = readRowWindow(members, order, offset, windowSize);
+        const Result<QList<Row>> rows = members.window(order, offset, windowSize);
         if (!rows)
             return rows.failure();
         for (Row row : *rows) {

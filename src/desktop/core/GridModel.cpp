@@ -1,6 +1,5 @@
 #include "desktop/core/GridModel.h"
 
-#include "desktop/core/RowWindow.h"
 #include "desktop/core/TypedValue.h"
 #include "platform/core/TableModel.h"
 
@@ -89,7 +88,7 @@ const Row *GridModel::storedRow(int position) const
     auto found = m_windows.find(window);
     if (found == m_windows.end()) {
         const Result<QList<Row>> rows =
-            readRowWindow(m_table, select(), window * WindowSize, WindowSize);
+            m_table.window(select(), window * WindowSize, WindowSize);
         if (!rows) {
             // The grid asks while it paints; the failure is told after the paint.
             auto *self = const_cast<GridModel *>(this);

@@ -51,10 +51,16 @@ Money balanceOf(const QList<Row> &rows)
 
 Result<Money> monthBalance(int year, int month)
 {
-    const Result<QList<Row>> rows = Table(tables::accounts).rows(monthRows(year, month));
-    if (!rows)
-        return rows.failure();
-    return balanceOf(*rows);
+    // Only the amounts are read: the sheet asks for the balance each time it shows.
+    const Result<QList<QVariantList>> amounts = Table(tables::accounts)
+                                                    .values(monthRows(year, month),
+                                                            {acc::MoneyValue.index()});
+    if (!amounts)
+        return amounts.failure();
+    Money sum;
+    for (const QVariantList &amount : *amounts)
+        sum += amount.first().value<Money>();
+    return sum;
 }
 
 Money signedByType(Money amount, const QString &creditOrDebit)

@@ -1,13 +1,7 @@
 #include "reports/core/MemberFilter.h"
 
 #include "platform/core/Formats.h"
-#include "storage/core/Database.h"
-#include "storage/core/Fields.h"
-#include "storage/core/Storage.h"
-#include "storage/core/TableStatements.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "storage/core/Table.h"
 
 namespace tolvane::reports {
 
@@ -18,8 +12,8 @@ bool isText(FieldType type)
     return type == FieldType::Alpha || type == FieldType::Memo;
 }
 
-// The typed value in the form the table stores it, or why it is not a value of the field.
-Result<QVariant> storedValue(const FilterField &field, const QString &typed)
+// The typed value as the program holds it for the field, or why it is not a value of the field.
+Result<QVariant> typedValue(const FilterField &field, const QString &typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
@@ -43,13 +37,13 @@ Result<QVariant> storedValue(const FilterField &field, const QString &typed)
         if (!date.isValid())
             return Failure::message(QStringLiteral("'%1' is not a date for %2: type dd/mm/yyyy.")
                                         .arg(text, field.caption));
-        return QVariant(date.toString(QLatin1StringView(storage::DateFormat)));
+        return QVariant(date);
     }
     case FieldType::Logical:
         if (text.compare(QLatin1StringView("True"), Qt::CaseInsensitive) == 0)
-            return QVariant(1);
+            return QVariant(true);
         if (text.compare(QLatin1StringView("False"), Qt::CaseInsensitive) == 0)
-            return QVariant(0);
+            return QVariant(false);
         return Failure::message(QStringLiteral("%1 must be True or False.").arg(field.caption));
     case FieldType::LongInteger: {
         const qint32 number = text.toInt(&ok);
@@ -63,60 +57,54 @@ Result<QVariant> storedValue(const FilterField &field, const QString &typed)
     }
 }
 
-// LIKE pattern of a typed text: its own % and _ match only themselves.
-QString likePattern(const QString &text, bool anywhere)
-{
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'%', QStringLiteral("\\%"))
-        .replace(u'_', QStringLiteral("\\_"));
-    return (anywhere ? QStringLiteral("%") : QString()) + escaped + QStringLiteral("%");
-}
-
 const FilterField *fieldOf(const FilterCondition &condition)
 {
     return findFilterField(condition.field);
 }
 
-// One term of the WHERE clause with its bound values.
-Result<Statement> term(const FilterCondition &condition)
+Select::Compare compareOf(FilterOperator op)
 {
-    if (const Result<> checked = checkCondition(condition); !checked)
-        return checked.failure();
-    const FilterField &field = *fieldOf(condition);
-    const QString column = storage::quote(field.name);
-    if (!operatorTakesValue(condition.op))
-        return Statement{column + (condition.op == FilterOperator::IsBlank
-                                       ? QStringLiteral(" IS NULL")
-                                       : QStringLiteral(" IS NOT NULL")),
-                         {}};
-    const QVariant value = *storedValue(field, condition.value);
-    const QString compared = isText(field.type) && field.pickList.isEmpty()
-                                 ? column + QStringLiteral(" COLLATE NOCASE")
-                                 : column;
-    switch (condition.op) {
-    case FilterOperator::Equal:
-        return Statement{compared + QStringLiteral(" = ?"), {value}};
+    switch (op) {
     case FilterOperator::NotEqual:
-        // A blank field is not the value either.
-        return Statement{QStringLiteral("(%1 IS NULL OR %2 <> ?)").arg(column, compared), {value}};
-    case FilterOperator::Less:
-        return Statement{compared + QStringLiteral(" < ?"), {value}};
-    case FilterOperator::LessOrEqual:
-        return Statement{compared + QStringLiteral(" <= ?"), {value}};
-    case FilterOperator::Greater:
-        return Statement{compared + QStringLiteral(" > ?"), {value}};
-    case FilterOperator::GreaterOrEqual:
-        return Statement{compared + QStringLiteral(" >= ?"), {value}};
-    case FilterOperator::Contains:
-    case FilterOperator::StartsWith:
-        return Statement{column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                         {likePattern(value.toString(), condition.op == FilterOperator::Contains)}};
-    case FilterOperator::IsBlank:
     case FilterOperator::IsNotBlank:
+        return Select::Compare::NotEqual;
+    case FilterOperator::Less:
+        return Select::Compare::Less;
+    case FilterOperator::LessOrEqual:
+        return Select::Compare::LessOrEqual;
+    case FilterOperator::Greater:
+        return Select::Compare::Greater;
+    case FilterOperator::GreaterOrEqual:
+        return Select::Compare::GreaterOrEqual;
+    case FilterOperator::Contains:
+        return Select::Compare::Contains;
+    case FilterOperator::StartsWith:
+        return Select::Compare::StartsWith;
+    case FilterOperator::Equal:
+    case FilterOperator::IsBlank:
         break;
     }
-    return Failure::message(QStringLiteral("The comparison is not known."));
+    return Select::Compare::Equal;
+}
+
+// Adds the condition to the select: a blank test compares with an empty value, free text
+// without regard to case for every letter, a pick-list choice and the other kinds exactly.
+Result<> addTerm(Select &select, const FilterCondition &condition)
+{
+    if (const Result<> checked = checkCondition(condition); !checked)
+        return checked;
+    const FilterField &field = *fieldOf(condition);
+    const Select::Compare compare = compareOf(condition.op);
+    if (!operatorTakesValue(condition.op)) {
+        select.where(field.name, compare, QVariant());
+        return {};
+    }
+    const QVariant value = *typedValue(field, condition.value);
+    if (isText(field.type) && field.pickList.isEmpty())
+        select.whereIgnoringCase(field.name, compare, value.toString());
+    else
+        select.where(field.name, compare, value);
+    return {};
 }
 
 } // namespace
@@ -141,49 +129,17 @@ Result<> checkCondition(const FilterCondition &condition)
                                     .arg(field->caption, operatorText(condition.op)));
     if (!operatorTakesValue(condition.op))
         return {};
-    return storedValue(*field, condition.value).result();
+    return typedValue(*field, condition.value).result();
 }
 
 Result<QList<Row>> filterMembers(const QList<FilterCondition> &conditions)
 {
-    const TableDefinition &definition = tables::personaldetails.definition();
-    const TableStatements statements(definition);
-    QStringList terms;
-    QVariantList values;
+    Select select = Select().orderBy({fields::personaldetails::PersonalUnique});
     for (const FilterCondition &condition : conditions) {
-        const Result<Statement> made = term(condition);
-        if (!made)
-            return made.failure();
-        terms << made->sql;
-        values += made->values;
+        if (const Result<> added = addTerm(select, condition); !added)
+            return added.failure();
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(), statements.table());
-    if (!terms.isEmpty())
-        sql += QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") +
-           storage::quote(fields::personaldetails::PersonalUnique.name());
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    const auto failed = [&] {
-        return DataError{
-            DataError::Kind::Database, statements.table(), {}, query.lastError().text()};
-    };
-    if (!query.prepare(sql))
-        return failed();
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return failed();
-    QList<Row> rows;
-    while (query.next()) {
-        Row row(definition);
-        for (qsizetype i = 0; i < definition.fields.size(); ++i)
-            row.load(int(i), storage::fromStored(definition.fields[i], query.value(int(i))));
-        rows.append(row);
-    }
-    if (query.lastError().isValid())
-        return failed();
-    return rows;
+    return Table(tables::personaldetails).rows(select);
 }
 
 } // namespace tolvane::reports

@@ -28,8 +28,8 @@ QString conditionText(const FilterCondition &condition);
 Result<> checkCondition(const FilterCondition &condition);
 
 // The members that meet every condition, all fields read, in the order they were added.
-// Text compares without regard to case. Each value is bound; only the fixed field names and
-// operators make up the statement.
+// Free text compares without regard to case for every letter. The conditions reach the data
+// layer as a Select: each value is bound, and a filter of a thousand conditions runs.
 Result<QList<Row>> filterMembers(const QList<FilterCondition> &conditions);
 
 } // namespace tolvane::reports

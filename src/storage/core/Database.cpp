@@ -3,10 +3,43 @@
 #include "storage/core/Storage.h"
 
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace tolvane {
+
+namespace {
+
+// storage::CaseFoldFunction: the text with the case of every letter folded; NULL stays NULL.
+void caseFold(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const void *text = sqlite3_value_text16(arguments[0]);
+    const int bytes = sqlite3_value_bytes16(arguments[0]);
+    const QString folded =
+        QString(static_cast<const QChar *>(text), bytes / qsizetype(sizeof(QChar))).toCaseFolded();
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * qsizetype(sizeof(QChar))),
+                          SQLITE_TRANSIENT);
+}
+
+bool addFunctions(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (handle.typeName() != QLatin1StringView("sqlite3*"))
+        return false;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    return connection && sqlite3_create_function_v2(connection, storage::CaseFoldFunction, 1,
+                                                    SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                                    caseFold, nullptr, nullptr,
+                                                    nullptr) == SQLITE_OK;
+}
+
+} // namespace
 
 QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QString &connectionName)
 {
@@ -21,6 +54,13 @@ QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QStri
     if (!db.open()) {
         if (error)
             *error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return {};
+    }
+    if (!addFunctions(db)) {
+        if (error)
+            *error = QStringLiteral("The database's text functions cannot be added");
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         return {};

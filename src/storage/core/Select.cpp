@@ -45,13 +45,24 @@ Select &Select::where(QStringView field, const QVariant &value)
 
 Select &Select::where(QStringView field, Compare compare, const QVariant &value)
 {
-    m_conditions.append({field.toString(), compare, value, false, {}});
+    m_conditions.append({field.toString(), compare, value, false, {}, false});
+    return *this;
+}
+
+Select &Select::whereIgnoringCase(Field field, Compare compare, const QString &text)
+{
+    return whereIgnoringCase(field.name(), compare, text);
+}
+
+Select &Select::whereIgnoringCase(QStringView field, Compare compare, const QString &text)
+{
+    m_conditions.append({field.toString(), compare, text, false, {}, true});
     return *this;
 }
 
 Select &Select::between(QStringView field, const QVariant &from, const QVariant &to)
 {
-    m_conditions.append({field.toString(), Compare::GreaterOrEqual, from, true, to});
+    m_conditions.append({field.toString(), Compare::GreaterOrEqual, from, true, to, false});
     return *this;
 }
 

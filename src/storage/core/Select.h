@@ -24,8 +24,14 @@ namespace tolvane {
 //     Select().orderBy({register_::RegPersonUnique, register_::RegYear, register_::RegMonth})
 //     Select().between(register_::RegDate, first, last).where(register_::RegPersonUnique, member)
 //
-// A condition compares exactly (text with case); a key look-up compares as its order does
-// (text without regard to case in most tables). An empty value matches an empty field.
+// A condition compares exactly (text with case); equality is written so that the engine still
+// seeks on an index that compares text without regard to case. A key look-up compares as its
+// order does (text without regard to case in most tables). An empty value matches an empty
+// field, and "not equal" holds for an empty field. Conditions added
+// with whereIgnoringCase() compare text without regard to case for every letter ("ñ" equals
+// "Ñ"), and so do Contains and StartsWith always; those read the whole table.
+//
+//     Select().whereIgnoringCase(personaldetails::Surname, Select::Compare::Contains, u"ÑÚ")
 class Select
 {
 public:
@@ -37,6 +43,8 @@ public:
         LessOrEqual,
         Greater,
         GreaterOrEqual,
+        Contains,   // text anywhere in the field
+        StartsWith, // text at the start of the field
     };
 
     struct Condition
@@ -46,6 +54,7 @@ public:
         QVariant value;
         bool isRange = false; // value <= field <= upTo
         QVariant upTo;
+        bool ignoreCase = false;
     };
 
     Select() = default;
@@ -62,6 +71,8 @@ public:
     Select &where(Field field, Compare compare, const QVariant &value);
     Select &where(QStringView field, const QVariant &value);
     Select &where(QStringView field, Compare compare, const QVariant &value);
+    Select &whereIgnoringCase(Field field, Compare compare, const QString &text);
+    Select &whereIgnoringCase(QStringView field, Compare compare, const QString &text);
     // Both ends included.
     Select &between(Field field, const QVariant &from, const QVariant &to);
     Select &between(QStringView field, const QVariant &from, const QVariant &to);

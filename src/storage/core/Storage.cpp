@@ -11,6 +11,29 @@ namespace tolvane::storage {
 
 namespace {
 
+// A stored date read by position, for the same reason: a month of accounts holds 4,000 dates.
+// Text of another shape goes to the parser.
+QDate dateFromText(const QString &text)
+{
+    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+        int parts[3] = {0, 0, 0};
+        const qsizetype starts[3] = {0, 5, 8};
+        const qsizetype lengths[3] = {4, 2, 2};
+        bool digits = true;
+        for (int part = 0; part < 3 && digits; ++part) {
+            for (qsizetype i = starts[part]; i < starts[part] + lengths[part]; ++i) {
+                const char16_t digit = text.at(i).unicode();
+                digits = digits && digit >= u'0' && digit <= u'9';
+                parts[part] = parts[part] * 10 + (digit - u'0');
+            }
+        }
+        const QDate date(parts[0], parts[1], parts[2]);
+        if (digits && date.isValid())
+            return date;
+    }
+    return QDate::fromString(text, QLatin1StringView(DateFormat));
+}
+
 // A stored timestamp read by position. Qt's format parser works out the local time several
 // times for each value, and loading the scheduler's 20,000 sessions took seconds; text of any
 // other shape still goes to the parser, which refuses it as before.
@@ -71,6 +94,18 @@ QString columnType(FieldType type)
 QString indexName(const TableDefinition &table, const IndexDefinition &index)
 {
     return table.sqlName() + QStringLiteral("__") + index.name;
+}
+
+bool comparesWithoutCase(const TableDefinition &table, const FieldDefinition &field)
+{
+    return (field.type == FieldType::Alpha || field.type == FieldType::Memo) &&
+           table.languageDriver != QLatin1StringView("ascii");
+}
+
+QString collatedColumn(const TableDefinition &table, const FieldDefinition &field)
+{
+    const QString column = quote(field.name);
+    return comparesWithoutCase(table, field) ? column + QStringLiteral(" COLLATE NOCASE") : column;
 }
 
 QString constraintName(const FieldDefinition &field, QStringView what)
@@ -145,7 +180,7 @@ QVariant fromStored(const FieldDefinition &field, const QVariant &stored)
     case FieldType::Money:
         return QVariant::fromValue(Money::fromDouble(stored.toDouble()));
     case FieldType::Date:
-        return QDate::fromString(stored.toString(), QLatin1StringView(DateFormat));
+        return dateFromText(stored.toString());
     case FieldType::Time:
         return QTime::fromString(stored.toString(), QLatin1StringView(TimeFormat));
     case FieldType::Timestamp:
@@ -276,20 +311,15 @@ QString createTableSql(const TableDefinition &table)
 
 QStringList createIndexSql(const TableDefinition &table)
 {
-    const bool binaryText = table.languageDriver == QLatin1StringView("ascii");
     QStringList statements;
     for (const IndexDefinition &index : table.indexes) {
         if (index.isPrimary())
             continue;
         QStringList keys;
         for (int number : index.keyFields) {
-            const FieldDefinition &field = table.fields[number - 1];
-            QString key = quote(field.name);
             // Names sort without regard to case; dates and times are digits, and an index
             // in their plain order serves an ORDER BY on them.
-            const bool name = field.type == FieldType::Alpha || field.type == FieldType::Memo;
-            if (name && !binaryText)
-                key += QStringLiteral(" COLLATE NOCASE");
+            QString key = collatedColumn(table, table.fields[number - 1]);
             if (index.isDescending())
                 key += QStringLiteral(" DESC");
             keys << key;

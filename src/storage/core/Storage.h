@@ -28,6 +28,18 @@ QString columnType(FieldType type);
 // Secondary index "<table>__<index>" (index names recur across tables).
 QString indexName(const TableDefinition &table, const IndexDefinition &index);
 
+// Whether the table's indexes compare this field's text without regard to case: Alpha and
+// Memo fields, except in tables whose language driver is "ascii".
+bool comparesWithoutCase(const TableDefinition &table, const FieldDefinition &field);
+
+// The quoted column with the collation of its indexes, so that a comparison or an order
+// written with it can seek on them.
+QString collatedColumn(const TableDefinition &table, const FieldDefinition &field);
+
+// The SQL function of every connection that folds a text's case for every letter, not only
+// A to Z ("Ñúñez" and "ÑÚÑEZ" give one text).
+inline constexpr const char *CaseFoldFunction = "tolvane_casefold";
+
 // Name of a field's validity constraint: "<field>_required", "<field>_minimum",
 // "<field>_maximum", or "<field>_valid" for the type check of dates, times and money.
 QString constraintName(const FieldDefinition &field, QStringView what);
@@ -53,8 +65,8 @@ namespace tolvane::storage {
 // constraints (required, minimum, maximum, the form of dates and times), with the defaults.
 QString createTableSql(const TableDefinition &table);
 
-// CREATE INDEX of every secondary index, each under "<table>__<index>"; Alpha and Memo keys
-// without regard to case except in tables whose language driver is "ascii".
+// CREATE INDEX of every secondary index, each under "<table>__<index>", every key with the
+// collation of collatedColumn().
 QStringList createIndexSql(const TableDefinition &table);
 
 } // namespace tolvane::storage

@@ -149,19 +149,26 @@ Row Table::newRow() const
     return row;
 }
 
-// Runs the select over the given fields (indexes into the definition), with an extra condition
-// and up to limit rows (all when limit is 0), handing each row's values, as the program holds
-// them, to take.
+// Which rows of the select's order are read: up to limit rows (all when limit is 0) from the
+// 0-based position offset, in the order or reversed.
+struct Span
+{
+    int limit = 0;
+    bool reversed = false;
+    int offset = 0;
+};
+
+// Runs the select over the given fields (indexes into the definition), with an extra condition,
+// over the span's rows, handing each row's values, as the program holds them, to take.
 static Result<> readFields(const TableDefinition &table, const Select &select,
-                           const Statement &extra, int limit, bool reversed,
-                           const QList<int> &fields,
+                           const Statement &extra, Span span, const QList<int> &fields,
                            const std::function<void(QVariantList &&)> &take)
 {
     const TableStatements statements(table);
     auto where = statements.where(select);
     if (!where)
         return where.failure();
-    const auto order = statements.orderBy(select, reversed);
+    const auto order = statements.orderBy(select, span.reversed);
     if (!order)
         return order.failure();
     if (!extra.sql.isEmpty()) {
@@ -172,8 +179,10 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(fields),
                                                            statements.table()) +
                   where->sql + *order;
-    if (limit > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    if (span.limit > 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        where->values << span.limit << span.offset;
+    }
     const Result<QSqlQuery *> ran = run(table.sqlName(), sql, where->values);
     if (!ran)
         return ran.failure();
@@ -194,13 +203,13 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
 }
 
 static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
-                                   const Statement &extra, int limit, bool reversed)
+                                   const Statement &extra, Span span)
 {
     QList<int> fields(table.fields.size());
     std::iota(fields.begin(), fields.end(), 0);
     QList<Row> rows;
     const Result<> read =
-        readFields(table, select, extra, limit, reversed, fields,
+        readFields(table, select, extra, span, fields,
                    [&](QVariantList &&values) {
                        Row row(table);
                        for (qsizetype i = 0; i < values.size(); ++i)
@@ -225,7 +234,16 @@ Result<QList<Row>> Table::rows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    return readRows(*m_table, select, {}, 0, false);
+    return readRows(*m_table, select, {}, {});
+}
+
+Result<QList<Row>> Table::window(const Select &select, int offset, int count) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    if (count <= 0)
+        return QList<Row>();
+    return readRows(*m_table, select, {}, {count, false, qMax(offset, 0)});
 }
 
 Result<QList<QVariantList>> Table::values(const Select &select, const QList<int> &fields) const
@@ -233,7 +251,7 @@ Result<QList<QVariantList>> Table::values(const Select &select, const QList<int>
     if (!m_table)
         return unknownTable(m_name);
     QList<QVariantList> rows;
-    const Result<> read = readFields(*m_table, select, {}, 0, false, fields,
+    const Result<> read = readFields(*m_table, select, {}, {}, fields,
                                      [&](QVariantList &&values) { rows.append(std::move(values)); });
     if (!read)
         return read.failure();
@@ -244,7 +262,7 @@ Result<std::optional<Row>> Table::first(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    return firstOf(readRows(*m_table, select, {}, 1, false));
+    return firstOf(readRows(*m_table, select, {}, {1}));
 }
 
 Result<int> Table::count(const Select &select) const
@@ -290,10 +308,10 @@ Result<std::optional<Row>> Table::findNearest(QStringView index, const QVariantL
     if (!after)
         return after.failure();
     const Select order(index);
-    auto found = firstOf(readRows(*m_table, order, *after, 1, false));
+    auto found = firstOf(readRows(*m_table, order, *after, {1}));
     if (!found || found->has_value())
         return found;
-    return firstOf(readRows(*m_table, order, {}, 1, true));
+    return firstOf(readRows(*m_table, order, {}, {1, true}));
 }
 
 Result<qint32> Table::post(Row &row) const

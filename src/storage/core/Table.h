@@ -96,6 +96,9 @@ public:
     // Only some fields of those rows (indexes into the definition's fields), in that order:
     // what a long list shows, without reading the rest of each row.
     Result<QList<QVariantList>> values(const Select &select, const QList<int> &fields) const;
+    // Up to count of those rows, starting at the 0-based position offset of the select's order:
+    // a grid over half a million rows reads only the rows it shows, a window at a time.
+    Result<QList<Row>> window(const Select &select, int offset, int count) const;
     // The first of those rows; nullopt when there is none.
     Result<std::optional<Row>> first(const Select &select = Select()) const;
     Result<int> count(const Select &select = Select()) const;

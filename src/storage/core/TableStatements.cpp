@@ -5,11 +5,6 @@
 
 namespace tolvane {
 
-static bool isText(FieldType type)
-{
-    return storage::columnType(type) == QLatin1StringView("TEXT");
-}
-
 QString TableStatements::table() const
 {
     return storage::quote(m_table.sqlName());
@@ -48,16 +43,12 @@ DataError TableStatements::unknown(DataError::Kind kind, QStringView name) const
             QStringLiteral("The table %1 has no %2 %3").arg(m_table.sqlName(), what, name)};
 }
 
-// Key fields compare as the indexes were created: text without regard to case except in tables
-// whose language driver is "ascii". An order of fields is ascending.
+// Key fields compare as the indexes were created (storage::collatedColumn). An order of fields
+// is ascending.
 Result<QList<TableStatements::KeyField>> TableStatements::keyFields(const Select &select) const
 {
-    const bool binaryText = m_table.languageDriver == QLatin1StringView("ascii");
-    const auto keyField = [binaryText](const FieldDefinition &field, bool descending) {
-        QString expression = storage::quote(field.name);
-        if (isText(field.type) && !binaryText)
-            expression += QStringLiteral(" COLLATE NOCASE");
-        return KeyField{&field, expression, descending};
+    const auto keyField = [this](const FieldDefinition &field, bool descending) {
+        return KeyField{&field, storage::collatedColumn(m_table, field), descending};
     };
     QList<KeyField> fields;
     if (!select.orderFields().isEmpty()) {
@@ -91,10 +82,38 @@ static QString comparison(Select::Compare compare)
         return QStringLiteral(" <= ?");
     case Select::Compare::Greater:
         return QStringLiteral(" > ?");
+    case Select::Compare::Contains:
+    case Select::Compare::StartsWith:
+        return QStringLiteral(" LIKE ? ESCAPE '\\'");
     case Select::Compare::GreaterOrEqual:
         break;
     }
     return QStringLiteral(" >= ?");
+}
+
+// The value compared with a folded field: the folded text, or for Contains and StartsWith the
+// LIKE pattern of it, in which the text's own % and _ match only themselves.
+static QVariant foldedValue(Select::Compare compare, const QVariant &value)
+{
+    QString text = value.toString().toCaseFolded();
+    if (compare != Select::Compare::Contains && compare != Select::Compare::StartsWith)
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    return (compare == Select::Compare::Contains ? QStringLiteral("%") : QString()) + text +
+           QStringLiteral("%");
+}
+
+// The terms joined by AND as a balanced tree: a select of a thousand conditions stays well
+// within the engine's limit on the depth of an expression.
+static QString allOf(const QStringList &terms, qsizetype from, qsizetype to)
+{
+    if (to - from == 1)
+        return terms[from];
+    const qsizetype middle = from + (to - from) / 2;
+    return u'(' + allOf(terms, from, middle) + QStringLiteral(" AND ") +
+           allOf(terms, middle, to) + u')';
 }
 
 Result<Statement> TableStatements::where(const Select &select) const
@@ -120,17 +139,30 @@ Result<Statement> TableStatements::where(const Select &select) const
         if (!field)
             return unknown(DataError::Kind::UnknownField, condition.field);
         const QString column = storage::quote(field->name);
+        const QString collated = storage::collatedColumn(m_table, *field);
+        const Select::Compare compare = condition.compare;
         if (condition.isRange) {
             terms << column + QStringLiteral(" BETWEEN ? AND ?");
             statement.values << comparable(*field, condition.value)
                              << comparable(*field, condition.upTo);
+        } else if (condition.ignoreCase || compare == Select::Compare::Contains ||
+                   compare == Select::Compare::StartsWith) {
+            terms << QStringLiteral("%1(%2)").arg(QLatin1StringView(storage::CaseFoldFunction),
+                                                  column) +
+                         comparison(compare);
+            statement.values << foldedValue(compare, condition.value);
+        } else if (compare == Select::Compare::Equal && collated != column) {
+            // The first term seeks on the index, the second keeps the comparison exact.
+            const QVariant value = comparable(*field, condition.value);
+            terms << collated + QStringLiteral(" IS ?") << column + QStringLiteral(" IS ?");
+            statement.values << value << value;
         } else {
-            terms << column + comparison(condition.compare);
+            terms << column + comparison(compare);
             statement.values << comparable(*field, condition.value);
         }
     }
     if (!terms.isEmpty())
-        statement.sql = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+        statement.sql = QStringLiteral(" WHERE ") + allOf(terms, 0, terms.size());
     return statement;
 }
 

@@ -134,6 +134,12 @@ Result<ProposalRun> makeProposals(RunKind kind, qint32 group, std::optional<qint
     const Result<QList<Grade>> grades = groupGrades(group);
     if (!grades)
         return ProposalRun{{}, {walkFailed}};
+    // The proposals are written in one transaction: a write of its own for each member made
+    // the first run on a centre take ten times as long as the next, each commit waiting for
+    // the disk while the journal file grew.
+    TransactionScope transaction;
+    if (!transaction)
+        return ProposalRun{{}, {walkFailed}};
     ProposalRun run{*members, {}};
     for (const RunMember &member : *members) {
         const auto found = std::find_if(grades->cbegin(), grades->cend(), [&](const Grade &grade) {
@@ -152,6 +158,8 @@ Result<ProposalRun> makeProposals(RunKind kind, qint32 group, std::optional<qint
             run.problems.append(
                 QStringLiteral("There was a problem setting\nup the next grade. [L0581]"));
     }
+    if (!transaction.commit())
+        return ProposalRun{{}, {walkFailed}};
     return run;
 }
 
