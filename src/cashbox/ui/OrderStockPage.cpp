@@ -283,7 +283,8 @@ void OrderStockPage::ResetOrderWizard(Money deposit)
 void OrderStockPage::clear()
 {
     m_wizard = OrderWizard();
-    for (QLineEdit *edit : {m_memberNumber, m_name, m_contact, m_description, m_price, m_deposit})
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{m_memberNumber, m_name, m_contact,
+                                                              m_description, m_price, m_deposit})
         edit->clear();
     for (QLabel *text : {m_customerText, m_contactText, m_productText, m_countText, m_paidText})
         text->clear();
