@@ -207,6 +207,7 @@ TEST_F(OrderWizardTest, RefusedStepsStayWithTheirMessage)
         {typedItem(QStringLiteral("Mitts"), QStringLiteral("two"), 1), 1},
         {typedItem({}, QStringLiteral("2.00"), 1), 1},
         {{true, std::nullopt, {}, {}, 1}, 1}, // no out-of-stock item to choose
+        {typedItem(QStringLiteral("Mitts"), QStringLiteral("99999999999"), 99), 1}, // overflow
     };
     for (const ItemCase &c : items) {
         EXPECT_EQ(
@@ -218,9 +219,13 @@ TEST_F(OrderWizardTest, RefusedStepsStayWithTheirMessage)
 
     ASSERT_TRUE(textsOf(wizard.itemNext(typedItem(QStringLiteral("Mitts"), QStringLiteral("2"), 1)))
                     .isEmpty());
-    EXPECT_EQ(textsOf(wizard.depositNext(QStringLiteral("-0.01"))),
-              QStringList{QStringLiteral("1 error(s). All fields must be completed. [CB:L9602]")});
-    EXPECT_EQ(wizard.step(), OrderStep::Deposit);
+    for (const char *deposit : {"-0.01", "abc", "", "1e20"}) {
+        EXPECT_EQ(
+            textsOf(wizard.depositNext(QString::fromLatin1(deposit))),
+            QStringList{QStringLiteral("1 error(s). All fields must be completed. [CB:L9602]")})
+            << deposit;
+        EXPECT_EQ(wizard.step(), OrderStep::Deposit);
+    }
     EXPECT_EQ(rows("stockorders") + rows("accounts") + rows("till"), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "StockFixtures.h"
 #include "cashbox/core/StockSaleSession.h"
 #include "storage/core/Fields.h"
+#include "support/OtherProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +263,43 @@ TEST(StockSale, SellingTheLastItemOrHavingNoneClosesThePage)
                                     "No Stock Records available with non-zero total [CB:L4230]")});
     EXPECT_TRUE(soldOut.backToBooking);
     EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 0);
+}
+
+// Another program sells from the item while the page shows it: the page's sale is refused once
+// its count no longer holds, nothing of it is written, and the page shows what is left.
+TEST(StockSale, ASaleIsRefusedWhenAnotherProgramSoldTheCountMeanwhile)
+{
+    const struct
+    {
+        int soldElsewhere;
+        bool added;
+    } cases[] = {{3, true}, {4, false}, {5, false}};
+    for (const auto &c : cases) {
+        test::TestDatabase db;
+        test::addStock(db, 7, 1, QStringLiteral("Belt"), 5, 4.5);
+        test::addStock(db, 8, 2, QStringLiteral("Mitts"), 3, 9.0);
+        StockSaleSession sale;
+        ASSERT_TRUE(textsOf(sale.open(test::stockDesk())).isEmpty());
+        ASSERT_TRUE(textsOf(sale.readBarcode(QStringLiteral("7"))).isEmpty());
+        sale.setCount(2);
+        const test::OtherProgram other;
+        other.exec("UPDATE stock SET Total = Total - ? WHERE \"Unique\" = 7", {c.soldElsewhere});
+
+        const StockTransition added = sale.add();
+        const int left = 5 - c.soldElsewhere;
+        EXPECT_FALSE(added.backToBooking) << c.soldElsewhere;
+        if (c.added) {
+            EXPECT_TRUE(textsOf(added).isEmpty());
+            EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 7").toInt(), left - 2);
+            continue;
+        }
+        EXPECT_EQ(textsOf(added), QStringList{QStringLiteral("Only %1 of Belt left in stock; "
+                                                             "nothing has been sold. [CB:L3369]")
+                                                  .arg(left)});
+        EXPECT_EQ(db.scalar("SELECT Total FROM stock WHERE \"Unique\" = 7").toInt(), left);
+        EXPECT_EQ(rowsOf(db, "accounts") + rowsOf(db, "till"), 0);
+        EXPECT_EQ(sale.maximum(), left) << "the page shows the count as it is now";
+        EXPECT_LE(sale.count(), left);
+        EXPECT_EQ(sale.totalPayable(), Money());
+    }
 }

@@ -1,7 +1,6 @@
 #include "office/core/FeeCategories.h"
 
 #include "EditorDriver.h"
-#include "office/core/AmountText.h"
 #include "office/ui/TFeesEditor.h"
 #include "platform/core/InvalidEntries.h"
 #include "platform/core/Messages.h"
@@ -48,18 +47,6 @@ TEST(InvalidEntriesMessage, CountsOneEntryOrMany)
     EXPECT_EQ(
         invalidEntriesMessage(3, QStringLiteral("[TL:L2581]")),
         QStringLiteral("3 entries have invalid data! please correct and try again [TL:L2581]"));
-}
-
-TEST(AmountText, ShowsTwoDecimalsAndNoAmountRounded)
-{
-    const struct
-    {
-        qint64 units;
-        const char *shown;
-    } cases[] = {{0, "0.00"},         {40000, "4.00"},    {45000, "4.50"},
-                 {-450000, "-45.00"}, {123450, "12.345"}, {-5, "-0.0005"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(office::amountText(Money::fromUnits(c.units)), QLatin1StringView(c.shown));
 }
 
 TEST(FeeCategories, CountsEveryEntryThatCannotBeStored)

@@ -2,6 +2,7 @@
 
 #include "office/core/AccountDeletion.h"
 #include "office/core/MonthSetup.h"
+#include "support/OtherProgram.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlQuery>
@@ -80,6 +81,66 @@ TEST(MonthSetup, AWeeklyPaymentLandsOnEveryDayOfItsWeekday)
                       .toInt(),
                   c.days.size());
     }
+}
+
+// A monthly payment on a day the month does not have fails as a row of its own; the rows around
+// it are still written, and no row without its date is left for reports to lose.
+TEST(MonthSetup, ADayTheMonthDoesNotHaveFailsAndTheSetUpGoesOn)
+{
+    const struct
+    {
+        int year, month;
+        const char *day;
+        QStringList days;
+    } cases[] = {
+        {2021, 2, "31", {"05"}}, {2024, 2, "30", {"05"}},       {2024, 2, "29", {"05", "29"}},
+        {2021, 4, "31", {"05"}}, {2021, 3, "31", {"05", "31"}},
+    };
+    for (const auto &c : cases) {
+        test::TestDatabase db;
+        db.exec("INSERT INTO payments (PWeek, PMonth, Description, DayofMonth, PayTypeMonth, "
+                "PaymentType, Value) VALUES (0, 1, 'Rent', '05', 'CQ', 'D', -250), "
+                "(0, 1, 'Hall', ?, 'SO', 'D', -40)",
+                {QString::fromLatin1(c.day)});
+        const Result<MonthSetupOutcome> setup = setUpMonth(c.year, c.month);
+        ASSERT_TRUE(setup) << setup.failure().text().toStdString();
+        const bool missing = c.days.size() == 1;
+        EXPECT_EQ(setup->failedRows,
+                  missing ? QStringList{QStringLiteral("Unable to add a MONTHLY account record "
+                                                       "(accounts setup). [TL:L3456]")}
+                          : QStringList())
+            << c.year << "-" << c.month << " day " << c.day;
+        EXPECT_EQ(accountDays(db), c.days) << c.year << "-" << c.month << " day " << c.day;
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE AccountDate IS NULL").toInt(), 0);
+    }
+}
+
+// The check for rows already there and the rows written are one transaction: while another
+// program sets the month up, this set-up neither finds the month empty nor adds to it.
+TEST(MonthSetup, TwoSetUpsOfOneMonthFromTwoProgramsGiveOneMonthOfRows)
+{
+    test::TestDatabase db;
+    addWeekly(db, QStringLiteral("Cleaner"), 1);
+    db.exec("PRAGMA busy_timeout = 0");
+    {
+        const test::OtherProgram other;
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, AccountDate, "
+                   "\"Transaction\", MoneyValue) VALUES ('2021', '03', '01', '2021-03-01', "
+                   "'Cleaner', -10)");
+        const Result<MonthSetupOutcome> during = setUpMonth(2021, 3);
+        EXPECT_FALSE(during) << "the month is being set up by the other program";
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 0);
+        other.exec("COMMIT");
+    }
+    const Result<MonthSetupOutcome> after = setUpMonth(2021, 3);
+    ASSERT_FALSE(after);
+    EXPECT_EQ(after.failure().kind(), MessageKind::Warning);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 1);
+
+    // A month set up alone gets each of its rows once.
+    ASSERT_TRUE(setUpMonth(2021, 4));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE AccountMonth = '04'").toInt(), 4);
 }
 
 TEST(MonthSetup, IsRefusedForAMonthWithAnyRowOrWithoutPayments)

@@ -174,6 +174,8 @@ TEST(StockItems, CountsEveryEntryThatCannotBeStored)
          }),
          7},
         {"nothing chosen or typed", StockEntry(), 3},
+        {"amounts that cannot be read",
+         with([](StockEntry &i) { i.grosscost = i.netcost = std::nullopt; }), 5},
     };
     for (const auto &c : cases)
         EXPECT_EQ(countInvalidStock(c.item), c.invalid) << c.what;
@@ -191,7 +193,7 @@ TEST(StockItems, IncVatAddsTheRateOnlyToAGrossCostAboveZero)
         {0, 17.5, 0},           {-10000, 17.5, 0},   {33300, 20, 39960},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(incVatTotal(Money::fromUnits(c.gross), c.rate).units(), c.incVat)
+        EXPECT_EQ(incVatTotal(Money::fromUnits(c.gross), c.rate)->units(), c.incVat)
             << c.gross << " at " << c.rate;
 }
 

@@ -1,6 +1,8 @@
 #include "office/core/StockSale.h"
 
 #include "office/core/AccountDeletion.h"
+#include "office/core/StockCounts.h"
+#include "support/OtherProgram.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlQuery>
@@ -186,5 +188,47 @@ TEST(StockSale, AFailedSaleWritesNothing)
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM accounts").toInt(), 0) << c.trigger;
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM invoices").toInt(), 0) << c.trigger;
         EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 5) << c.trigger;
+    }
+}
+
+// Another program sells gloves while the wizard stands at its last stage: the wizard's sale is
+// refused once its count no longer holds, with no invoice or sale row and Total never below 0.
+TEST(StockSale, ASaleIsRefusedWhenAnotherProgramSoldTheCountMeanwhile)
+{
+    const struct
+    {
+        int soldElsewhere;
+        bool added;
+    } cases[] = {{3, true}, {4, false}, {5, false}};
+    for (const auto &c : cases) {
+        test::TestDatabase db;
+        addGloves(db, 5);
+        StockSale sale = saleAtConfirm(2, InvoiceChoice::Typed, 0, QStringLiteral("Pat Doyle"));
+        const test::OtherProgram other;
+        other.exec("UPDATE stock SET Total = Total - ? WHERE \"Unique\" = 4", {c.soldElsewhere});
+
+        const Result<StockSaleWritten> written = addStockSale(sale);
+        const int left = 5 - c.soldElsewhere;
+        ASSERT_EQ(bool(written), c.added) << c.soldElsewhere;
+        if (c.added) {
+            EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), left - 2);
+            continue;
+        }
+        EXPECT_EQ(written.failure().text(),
+                  QStringLiteral("Only %1 of Sparring gloves left in stock; nothing has been "
+                                 "sold. [TL:L4345]")
+                      .arg(left));
+        EXPECT_EQ(written.failure().kind(), MessageKind::Warning);
+        EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), left);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt() +
+                      db.scalar("SELECT count(*) FROM invoices").toInt(),
+                  0);
+
+        const Result<qint32> now = stockTotal(gloves.unique);
+        ASSERT_TRUE(now);
+        sale.showStockLeft(*now);
+        EXPECT_EQ(sale.stage(), SaleStage::Count);
+        EXPECT_EQ(sale.highestCount(), left);
+        EXPECT_LE(sale.count(), left);
     }
 }

@@ -126,3 +126,22 @@ TEST(StockListForm, PricesInTheAmountMask)
     EXPECT_TRUE(texts.contains("IN STOCK"));
     EXPECT_TRUE(texts.contains("Page: 1"));
 }
+
+// A count that was never stored prints empty; a stored 0 prints "0".
+TEST(StockListForm, AMissingCountPrintsEmpty)
+{
+    test::ReportsFixture fixture;
+    fixture.stock(42, 1, "Red belt", 4.5, 0, 7);
+    fixture.stock(43, 2, "Blue belt", 4.5, 0, 0);
+    fixture.stock(44, 3, "Green belt", 4.5, 0, 0);
+    fixture.db.exec("UPDATE stock SET Total = NULL WHERE \"Unique\" = 44");
+    const Result<QList<StockLine>> items = stockListReport();
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3);
+    EXPECT_EQ(items->at(0).total, 7);
+    EXPECT_EQ(items->at(1).total, 0);
+    EXPECT_EQ(items->at(2).total, std::nullopt);
+    const QStringList texts = layoutReport(stockListForm(*items)).texts(0);
+    EXPECT_EQ(texts.count("7"), 1);
+    EXPECT_EQ(texts.count("0"), 1) << texts.join(u'|').toStdString();
+}

@@ -4,6 +4,7 @@
 #include "members/core/MemberLookups.h"
 #include "platform/core/MoneyText.h"
 #include "storage/core/Fields.h"
+#include "storage/core/MoneyLimits.h"
 
 namespace tolvane::cashbox {
 
@@ -112,9 +113,13 @@ OrderWizard::Messages OrderWizard::itemNext(const OrderItem &item)
         m_item.description = item.stockItem->text(st::StockDescription);
     else
         ++errors; // an empty out-of-stock list leaves nothing to order
+    // A price times the count past the largest amount counts as one more error, never a
+    // deposit that wrapped round.
+    const std::optional<Money> total = checkedTimes(unitPrice(), item.count);
+    errors += int(errors == 0 && !total);
     if (errors > 0)
         return {Failure::message(orderErrorsMessage(errors, ItemTag))};
-    m_depositText = amountText(unitPrice().times(item.count));
+    m_depositText = amountText(*total);
     m_step = OrderStep::Deposit;
     return {};
 }
@@ -136,7 +141,8 @@ QString OrderWizard::productText() const
 
 OrderWizard::Messages OrderWizard::depositNext(const QString &typed)
 {
-    if (const std::optional<Money> deposit = parseMoney(typed); deposit && deposit->isNegative())
+    // A deposit that cannot be read is refused here, so that it is never written as 0.00.
+    if (const std::optional<Money> deposit = parseMoney(typed); !deposit || deposit->isNegative())
         return {Failure::message(orderErrorsMessage(1, ItemTag))};
     m_depositText = typed;
     m_step = OrderStep::Save;

@@ -4,6 +4,7 @@
 #include "cashbox/core/Till.h"
 #include "cashbox/core/TransactionCode.h"
 #include "platform/core/MoneyText.h"
+#include "storage/core/MoneyLimits.h"
 #include "storage/core/Table.h"
 
 #include <algorithm>
@@ -29,6 +30,12 @@ Failure invalidSale()
 QString amountText(Money value)
 {
     return QString::number(value.toDouble(), 'f', 2).rightJustified(8, u' ');
+}
+
+QString stockShortMessage(const QString &description, qint32 left)
+{
+    return QStringLiteral("Only ") + QString::number(std::max(left, 0)) + QStringLiteral(" of ") +
+           description + QStringLiteral(" left in stock; nothing has been sold. [CB:L3369]");
 }
 
 QString noStockMessage()
@@ -75,16 +82,17 @@ Money stockDiscount(const QString &typed)
     return discount && !discount->isNegative() ? *discount : Money();
 }
 
-Money StockSaleLine::value() const
+std::optional<Money> StockSaleLine::value() const
 {
-    return item.money(st::Netcost).times(count) - discount;
+    const std::optional<Money> amount = checkedTimes(item.money(st::Netcost), count);
+    return amount ? checkedPlus(*amount, -discount) : std::nullopt;
 }
 
 Result<> checkStockSale(const Desk &desk, const StockSaleLine &line)
 {
     if (desk.dayText().trimmed().isEmpty() || line.item.integer(st::Unique) == 0 ||
         line.count <= 0 || line.item.text(st::StockDescription).trimmed().isEmpty() ||
-        line.discount.isNegative() || line.value().isNegative())
+        line.discount.isNegative() || !line.value() || line.value()->isNegative())
         return invalidSale();
     return {};
 }
@@ -95,7 +103,7 @@ Result<Money> sellStock(const Desk &desk, const StockSaleLine &line)
         return checked.failure();
     const qint32 unique = line.item.integer(st::Unique);
     const QString description = line.item.text(st::StockDescription);
-    const Money value = line.value();
+    const Money value = *line.value();
 
     const QString failedRecord =
         QStringLiteral("An error occured while trying to update the record [CB:L3380]");
@@ -125,15 +133,25 @@ Result<Money> sellStock(const Desk &desk, const StockSaleLine &line)
         return entry.failure().withMessage(failedRecord);
     if (const Result<qint32> till = AddTillItem(description, line.count, value, *code); !till)
         return till.failure().withMessage(failedRecord);
+    const QString failedCount = QStringLiteral("Unable to POST Stock Total [CB:L3369]");
     const Result<int> counted =
         Table(tables::stock)
             .add(st::Total, -line.count,
                  Select()
                      .where(st::Unique, unique)
-                     .where(st::Total, Select::Compare::NotEqual, UncountedTotal));
+                     .where(st::Total, Select::Compare::NotEqual, UncountedTotal)
+                     .where(st::Total, Select::Compare::GreaterOrEqual, line.count));
     if (!counted)
-        return counted.failure().withMessage(
-            QStringLiteral("Unable to POST Stock Total [CB:L3369]"));
+        return counted.failure().withMessage(failedCount);
+    if (*counted == 0) {
+        const Result<std::optional<Row>> now = Table(tables::stock).get(unique);
+        if (!now)
+            return now.failure().withMessage(failedCount);
+        if (!now->has_value())
+            return Failure::message(failedCount);
+        if (const qint32 left = (*now)->integer(st::Total); left != UncountedTotal)
+            return Failure::warning(stockShortMessage(description, left));
+    }
     if (const Result<> committed = transaction.commit(); !committed)
         return committed.failure().withMessage(failedRecord);
     return value;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace tolvane::cashbox {
@@ -20,6 +21,8 @@ QString amountText(Money value);
 // "No Stock Records available with non-zero total [CB:L3290]" and its twin of the last sale.
 QString noStockMessage();
 QString noStockLeftMessage();
+// The count chosen is no longer in stock: how many are left.
+QString stockShortMessage(const QString &description, qint32 left);
 
 // The items the desk can sell, in display order (Stocknumb): a count above 0 and, unless
 // `category` is AllStockCategories, a StockCodeType that equals the category once both are
@@ -48,17 +51,22 @@ struct StockSaleLine
     qint32 count = 0;
     Money discount;
 
-    Money value() const;
+    // nullopt when the count times the price is past the largest amount.
+    std::optional<Money> value() const;
 };
 
-// A line without a day, item, count or description, or whose discount exceeds its amount (the
-// till refuses a negative line), is refused with "[CB:L3351]".
+// A line without a day, item, count or description, whose discount exceeds its amount (the
+// till refuses a negative line) or whose count times the price is past the largest amount, is
+// refused with "[CB:L3351]".
 Result<> checkStockSale(const Desk &desk, const StockSaleLine &line);
 
 // Sells the line on the desk's day: a StockSaleEntry in accounts.DB, its till line and, unless
 // the item's count is not kept (Total 999), the item's Total less the count. The three are one
 // transaction, so that a failed till line or stock count never leaves a sale half recorded. A
-// line that checkStockSale refuses writes nothing. Returns the amount taken.
+// line that checkStockSale refuses writes nothing. The count is checked again inside the
+// transaction, since another program may have sold the item since the page read it: when
+// fewer are left, nothing is written and the failure is a warning that says how many are left.
+// Returns the amount taken.
 Result<Money> sellStock(const Desk &desk, const StockSaleLine &line);
 
 } // namespace tolvane::cashbox

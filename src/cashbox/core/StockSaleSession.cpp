@@ -163,11 +163,32 @@ StockTransition StockSaleSession::add()
     if (const Result<> checked = checkStockSale(m_desk, line); !checked)
         return {false, {checked.failure()}};
     const Result<Money> sold = sellStock(m_desk, line);
+    if (!sold && sold.failure().kind() == MessageKind::Warning)
+        return shortOfStock(sold.failure());
     if (!sold)
         return leave({sold.failure()});
     m_itemsSold += m_count;
     m_totalPayable += *sold;
     return afterItem(noStockLeftMessage());
+}
+
+// Another program sold the item since the list was read: the page shows what is left now and
+// stays, with the count kept within it.
+StockTransition StockSaleSession::shortOfStock(const Failure &told)
+{
+    const qint32 unique = m_item->integer(st::Unique);
+    if (const std::optional<Failure> failed = readItems())
+        return leave({told, *failed});
+    if (const Row *item = shownItem(unique)) {
+        m_item = *item;
+        m_maximum = item->integer(st::Total);
+        m_count = std::min(m_count, m_maximum);
+        return {false, {told}};
+    }
+    if (m_items.isEmpty())
+        return leave({told, Failure::message(noStockLeftMessage())});
+    resetChoosing();
+    return {false, {told}};
 }
 
 StockTransition StockSaleSession::cancel()

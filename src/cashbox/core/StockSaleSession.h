@@ -69,6 +69,7 @@ public:
     bool clearsBarcode() const { return m_clearBarcode; }
 
 private:
+    StockTransition shortOfStock(const Failure &told);
     // Reads the items of the category; the failure as a message.
     std::optional<Failure> readItems();
     StockTransition showList(const Desk &desk);

@@ -2,6 +2,9 @@
 
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/FieldBinding.h"
+#include "storage/core/Fields.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -15,14 +18,13 @@ AmountStepPage::AmountStepPage(const Names &names, QWidget *parent) : QWidget(pa
 {
     setObjectName(QString::fromLatin1(names.page));
     QLabel *title = pageTitle(this, QString::fromLatin1(names.title));
-    m_amount = new QLineEdit(this);
-    m_amount->setObjectName(QString::fromLatin1(names.amount));
+    m_amount = new AmountBox(QString::fromLatin1(names.amount), this);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Amount (£):"), m_amount);
     if (names.name) {
         m_name = new QLineEdit(this);
         m_name->setObjectName(QString::fromLatin1(names.name));
-        m_name->setMaxLength(25);
+        limitToField(m_name, fields::cashbook::CbSurname);
         form->addRow(QStringLiteral("Guest name:"), m_name);
     }
     m_register = deskButton(this, names.registerButton, QStringLiteral("&Register"));
@@ -45,7 +47,7 @@ AmountStepPage::AmountStepPage(const Names &names, QWidget *parent) : QWidget(pa
 
 QString AmountStepPage::amount() const
 {
-    return m_amount->text();
+    return m_amount->amountEntry();
 }
 
 QString AmountStepPage::name() const

@@ -5,6 +5,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace tolvane {
+class AmountBox;
+}
+
 namespace tolvane::cashbox {
 
 // A step that takes an amount typed at the desk, and for a guest his name: GUEST and UNLISTED.
@@ -35,7 +39,7 @@ public:
     void focusName();
 
 private:
-    QLineEdit *m_amount = nullptr;
+    AmountBox *m_amount = nullptr;
     QLineEdit *m_name = nullptr;
     QPushButton *m_register = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -1,6 +1,7 @@
 #include "cashbox/ui/MembershipCardReport.h"
 
 #include "platform/core/Formats.h"
+#include "platform/ui/PrintedText.h"
 
 namespace tolvane::cashbox {
 
@@ -17,7 +18,9 @@ ReportDefinition membershipCardReport(const MembershipCard &card)
     Band &band = report.detail;
     band = Band(63.8);
     band.frame({59.3, 10.1, 74.3, 43.9});
-    band.text({83.3, 11.1, 23.0, 6.6}, card.centreName, FontSpec::arial(14));
+    // A centre name too long for its box is drawn smaller, never past the card's outline.
+    band.text({83.3, 11.1, 23.0, 6.6}, card.centreName,
+              FontSpec::arial(sizeToFit(card.centreName, FontSpec::arial(14), 23.0)));
     const FontSpec label = FontSpec::arial(10).boldened();
     const FontSpec value = FontSpec::arial(10);
     // The labels line up on the right, a millimetre before their values start at 82.6 mm.

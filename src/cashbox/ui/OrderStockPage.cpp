@@ -5,7 +5,9 @@
 #include "cashbox/ui/RowGrid.h"
 #include "cashbox/ui/TfrmSearch2.h"
 #include "platform/core/Messages.h"
-#include "platform/core/MoneyText.h"
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/FieldBinding.h"
+#include "platform/ui/LabelPlace.h"
 #include "storage/core/Fields.h"
 
 #include <QButtonGroup>
@@ -83,6 +85,8 @@ QWidget *OrderStockPage::buildCustomer()
     m_namePart = new QWidget(m_customer);
     m_name = box(m_namePart, "edtOrderName", QStringLiteral("type the full customer name"));
     m_contact = box(m_namePart, "edtOrderContact", QStringLiteral("type the contact details"));
+    limitToField(m_name, fields::stockorders::CustomerName);
+    limitToField(m_contact, fields::stockorders::CustomerPhone);
     auto *nameLayout = new QFormLayout(m_namePart);
     nameLayout->setContentsMargins(0, 0, 0, 0);
     nameLayout->addRow(QStringLiteral("Customer Name:"), m_name);
@@ -131,8 +135,8 @@ QWidget *OrderStockPage::buildItem()
     m_typedPart = new QWidget(m_item);
     m_description =
         box(m_typedPart, "edtOrderDescription", QStringLiteral("type the stock description"));
-    m_price = box(m_typedPart, "edtOrderPrice", QString());
-    m_price->setAlignment(Qt::AlignRight);
+    limitToField(m_description, fields::stockorders::StockDescription);
+    m_price = new AmountBox(QStringLiteral("edtOrderPrice"), m_typedPart);
     auto *typed = new QFormLayout(m_typedPart);
     typed->setContentsMargins(0, 0, 0, 0);
     typed->addRow(QStringLiteral("Description:"), m_description);
@@ -177,9 +181,9 @@ QWidget *OrderStockPage::buildSummary()
     m_productText = deskLabel(m_summary, "lblOrderProduct", {}, SummaryStyle);
     m_countText = deskLabel(m_summary, "lblOrderCount", {}, SummaryStyle);
     m_paidText = deskLabel(m_summary, "lblOrderPaid", {}, SummaryStyle);
-    // A long name, contact line or description wraps rather than running past the panel.
+    // A long name, contact line or description stays within the panel.
     for (QLabel *text : {m_customerText, m_contactText, m_productText})
-        text->setWordWrap(true);
+        keepWithinPlace(text);
     auto *summary = new QFormLayout(m_summary);
     summary->addRow(QStringLiteral("CUSTOMER DETAILS:"), m_customerText);
     summary->addRow(QStringLiteral("CONTACT DETAILS:"), m_contactText);
@@ -198,8 +202,8 @@ QWidget *OrderStockPage::buildSummary()
     contact->addWidget(select, 0, Qt::AlignRight);
 
     m_depositPanel = new QGroupBox(QStringLiteral("DEPOSIT AMOUNT TAKEN"), column);
-    m_deposit = box(m_depositPanel, "mskedit1", QStringLiteral("enter the deposit amount"));
-    m_deposit->setAlignment(Qt::AlignRight);
+    m_deposit = new AmountBox(QStringLiteral("mskedit1"), m_depositPanel);
+    m_deposit->setToolTip(QStringLiteral("enter the deposit amount"));
     QPushButton *next =
         deskButton(m_depositPanel, "btnorderstockfinalnext", QStringLiteral("NEXT"));
     QPushButton *back = deskButton(m_depositPanel, "btndepositgoback", QStringLiteral("BACK"));
@@ -223,7 +227,6 @@ QWidget *OrderStockPage::buildSummary()
     layout->addLayout(finish);
 
     connect(select, &QPushButton::clicked, this, &OrderStockPage::btnselectcontactOKClick);
-    connect(m_deposit, &QLineEdit::editingFinished, this, &OrderStockPage::mskedit1Exit);
     connect(next, &QPushButton::clicked, this, &OrderStockPage::btnorderstockfinalnextClick);
     connect(back, &QPushButton::clicked, this, &OrderStockPage::btndepositgobackClick);
     connect(m_save, &QPushButton::clicked, this, &OrderStockPage::btnsaveordersClick);
@@ -280,7 +283,8 @@ void OrderStockPage::ResetOrderWizard(Money deposit)
 void OrderStockPage::clear()
 {
     m_wizard = OrderWizard();
-    for (QLineEdit *edit : {m_memberNumber, m_name, m_contact, m_description, m_price, m_deposit})
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{m_memberNumber, m_name, m_contact,
+                                                              m_description, m_price, m_deposit})
         edit->clear();
     for (QLabel *text : {m_customerText, m_contactText, m_productText, m_countText, m_paidText})
         text->clear();
@@ -346,7 +350,7 @@ void OrderStockPage::btnorderlaststageokClick()
             item.stockItem = *chosen;
     }
     item.description = m_description->text();
-    item.price = m_price->text();
+    item.price = m_price->amountEntry();
     item.count = m_count->value();
     if (!showMessages(m_wizard.itemNext(item)))
         return;
@@ -363,17 +367,11 @@ void OrderStockPage::btnorderstockfinalcancelClick()
     ResetOrderWizard();
 }
 
-void OrderStockPage::mskedit1Exit()
-{
-    if (const std::optional<Money> deposit = parseMoney(m_deposit->text()))
-        m_deposit->setText(amountText(*deposit));
-}
-
 void OrderStockPage::btnorderstockfinalnextClick()
 {
-    mskedit1Exit();
-    if (!showMessages(m_wizard.depositNext(m_deposit->text())))
+    if (!showMessages(m_wizard.depositNext(m_deposit->amountEntry())))
         return;
+    m_deposit->setText(m_deposit->amountEntry());
     m_paidText->setText(m_deposit->text().trimmed());
     showStep();
     m_save->setFocus();
@@ -389,8 +387,6 @@ void OrderStockPage::btndepositgobackClick()
 
 void OrderStockPage::btnsaveordersClick()
 {
-    const std::optional<Money> price = parseMoney(m_price->text());
-    m_price->setText(amountText(price.value_or(Money())));
     if (!askYesNo(m_wizard.confirmationQuestion())) {
         ResetOrderWizard();
         return;

@@ -12,6 +12,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace tolvane {
+class AmountBox;
+}
+
 namespace tolvane::cashbox {
 
 class RowGrid;
@@ -40,7 +44,6 @@ public Q_SLOTS:
     void rg2StockClick();
     void btnorderlaststageokClick();
     void btnorderstockfinalcancelClick();
-    void mskedit1Exit();
     void btnorderstockfinalnextClick();
     void btndepositgobackClick();
     void btnsaveordersClick();
@@ -78,7 +81,7 @@ private:
     RowGrid *m_outOfStock = nullptr;
     QWidget *m_typedPart = nullptr;
     QLineEdit *m_description = nullptr;
-    QLineEdit *m_price = nullptr;
+    AmountBox *m_price = nullptr;
     QSpinBox *m_count = nullptr;
     QGroupBox *m_summary = nullptr;
     QLabel *m_customerText = nullptr;
@@ -87,7 +90,7 @@ private:
     QLabel *m_countText = nullptr;
     QLabel *m_paidText = nullptr;
     QWidget *m_depositPanel = nullptr;
-    QLineEdit *m_deposit = nullptr;
+    AmountBox *m_deposit = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_quit = nullptr;
 };

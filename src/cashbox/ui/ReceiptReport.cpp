@@ -1,6 +1,7 @@
 #include "cashbox/ui/ReceiptReport.h"
 
 #include "platform/core/Formats.h"
+#include "platform/ui/PrintedText.h"
 #include "receipts/ui/ReceiptForm.h"
 #include "storage/core/Fields.h"
 
@@ -46,9 +47,17 @@ ReportDefinition receiptReport(const CentreDetails &centre, const QList<Row> &li
     const auto line = [lines, current] { return lines.at(*current); };
     report.setRecords(int(lines.size()), [current](int index) { *current = index; });
     report.detail = Band(7);
-    report.detail.text(
-        {1, 0, DescriptionWidth - 2, 7},
-        [line] { return line().text(fields::till::TillItemDesc).toUpper(); }, FontSpec::arial(10));
+    // A description too long for its column wraps within it, the line growing to hold it.
+    report.detail
+        .text(
+            {1, 0, DescriptionWidth - 2, 7},
+            [line] {
+                return wrapToWidth(line().text(fields::till::TillItemDesc).toUpper(),
+                                   FontSpec::arial(10), DescriptionWidth - 2)
+                    .join(u'\n');
+            },
+            FontSpec::arial(10))
+        .stretch = true;
     report.detail.text(
         {DescriptionWidth, 0, CountWidth, 7},
         [line] { return QString::number(line().integer(fields::till::TillItemNumber)); },

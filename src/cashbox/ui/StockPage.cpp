@@ -3,6 +3,7 @@
 #include "cashbox/ui/DeskWidgets.h"
 #include "cashbox/ui/RowGrid.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Picker.h"
 #include "storage/core/Fields.h"
 
@@ -98,8 +99,7 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
     discountChoice->setObjectName(QStringLiteral("rgStockDiscount"));
     discountChoice->addButton(m_noDiscount);
     discountChoice->addButton(m_discount);
-    m_discountBox = new QLineEdit(discount);
-    m_discountBox->setObjectName(QStringLiteral("edtStockDiscount"));
+    m_discountBox = new AmountBox(QStringLiteral("edtStockDiscount"), discount);
     auto *discountLayout = new QVBoxLayout(discount);
     discountLayout->addWidget(m_noDiscount);
     discountLayout->addWidget(m_discount);
@@ -145,7 +145,7 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
     connect(m_noDiscount, &QRadioButton::clicked, this, &StockPage::rgStockDiscountClick);
     connect(m_discount, &QRadioButton::clicked, this, &StockPage::rgStockDiscountClick);
     connect(m_discountBox, &QLineEdit::textEdited, this,
-            [this](const QString &typed) { m_session.setDiscountText(typed); });
+            [this] { m_session.setDiscountText(m_discountBox->amountEntry()); });
     connect(m_count, &QSpinBox::valueChanged, this,
             [this](int count) { m_session.setCount(count); });
     connect(m_add, &QPushButton::clicked, this, &StockPage::btnStockAddClick);

@@ -13,6 +13,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace tolvane {
+class AmountBox;
+}
+
 namespace tolvane::cashbox {
 
 class RowGrid;
@@ -73,7 +77,7 @@ private:
     QLabel *m_price = nullptr;
     QRadioButton *m_noDiscount = nullptr;
     QRadioButton *m_discount = nullptr;
-    QLineEdit *m_discountBox = nullptr;
+    AmountBox *m_discountBox = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_back = nullptr;

@@ -17,6 +17,7 @@
 #include "cashbox/ui/WaitCursor.h"
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/ProgramMenu.h"
+#include "frame/ui/WindowPlacement.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "members/core/MemberLookups.h"
 #include "members/ui/MemberEditor.h"
@@ -31,7 +32,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 namespace tolvane::cashbox {
@@ -47,9 +47,7 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
     connect(addProgramMenu(*this, m_webAddress, {.separatorBeforeAbout = true}),
             &QAction::triggered, this, &TfrmControlPanel::About1Click);
     buildPages();
-    resize(QSize(900, 680).expandedTo(minimumSizeHint()));
-    if (const QScreen *shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    placeOnScreen(*this, QSize(900, 680));
     checkDymo(printers, makeLabelPrinter);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/FieldBinding.h"
 #include "storage/core/Fields.h"
 
 #include <QDateEdit>
@@ -35,9 +36,9 @@ AwardsPage::AwardsPage(CurrentRow &member, const MemberEditorSettings &settings,
     m_view->setToolTip(QStringLiteral("history of awards"));
     m_panel->setObjectName(QStringLiteral("PanelAwardsBottom"));
     m_description->setAutoComplete(false);
-    m_description->lineEdit()->setMaxLength(50);
-    m_score->setMaxLength(10);
-    m_venue->setMaxLength(20);
+    limitToField(m_description->lineEdit(), fields::awards::Description);
+    limitToField(m_score, fields::awards::Score);
+    limitToField(m_venue, fields::awards::Place);
 
     auto *add = button(QStringLiteral("ADD"), "btnAwardAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnAwardEdit", m_controls);

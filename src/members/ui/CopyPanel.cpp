@@ -3,6 +3,7 @@
 #include "members/core/LicenceAlert.h"
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/FieldBinding.h"
 #include "storage/core/Fields.h"
 
 #include <QCheckBox>
@@ -67,7 +68,7 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     }
     if (settings.licenceOnInsert) {
         m_licenceNumber = named<QLineEdit>("copynewlicencenum", properties);
-        m_licenceNumber->setMaxLength(15);
+        limitToField(m_licenceNumber, fields::personaldetails::Licencenumber);
         m_licenceExpiry = dateBox("copynewlicencedate", properties);
         auto *licence = new QFormLayout;
         licence->addRow(QStringLiteral("Licence  Number:"), m_licenceNumber);

@@ -5,6 +5,8 @@
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/FieldBinding.h"
+#include "storage/core/Fields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,7 +33,7 @@ InsertPanel::InsertPanel(const MemberEditorSettings &settings, QWidget *parent)
     form->addRow(QStringLiteral("Membership Type:"), m_type);
     if (settings.licenceOnInsert) {
         m_licenceNumber = named<QLineEdit>("newlicencenum", this);
-        m_licenceNumber->setMaxLength(15);
+        limitToField(m_licenceNumber, fields::personaldetails::Licencenumber);
         m_licenceExpiry = dateBox("newlicencedate", this);
         form->addRow(QStringLiteral("LICENCE DETAILS"), new QWidget(this));
         form->addRow(QStringLiteral("Licence  Number:"), m_licenceNumber);

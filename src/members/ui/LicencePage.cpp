@@ -8,6 +8,7 @@
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/FieldBinding.h"
 #include "storage/core/Fields.h"
 
 #include <QDateEdit>
@@ -40,7 +41,7 @@ LicencePage::LicencePage(MemberSession &session, const MemberEditorSettings &set
     m_view->setObjectName(QStringLiteral("DBGridLicenceHistory"));
     m_view->setToolTip(QStringLiteral("list of previous licences"));
     m_panel->setObjectName(QStringLiteral("PanelLicenceBottom"));
-    m_numberEdit->setMaxLength(15);
+    limitToField(m_numberEdit, fields::personaldetails::Licencenumber);
 
     auto *add = button(QStringLiteral("ADD"), "btnLicenceAdd", m_controls);
     auto *edit = button(QStringLiteral("EDIT"), "btnLicenceEdit", m_controls);

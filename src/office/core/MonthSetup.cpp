@@ -3,6 +3,7 @@
 #include "office/core/MonthAccounts.h"
 #include "office/core/RegularPayments.h"
 #include "storage/core/Fields.h"
+#include "storage/core/TransactionScope.h"
 
 namespace tolvane::office {
 
@@ -11,11 +12,14 @@ namespace pay = fields::payments;
 
 namespace {
 
-// A day that is no date of the month (a stored day of 0) keeps its texts and no date.
+// A day that is no date of the month (the 31st in February, a day of 0) is not written: a row
+// without its date would be lost to every report of a range of dates.
 Result<> writeEntry(QDate first, int day, const QString &transaction, const Row &payment)
 {
     const AccountDayTexts texts = accountDayTexts(first);
     const QDate date(first.year(), first.month(), day);
+    if (!date.isValid())
+        return Failure::message(QStringLiteral("no such day"));
     return Table(tables::accounts)
         .insert({{acc::AccountDay, QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'))},
                  {acc::AccountMonth, texts.month},
@@ -36,6 +40,12 @@ Result<> writeEntry(QDate first, int day, const QString &transaction, const Row 
 
 Result<MonthSetupOutcome> setUpMonth(int year, int month)
 {
+    // The "already set up" check and the rows are one transaction, holding the write lock from
+    // the check on: two programs setting up the same month cannot both find it empty, and a
+    // set-up cut short leaves the month empty, to be set up again, rather than half done.
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.failure();
     const Result<bool> hasRows = monthHasRows(year, month);
     if (!hasRows)
         return hasRows.failure();
@@ -83,6 +93,8 @@ Result<MonthSetupOutcome> setUpMonth(int year, int month)
         record(writeEntry(first, day, transaction, payment),
                "Unable to add a MONTHLY account record (accounts setup). [TL:L3456]");
     }
+    if (const Result<> committed = transaction.commit(); !committed)
+        return committed.failure();
     return outcome;
 }
 

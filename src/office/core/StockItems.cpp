@@ -4,6 +4,7 @@
 #include "refeditor/core/OrderedRows.h"
 #include "refeditor/core/RowToStore.h"
 #include "storage/core/Fields.h"
+#include "storage/core/MoneyLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +51,9 @@ int countInvalidStock(const StockEntry &item)
         item.total < 0,
         item.minOrder < 0,
         item.vatRate < 0,
-        item.grosscost.isNegative(),
-        item.netcost.isNegative(),
-        item.incVat.isNegative(),
+        !item.grosscost || item.grosscost->isNegative(),
+        !item.netcost || item.netcost->isNegative(),
+        !item.incVat || item.incVat->isNegative(),
         item.orderTotal < 0,
         item.supplierKey <= 0,
         item.category.isEmpty(),
@@ -60,14 +61,16 @@ int countInvalidStock(const StockEntry &item)
     return int(invalid.count(true));
 }
 
-Money incVatTotal(Money grosscost, double vatRate)
+std::optional<Money> incVatTotal(Money grosscost, double vatRate)
 {
     if (grosscost.units() <= 0)
         return Money();
     if (vatRate <= 0)
         return grosscost;
-    const auto vat = qint64(std::llround(double(grosscost.units()) * vatRate / 100.0));
-    return grosscost + Money::fromUnits(vat);
+    const double vat = std::round(double(grosscost.units()) * vatRate / 100.0);
+    if (!(vat <= double(LargestMoneyUnits)))
+        return std::nullopt;
+    return checkedPlus(grosscost, Money::fromUnits(qint64(vat)));
 }
 
 Result<qint32> storeStockItem(qint32 key, const StockEntry &item)
@@ -93,10 +96,10 @@ Result<qint32> storeStockItem(qint32 key, const StockEntry &item)
     row->set(stock::Total, item.total);
     row->set(stock::MinOrder, item.minOrder);
     row->set(stock::OrderTotal, item.orderTotal);
-    row->set(stock::Grosscost, item.grosscost);
+    row->set(stock::Grosscost, item.grosscost.value_or(Money()));
     row->set(stock::VATrate, item.vatRate);
-    row->set(stock::IncVAT, item.incVat);
-    row->set(stock::Netcost, item.netcost);
+    row->set(stock::IncVAT, item.incVat.value_or(Money()));
+    row->set(stock::Netcost, item.netcost.value_or(Money()));
     row->set(stock::SupplierProductCode, item.supplierCode);
     row->set(stock::SupplierNumber, item.supplierKey);
     row->set(stock::SupplierName, item.supplierName);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace tolvane::office {
 
@@ -13,33 +14,35 @@ namespace tolvane::office {
 // program and the utilities rely as a list key: every delete and every move leaves the items
 // numbered 1..n without gaps.
 
-// An item as the stock editor's boxes hold it; an empty number box counts as 0.
+// An item as the stock editor's boxes hold it; an empty count box counts as 0, an amount box
+// that holds no amount is nullopt (an invalid entry, never stored as another number).
 struct StockEntry
 {
-    QString description;    // StockDescription
-    qint32 total = 0;       // Total: the count in stock
-    qint32 minOrder = 0;    // MinOrder
-    qint32 orderTotal = 0;  // OrderTotal
-    Money grosscost;        // Grosscost
-    double vatRate = 0;     // VATrate, percent
-    Money incVat;           // IncVAT
-    Money netcost;          // Netcost: the selling price
-    QString supplierCode;   // SupplierProductCode
-    qint32 supplierKey = 0; // SupplierNumber; 0 while no supplier is chosen
-    QString supplierName;   // SupplierName: the chosen supplier's name
-    QString category;       // StockCodeType; empty while no category is chosen
+    QString description;                      // StockDescription
+    qint32 total = 0;                         // Total: the count in stock
+    qint32 minOrder = 0;                      // MinOrder
+    qint32 orderTotal = 0;                    // OrderTotal
+    std::optional<Money> grosscost = Money(); // Grosscost
+    double vatRate = 0;                       // VATrate, percent
+    std::optional<Money> incVat = Money();    // IncVAT
+    std::optional<Money> netcost = Money();   // Netcost: the selling price
+    QString supplierCode;                     // SupplierProductCode
+    qint32 supplierKey = 0;                   // SupplierNumber; 0 while no supplier is chosen
+    QString supplierName;                     // SupplierName: the chosen supplier's name
+    QString category;                         // StockCodeType; empty while no category is chosen
 };
 
 // The items in display order.
 Select stockInOrder();
 
-// The entries that cannot be stored: an empty description, each negative count or amount, no
-// supplier and no category.
+// The entries that cannot be stored: an empty description, each negative count, each missing or
+// negative amount, no supplier and no category.
 int countInvalidStock(const StockEntry &item);
 
 // The price with VAT: the gross cost plus its VAT when both are above 0, the gross cost alone
-// when the rate is 0 or less, 0 when the gross cost is 0 or less.
-Money incVatTotal(Money grosscost, double vatRate);
+// when the rate is 0 or less, 0 when the gross cost is 0 or less; nullopt when it is past the
+// largest amount.
+std::optional<Money> incVatTotal(Money grosscost, double vatRate);
 
 // Stores a new item at the end of the display order (key 0), or over the item with this key.
 // The category is stored in capitals.

@@ -5,6 +5,7 @@
 #include "platform/core/Formats.h"
 #include "platform/core/Trim.h"
 #include "storage/core/Fields.h"
+#include "storage/core/MoneyLimits.h"
 #include "storage/core/Table.h"
 
 namespace tolvane::office {
@@ -92,6 +93,19 @@ Result<> StockSale::next()
     return {};
 }
 
+void StockSale::showStockLeft(qint32 left)
+{
+    if (!m_item)
+        return;
+    m_item->total = left;
+    m_count = qBound(0, m_count, highestCount());
+    m_summary.numberOfItems.clear();
+    m_summary.invoice.clear();
+    m_summary.toWhom.clear();
+    m_invoiceChoice = InvoiceChoice::None;
+    m_stage = SaleStage::Count;
+}
+
 void StockSale::previous()
 {
     switch (m_stage) {
@@ -172,14 +186,17 @@ Result<StockSaleWritten> addStockSale(const StockSale &sale)
         return Failure::message(QStringLiteral(
             "Some entries have invalid data, please correct and try again [TL:L4325]"));
     const SaleItem &item = *sale.item();
-    const Money total = item.netcost.times(sale.count());
+    const std::optional<Money> total = checkedTimes(item.netcost, sale.count());
+    if (!total)
+        return Failure::message(QStringLiteral(
+            "Some entries have invalid data, please correct and try again [TL:L4325]"));
 
     TransactionScope transaction;
     if (!transaction)
         return transaction.failure();
     StockSaleWritten written;
     if (sale.invoiceChoice() != InvoiceChoice::None) {
-        const Result<qint32> invoice = writeInvoice(sale, day, total);
+        const Result<qint32> invoice = writeInvoice(sale, day, *total);
         if (!invoice)
             return invoice.failure();
         written.invoiceNumber = *invoice;
@@ -194,16 +211,19 @@ Result<StockSaleWritten> addStockSale(const StockSale &sale)
                                             {acc::Transaction, item.description},
                                             {acc::Stocknumb, item.unique},
                                             {acc::NumofStock, sale.count()},
-                                            {acc::MoneyValue, QVariant::fromValue(total)},
+                                            {acc::MoneyValue, QVariant::fromValue(*total)},
                                             {acc::Invoice, written.invoiceNumber != 0},
                                             {acc::InvoiceNumber, written.invoiceNumber}});
     if (!row)
         return row.failure().withMessage(
             QStringLiteral("An error occured while trying to update the record [TL:L4361]"));
     written.accountRow = *row;
-    if (const Result<> counted = takeFromStock(item.unique, sale.count()); !counted)
-        return counted.failure().withMessage(
-            QStringLiteral("Unable to POST Stock Total [TL:L4345]"));
+    if (const Result<> counted = sellFromStock(item.unique, sale.count(), item.description);
+        !counted)
+        return counted.failure().kind() == MessageKind::Warning
+                   ? counted.failure()
+                   : counted.failure().withMessage(
+                         QStringLiteral("Unable to POST Stock Total [TL:L4345]"));
     if (const Result<> committed = transaction.commit(); !committed)
         return committed.failure().withMessage(
             QStringLiteral("An error occured while trying to update the record [TL:L4361]"));

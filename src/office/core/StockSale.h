@@ -87,6 +87,9 @@ public:
 
     // Checks the stage and moves on; the failure says what is missing.
     Result<> next();
+    // Another program sold the item meanwhile: the count stage again, with the count left as
+    // the highest.
+    void showStockLeft(qint32 left);
     // Clears what brought the sale to this stage and goes back one.
     void previous();
 
@@ -112,7 +115,8 @@ struct StockSaleWritten
 // Writes the sale: its StockSaleEntry row, the invoice asked for (its number its own key), and
 // the item's count lowered (unless the count is not kept). The three are one transaction, so
 // that a failure leaves neither an invoice without its sale nor a count lowered for a sale that
-// was not written.
+// was not written. The count is checked again inside it: when fewer are left than the sale's
+// count, nothing is written and the failure is a warning saying how many are left.
 Result<StockSaleWritten> addStockSale(const StockSale &sale);
 
 } // namespace tolvane::office

@@ -3,7 +3,6 @@
 #include "frame/ui/CompletingComboBox.h"
 #include "members/core/RememberedTexts.h"
 #include "office/core/AccountDeletion.h"
-#include "office/core/AmountText.h"
 #include "office/core/MonthAccounts.h"
 #include "office/core/MonthSetup.h"
 #include "office/core/StockCounts.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/MoneyText.h"
 #include "platform/core/Trim.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/FieldBinding.h"
 #include "refeditor/ui/EditorWidgets.h"
 #include "storage/core/Fields.h"
@@ -189,7 +189,7 @@ QWidget *AccountsTab::makeEntryPanel()
     m_creditOrDebit = new QComboBox(m_entry);
     m_creditOrDebit->setObjectName(QStringLiteral("DBComboTransType"));
     m_creditOrDebit->addItems({QString::fromLatin1(CreditCode), QString::fromLatin1(DebitCode)});
-    m_amount = refeditor::makeAmountBox(QStringLiteral("DBEditMoneyValue"), m_entry);
+    m_amount = new AmountBox(QStringLiteral("DBEditMoneyValue"), m_entry);
     m_save =
         refeditor::makeButton(QStringLiteral("btnAddAccount"), QStringLiteral("&Save"), m_entry);
     m_update = refeditor::makeButton(QStringLiteral("btnUpdateAccount"), QStringLiteral("&Update"),
@@ -346,7 +346,7 @@ void AccountsTab::btnAccountNewClick()
     // A new entry is neither credit nor debit until the user says which, so that a debit
     // whose code was forgotten is refused rather than stored as money coming in.
     m_creditOrDebit->setCurrentIndex(-1);
-    m_amount->setText(amountText(Money()));
+    m_amount->setAmount(Money());
     openEntry(QStringLiteral("ADDING NON-STOCK RECORD FOR "), true);
 }
 
@@ -369,7 +369,7 @@ void AccountsTab::btnAccountEditClick()
     m_creditOrDebit->setCurrentIndex(
         m_creditOrDebit->findText(row.text(acc::TransType))); // -1 for a code of neither kind
     m_amount->setText(row.isNull(acc::MoneyValue) ? QString()
-                                                  : amountText(row.money(acc::MoneyValue)));
+                                                  : amountBoxText(row.money(acc::MoneyValue)));
     const int day = row.text(acc::AccountDay).trimmed().toInt();
     const QDate date(m_year, m_month, day);
     if (date.isValid())
@@ -380,7 +380,7 @@ void AccountsTab::btnAccountEditClick()
 void AccountsTab::storeEntry(bool adding)
 {
     const AccountEntry entry{m_calendar->selectedDate(), m_description->currentText(),
-                             m_creditOrDebit->currentText(), parseMoney(m_amount->text())};
+                             m_creditOrDebit->currentText(), m_amount->amount()};
     const EntryStore store = adding ? EntryStore::Save : EntryStore::Update;
     if (const int invalid = countInvalidEntry(entry); invalid > 0) {
         showError(invalidEntryText(invalid, store));

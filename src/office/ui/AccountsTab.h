@@ -14,6 +14,10 @@ class QSpinBox;
 class QTableView;
 
 namespace tolvane {
+class AmountBox;
+}
+
+namespace tolvane {
 class TCompletingComboBox;
 }
 
@@ -91,7 +95,7 @@ private:
     QCalendarWidget *m_calendar = nullptr;
     TCompletingComboBox *m_description = nullptr;
     QComboBox *m_creditOrDebit = nullptr;
-    QLineEdit *m_amount = nullptr;
+    AmountBox *m_amount = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_update = nullptr;
 };

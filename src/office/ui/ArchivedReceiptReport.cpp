@@ -1,5 +1,6 @@
 #include "office/ui/ArchivedReceiptReport.h"
 
+#include "office/core/ArchivedLines.h"
 #include "platform/core/Formats.h"
 #include "receipts/ui/ReceiptForm.h"
 #include "storage/core/Fields.h"
@@ -47,8 +48,8 @@ ReportDefinition archivedReceiptReport(const ArchivedReceipt &receipt)
     receipts::addReceiptHeadings(report.detail, 0,
                                  {45 * CharacterMm, 14 * CharacterMm, 67 * CharacterMm});
     report.detail
-        .text({0, 10, width, 6}, archived.text(till::ItemData), FontSpec::courier(LinePointSize),
-              Qt::AlignLeft | Qt::AlignTop)
+        .text({0, 10, width, 6}, printedArchivedLines(archived.text(till::ItemData)),
+              FontSpec::courier(LinePointSize), Qt::AlignLeft | Qt::AlignTop)
         .stretch = true;
 
     report.summary = Band(10);

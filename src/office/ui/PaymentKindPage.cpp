@@ -1,7 +1,7 @@
 #include "office/ui/PaymentKindPage.h"
 
-#include "office/core/AmountText.h"
 #include "platform/core/MoneyText.h"
+#include "platform/ui/AmountBox.h"
 #include "refeditor/ui/EditorWidgets.h"
 #include "storage/core/Fields.h"
 
@@ -61,7 +61,7 @@ PaymentKindPage::PaymentKindPage(PaymentKind kind, refeditor::ReferenceEditorSet
 QLayout *PaymentKindPage::makeFields(const Boxes &boxes)
 {
     m_description = refeditor::makeFieldBox(boxes.description, pay::Description, this);
-    m_amount = refeditor::makeAmountBox(boxes.amount, this);
+    m_amount = new AmountBox(boxes.amount, this);
     const bool weekly = m_kind == PaymentKind::Weekly;
     m_day = makeChoice(boxes.day, weekly ? paymentWeekdays() : paymentMonthDays(), this);
     m_creditOrDebit = makeChoice(boxes.creditOrDebit, creditOrDebitChoices(), this);
@@ -81,7 +81,7 @@ void PaymentKindPage::showPayment(const Row *row)
 {
     if (!row) {
         m_description->clear();
-        m_amount->setText(amountText(Money()));
+        m_amount->setAmount(Money());
         choose(m_day, 0);
         choose(m_creditOrDebit, 0);
         if (m_method)
@@ -89,7 +89,7 @@ void PaymentKindPage::showPayment(const Row *row)
         return;
     }
     m_description->setText(row->text(pay::Description));
-    m_amount->setText(row->isNull(pay::Value) ? QString() : amountText(row->money(pay::Value)));
+    m_amount->setText(row->isNull(pay::Value) ? QString() : amountBoxText(row->money(pay::Value)));
     choose(m_creditOrDebit, row->text(pay::PaymentType) == QStringLiteral("C") ? 0 : 1);
     choose(m_day, storedDayPosition(m_kind, *row));
     if (m_method) {
@@ -101,7 +101,7 @@ void PaymentKindPage::showPayment(const Row *row)
 
 PaymentEntry PaymentKindPage::entry() const
 {
-    return {m_description->text(), parseMoney(m_amount->text()), m_day->currentText(),
+    return {m_description->text(), m_amount->amount(), m_day->currentText(),
             m_creditOrDebit->currentText(), m_method ? m_method->currentText() : QString()};
 }
 

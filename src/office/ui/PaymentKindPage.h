@@ -6,6 +6,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace tolvane {
+class AmountBox;
+}
+
 namespace tolvane::office {
 
 // One sub-tab of the payments editor: the weekly or the monthly payments, with its own list,
@@ -32,7 +36,7 @@ private:
 
     PaymentKind m_kind;
     QLineEdit *m_description = nullptr;
-    QLineEdit *m_amount = nullptr;
+    AmountBox *m_amount = nullptr;
     QComboBox *m_day = nullptr;
     QComboBox *m_creditOrDebit = nullptr;
     QComboBox *m_method = nullptr; // monthly only

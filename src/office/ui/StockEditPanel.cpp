@@ -1,8 +1,7 @@
 #include "office/ui/StockEditPanel.h"
 
 #include "frame/ui/CompletingComboBox.h"
-#include "office/core/AmountText.h"
-#include "platform/core/MoneyText.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Picker.h"
 #include "platform/ui/TabOrder.h"
 #include "refeditor/ui/EditorWidgets.h"
@@ -44,11 +43,6 @@ QLineEdit *makeCountBox(const QString &name, QWidget *parent)
 qint32 countIn(const QLineEdit *box)
 {
     return box->text().toInt();
-}
-
-Money amountIn(const QLineEdit *box)
-{
-    return parseMoney(box->text()).value_or(Money());
 }
 
 double rateIn(const QLineEdit *box)
@@ -98,11 +92,11 @@ QLayout *StockEditPanel::makeFields()
             &StockEditPanel::StockDescriptionExit);
     m_total = makeCountBox(QStringLiteral("DBEditTotal"), this);
     m_minOrder = makeCountBox(QStringLiteral("DBEditMinOrder"), this);
-    m_grosscost = refeditor::makeAmountBox(QStringLiteral("DBEditGrosscost"), this);
+    m_grosscost = new AmountBox(QStringLiteral("DBEditGrosscost"), this);
     m_vatRate = makeNumberBox(QStringLiteral("DBEditVATrate"),
                               QStringLiteral(R"(-?\d{0,3}(\.\d{0,4})?)"), this);
-    m_incVat = refeditor::makeAmountBox(QStringLiteral("DBEditIncVAT"), this);
-    m_netcost = refeditor::makeAmountBox(QStringLiteral("DBEditNetcost"), this);
+    m_incVat = new AmountBox(QStringLiteral("DBEditIncVAT"), this);
+    m_netcost = new AmountBox(QStringLiteral("DBEditNetcost"), this);
     m_orderTotal = makeCountBox(QStringLiteral("DBEditOrderTotal"), this);
     m_supplierCode = refeditor::makeFieldBox(QStringLiteral("DBEditSupplierProductCode"),
                                              stock::SupplierProductCode, this);
@@ -169,8 +163,8 @@ void StockEditPanel::showNewItem()
         box->clear();
     for (QLineEdit *box : {m_total, m_minOrder, m_orderTotal, m_vatRate})
         box->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {m_grosscost, m_incVat, m_netcost})
-        box->setText(amountText(Money()));
+    for (AmountBox *box : {m_grosscost, m_incVat, m_netcost})
+        box->setAmount(Money());
     m_supplier->setCurrentIndex(0);
     const QSignalBlocker blocker(m_category);
     m_category->setCurrentIndex(-1);
@@ -185,9 +179,9 @@ void StockEditPanel::showItem(const Row &item)
     m_minOrder->setText(QString::number(item.integer(stock::MinOrder)));
     m_orderTotal->setText(QString::number(item.integer(stock::OrderTotal)));
     m_vatRate->setText(QString::number(item.number(stock::VATrate)));
-    m_grosscost->setText(amountText(item.money(stock::Grosscost)));
-    m_incVat->setText(amountText(item.money(stock::IncVAT)));
-    m_netcost->setText(amountText(item.money(stock::Netcost)));
+    m_grosscost->setAmount(item.money(stock::Grosscost));
+    m_incVat->setAmount(item.money(stock::IncVAT));
+    m_netcost->setAmount(item.money(stock::Netcost));
     m_supplierCode->setText(item.text(stock::SupplierProductCode));
     const qint32 supplier = item.integer(stock::SupplierNumber);
     if (supplier <= 0 || !selectPickerKey(*m_supplier, supplier))
@@ -208,10 +202,10 @@ StockEntry StockEditPanel::entry() const
     item.total = countIn(m_total);
     item.minOrder = countIn(m_minOrder);
     item.orderTotal = countIn(m_orderTotal);
-    item.grosscost = amountIn(m_grosscost);
+    item.grosscost = m_grosscost->amount();
     item.vatRate = rateIn(m_vatRate);
-    item.incVat = amountIn(m_incVat);
-    item.netcost = amountIn(m_netcost);
+    item.incVat = m_incVat->amount();
+    item.netcost = m_netcost->amount();
     item.supplierCode = m_supplierCode->text();
     item.supplierKey = pickerKey(*m_supplier);
     if (item.supplierKey > 0)
@@ -229,10 +223,17 @@ void StockEditPanel::StockDescriptionExit()
 }
 
 // The price with VAT follows the gross cost and the rate only when asked; the selling price is
-// typed on its own.
+// typed on its own. A gross cost that cannot be read leaves the price with VAT as it is, to be
+// named when the item is stored.
 void StockEditPanel::btnCalcTaxClick()
 {
-    m_incVat->setText(amountText(incVatTotal(amountIn(m_grosscost), rateIn(m_vatRate))));
+    const std::optional<Money> grosscost = m_grosscost->amount();
+    if (!grosscost)
+        return;
+    if (const std::optional<Money> incVat = incVatTotal(*grosscost, rateIn(m_vatRate)))
+        m_incVat->setAmount(*incVat);
+    else
+        m_incVat->clear();
 }
 
 } // namespace tolvane::office

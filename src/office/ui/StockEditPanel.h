@@ -10,8 +10,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace tolvane {
+class AmountBox;
 class TCompletingComboBox;
-}
+} // namespace tolvane
 
 namespace tolvane::office {
 
@@ -53,10 +54,10 @@ private:
     QLineEdit *m_description = nullptr;
     QLineEdit *m_total = nullptr;
     QLineEdit *m_minOrder = nullptr;
-    QLineEdit *m_grosscost = nullptr;
+    AmountBox *m_grosscost = nullptr;
     QLineEdit *m_vatRate = nullptr;
-    QLineEdit *m_incVat = nullptr;
-    QLineEdit *m_netcost = nullptr;
+    AmountBox *m_incVat = nullptr;
+    AmountBox *m_netcost = nullptr;
     QLineEdit *m_orderTotal = nullptr;
     QLineEdit *m_supplierCode = nullptr;
     QComboBox *m_supplier = nullptr;

@@ -88,6 +88,7 @@ QWidget *StockPage::makeDetails()
         QLineEdit *shown = refeditor::makeFieldBox(QLatin1StringView(name), field, details);
         bindField(m_current, shown, field);
         shown->setReadOnly(true);
+        m_details.append({shown, field});
         return shown;
     };
     const auto countBox = [&](const char *name, Field field) {
@@ -151,6 +152,8 @@ void StockPage::setBrowsing(bool browsing)
         m_edit->setVisible(false);
         m_move->setVisible(false);
         m_receive->setVisible(false);
+        for (const auto &[box, field] : m_details)
+            box->setText(m_current.value(field).toString());
     }
 }
 
@@ -187,6 +190,9 @@ void StockPage::btnAddStockClick()
     m_editing = 0;
     m_current.last();
     setBrowsing(false);
+    // The new item has no details yet: the boxes under the grid show none of the last one's.
+    for (const auto &[box, field] : m_details)
+        box->clear();
     m_edit->showNewItem();
 }
 

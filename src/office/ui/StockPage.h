@@ -2,9 +2,13 @@
 
 #include "platform/core/CurrentRow.h"
 #include "platform/core/TableModel.h"
+#include "storage/core/Field.h"
 
+#include <QList>
 #include <QWidget>
+#include <utility>
 
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -69,6 +73,8 @@ private:
     QString m_installationFolder;
     TableModel m_model;
     CurrentRow m_current;
+    // The boxes under the grid that show the current item, with their fields.
+    QList<std::pair<QLineEdit *, Field>> m_details;
     QTableView *m_grid = nullptr;
     QWidget *m_buttons = nullptr;
     StockEditPanel *m_edit = nullptr;

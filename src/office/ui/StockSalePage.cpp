@@ -271,6 +271,21 @@ void StockSalePage::showSale()
     m_toWhom->setText(summary.toWhom);
 }
 
+// Another program sold the item meanwhile: the count stage again, with the list and the count
+// as they are now.
+void StockSalePage::showStockLeft()
+{
+    const Result<qint32> left = stockTotal(m_sale->item()->unique);
+    if (!left) {
+        showFailure(left.failure());
+        return;
+    }
+    m_sale->showStockLeft(*left);
+    if (const Result<> read = m_stock.setSelect(itemsInStock()); !read)
+        showFailure(read.failure());
+    showSale();
+}
+
 void StockSalePage::next()
 {
     if (const Result<> moved = m_sale->next(); !moved)
@@ -339,6 +354,8 @@ void StockSalePage::btnAddStockAddClick()
     const Result<StockSaleWritten> written = addStockSale(*m_sale);
     if (!written) {
         showFailure(written.failure());
+        if (written.failure().kind() == MessageKind::Warning)
+            showStockLeft();
         return;
     }
     m_sale.reset();

@@ -58,6 +58,7 @@ private:
     QWidget *makeSummary();
     void next();
     void showSale();
+    void showStockLeft();
 
     std::optional<StockSale> m_sale;
     TableModel m_stock;

@@ -4,6 +4,7 @@
 #include "office/core/CentreDetails.h"
 #include "office/ui/PostCodeBox.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/FieldBinding.h"
 #include "refeditor/ui/EditorWidgets.h"
 #include "storage/core/Fields.h"
@@ -100,9 +101,8 @@ QLayout *TCentreDetailsEditor::makeFields()
     QFormLayout *paymentFields = refeditor::makeForm();
     payments->setLayout(paymentFields);
     paymentFields->addRow(QStringLiteral("Percent % fees to Instructors:"), makePercentBox());
-    QLineEdit *minimum = box("DBEditMinimumpayment", club::Minimumpayment);
-    refeditor::acceptOnlyAmounts(minimum);
-    minimum->setMaximumWidth(minimum->fontMetrics().averageCharWidth() * 10 + 12);
+    auto *minimum = new AmountBox(QStringLiteral("DBEditMinimumpayment"), this);
+    bindField(current(), minimum, club::Minimumpayment);
     paymentFields->addRow(QStringLiteral("Minimum Instructors Payment:"), minimum);
 
     QFormLayout *registration = refeditor::makeForm();

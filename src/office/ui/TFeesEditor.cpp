@@ -1,8 +1,7 @@
 #include "office/ui/TFeesEditor.h"
 
-#include "office/core/AmountText.h"
 #include "office/core/FeeCategories.h"
-#include "platform/core/MoneyText.h"
+#include "platform/ui/AmountBox.h"
 #include "refeditor/ui/EditorWidgets.h"
 #include "storage/core/Fields.h"
 
@@ -59,7 +58,7 @@ refeditor::ReferenceEditorSettings settings()
 TFeesEditor::TFeesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 {
     m_type = refeditor::makeFieldBox(QStringLiteral("DBEditTypeofFee"), fee::TypeofFee, this);
-    m_amount = refeditor::makeAmountBox(QStringLiteral("DBEditFeeValue"), this);
+    m_amount = new AmountBox(QStringLiteral("DBEditFeeValue"), this);
     m_code = refeditor::makeFieldBox(QStringLiteral("DBEditFeeCode"), fee::FeeCode, this);
     QFormLayout *form = refeditor::makeForm();
     form->addRow(QStringLiteral("Fee Type:"), m_type);
@@ -80,13 +79,13 @@ TFeesEditor::TFeesEditor(QWidget *parent) : ReferenceEditor(settings(), parent)
 void TFeesEditor::showFee(const Row *row)
 {
     m_type->setText(row ? row->text(fee::TypeofFee) : QString());
-    m_amount->setText(amountText(row ? row->money(fee::FeeValue) : Money()));
+    m_amount->setAmount(row ? row->money(fee::FeeValue) : Money());
     m_code->setText(row ? row->text(fee::FeeCode) : QString());
 }
 
 FeeEntry TFeesEditor::entry() const
 {
-    return {m_type->text(), m_code->text(), parseMoney(m_amount->text())};
+    return {m_type->text(), m_code->text(), m_amount->amount()};
 }
 
 } // namespace tolvane::office

@@ -4,6 +4,10 @@
 
 class QLineEdit;
 
+namespace tolvane {
+class AmountBox;
+}
+
 namespace tolvane::office {
 
 struct FeeEntry;
@@ -22,7 +26,7 @@ private:
     FeeEntry entry() const;
 
     QLineEdit *m_type = nullptr;
-    QLineEdit *m_amount = nullptr;
+    AmountBox *m_amount = nullptr;
     QLineEdit *m_code = nullptr;
 };
 

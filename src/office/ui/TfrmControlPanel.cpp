@@ -3,6 +3,7 @@
 #include "frame/core/MakerWebAddress.h"
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/ProgramMenu.h"
+#include "frame/ui/WindowPlacement.h"
 #include "labels/core/LabelPrintingStart.h"
 #include "members/ui/MemberEditor.h"
 #include "members/ui/RememberedTextLists.h"
@@ -41,12 +42,12 @@ TfrmControlPanel::TfrmControlPanel(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Central"));
-    resize(1280, 760);
     m_defaultDirectory = QDir::currentPath();
     startLabelPrinting();
     buildPages();
     connect(addProgramMenu(*this, makerWebAddress()), &QAction::triggered, this,
             &TfrmControlPanel::About1Click);
+    placeOnScreen(*this, QSize(1280, 760));
     m_accounts->chooseMonth(clock::today().year(), clock::today().month());
     showHomePage();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/FieldBinding.h"
 
 #include "platform/core/CurrentRow.h"
+#include "storage/core/TableDefinition.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -55,12 +56,25 @@ void bindField(CurrentRow &row, QPlainTextEdit *edit, Field field)
     bindField(row, edit, field.name().toString());
 }
 
+namespace {
+
+void limitToDefinition(QLineEdit *edit, const FieldDefinition *definition)
+{
+    if (definition && definition->type == FieldType::Alpha)
+        edit->setMaxLength(definition->size);
+}
+
+} // namespace
+
+void limitToField(QLineEdit *edit, Field field)
+{
+    limitToDefinition(edit, &tableDefinitions().at(field.table()).fields.at(field.index()));
+}
+
 void bindField(CurrentRow &row, QLineEdit *edit, const QString &field)
 {
     const TableDefinition *table = row.model().table().definition();
-    const FieldDefinition *definition = table ? table->field(field) : nullptr;
-    if (definition && definition->type == FieldType::Alpha)
-        edit->setMaxLength(definition->size);
+    limitToDefinition(edit, table ? table->field(field) : nullptr);
     // A box that already shows the value is left alone, so that the cursor stays where the user
     // types: every key stores the text and the row then shows it again.
     showField(row, edit, field, [edit](const QVariant &value) {

@@ -29,6 +29,11 @@ void bindField(CurrentRow &row, QCheckBox *box, const QString &field);
 void bindField(CurrentRow &row, QDateEdit *edit, const QString &field);
 void bindField(CurrentRow &row, QPlainTextEdit *edit, const QString &field);
 
+// Lets a box take at most the field's length, as the table definitions give it for an Alpha
+// field, so that nothing typed is cut later without a word. Every box whose text is stored in
+// a field takes its length from here, never from a number of its own.
+void limitToField(QLineEdit *edit, Field field);
+
 // Keeps a grid's current line and the current row together: choosing a line moves the row
 // (refused, and the line set back, while the row has changes), moving the row selects its
 // line. The view must show the row's model.

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 
 namespace tolvane::refeditor {
@@ -100,8 +99,8 @@ QLineEdit *makeFieldBox(const QString &name, Field field, QWidget *parent)
     box->setObjectName(name);
     const FieldDefinition &definition =
         tableDefinitions().at(field.table()).fields.at(field.index());
+    limitToField(box, field);
     if (definition.type == FieldType::Alpha) {
-        box->setMaxLength(definition.size);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * qMin(definition.size, 40) +
                              12);
     }
@@ -131,22 +130,6 @@ QComboBox *makePicker(const QString &name, QWidget *parent)
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     picker->setMinimumContentsLength(24);
     return picker;
-}
-
-QLineEdit *makeAmountBox(const QString &name, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    acceptOnlyAmounts(box);
-    box->setMaximumWidth(box->fontMetrics().averageCharWidth() * 14 + 12);
-    return box;
-}
-
-void acceptOnlyAmounts(QLineEdit *box)
-{
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(-?\d{0,12}(\.\d{0,4})?)")), box));
-    box->setAlignment(Qt::AlignRight);
 }
 
 } // namespace tolvane::refeditor

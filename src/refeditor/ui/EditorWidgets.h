@@ -36,10 +36,6 @@ QFormLayout *makeForm();
 QLineEdit *makeFieldBox(const QString &name, Field field, QWidget *parent);
 // A line edit bound to a field of the current row.
 QLineEdit *makeBoundBox(const QString &name, CurrentRow &row, Field field, QWidget *parent);
-// A box for an amount of money: a sign, digits and up to four decimals, right-aligned.
-QLineEdit *makeAmountBox(const QString &name, QWidget *parent);
-// Lets a box take only what can be an amount of money, right-aligned.
-void acceptOnlyAmounts(QLineEdit *box);
 // A picker as wide as its longest entry (at least 24 characters).
 QComboBox *makePicker(const QString &name, QWidget *parent);
 

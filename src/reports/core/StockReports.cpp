@@ -17,7 +17,7 @@ StockLine stockLine(const Row &row)
             row.money(st::IncVAT),
             row.text(st::SupplierProductCode),
             row.money(st::Netcost),
-            row.integer(st::Total)};
+            row.isNull(st::Total) ? std::nullopt : std::optional<qint32>(row.integer(st::Total))};
 }
 
 Result<QList<StockLine>> items(const Select &select, const QString &noRecords)

@@ -18,8 +18,8 @@ struct StockLine
     double vatRate = 0;
     Money incVat;
     QString supplierProductCode;
-    Money netCost; // the selling price
-    qint32 total = 0;
+    Money netCost;               // the selling price
+    std::optional<qint32> total; // nullopt when no count is stored: printed empty, not "0"
 };
 
 // Which form the "BAR CODES" report prints.

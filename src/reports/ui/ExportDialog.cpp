@@ -112,7 +112,12 @@ ExportDialog::ExportDialog(const CustomReport &report, QWidget *parent)
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
 
-    connect(m_formats, &QButtonGroup::idClicked, this, &ExportDialog::formatChosen);
+    // The format is followed however it was chosen: a click, the arrow keys or assistive
+    // technology setting the button, none of which need send a click.
+    connect(m_formats, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            formatChosen();
+    });
     connect(m_fileName, &QLineEdit::textChanged, this, &ExportDialog::updateButtons);
     connect(m_browse, &QPushButton::clicked, this, &ExportDialog::browse);
     connect(m_start, &QPushButton::clicked, this, &ExportDialog::btnStartExportClick);

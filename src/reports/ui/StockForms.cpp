@@ -113,7 +113,12 @@ ReportDefinition stockListForm(const QList<StockLine> &items)
         cell(5), [state] { return formatAmount(state->item().netCost); }, FontSpec::arial(8),
         alignRight);
     band.text(
-        cell(6), [state] { return QString::number(state->item().total); }, font, alignRight);
+        cell(6),
+        [state] {
+            const std::optional<qint32> total = state->item().total;
+            return total ? QString::number(*total) : QString();
+        },
+        font, alignRight);
     addColumnRules(band, columns, 5.5);
     return form;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/ProgramMenu.h"
+#include "frame/ui/WindowPlacement.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "reports/core/ReportTables.h"
@@ -34,7 +35,7 @@ TfrmReports::TfrmReports(const QString &webAddress, QWidget *parent)
     connect(m_standard, &StandardReportsPage::closeRequested, this, &TfrmReports::showHomePage);
     connect(m_custom, &CustomReportsPage::closeRequested, this, &TfrmReports::showHomePage);
     m_standard->setToday(clock::today());
-    resize(820, 600);
+    placeOnScreen(*this, QSize(820, 600));
 }
 
 void TfrmReports::setAboutBox(TfrmAboutBox *about)

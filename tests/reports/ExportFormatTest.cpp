@@ -1,0 +1,79 @@
+#include "CustomReportFixture.h"
+#include "platform/core/Messages.h"
+#include "reports/ui/CustomReportsPage.h"
+#include "reports/ui/ExportDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::reports;
+
+namespace {
+
+const ExportFormat fileFormats[] = {ExportFormat::Excel, ExportFormat::Word, ExportFormat::Rtf,
+                                    ExportFormat::Text, ExportFormat::Csv};
+
+QRadioButton *formatButton(const QWidget &dialog, ExportFormat format)
+{
+    auto *found = dialog.findChild<QRadioButton *>(QStringLiteral("rb") + formatTitle(format));
+    EXPECT_NE(found, nullptr) << formatTitle(format).toStdString();
+    return found;
+}
+
+} // namespace
+
+// However the format is chosen (a click, the arrow keys, or assistive technology setting the
+// button), the file name takes its extension, so that no export is saved under another
+// format's name over an earlier one.
+TEST(ExportFormat, TheFileNameFollowsTheChosenFormatByKeyboardToo)
+{
+    test::CustomReportFixture fixture;
+    ScopedRecordingMessages messages;
+    ASSERT_TRUE(QDir::current().mkdir("Reports"));
+    CustomReportsPage page;
+    page.refresh();
+    page.addCondition({"AgeStatus", FilterOperator::Equal, "J"});
+    page.saveFilterAs("Reports/juniors");
+    const QString base = QDir::current().absoluteFilePath("Reports/juniors");
+
+    for (const ExportFormat format : fileFormats) {
+        ExportDialog dialog(page.report());
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edFileName"));
+        ASSERT_NE(name, nullptr);
+        formatButton(dialog, format)->setChecked(true);
+        EXPECT_EQ(name->text(), base + formatExtension(format))
+            << formatTitle(format).toStdString();
+        dialog.btnStartExportClick();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(QFile::exists(base + formatExtension(format)))
+            << formatTitle(format).toStdString();
+    }
+
+    ExportDialog dialog(page.report());
+    dialog.show();
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edFileName"));
+    ASSERT_NE(name, nullptr);
+    QRadioButton *current = formatButton(dialog, fileFormats[0]);
+    current->setChecked(true);
+    current->setFocus();
+    QSet<QString> reached;
+    for (int key = 0; key < 8; ++key) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+        for (const ExportFormat format : fileFormats) {
+            if (!formatButton(dialog, format)->isChecked())
+                continue;
+            reached << formatTitle(format);
+            EXPECT_EQ(name->text(), base + formatExtension(format))
+                << formatTitle(format).toStdString() << " after " << key + 1 << " keys";
+        }
+    }
+    EXPECT_GE(reached.size(), 2) << "the arrow keys chose other formats";
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}
