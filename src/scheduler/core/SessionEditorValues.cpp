@@ -136,8 +136,10 @@ std::optional<QString> longSessionQuestion(const SessionValues &values)
 {
     if (values.finish <= values.start.addYears(1))
         return std::nullopt;
-    return QStringLiteral("The session ends on %1 \u2014 is that right?")
-        .arg(formatDate(values.finish.date()));
+    // The last day the calendar shows it on: an all-day session's finish is the midnight after.
+    const QDate last = hasNoTimeOfDay(values.finish) ? values.finish.date().addDays(-1)
+                                                     : values.finish.date();
+    return QStringLiteral("The session ends on %1 \u2014 is that right?").arg(formatDate(last));
 }
 
 TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId)
