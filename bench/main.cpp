@@ -1,6 +1,6 @@
 // tolvanebench: the figures of `make bench` on generated centres.
 //
-//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|start|suite]
+//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|accounts|start|suite]
 //
 // CENTRE is a ten-year centre made by largecentre, CENTRE-TWICE one of twice the size (to see
 // whether the desk stays flat as the tables grow). Each figure is a median of several runs
@@ -8,6 +8,7 @@
 // group of figures works on a fresh copy of its centre in WORK-FOLDER. A last word runs one
 // group only.
 
+#include "AccountsBench.h"
 #include "BackupBench.h"
 #include "CloseBench.h"
 #include "DeskBench.h"
@@ -45,13 +46,16 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
     }
 }
 
-// The other programs' work on the ten-year centre: a report, the table desktop's largest grid,
-// the scheduler's view switch, a promotion, and last the backup and restore, which replace the
-// copy's data folder.
+// The other programs' work on the ten-year centre: the promotion simulation, a report, the
+// table desktop's largest grid, the scheduler's view switch, a promotion, and last the backup
+// and restore, which replace the copy's data folder.
 void measureSuite(const QString &centre, const QString &work, const QString &label)
 {
     const QString installation = copyCentre(centre, work);
     openCentre(installation);
+    // First: its first run is the first write to the fresh copy.
+    for (const Figure &figure : measureSimulation(label, 5))
+        print(figure);
     print(measureMemberListing(label + QStringLiteral(": member listing to PDF"), installation, 3));
     for (const Figure &figure :
          measureAccountsGrid(label + QStringLiteral(": table desktop, accounts grid"), 5))
@@ -78,10 +82,10 @@ int main(int argc, char **argv)
     const QString only = arguments.size() == 5 ? arguments.takeLast() : QString();
     if (arguments.size() != 4 ||
         !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"),
-                     QStringLiteral("start"), QStringLiteral("suite")}
+                     QStringLiteral("accounts"), QStringLiteral("start"), QStringLiteral("suite")}
              .contains(only)) {
         std::fputs("usage: tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER "
-                   "[desk|list|start|suite]\n",
+                   "[desk|list|accounts|start|suite]\n",
                    stderr);
         return 2;
     }
@@ -104,6 +108,14 @@ int main(int argc, char **argv)
             continue;
         openCentre(copyCentre(centre, work));
         for (const Figure &figure : measureMemberList(label + QStringLiteral(": member list"), 9))
+            print(figure);
+        closeDatabase();
+    }
+    for (const auto &[label, centre] : centres) {
+        if (!runs("accounts"))
+            continue;
+        openCentre(copyCentre(centre, work));
+        for (const Figure &figure : measureAccounts(label, 12))
             print(figure);
         closeDatabase();
     }

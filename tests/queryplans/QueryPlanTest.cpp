@@ -161,7 +161,8 @@ QSet<QString> largeTrees()
 }
 
 // The fields a statement's conditions compare in a way an index can serve (equality, order
-// or range, not "is not" or a folded text), and that lead an index of the table.
+// or range, not "is not" or a folded text), and that lead an index of the table. The driver
+// writes each placeholder as a name (":0").
 QStringList seekableFields(const TableDefinition &table, const QString &sql)
 {
     const qsizetype where = sql.indexOf(QLatin1StringView(" WHERE "));
@@ -170,7 +171,7 @@ QStringList seekableFields(const TableDefinition &table, const QString &sql)
     const qsizetype order = sql.indexOf(QLatin1StringView(" ORDER BY "), where);
     const QString conditions = sql.mid(where, order < 0 ? -1 : order - where);
     static const QRegularExpression compared(
-        QStringLiteral(R"re("(\w+)"(?: COLLATE NOCASE)? (?:IS \?|= \?|<|>|BETWEEN))re"));
+        QStringLiteral(R"re("(\w+)"(?: COLLATE NOCASE)? (?:IS [?:]|= [?:]|<|>|BETWEEN))re"));
     QSet<QString> leading{table.fields.first().name};
     for (const IndexDefinition &index : table.indexes)
         leading.insert(table.fields[index.keyFields.first() - 1].name);
