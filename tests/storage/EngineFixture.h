@@ -44,6 +44,7 @@ protected:
             engine.addTable(table);
         engine.run();
         m_lastError = engine.lastError();
+        m_notices = engine.notices();
         return records;
     }
 
@@ -114,6 +115,7 @@ protected:
 
     TempInstallation m_installation;
     QString m_lastError;
+    QStringList m_notices;
 };
 
 } // namespace tolvane::test

@@ -3,6 +3,7 @@
 #include "storage/core/TableDefinition.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -57,6 +58,9 @@ public:
     virtual void addTable(const TableDefinition &definition) = 0;
     virtual void run() = 0;
     virtual QString lastError() const = 0;
+    // What the person must be told after the run, one text per table the run repaired: what
+    // was saved and where the copy of the damaged file is. A repair is never silent.
+    virtual QStringList notices() const { return {}; }
 };
 
 } // namespace tolvane
