@@ -28,8 +28,8 @@ void PrintTo(const Damage &damage, std::ostream *out)
 
 constexpr int RowsPerTable = 3000;
 
-// A centre with small pages, so that accounts and register each need a tree of three levels.
-class TableEngineSalvage : public test::EngineTest, public ::testing::WithParamInterface<Damage>
+// A centre whose file has small pages, so that a few thousand rows need a tree of three levels.
+class SmallPageCentre : public test::EngineTest
 {
 protected:
     void SetUp() override
@@ -40,6 +40,50 @@ protected:
             sql(QLatin1StringView(statement));
         runEngine();
         ASSERT_EQ(m_lastError, QString());
+    }
+
+    // Every row of the table, all columns, as text.
+    static QSet<QString> rowsOf(const QString &table)
+    {
+        QSqlQuery query = sql(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        QSet<QString> rows;
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
+            rows.insert(values.join(u'|'));
+        }
+        return rows;
+    }
+
+    QStringList backups() const
+    {
+        return QDir(m_installation.filePath(QStringLiteral("data/backup"))).entryList(QDir::Files);
+    }
+
+    int rootOf(const QString &table) const
+    {
+        return sqliteTool(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'")
+                              .arg(table))
+            .output.toInt();
+    }
+
+    void overwrite(int page)
+    {
+        QFile file(databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(page - 1) * 1024));
+        file.write(QByteArray(1024, char(0xA5)));
+    }
+};
+
+// Accounts and register with three levels each.
+class TableEngineSalvage : public SmallPageCentre, public ::testing::WithParamInterface<Damage>
+{
+protected:
+    void SetUp() override
+    {
+        SmallPageCentre::SetUp();
 
         ASSERT_TRUE(database().transaction());
         QSqlQuery accounts(database());
@@ -66,20 +110,6 @@ protected:
         ASSERT_TRUE(database().commit());
     }
 
-    // Every row of the table, all columns, as text.
-    static QSet<QString> rowsOf(const QString &table)
-    {
-        QSqlQuery query = sql(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-        QSet<QString> rows;
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
-            rows.insert(values.join(u'|'));
-        }
-        return rows;
-    }
-
     // The page of the table to destroy, and how many rows it holds.
     std::pair<int, int> pageToDestroy(const QString &table, Page page) const
     {
@@ -103,14 +133,6 @@ protected:
         const QStringList chosen = pages[pages.size() / 2].split(u'|');
         EXPECT_EQ(chosen.size(), 3) << found.errors.toStdString();
         return {chosen[0].toInt(), chosen[2] == u"leaf" ? chosen[1].toInt() : 0};
-    }
-
-    void overwrite(int page)
-    {
-        QFile file(databaseFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(qint64(page - 1) * 1024));
-        file.write(QByteArray(1024, char(0xA5)));
     }
 };
 
@@ -142,8 +164,7 @@ TEST_P(TableEngineSalvage, SavesEveryRowOnAnIntactLeafPage)
     runEngine();
     EXPECT_EQ(m_lastError.toStdString(), "");
 
-    const QDir backup(m_installation.filePath(QStringLiteral("data/backup")));
-    const QStringList copies = backup.entryList(QDir::Files);
+    const QStringList copies = backups();
     ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString() << ": no empty log beside it";
     QStringList expectedNotices;
     for (const QString &table : tables) {
@@ -177,3 +198,57 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TwoRoots",
                {{QStringLiteral("accounts"), Page::Root}, {QStringLiteral("register"), Page::Root}}}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
+
+// The cash book and the owings book have columns of the same types: with both roots destroyed,
+// nothing tells their pages apart, so their rows are kept aside, not put in a table by guess.
+TEST_F(SmallPageCentre, RowsThatFitTwoDamagedTablesAreKeptAsideNotGuessed)
+{
+    const QStringList tables{QStringLiteral("cashbook"), QStringLiteral("cbowing")};
+    ASSERT_TRUE(database().transaction());
+    for (const QString &table : tables) {
+        QSqlQuery insert(database());
+        ASSERT_TRUE(insert.prepare(
+            QStringLiteral("INSERT INTO %1 (CbYear, CbMonth, CbDay, CbPerson, CbCode, "
+                           "CbClubnumber, CbFirstname, CbSurname, CbMoneyValue) "
+                           "VALUES ('2024', '05', '17', ?, 'F', 1, 'Firstname', ?, 12.5)")
+                .arg(table)));
+        for (int i = 1; i <= 300; ++i) {
+            insert.addBindValue(i);
+            insert.addBindValue(QStringLiteral("%1 surname %2").arg(table).arg(i));
+            ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+        }
+    }
+    ASSERT_TRUE(database().commit());
+    closeDatabase();
+    for (const QString &table : tables)
+        overwrite(rootOf(table));
+
+    openConnection();
+    runEngine();
+    EXPECT_EQ(m_lastError.toStdString(), "");
+    const QString kept = scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE "
+                                               "'cashbook\\_\\_kept\\_%' ESCAPE '\\'"))
+                             .toString();
+    ASSERT_FALSE(kept.isEmpty());
+    QSqlQuery keptRows = sql(QStringLiteral("SELECT substr(CbSurname, 1, instr(CbSurname, ' ') - 1), "
+                                            "count(*) FROM %1 GROUP BY 1 ORDER BY 1")
+                                 .arg(kept));
+    QStringList counts;
+    while (keptRows.next())
+        counts << keptRows.value(0).toString() + u' ' + keptRows.value(1).toString();
+    EXPECT_EQ(counts, (QStringList{QStringLiteral("cashbook 300"), QStringLiteral("cbowing 300")}));
+    for (const QString &table : tables)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 0);
+    const QString copy = QStringLiteral("data/backup/") + backups().value(0);
+    EXPECT_EQ(m_notices.join(u'\n').toStdString(),
+              QStringLiteral("The table cashbook was damaged and has been repaired: 0 rows were "
+                             "saved. Rows that stood on destroyed pages are lost. A copy of the "
+                             "damaged file is in %1. 600 rows that could also belong to cbowing "
+                             "were kept aside in the table %2.\n"
+                             "The table cbowing was damaged and has been repaired: 0 rows were "
+                             "saved. Rows that stood on destroyed pages are lost. A copy of the "
+                             "damaged file is in %1. Rows that could belong to it were kept "
+                             "aside in the table %2.")
+                  .arg(copy, kept)
+                  .toStdString());
+}

@@ -63,6 +63,7 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
 
     std::exception_ptr inFlight;
     QString errorText;
+    QStringList notices;
     try {
         const std::unique_ptr<TableEngine> engine = makeEngine();
         try {
@@ -74,6 +75,7 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
             inFlight = std::current_exception();
         }
         errorText = engine->lastError().left(ErrorTextLimit);
+        notices = engine->notices();
     } catch (...) {
         if (!inFlight)
             inFlight = std::current_exception();
@@ -90,10 +92,10 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
     }
 
     if (!errorText.isEmpty())
-        return TableCheckResult::failed(errorText);
+        return TableCheckResult::failed(errorText).withNotices(notices);
     if (inFlight)
-        return TableCheckResult::thrown(inFlight);
-    return TableCheckResult::passed();
+        return TableCheckResult::thrown(inFlight).withNotices(notices);
+    return TableCheckResult::passed().withNotices(notices);
 }
 
 } // namespace tolvane

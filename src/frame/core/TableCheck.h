@@ -3,6 +3,7 @@
 #include "storage/core/TableEngine.h"
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -27,6 +28,13 @@ public:
     const QString &message() const { return m_message; }
     // The exception that ended the run when it is the failure, else null.
     std::exception_ptr exception() const { return m_exception; }
+    // What the engine asks to tell the person about its repairs, passed or failed.
+    const QStringList &notices() const { return m_notices; }
+    TableCheckResult withNotices(QStringList notices) &&
+    {
+        m_notices = std::move(notices);
+        return std::move(*this);
+    }
 
 private:
     TableCheckResult() = default;
@@ -38,6 +46,7 @@ private:
     bool m_ok = true;
     QString m_message;
     std::exception_ptr m_exception;
+    QStringList m_notices;
 };
 
 // The table list: one addTable call per table, in the order of the 37 definitions.

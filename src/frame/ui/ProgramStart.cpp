@@ -81,9 +81,12 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         return false;
     };
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
-    if (const TableCheckResult check =
-            CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
-        !check.ok())
+    const TableCheckResult check =
+        CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
+    // What a repair saved is said whether or not the check then passed.
+    for (const QString &notice : check.notices())
+        showWarning(notice);
+    if (!check.ok())
         return checkFailed(check.message());
 
     // The engine leaves the tables as they are now; the program works on them through the one

@@ -127,6 +127,7 @@ void SqliteTableEngine::run()
     m_backup.clear();
     m_lostPages.reset();
     m_pagesUnread.clear();
+    m_keptAside.clear();
     m_needsVacuum = false;
     m_settled = QList<bool>(m_tables.size(), false);
     RunConnection connection(m_connectionName, m_options.dataFolder);
@@ -297,11 +298,17 @@ QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table
         notice += QStringLiteral(" %1 of the saved rows were given new numbers, since their own "
                                  "were taken.")
                       .arg(done.renumbered);
-    if (done.kept > 0)
+    if (done.kept > 0) {
         notice += QStringLiteral(" %1 rows that could also belong to %2 were kept aside in the "
                                  "table %3.")
                       .arg(done.kept)
                       .arg(done.sharedWith.join(QStringLiteral(", ")), done.keptTable);
+        for (const QString &other : done.sharedWith)
+            m_keptAside[other.toLower()] << done.keptTable;
+    }
+    if (const QStringList aside = m_keptAside.value(table.sqlName().toLower()); !aside.isEmpty())
+        notice += QStringLiteral(" Rows that could belong to it were kept aside in the table %1.")
+                      .arg(aside.join(QStringLiteral(", ")));
     if (!m_pagesUnread.isEmpty())
         notice += QStringLiteral(" Only the rows the table still leads to could be saved: the "
                                  "file's pages could not be read (%1).")

@@ -5,6 +5,7 @@
 #include "storage/core/TableInspection.h"
 
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <optional>
 
@@ -55,6 +56,7 @@ private:
     QString m_backup; // the copy of the file taken in this run, empty before it
     std::optional<salvage::LostPages> m_lostPages; // read once, at the first repair of a run
     QString m_pagesUnread;                         // why the pages could not be read
+    QMap<QString, QStringList> m_keptAside; // by table: side tables of rows that may be its
     bool m_needsVacuum = false;
     inspection::PageCheck m_pageCheck = inspection::PageCheck::PerTable;
 };
