@@ -167,6 +167,11 @@ QStringList LostPages::damagedTables() const
     return names;
 }
 
+bool LostPages::holdsLeavesOf(const QString &table) const
+{
+    return damagedTables().contains(table, Qt::CaseInsensitive);
+}
+
 FoundRows LostPages::takeRows(const QString &table)
 {
     FoundRows found;

@@ -59,6 +59,11 @@ public:
     // The damaged tables: those whose tree could not be walked whole.
     QStringList damagedTables() const;
 
+    // Whether every intact leaf page of the table is among the pages handed out: the file's
+    // pages were read and the table's tree is broken (a table whose tree is whole may still
+    // have a damaged overflow page, and its leaves are not handed out).
+    bool holdsLeavesOf(const QString &table) const;
+
 private:
     struct Page
     {

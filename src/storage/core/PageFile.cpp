@@ -144,6 +144,8 @@ bool PageFile::readRecord(const QByteArray &payload, LeafRow *row) const
         return false;
     const uchar *types = start + used;
     const uchar *headerEnd = start + headerSize;
+    row->serialTypes.reserve(qsizetype(headerSize));
+    row->values.reserve(qsizetype(headerSize));
     quint64 body = headerSize;
     while (types < headerEnd) {
         quint64 serialType = 0;

@@ -460,13 +460,16 @@ Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::Lost
     }
     const qint64 sequence = sequenceOf(db, stored.name);
 
+    // Looking up row by row between the readable ends finds only rows on intact leaf pages,
+    // which the pages of the file already give when the table's tree is broken.
     Salvage readable(db, stored.name, columns);
     qint64 lastForward = 0;
     if (!readable.scan(false, &lastForward)) {
         qint64 lastBackward = 0;
         if (readable.scan(true, &lastBackward) || lastBackward == 0)
             lastBackward = qMax(sequence, lastForward) + 1;
-        readable.probe(lastForward + 1, lastBackward - 1);
+        if (!lost.holdsLeavesOf(stored.name))
+            readable.probe(lastForward + 1, lastBackward - 1);
     }
     // Rows the tree no longer reaches are added from the pages; a row found both ways is the
     // same row. A key that another row holds is given up for a new one above every key the
