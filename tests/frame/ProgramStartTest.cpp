@@ -205,6 +205,11 @@ TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
          {.reports = healthyRun(), .errorText = tableError},
          {},
          {QStringLiteral("There was a problem checking tables [splash:045]")}},
+        {"repaired, then failed",
+         programs::memberOffice(),
+         {.reports = healthyRun(), .errorText = tableError, .notices = {QStringLiteral("Saved")}},
+         {},
+         {QStringLiteral("Saved"), office}},
         {"exception mid-run",
          programs::reports(),
          {.reports = healthyRun(), .throwIn = QStringLiteral("run"), .throwBeforeReport = 10},
@@ -227,6 +232,24 @@ TEST_F(ProgramStartTest, FailedCheckShowsOneMessageAndEndsBeforeAnyWindow)
         EXPECT_EQ(FormStatus(), nullptr);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     }
+}
+
+// A repair is never silent: what each repaired table kept is said before the program goes on.
+TEST_F(ProgramStartTest, EachRepairIsToldBeforeTheFirstWindow)
+{
+    ScreenAwareMessages messages;
+    const QStringList notices{QStringLiteral("The table accounts was damaged ..."),
+                              QStringLiteral("The table register was damaged ...")};
+    ProgramStart start(programs::memberOffice(),
+                       FakeTableEngine::factory(log, {.reports = healthyRun(), .notices = notices}));
+    program = &start;
+
+    ASSERT_TRUE(start.start(testProgram()));
+    EXPECT_EQ(messages.texts(), notices);
+    for (const auto &entry : messages.entries())
+        EXPECT_EQ(entry.kind, MessageKind::Warning);
+    EXPECT_EQ(messages.progressWindowUp, (QList<bool>{false, false}));
+    EXPECT_EQ(made.size(), 3);
 }
 
 TEST_F(ProgramStartTest, CancelLeavingNoErrorTextLetsTheProgramStart)

@@ -45,6 +45,7 @@ protected:
         engine.run();
         m_lastError = engine.lastError();
         m_keptRows = engine.keptRows();
+        m_notices = engine.notices();
         return records;
     }
 
@@ -116,6 +117,7 @@ protected:
     TempInstallation m_installation;
     QList<KeptRows> m_keptRows;
     QString m_lastError;
+    QStringList m_notices;
 };
 
 } // namespace tolvane::test

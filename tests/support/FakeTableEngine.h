@@ -20,6 +20,7 @@ struct EngineScript
     QString throwIn = {};          // "handOverSession", "setRunOptions", "addTable" or "run"
     int throwBeforeReport = -1;    // with throwIn "run": throw instead of sending this report
                                    // (-1: as the run starts)
+    QStringList notices = {};      // what the run's repairs ask to tell the person
 };
 
 // What the engine saw, kept after the check has freed the engine.
@@ -80,6 +81,8 @@ public:
             return m_script.errorWhenStopped;
         return m_script.errorText;
     }
+
+    QStringList notices() const override { return m_script.notices; }
 
     static TableEngineFactory factory(std::shared_ptr<EngineLog> log, EngineScript script)
     {

@@ -64,6 +64,7 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
     std::exception_ptr inFlight;
     QString errorText;
     QList<KeptRows> keptRows;
+    QStringList notices;
     try {
         const std::unique_ptr<TableEngine> engine = makeEngine();
         try {
@@ -76,6 +77,7 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
         }
         errorText = engine->lastError().left(ErrorTextLimit);
         keptRows = engine->keptRows();
+        notices = engine->notices();
     } catch (...) {
         if (!inFlight)
             inFlight = std::current_exception();
@@ -92,10 +94,10 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
     }
 
     if (!errorText.isEmpty())
-        return TableCheckResult::failed(errorText);
+        return TableCheckResult::failed(errorText).withNotices(notices);
     if (inFlight)
-        return TableCheckResult::thrown(inFlight);
-    return TableCheckResult::passed(keptRows);
+        return TableCheckResult::thrown(inFlight).withNotices(notices);
+    return TableCheckResult::passed(keptRows).withNotices(notices);
 }
 
 QString keptRowsMessage(const QList<KeptRows> &keptRows)

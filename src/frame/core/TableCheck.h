@@ -3,6 +3,7 @@
 #include "storage/core/TableEngine.h"
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -34,6 +35,13 @@ public:
     std::exception_ptr exception() const { return m_exception; }
     // The rows a passing check set aside while it restructured tables.
     const QList<KeptRows> &keptRows() const { return m_keptRows; }
+    // What the engine asks to tell the person about its repairs, passed or failed.
+    const QStringList &notices() const { return m_notices; }
+    TableCheckResult withNotices(QStringList notices) &&
+    {
+        m_notices = std::move(notices);
+        return std::move(*this);
+    }
 
 private:
     TableCheckResult() = default;
@@ -46,6 +54,7 @@ private:
     QString m_message;
     std::exception_ptr m_exception;
     QList<KeptRows> m_keptRows;
+    QStringList m_notices;
 };
 
 // What the start says after a check that set rows aside: how many rows of which table, and

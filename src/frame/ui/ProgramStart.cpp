@@ -93,6 +93,9 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
     const TableCheckResult check =
         CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
+    // What a repair saved is said whether or not the check then passed.
+    for (const QString &notice : check.notices())
+        showWarning(notice);
     if (!check.ok())
         return checkFailed(check.message());
 

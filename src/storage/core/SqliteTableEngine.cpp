@@ -115,10 +115,19 @@ QString SqliteTableEngine::lastError() const
     return m_lastError;
 }
 
+QStringList SqliteTableEngine::notices() const
+{
+    return m_notices;
+}
+
 void SqliteTableEngine::run()
 {
     m_lastError.clear();
-    m_backupTaken = false;
+    m_notices.clear();
+    m_backup.clear();
+    m_lostPages.reset();
+    m_pagesUnread.clear();
+    m_keptAside.clear();
     m_needsVacuum = false;
     m_settled = QList<bool>(m_tables.size(), false);
     RunConnection connection(m_connectionName, m_options.dataFolder);
@@ -235,7 +244,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
         case TableCheckInfo::Corrupted:
             error = takeBackup(db);
             if (error.isEmpty())
-                error = operations::repairTable(db, table, &m_needsVacuum);
+                error = repair(db, table);
             break;
         case TableCheckInfo::Modify:
             error = takeBackup(db);
@@ -260,13 +269,55 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
 
 QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
 {
-    if (m_backupTaken)
+    if (!m_backup.isEmpty())
         return {};
     const QString error = operations::backupDatabase(
-        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
+        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")), &m_backup);
     if (!error.isEmpty())
         return QStringLiteral("no backup could be made: ") + error;
-    m_backupTaken = true;
+    return {};
+}
+
+QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table)
+{
+    // The pages are read before the first repair changes the file, so that every damaged
+    // table is known when a page's rows could fit more than one of them.
+    if (!m_lostPages)
+        m_lostPages = salvage::LostPages::scan(db, &m_pagesUnread);
+    const operations::Repair done = operations::repairTable(db, table, *m_lostPages);
+    m_needsVacuum = m_needsVacuum || done.needsVacuum;
+    if (!done.error.isEmpty())
+        return done.error;
+
+    // The copy is named as the person finds it from the installation folder.
+    const QString copy = QFileInfo(m_options.dataFolder).fileName() +
+                         QStringLiteral("/backup/") + QFileInfo(m_backup).fileName();
+    QString notice = QStringLiteral("The table %1 was damaged and has been repaired: %2 rows "
+                                    "were saved. Rows that stood on destroyed pages are lost. "
+                                    "A copy of the damaged file is in %3.")
+                         .arg(table.sqlName())
+                         .arg(done.saved)
+                         .arg(copy);
+    if (done.renumbered > 0)
+        notice += QStringLiteral(" %1 of the saved rows were given new numbers, since their own "
+                                 "were taken.")
+                      .arg(done.renumbered);
+    if (done.kept > 0) {
+        notice += QStringLiteral(" %1 rows that could also belong to %2 were kept aside in the "
+                                 "table %3.")
+                      .arg(done.kept)
+                      .arg(done.sharedWith.join(QStringLiteral(", ")), done.keptTable);
+        for (const QString &other : done.sharedWith)
+            m_keptAside[other.toLower()] << done.keptTable;
+    }
+    if (const QStringList aside = m_keptAside.value(table.sqlName().toLower()); !aside.isEmpty())
+        notice += QStringLiteral(" Rows that could belong to it were kept aside in the table %1.")
+                      .arg(aside.join(QStringLiteral(", ")));
+    if (!m_pagesUnread.isEmpty())
+        notice += QStringLiteral(" Only the rows the table still leads to could be saved: the "
+                                 "file's pages could not be read (%1).")
+                      .arg(m_pagesUnread);
+    m_notices << notice;
     return {};
 }
 

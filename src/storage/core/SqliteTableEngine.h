@@ -1,10 +1,13 @@
 #pragma once
 
+#include "storage/core/LostPages.h"
 #include "storage/core/TableEngine.h"
 #include "storage/core/TableInspection.h"
 
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
+#include <optional>
 
 namespace tolvane {
 
@@ -13,7 +16,9 @@ namespace tolvane {
 // missing), Corrupted (the table fails the integrity check; it is repaired only when the
 // callback answers True), Modify (the columns differ: the table is rebuilt keeping every row
 // and key) and Redo (the secondary indexes differ). Before the first Modify or repair of a run
-// the database is copied to the folder "backup" in the data folder. Tables are checked one by
+// the database is copied to the folder "backup" in the data folder. A repair saves the rows the
+// table's tree still reaches and the rows on the file's pages that no intact table holds and
+// that fit the table's columns, and leaves a notice of what it saved. Tables are checked one by
 // one for damage only when the quick check of the whole file at the start of the run finds a
 // problem.
 class SqliteTableEngine : public TableEngine
@@ -25,6 +30,7 @@ public:
     void run() override;
     QString lastError() const override;
     QList<KeptRows> keptRows() const override { return m_keptRows; }
+    QStringList notices() const override;
 
 private:
     enum class Outcome
@@ -38,6 +44,7 @@ private:
                 const QString &action);
     Outcome checkTable(QSqlDatabase &db, qsizetype position);
     QString takeBackup(QSqlDatabase &db);
+    QString repair(QSqlDatabase &db, const TableDefinition &table);
     void finishRun(QSqlDatabase &db);
     void noteProblem(const QString &problem);
 
@@ -47,7 +54,11 @@ private:
     QList<bool> m_settled; // the table matches, or its problem is noted in the error text
     QString m_lastError;
     QList<KeptRows> m_keptRows;
-    bool m_backupTaken = false;
+    QStringList m_notices;
+    QString m_backup; // the copy of the file taken in this run, empty before it
+    std::optional<salvage::LostPages> m_lostPages; // read once, at the first repair of a run
+    QString m_pagesUnread;                         // why the pages could not be read
+    QMap<QString, QStringList> m_keptAside; // by table: side tables of rows that may be its
     bool m_needsVacuum = false;
     inspection::PageCheck m_pageCheck = inspection::PageCheck::PerTable;
 };

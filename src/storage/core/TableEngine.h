@@ -3,6 +3,7 @@
 #include "storage/core/TableDefinition.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -70,6 +71,9 @@ public:
     virtual QString lastError() const = 0;
     // The rows the run set aside, one entry for each table that had some.
     virtual QList<KeptRows> keptRows() const { return {}; }
+    // What the person must be told after the run, one text per table the run repaired: what
+    // was saved and where the copy of the damaged file is. A repair is never silent.
+    virtual QStringList notices() const { return {}; }
 };
 
 } // namespace tolvane

@@ -6,9 +6,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace tolvane::operations {
 
@@ -279,6 +281,31 @@ private:
     QMap<qint64, QVariantList> m_rows;
 };
 
+// Whether a row read through the engine and one read from its page hold the same values: the
+// engine gives an empty value the column's type, and numbers may come as whole or real.
+bool sameRow(const QVariantList &read, const QVariantList &found)
+{
+    if (read.size() != found.size())
+        return false;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const QVariant &a = read[i];
+        const QVariant &b = found[i];
+        if (a.isNull() || b.isNull()) {
+            if (a.isNull() != b.isNull())
+                return false;
+        } else if (a.typeId() != b.typeId()) {
+            const bool numbers = a.canConvert<double>() && b.canConvert<double>() &&
+                                 a.typeId() != QMetaType::QString &&
+                                 b.typeId() != QMetaType::QString;
+            if (!numbers || a.toDouble() != b.toDouble())
+                return false;
+        } else if (a != b) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString createTable(QSqlDatabase &db, const TableDefinition &table)
@@ -373,7 +400,7 @@ QString vacuumDatabase(QSqlDatabase &db)
     return execute(db, QStringLiteral("VACUUM"));
 }
 
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder)
+QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *copy)
 {
     if (!QDir().mkpath(backupFolder))
         return QStringLiteral("cannot make the folder %1").arg(backupFolder);
@@ -401,48 +428,81 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder)
     vacuum.prepare(QStringLiteral("VACUUM INTO :file"));
     vacuum.bindValue(QStringLiteral(":file"), partial);
     if (!vacuum.exec()) {
-        // A damaged file cannot be read whole: copy it as it is, the write-ahead log with it.
+        // A damaged file cannot be read whole: copy it as it is, the write-ahead log with it
+        // when the checkpoint left anything in it (an empty log beside the copy adds nothing).
         QFile::remove(partial);
         execute(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         const QString file = db.databaseName();
         if (!QFile::copy(file, partial))
             return fail(QStringLiteral("cannot copy %1 to %2").arg(file, path));
         const QString log = file + QStringLiteral("-wal");
-        if (QFile::exists(log) && (!QFile::copy(log, partialLog) ||
+        if (QFileInfo(log).size() > 0 && (!QFile::copy(log, partialLog) ||
                                    !QFile::rename(partialLog, path + QStringLiteral("-wal"))))
             return fail(
                 QStringLiteral("cannot copy %1 to %2").arg(log, path + QStringLiteral("-wal")));
     }
     if (!QFile::rename(partial, path))
         return fail(QStringLiteral("cannot name the copy %1").arg(path));
+    *copy = path;
     return {};
 }
 
-QString repairTable(QSqlDatabase &db, const TableDefinition &table, bool *needsVacuum)
+Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::LostPages &lost)
 {
-    QString error;
-    const StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
-    if (stored.name.isEmpty())
-        return error.isEmpty() ? QStringLiteral("no such table") : error;
+    Repair repair;
+    const StoredTable stored = inspection::storedTable(db, table.sqlName(), &repair.error);
+    if (stored.name.isEmpty()) {
+        if (repair.error.isEmpty())
+            repair.error = QStringLiteral("no such table");
+        return repair;
+    }
     const QStringList columns = columnsOf(db, stored.name);
     const qsizetype open = stored.sql.indexOf(u'(');
-    if (columns.isEmpty() || open < 0)
-        return QStringLiteral("the columns of %1 cannot be read").arg(stored.name);
+    if (columns.isEmpty() || open < 0) {
+        repair.error = QStringLiteral("the columns of %1 cannot be read").arg(stored.name);
+        return repair;
+    }
     const qint64 sequence = sequenceOf(db, stored.name);
 
-    Salvage salvage(db, stored.name, columns);
+    // Looking up row by row between the readable ends finds only rows on intact leaf pages,
+    // which the pages of the file already give when the table's tree is broken.
+    Salvage readable(db, stored.name, columns);
     qint64 lastForward = 0;
-    if (!salvage.scan(false, &lastForward)) {
+    if (!readable.scan(false, &lastForward)) {
         qint64 lastBackward = 0;
-        if (salvage.scan(true, &lastBackward) || lastBackward == 0)
+        if (readable.scan(true, &lastBackward) || lastBackward == 0)
             lastBackward = qMax(sequence, lastForward) + 1;
-        salvage.probe(lastForward + 1, lastBackward - 1);
+        if (!lost.holdsLeavesOf(stored.name))
+            readable.probe(lastForward + 1, lastBackward - 1);
+    }
+    // Rows the tree no longer reaches are added from the pages; a row found both ways is the
+    // same row. A key that another row holds is given up for a new one above every key the
+    // table has handed out, so that the row is kept without taking another's number.
+    QMap<qint64, QVariantList> rows = readable.rows();
+    const salvage::FoundRows found = lost.takeRows(stored.name);
+    QList<QVariantList> renumbered;
+    for (const pages::LeafRow &row : found.own) {
+        const auto held = rows.constFind(row.rowid);
+        if (held == rows.cend())
+            rows.insert(row.rowid, row.values);
+        else if (!sameRow(*held, row.values))
+            renumbered << row.values;
+    }
+    const auto key = std::find_if(columns.cbegin(), columns.cend(), [&](const QString &column) {
+        return column.compare(table.fields.first().name, Qt::CaseInsensitive) == 0;
+    });
+    const qsizetype keyColumn = key == columns.cend() ? -1 : key - columns.cbegin();
+    qint64 highest = qMax(sequence, rows.isEmpty() ? 0 : rows.lastKey());
+    if (keyColumn >= 0) {
+        for (QVariantList &values : renumbered)
+            values[keyColumn] = ++highest;
     }
 
     // The rows saved first, in the form the table had, under a name of their own.
     const QString salvageName = table.sqlName() + QStringLiteral("__salvage");
     {
         Transaction transaction(db);
+        QString &error = repair.error;
         error = transaction.beginError();
         if (error.isEmpty()) {
             error = execute(
@@ -452,28 +512,51 @@ QString repairTable(QSqlDatabase &db, const TableDefinition &table, bool *needsV
             error = execute(db, QStringLiteral("CREATE TABLE %1 %2")
                                     .arg(storage::quote(salvageName), stored.sql.mid(open)));
         }
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(storage::quote(salvageName), quoted(columns).join(u", "),
-                                placeholders(columns.size())));
-        for (const QVariantList &row : salvage.rows()) {
-            if (!error.isEmpty())
-                break;
-            for (qsizetype i = 0; i < row.size(); ++i)
-                insert.bindValue(int(i), row[i]);
-            // A row whose damaged values break the table's own rules cannot be saved.
-            insert.exec();
+        const auto insertRows = [&](const QString &into, const auto &list) {
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(storage::quote(into), quoted(columns).join(u", "),
+                                    placeholders(columns.size())));
+            qint64 inserted = 0;
+            for (const QVariantList &row : list) {
+                for (qsizetype i = 0; i < row.size(); ++i)
+                    insert.bindValue(int(i), row[i]);
+                // A row whose damaged values break the table's own rules cannot be saved.
+                inserted += insert.exec() ? 1 : 0;
+            }
+            return inserted;
+        };
+        if (error.isEmpty()) {
+            repair.saved = insertRows(salvageName, rows);
+            if (keyColumn >= 0) {
+                repair.renumbered = insertRows(salvageName, renumbered);
+                repair.saved += repair.renumbered;
+            }
+        }
+        if (error.isEmpty() && !found.undecided.isEmpty()) {
+            repair.keptTable = freeTableName(
+                db, table.sqlName() + QStringLiteral("__kept_") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+            repair.sharedWith = found.sharedWith;
+            // Without the table's rules: a row kept aside is kept as it was found.
+            error = execute(db, QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 WHERE 0")
+                                    .arg(storage::quote(repair.keptTable),
+                                         storage::quote(salvageName)));
+            QList<QVariantList> undecided;
+            for (const pages::LeafRow &row : found.undecided)
+                undecided << row.values;
+            if (error.isEmpty())
+                repair.kept = insertRows(repair.keptTable, undecided);
         }
         if (error.isEmpty())
             error = transaction.commit();
         if (!error.isEmpty())
-            return error;
+            return repair;
     }
 
     // Then the damaged table is removed and the saved one takes its name. Dropping a table
     // walks its pages and fails on a damaged one; the table and its indexes are then taken out
     // of the schema instead, which leaves their pages unused until the file is vacuumed.
-    const qint64 highest = salvage.rows().isEmpty() ? 0 : salvage.rows().lastKey();
     const auto replace = [&](bool cutLoose) {
         Transaction transaction(db);
         QString failure = transaction.beginError();
@@ -503,15 +586,14 @@ QString repairTable(QSqlDatabase &db, const TableDefinition &table, bool *needsV
                                 .arg(storage::quote(salvageName), storage::quote(table.sqlName())));
         }
         if (failure.isEmpty())
-            failure = keepSequenceAtLeast(db, table.sqlName(), qMax(sequence, highest));
+            failure = keepSequenceAtLeast(db, table.sqlName(), highest);
         return failure.isEmpty() ? transaction.commit() : failure;
     };
     if (replace(false).isEmpty())
-        return {};
-    error = replace(true);
-    if (error.isEmpty())
-        *needsVacuum = true;
-    return error;
+        return repair;
+    repair.error = replace(true);
+    repair.needsVacuum = repair.error.isEmpty();
+    return repair;
 }
 
 } // namespace tolvane::operations

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/LostPages.h"
 #include "storage/core/TableDefinition.h"
 #include "storage/core/TableEngine.h"
 
@@ -23,15 +24,31 @@ QString modifyTable(QSqlDatabase &db, const TableDefinition &table, KeptRows *ke
 // Drops the stray and different secondary indexes of the table and creates the missing ones.
 QString redoIndexes(QSqlDatabase &db, const TableDefinition &table);
 
+// What a repair saved.
+struct Repair
+{
+    QString error;
+    qint64 saved = 0;      // rows in the repaired table
+    qint64 renumbered = 0; // of those, rows found on a page under a key another row holds
+    QString keptTable;     // where rows that may belong to another damaged table were put
+    qint64 kept = 0;
+    QStringList sharedWith; // those other tables
+    bool needsVacuum = false;
+};
+
 // Rebuilds a corrupted table from the rows that can still be read, in the form the file had
-// (a later restructure brings it into line with its definition). Sets needsVacuum when the
-// damaged pages could only be cut loose from the file; vacuumDatabase() then gives them back.
-QString repairTable(QSqlDatabase &db, const TableDefinition &table, bool *needsVacuum);
+// (a later restructure brings it into line with its definition): the rows its tree still
+// reaches, and the rows on the pages the scan of the file gave to it. A row keeps its key
+// unless another row holds it; rows that could as well belong to another damaged table go to
+// the side table "<table>__kept_<time>" instead. Sets needsVacuum when the damaged pages could
+// only be cut loose from the file; vacuumDatabase() then gives them back.
+Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::LostPages &lost);
 
 QString vacuumDatabase(QSqlDatabase &db);
 
 // Copies the whole database to a new file in backupFolder ("tolvane-<time>.db"): through
-// VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole.
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder);
+// VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole. Sets `copy`
+// to the path of the new file.
+QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *copy);
 
 } // namespace tolvane::operations

@@ -1,0 +1,228 @@
+#include "storage/core/LostPages.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace tolvane::salvage {
+
+namespace {
+
+bool isInteger(quint64 serialType)
+{
+    return (serialType >= 1 && serialType <= 6) || serialType == 8 || serialType == 9;
+}
+
+bool columnTakes(const ColumnRule &column, bool strict, quint64 serialType)
+{
+    if (column.key)
+        return serialType == 0;
+    if (serialType == 0)
+        return !column.notNull;
+    if (!strict || column.type == u"ANY")
+        return true;
+    if (column.type == u"INTEGER" || column.type == u"INT")
+        return isInteger(serialType);
+    // A whole number in a REAL column is written as an integer to save room.
+    if (column.type == u"REAL")
+        return isInteger(serialType) || serialType == 7;
+    if (column.type == u"TEXT")
+        return serialType >= 13 && serialType % 2 == 1;
+    if (column.type == u"BLOB")
+        return serialType >= 12 && serialType % 2 == 0;
+    return true;
+}
+
+QList<StoredTree> schemaTrees(QSqlDatabase &db, QString *error)
+{
+    QList<StoredTree> tables;
+    // The schema table itself is a table tree rooted at page 1.
+    tables.append({QStringLiteral("sqlite_master"), 1, {}, true});
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name, rootpage FROM sqlite_master "
+                                   "WHERE type = 'table' AND rootpage > 0"))) {
+        *error = query.lastError().text();
+        return {};
+    }
+    while (query.next())
+        tables.append({query.value(0).toString(), query.value(1).toUInt(), {}, true});
+    for (StoredTree &table : tables) {
+        if (table.root == 1)
+            continue;
+        QSqlQuery strict(db);
+        strict.prepare(QStringLiteral("SELECT strict FROM pragma_table_list WHERE name = ?"));
+        strict.addBindValue(table.name);
+        table.strict = strict.exec() && strict.next() && strict.value(0).toBool();
+        QSqlQuery columns(db);
+        columns.prepare(QStringLiteral("SELECT type, \"notnull\", pk FROM pragma_table_info(?)"));
+        columns.addBindValue(table.name);
+        if (!columns.exec()) {
+            *error = columns.lastError().text();
+            return {};
+        }
+        int keyColumns = 0;
+        while (columns.next()) {
+            const QString type = columns.value(0).toString().toUpper();
+            const bool key = columns.value(2).toInt() > 0;
+            keyColumns += key ? 1 : 0;
+            table.columns.append({type, columns.value(1).toBool(), key && type == u"INTEGER"});
+        }
+        // Only a key of one INTEGER column is the row id.
+        if (keyColumns > 1) {
+            for (ColumnRule &column : table.columns)
+                column.key = false;
+        }
+    }
+    return tables;
+}
+
+} // namespace
+
+bool fits(const StoredTree &table, const QList<quint64> &serialTypes)
+{
+    if (serialTypes.size() != table.columns.size())
+        return false;
+    for (qsizetype i = 0; i < serialTypes.size(); ++i) {
+        if (!columnTakes(table.columns[i], table.strict, serialTypes[i]))
+            return false;
+    }
+    return true;
+}
+
+LostPages LostPages::scan(QSqlDatabase &db, QString *error)
+{
+    // The pages are read from the file itself: what the log still holds is written back first.
+    QSqlQuery checkpoint(db);
+    if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
+        *error = checkpoint.lastError().text();
+        return {};
+    }
+    if (checkpoint.next() && checkpoint.value(0).toInt() != 0) {
+        *error = QStringLiteral("the write-ahead log cannot be written back while another "
+                                "program reads the file");
+        return {};
+    }
+    checkpoint.finish();
+    const QList<StoredTree> tables = schemaTrees(db, error);
+    if (tables.isEmpty())
+        return {};
+    return scan(db.databaseName(), tables, error);
+}
+
+LostPages LostPages::scan(const QString &file, const QList<StoredTree> &tables, QString *error)
+{
+    LostPages lost;
+    lost.m_file = file;
+    pages::PageFile pageFile;
+    if (!pageFile.open(file, error))
+        return lost;
+
+    // Pages held by an intact table, or free, belong to no damaged table. Index pages are of
+    // other types, and an overflow page starts with a page number far below 0x0D000000.
+    QSet<quint32> owned = pageFile.freelistPages();
+    QMap<quint32, QString> reachedFrom;
+    for (const StoredTree &table : tables) {
+        const pages::TreeWalk walk = pageFile.walkTableTree(table.root);
+        if (walk.whole) {
+            owned.unite(walk.pages);
+            continue;
+        }
+        lost.m_damaged.append(table);
+        for (const quint32 leaf : walk.leaves)
+            reachedFrom.insert(leaf, table.name);
+    }
+    if (lost.m_damaged.isEmpty())
+        return lost;
+
+    for (quint32 number = 1; number <= pageFile.pageCount(); ++number) {
+        if (owned.contains(number) || pageFile.pageType(number) != pages::TableLeaf)
+            continue;
+        QList<pages::LeafRow> rows;
+        if (!pageFile.readTableLeaf(number, &rows) || rows.isEmpty())
+            continue;
+        Page page;
+        page.number = number;
+        page.reachedFrom = reachedFrom.value(number);
+        for (const StoredTree &table : std::as_const(lost.m_damaged)) {
+            const bool all = std::all_of(rows.cbegin(), rows.cend(), [&](const pages::LeafRow &row) {
+                return fits(table, row.serialTypes);
+            });
+            if (all)
+                page.fits << table.name;
+        }
+        // A page that the damaged table's own remaining tree leads to is that table's.
+        if (page.fits.contains(page.reachedFrom))
+            page.fits = QStringList{page.reachedFrom};
+        if (!page.fits.isEmpty())
+            lost.m_pages.append(page);
+    }
+    return lost;
+}
+
+QStringList LostPages::damagedTables() const
+{
+    QStringList names;
+    for (const StoredTree &table : m_damaged)
+        names << table.name;
+    return names;
+}
+
+bool LostPages::holdsLeavesOf(const QString &table) const
+{
+    return damagedTables().contains(table, Qt::CaseInsensitive);
+}
+
+FoundRows LostPages::takeRows(const QString &table)
+{
+    FoundRows found;
+    const auto damaged = std::find_if(m_damaged.cbegin(), m_damaged.cend(), [&](const StoredTree &t) {
+        return t.name.compare(table, Qt::CaseInsensitive) == 0;
+    });
+    if (damaged == m_damaged.cend())
+        return found;
+    QList<quint32> own;
+    QList<quint32> undecided;
+    for (const Page &page : std::as_const(m_pages)) {
+        if (m_taken.contains(page.number) || !page.fits.contains(damaged->name))
+            continue;
+        m_taken.insert(page.number);
+        if (page.fits.size() == 1) {
+            own << page.number;
+            continue;
+        }
+        undecided << page.number;
+        for (const QString &other : page.fits) {
+            if (other != damaged->name && !found.sharedWith.contains(other))
+                found.sharedWith << other;
+        }
+    }
+    found.own = readRows(own, *damaged);
+    found.undecided = readRows(undecided, *damaged);
+    return found;
+}
+
+QList<pages::LeafRow> LostPages::readRows(const QList<quint32> &numbers,
+                                          const StoredTree &table) const
+{
+    QList<pages::LeafRow> rows;
+    if (numbers.isEmpty())
+        return rows;
+    pages::PageFile pageFile;
+    QString error;
+    if (!pageFile.open(m_file, &error))
+        return rows;
+    for (const quint32 number : numbers)
+        pageFile.readTableLeaf(number, &rows);
+    for (pages::LeafRow &row : rows) {
+        for (qsizetype i = 0; i < row.values.size(); ++i) {
+            const ColumnRule &column = table.columns[i];
+            if (column.key)
+                row.values[i] = row.rowid;
+            else if (column.type == u"REAL" && row.values[i].typeId() == QMetaType::LongLong)
+                row.values[i] = row.values[i].toDouble();
+        }
+    }
+    return rows;
+}
+
+} // namespace tolvane::salvage
