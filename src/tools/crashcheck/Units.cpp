@@ -198,12 +198,12 @@ bool runJob(const QString &folder, bool restore)
     const backup::JobContext context{settings,     archivePath(folder),
                                      std::nullopt, QStringLiteral("crashcheck"),
                                      medium,       [](int) { return true; }};
-    const backup::JobOutcome outcome =
+    const backup::JobResult result =
         restore ? backup::runRestore(context) : backup::runBackup(context);
-    if (outcome.end == backup::JobOutcome::End::Completed)
+    if (result && *result == backup::JobEnd::Completed)
         return true;
     std::fprintf(stderr, "crashcheck: the %s failed: %s\n", restore ? "restore" : "backup",
-                 qPrintable(outcome.message));
+                 result ? "stopped" : qPrintable(result.failure().text()));
     return false;
 }
 
