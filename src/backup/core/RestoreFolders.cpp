@@ -63,6 +63,11 @@ QString readyFolder(const QString &dataFolder)
     return folderPath(dataFolder) + QStringLiteral(".restore-ready");
 }
 
+QString joinedArchive(const QString &dataFolder)
+{
+    return folderPath(dataFolder) + QStringLiteral(".restore-joined.zip");
+}
+
 QString oldFilesFolder(const QString &dataFolder)
 {
     return folderPath(dataFolder) + QStringLiteral(".restore-old");
@@ -118,6 +123,7 @@ void finishInterruptedRestore(const QString &dataFolder)
     if (data.size() <= 2)
         return;
     removeTree(nativePath(partFolder(dataFolder)));
+    QFile::remove(joinedArchive(dataFolder));
     const fs::path ready = nativePath(readyFolder(dataFolder));
     const fs::path old = nativePath(oldFilesFolder(dataFolder));
     const fs::path replaced = nativePath(replacedFilesFolder(dataFolder));

@@ -14,6 +14,8 @@ namespace tolvane::backup {
 // folder missing and creates empty tables.
 QString partFolder(const QString &dataFolder);
 QString readyFolder(const QString &dataFolder);
+// A set spread over several volumes is joined into one archive here first.
+QString joinedArchive(const QString &dataFolder);
 
 // With RenameBeforeRestore off the files of the ready folder replace those of the data
 // folder in two moves, so that the folder ends wholly old or wholly restored even when the
@@ -29,7 +31,7 @@ QString replacedFilesFolder(const QString &dataFolder);
 
 // Moves a complete extracted folder in when the data folder is missing (the old one was set
 // aside), drops it when the data folder is still there (the restore never took effect), and
-// removes a half-extracted folder. A file replacement cut off before its turning point is
+// removes a half-extracted folder and a joined archive. A file replacement cut off before its turning point is
 // rolled back, one cut off after it is finished.
 void finishInterruptedRestore(const QString &dataFolder);
 

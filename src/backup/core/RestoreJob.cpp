@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -278,6 +277,20 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
     return moveIn(context, readyFolder(data));
 }
 
+JobResult restoreFrom(const JobContext &context, const QString &path)
+{
+    int error = 0;
+    OpenArchive archive{zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
+                                 &error)};
+    if (!archive.zip)
+        return Failure::message(context.settings.texts.ArchiveReadError);
+    if (context.password)
+        zip_set_default_password(archive.zip, context.password->toUtf8().constData());
+    if (!context.progress(15))
+        return JobEnd::Cancelled;
+    return extractBeside(context, archive.zip);
+}
+
 } // namespace
 
 JobResult runRestore(const JobContext &context)
@@ -292,10 +305,8 @@ JobResult runRestore(const JobContext &context)
         return Failure::message(texts.BackupNotFound);
 
     context.progress(0);
-    QTemporaryDir work;
-    if (!work.isValid())
-        return Failure::message(texts.ArchiveReadError);
-    const QString joined = work.filePath(QStringLiteral("joined.zip"));
+    // Beside the data folder, where the next start removes it should the tool be killed.
+    const QString joined = joinedArchive(settings.BaseDirectory);
     QString path = context.archivePath;
     switch (joinVolumes(context.archivePath, joined)) {
     case JoinEnd::NotSplit:
@@ -304,18 +315,12 @@ JobResult runRestore(const JobContext &context)
         path = joined;
         break;
     case JoinEnd::Failed:
+        QFile::remove(joined);
         return Failure::message(texts.ArchiveReadError);
     }
-    int error = 0;
-    OpenArchive archive{zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
-                                 &error)};
-    if (!archive.zip)
-        return Failure::message(texts.ArchiveReadError);
-    if (context.password)
-        zip_set_default_password(archive.zip, context.password->toUtf8().constData());
-    if (!context.progress(15))
-        return JobEnd::Cancelled;
-    return extractBeside(context, archive.zip);
+    const JobResult result = restoreFrom(context, path);
+    QFile::remove(joined);
+    return result;
 }
 
 } // namespace tolvane::backup
