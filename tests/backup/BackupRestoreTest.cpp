@@ -410,6 +410,7 @@ TEST_F(BackupRestore, ARemovableMediumIsWaitedFor)
     m_messages.addAnswers({Answer::Yes, Answer::No});
     EXPECT_EQ(backup(drive).end, End::Stopped);
     EXPECT_EQ(m_messages.texts(), QStringList({QStringLiteral("EnterFloppy"), QStringLiteral("EnterFloppy")}));
+    EXPECT_TRUE(m_messages.entries().first().okCancel);
     EXPECT_FALSE(QFileInfo::exists(archive()));
 
     FakeMedium later(true, Medium::unlimited);

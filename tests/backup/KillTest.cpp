@@ -35,6 +35,15 @@ QStringList entriesOf(const QString &folder)
 class Kill : public JobFixture
 {
 protected:
+    // The data folder's database, made by the sqlite3 shell with the given statements.
+    QString makeDatabase(const QString &statements)
+    {
+        const QString database = path(QStringLiteral("data/tolvane.db"));
+        QDir().mkpath(data());
+        EXPECT_EQ(runTool(QStringLiteral("sqlite3"), {database, statements}), 0);
+        return database;
+    }
+
     JobContext context(std::function<bool(int)> progress)
     {
         return {m_settings, archive(), m_password, QStringLiteral("caption"), m_fixed,
@@ -89,12 +98,8 @@ TEST_F(Kill, ARestoreOverTheFolderKilledAtEveryStepEndsWhollyOldOrWhollyRestored
 
 TEST_F(Kill, AKilledBackupLeavesThePreviousArchiveAndTheNextRunRemovesItsLeftovers)
 {
-    const QString database = path(QStringLiteral("data/tolvane.db"));
-    QDir().mkpath(data());
-    ASSERT_EQ(runTool(QStringLiteral("sqlite3"),
-                      {database, QStringLiteral("CREATE TABLE t(x BLOB); INSERT INTO t "
-                                                "SELECT randomblob(1000) FROM generate_series(1, 3000);")}),
-              0);
+    makeDatabase(QStringLiteral("CREATE TABLE t(x BLOB); INSERT INTO t "
+                                "SELECT randomblob(1000) FROM generate_series(1, 3000);"));
     fillData();
     writeFile(archive(), "the previous archive");
     m_settings.FileOverwriteCheck = false;
@@ -122,12 +127,9 @@ TEST_F(Kill, AKilledBackupLeavesThePreviousArchiveAndTheNextRunRemovesItsLeftove
 // database, it would show the old state.
 TEST_F(Kill, ARestoreOverTheFolderRemovesAStaleJournal)
 {
-    const QString database = path(QStringLiteral("data/tolvane.db"));
-    QDir().mkpath(data());
-    ASSERT_EQ(runTool(QStringLiteral("sqlite3"),
-                      {database, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE a(x); "
-                                                "CREATE TABLE b(x); CREATE TABLE c(x);")}),
-              0);
+    const QString database = makeDatabase(
+        QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE a(x); CREATE TABLE b(x); "
+                       "CREATE TABLE c(x);"));
     m_settings.FileOverwriteCheck = false;
     ASSERT_EQ(backup().end, End::Completed);
 
@@ -159,12 +161,9 @@ TEST_F(Kill, ARestoreOverTheFolderRemovesAStaleJournal)
 // at the next progress event: no further event comes and the previous archive stays.
 TEST_F(Kill, ACancelDuringALargeBackupIsActedOnAtTheNextProgressEvent)
 {
-    const QString database = path(QStringLiteral("data/tolvane.db"));
-    QDir().mkpath(data());
-    ASSERT_EQ(runTool(QStringLiteral("sqlite3"),
-                      {database, QStringLiteral("CREATE TABLE t(x BLOB); INSERT INTO t "
-                                                "SELECT zeroblob(100000) FROM generate_series(1, 1000);")}),
-              0);
+    const QString database = makeDatabase(
+        QStringLiteral("CREATE TABLE t(x BLOB); INSERT INTO t "
+                       "SELECT zeroblob(100000) FROM generate_series(1, 1000);"));
     ASSERT_GE(QFileInfo(database).size(), 100'000'000);
     writeFile(archive(), "the previous archive");
     m_settings.FileOverwriteCheck = false;

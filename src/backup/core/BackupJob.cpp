@@ -103,15 +103,21 @@ public:
     bool cancelled() const { return m_cancelled; }
 
 private:
+    // A progress event for each new whole percent: the window answers (and sees a cancel)
+    // a hundred times over the backup, not at every piece libzip reads.
     bool report(double fraction)
     {
-        if (!m_cancelled && !m_context.progress(int(fraction * 100)))
-            m_cancelled = true;
+        const int percent = int(fraction * 100);
+        if (m_cancelled || percent == m_reported)
+            return !m_cancelled;
+        m_reported = percent;
+        m_cancelled = !m_context.progress(percent);
         return !m_cancelled;
     }
 
     const JobContext &m_context;
     double m_copyShare;
+    int m_reported = 0;
     bool m_cancelled = false;
 };
 
