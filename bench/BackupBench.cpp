@@ -50,11 +50,11 @@ public:
         const backup::JobContext context{m_settings, m_archive, Password,
                                          QStringLiteral("bench"), m_medium,
                                          [](int) { return true; }};
-        const backup::JobOutcome outcome =
+        const backup::JobResult result =
             restore ? backup::runRestore(context) : backup::runBackup(context);
-        if (outcome.end != backup::JobOutcome::End::Completed) {
+        if (!result || *result != backup::JobEnd::Completed) {
             std::fprintf(stderr, "bench: the %s failed: %s\n", restore ? "restore" : "backup",
-                         qPrintable(outcome.message));
+                         result ? "stopped" : qPrintable(result.failure().text()));
             std::exit(1);
         }
     }

@@ -1,5 +1,6 @@
 #include "backup/core/BackupSettings.h"
 #include "backup/core/CommandLine.h"
+#include "backup/core/Leftovers.h"
 #include "backup/core/RestoreFolders.h"
 #include "backup/ui/TfrmMain.h"
 #include "platform/ui/PlatformEnvironment.h"
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     // A restore cut off between setting the old folder aside and moving the new one in is
     // finished before anything looks at the data folder.
     finishInterruptedRestore(settings.BaseDirectory);
+    // A backup killed or crashed leaves its snapshots and its half-written archive where
+    // this run finds them.
+    removeBackupLeftovers(settings.BackupLocation, settings.BaseDirectory);
     TfrmMain window(settings, parseCommandLine(application.arguments().mid(1)));
     window.show();
     application.exec();

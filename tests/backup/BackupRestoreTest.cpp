@@ -5,14 +5,13 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <filesystem>
 #include <sys/stat.h>
 #include <zip.h>
 
 namespace tolvane::backup::test {
 
 namespace {
-
-using End = JobOutcome::End;
 
 // The names stored in an archive, read by Info-ZIP.
 QStringList storedNames(const QString &archive)
@@ -232,7 +231,7 @@ TEST_F(BackupRestore, FailedRestoresLeaveTheDataFolderUntouched)
         if (!c.archive.isEmpty())
             writeFile(archive(), c.archive);
         m_password = c.password;
-        const JobOutcome outcome = restore();
+        const Outcome outcome = restore();
         EXPECT_EQ(outcome.end, c.end);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(folderTree(data()), before);
@@ -264,7 +263,7 @@ TEST_F(BackupRestore, AWrongPasswordThatPassesTheCheckByteIsStillAPasswordError)
     ASSERT_FALSE(passing.isEmpty());
     const QMap<QString, QByteArray> before = folderTree(data());
     m_password = passing;
-    const JobOutcome outcome = restore();
+    const Outcome outcome = restore();
     EXPECT_EQ(outcome.end, End::PasswordFailed);
     EXPECT_EQ(outcome.message, QStringLiteral("PasswordError"));
     EXPECT_EQ(folderTree(data()), before);
@@ -324,6 +323,62 @@ TEST_F(BackupRestore, RestoringOverTheFolderAsksBeforeEachExistingFile)
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data())));
 }
 
+// A Latin-1 name on a UTF-8 system is archived as Info-ZIP archives it, under its bytes,
+// and restored under the same bytes.
+TEST_F(BackupRestore, ANameThatIsNotUtf8KeepsItsBytes)
+{
+    fillData();
+    const QByteArray latin1 = QFile::encodeName(data()) + "/caf\xe9.txt";
+    {
+        QFile file;
+        ASSERT_TRUE(file.open(::fopen(latin1.constData(), "wb"), QIODevice::WriteOnly,
+                              QFileDevice::AutoCloseHandle));
+        file.write("latin");
+    }
+    ASSERT_EQ(backup().end, End::Completed);
+    QString output;
+    ASSERT_EQ(runTool(QStringLiteral("unzip"), {QStringLiteral("-qd"), path(QStringLiteral("unzipped")),
+                                                archive()}, &output), 0)
+        << output.toStdString();
+    const QByteArray unzipped = QFile::encodeName(path(QStringLiteral("unzipped"))) + "/caf\xe9.txt";
+    EXPECT_EQ(::access(unzipped.constData(), F_OK), 0) << "Info-ZIP restored another name";
+
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename);
+        m_settings.RenameBeforeRestore = rename;
+        m_settings.FileOverwriteCheck = false;
+        ::unlink(latin1.constData());
+        ASSERT_EQ(restore().end, End::Completed);
+        QFile file;
+        ASSERT_TRUE(file.open(::fopen(latin1.constData(), "rb"), QIODevice::ReadOnly,
+                              QFileDevice::AutoCloseHandle));
+        EXPECT_EQ(file.readAll(), "latin");
+    }
+    // QTemporaryDir cannot remove a name it cannot spell.
+    std::filesystem::remove_all(QFile::encodeName(m_dir.path()).toStdString());
+}
+
+TEST_F(BackupRestore, RestoredFilesKeepTheArchivesModificationTimes)
+{
+    fillData();
+    const QDateTime then(QDate(2019, 3, 14), QTime(15, 9, 26));
+    for (const QString &name : {QStringLiteral("members.txt"), QStringLiteral("sub/deeper/bytes.bin")}) {
+        QFile file(data() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(then, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(backup().end, End::Completed);
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename);
+        m_settings.RenameBeforeRestore = rename;
+        m_settings.FileOverwriteCheck = false;
+        QDir(data()).removeRecursively();
+        ASSERT_EQ(restore().end, End::Completed);
+        EXPECT_EQ(QFileInfo(path(QStringLiteral("data/members.txt"))).lastModified(), then);
+        EXPECT_EQ(QFileInfo(path(QStringLiteral("data/sub/deeper/bytes.bin"))).lastModified(), then);
+    }
+}
+
 TEST_F(BackupRestore, TheRootFolderIsNeverRenamed)
 {
     writeArchive(archive(), {{QStringLiteral("fine.txt"), "ok"}});
@@ -355,6 +410,7 @@ TEST_F(BackupRestore, ARemovableMediumIsWaitedFor)
     m_messages.addAnswers({Answer::Yes, Answer::No});
     EXPECT_EQ(backup(drive).end, End::Stopped);
     EXPECT_EQ(m_messages.texts(), QStringList({QStringLiteral("EnterFloppy"), QStringLiteral("EnterFloppy")}));
+    EXPECT_TRUE(m_messages.entries().first().okCancel);
     EXPECT_FALSE(QFileInfo::exists(archive()));
 
     FakeMedium later(true, Medium::unlimited);

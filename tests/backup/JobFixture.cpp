@@ -18,7 +18,8 @@ BackupSettings keyTextSettings(const QString &dataFolder)
           "EnterFloppy", "RequestNextDisk", "ConfirmOverwrite", "ConfirmationCaption",
           "BackupComplete", "RestoreComplete", "BackupNotFound", "RenameDirectoryErrorMess",
           "CannotRenameRootDirectory", "CreateDirectoryErrorMess", "PasswordError", "Abort",
-          "MainDblClck", "NoFilesToBackup", "ArchiveWriteError", "ArchiveReadError"})
+          "MainDblClck", "NoFilesToBackup", "ArchiveWriteError", "ArchiveReadError",
+          "DiskFull", "FileReadError", "RestoreTooLarge"})
         ini += QLatin1String(key) + QLatin1Char('=') + QLatin1String(key) + QLatin1Char('\n');
     BackupSettings settings = readBackupSettings(IniFile::parse(ini), QStringLiteral("/"));
     settings.ProgramTitle = QStringLiteral("Tolvane ");
@@ -78,18 +79,37 @@ void JobFixture::fillData()
     writeFile(path(QStringLiteral("data/sub/deeper/bytes.bin")), binary);
 }
 
-JobOutcome JobFixture::backup(Medium &medium, std::function<bool(int)> progress)
+Outcome JobFixture::outcomeOf(const JobResult &result) const
+{
+    if (!result)
+        return {End::Failed, result.failure().text()};
+    switch (*result) {
+    case JobEnd::Completed:
+        break;
+    case JobEnd::Stopped:
+        return {End::Stopped, {}};
+    case JobEnd::Cancelled:
+        return {End::Cancelled, {}};
+    case JobEnd::PasswordRefused:
+        return {End::PasswordFailed, m_settings.texts.PasswordError};
+    case JobEnd::DiskRefused:
+        return {End::DiskRefused, {}};
+    }
+    return {End::Completed, {}};
+}
+
+Outcome JobFixture::backup(Medium &medium, std::function<bool(int)> progress)
 {
     const JobContext context{m_settings, archive(), m_password, QStringLiteral("caption"), medium,
                              progress ? progress : [](int) { return true; }};
-    return runBackup(context);
+    return outcomeOf(runBackup(context));
 }
 
-JobOutcome JobFixture::restore(std::function<bool(int)> progress)
+Outcome JobFixture::restore(std::function<bool(int)> progress)
 {
     const JobContext context{m_settings, archive(), m_password, QStringLiteral("caption"), m_fixed,
                              progress ? progress : [](int) { return true; }};
-    return runRestore(context);
+    return outcomeOf(runRestore(context));
 }
 
 } // namespace tolvane::backup::test

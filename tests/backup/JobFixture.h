@@ -2,7 +2,7 @@
 
 #include "backup/core/BackupSettings.h"
 #include "backup/core/JobContext.h"
-#include "backup/core/JobOutcome.h"
+#include "backup/core/JobEnd.h"
 #include "backup/core/Medium.h"
 #include "platform/core/Messages.h"
 
@@ -21,6 +21,23 @@ inline void PrintTo(const QString &text, std::ostream *out)
 }
 
 namespace tolvane::backup::test {
+
+// How a job ended, as a test compares it: the end, and the text the user is shown.
+enum class End
+{
+    Completed,
+    Failed,
+    Stopped,
+    Cancelled,
+    PasswordFailed,
+    DiskRefused,
+};
+
+struct Outcome
+{
+    End end;
+    QString message;
+};
 
 // A disk of a given size that can be taken out: present after `absentChecks` looks.
 class FakeMedium : public Medium
@@ -65,9 +82,10 @@ protected:
     QString archive() const { return path(QStringLiteral("backup.zip")); }
     void fillData();
 
-    JobOutcome backup(Medium &medium, std::function<bool(int)> progress = {});
-    JobOutcome backup() { return backup(m_fixed); }
-    JobOutcome restore(std::function<bool(int)> progress = {});
+    Outcome backup(Medium &medium, std::function<bool(int)> progress = {});
+    Outcome backup() { return backup(m_fixed); }
+    Outcome restore(std::function<bool(int)> progress = {});
+    Outcome outcomeOf(const JobResult &result) const;
 
     QTemporaryDir m_dir;
     BackupSettings m_settings;

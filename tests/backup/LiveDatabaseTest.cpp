@@ -6,8 +6,6 @@ namespace tolvane::backup::test {
 
 namespace {
 
-using End = JobOutcome::End;
-
 QString sqlite(const QString &database, const QString &statement)
 {
     QString output;
@@ -43,7 +41,7 @@ TEST_F(LiveDatabase, ABackupTakenWhileAProgramWritesRestoresToASoundDatabase)
         writer.waitForReadyRead(20);
     ASSERT_EQ(writer.state(), QProcess::Running) << "the writer ended before the backup";
 
-    const JobOutcome outcome = backup();
+    const Outcome outcome = backup();
     const bool stillWriting = writer.state() == QProcess::Running;
     writer.kill();
     writer.waitForFinished();

@@ -1,5 +1,6 @@
 #include "JobFixture.h"
 
+#include "backup/core/BackupJob.h"
 #include "backup/core/SplitVolumes.h"
 
 #include <QRandomGenerator>
@@ -7,8 +8,6 @@
 namespace tolvane::backup::test {
 
 namespace {
-
-using End = JobOutcome::End;
 
 constexpr qint64 diskSize = 40000;
 
@@ -125,6 +124,72 @@ TEST_F(Spanning, AStoppedSpanLeavesThePreviousArchiveAndNoVolume)
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("backup.zip"), QStringLiteral("data")}));
+}
+
+// A drive whose disks are changed when the tool asks for one: the files of the disk taken
+// out are kept aside, and those of the disk put in come back.
+class DiskDrive : public RecordingMessages
+{
+public:
+    DiskDrive(QString drive, QList<Answer> answers)
+        : RecordingMessages(std::move(answers)), m_drive(std::move(drive))
+    {
+        setMessageService(this);
+    }
+    ~DiskDrive() override { setMessageService(nullptr); }
+
+    bool confirmOkCancel(const QString &text, const QString &caption) override
+    {
+        const bool ok = RecordingMessages::confirmOkCancel(text, caption);
+        if (ok)
+            insert(text.mid(QStringLiteral("RequestNextDisk").size()).toInt());
+        return ok;
+    }
+
+    // The names on a disk, the one in the drive included.
+    QStringList disk(int number)
+    {
+        insert(number);
+        return QDir(m_drive).entryList(QDir::Files, QDir::Name);
+    }
+
+private:
+    void insert(int number)
+    {
+        m_disks[m_current] = folderTree(m_drive);
+        QDir(m_drive).removeRecursively();
+        QDir().mkpath(m_drive);
+        for (auto it = m_disks[number].begin(); it != m_disks[number].end(); ++it)
+            writeFile(m_drive + QLatin1Char('/') + it.key(), it.value());
+        m_current = number;
+    }
+
+    QString m_drive;
+    QMap<int, QMap<QString, QByteArray>> m_disks;
+    int m_current = 1;
+};
+
+TEST_F(Spanning, TheFirstDiskHoldsOnlyTheNewSet)
+{
+    fillIncompressible();
+    const QString drive = path(QStringLiteral("drive"));
+    const QString onDisk = drive + QStringLiteral("/backup.zip");
+    writeFile(onDisk, "the previous archive");
+    DiskDrive disks(drive, {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes});
+    FakeMedium medium(true, diskSize);
+    const JobContext context{m_settings, onDisk, m_password, QStringLiteral("caption"), medium,
+                             [](int) { return true; }};
+    ASSERT_EQ(outcomeOf(runBackup(context)).end, End::Completed);
+    EXPECT_EQ(disks.texts(), QStringList({QStringLiteral("ConfirmOverwrite: ") + onDisk,
+                                          QStringLiteral("RequestNextDisk2"),
+                                          QStringLiteral("RequestNextDisk3"),
+                                          QStringLiteral("RequestNextDisk1")}));
+    EXPECT_EQ(disks.entries().first().kind, MessageKind::Question);
+    for (const RecordingMessages::Entry &entry : disks.entries().mid(1))
+        EXPECT_TRUE(entry.okCancel);
+    EXPECT_EQ(disks.disk(1), QStringList({QStringLiteral("backup.z01")}));
+    EXPECT_EQ(disks.disk(2), QStringList({QStringLiteral("backup.z02")}));
+    EXPECT_EQ(disks.disk(3), QStringList({QStringLiteral("backup.zip")}));
 }
 
 TEST(SplitVolumes, NamesFollowInfoZip)

@@ -4,14 +4,22 @@
 #include "backup/core/DatabaseSnapshot.h"
 #include "backup/core/FileMasks.h"
 #include "backup/core/JobContext.h"
+#include "backup/core/Leftovers.h"
 #include "backup/core/Medium.h"
+#include "backup/core/ReportingSource.h"
 #include "backup/core/SplitVolumes.h"
 #include "platform/core/Messages.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace tolvane::backup {
@@ -22,111 +30,191 @@ namespace {
 // place of the live file.
 struct Source
 {
-    QString readFrom;
-    QString storedAs;
+    QByteArray readFrom;
+    QByteArray storedAs;
 };
 
-std::optional<QList<Source>> gatherSources(const JobContext &context, const QString &staging)
+struct Found
+{
+    QList<FoundFile> files;
+    QSet<QByteArray> databases; // stored names
+    qint64 bytes = 0;
+    qint64 databaseBytes = 0;
+};
+
+qint64 fileSize(const QByteArray &path)
+{
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0 ? qint64(info.st_size) : 0;
+}
+
+bool readable(const QByteArray &path)
+{
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
+}
+
+bool isJournalOf(const QByteArray &name, const QSet<QByteArray> &databases)
+{
+    return (name.endsWith("-wal") || name.endsWith("-shm")) && databases.contains(name.chopped(4));
+}
+
+Found findSources(const JobContext &context)
 {
     const BackupSettings &settings = context.settings;
-    const QList<FoundFile> found =
-        findFiles(folderPath(settings.BaseDirectory), settings.FilesToBackup,
-                  settings.RecurseSubDirs);
-    const QString archive = QFileInfo(context.archivePath).absoluteFilePath();
-    QSet<QString> databases;
-    for (const FoundFile &file : found) {
-        if (isSqliteDatabase(file.path))
-            databases.insert(file.relativePath);
+    Found found;
+    const QByteArray archive = QFile::encodeName(QFileInfo(context.archivePath).absoluteFilePath());
+    for (const FoundFile &file : findFiles(folderPath(settings.BaseDirectory),
+                                           settings.FilesToBackup, settings.RecurseSubDirs)) {
+        if (QFile::encodeName(QFileInfo(QFile::decodeName(file.path)).absoluteFilePath()) !=
+            archive)
+            found.files.append(file);
     }
-    QList<Source> sources;
-    for (const FoundFile &file : found) {
-        const bool journal = file.relativePath.endsWith(QLatin1String("-wal")) ||
-                             file.relativePath.endsWith(QLatin1String("-shm"));
-        if ((journal && databases.contains(file.relativePath.chopped(4))) ||
-            QFileInfo(file.path).absoluteFilePath() == archive)
-            continue;
-        if (!databases.contains(file.relativePath)) {
-            sources.append({file.path, file.relativePath});
+    for (const FoundFile &file : std::as_const(found.files)) {
+        if (isSqliteDatabase(file.path)) {
+            found.databases.insert(file.storedName);
+            found.databaseBytes += fileSize(file.path);
+        }
+    }
+    found.files.removeIf(
+        [&](const FoundFile &file) { return isJournalOf(file.storedName, found.databases); });
+    for (const FoundFile &file : std::as_const(found.files))
+        found.bytes += fileSize(file.path);
+    return found;
+}
+
+// The gauge over the whole backup: the database copies take their share of the bytes, the
+// writing of the archive the rest.
+class Gauge
+{
+public:
+    Gauge(const JobContext &context, const Found &found)
+        : m_context(context),
+          m_copyShare(double(found.databaseBytes) /
+                      double(std::max<qint64>(found.bytes + found.databaseBytes, 1)))
+    {
+    }
+
+    bool copying(double fraction) { return report(fraction * m_copyShare); }
+    bool writing(double fraction) { return report(m_copyShare + fraction * (1 - m_copyShare)); }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    // A progress event for each new whole percent: the window answers (and sees a cancel)
+    // a hundred times over the backup, not at every piece libzip reads.
+    bool report(double fraction)
+    {
+        const int percent = int(fraction * 100);
+        if (m_cancelled || percent == m_reported)
+            return !m_cancelled;
+        m_reported = percent;
+        m_cancelled = !m_context.progress(percent);
+        return !m_cancelled;
+    }
+
+    const JobContext &m_context;
+    double m_copyShare;
+    int m_reported = 0;
+    bool m_cancelled = false;
+};
+
+JobResult gatherSources(const JobContext &context, const Found &found, const QString &work,
+                        Gauge &gauge, QList<Source> &sources)
+{
+    const BackupTexts &texts = context.settings.texts;
+    qint64 copiedBefore = 0;
+    for (const FoundFile &file : found.files) {
+        if (!found.databases.contains(file.storedName)) {
+            if (!readable(file.path))
+                return Failure::message(texts.FileReadError + QStringLiteral(": ") +
+                                        file.relativePath);
+            sources.append({file.path, file.storedName});
             continue;
         }
-        const QString snapshot =
-            QDir(staging).filePath(QString::number(sources.size()) + QStringLiteral(".db"));
-        if (!snapshotDatabase(file.path, snapshot))
-            return std::nullopt;
-        sources.append({snapshot, file.relativePath});
+        const QByteArray snapshot =
+            QFile::encodeName(QDir(work).filePath(QString::number(sources.size()) +
+                                                  QStringLiteral(".db")));
+        const qint64 size = fileSize(file.path);
+        const auto progress = [&](int done, int total) {
+            const double part = double(size) * done / std::max(total, 1);
+            return gauge.copying((double(copiedBefore) + part) /
+                                 double(std::max<qint64>(found.databaseBytes, 1)));
+        };
+        switch (snapshotDatabase(file.path, snapshot, progress)) {
+        case SnapshotEnd::Copied:
+            break;
+        case SnapshotEnd::Cancelled:
+            return JobEnd::Cancelled;
+        case SnapshotEnd::Failed:
+            return Failure::message(texts.FileReadError + QStringLiteral(": ") + file.relativePath);
+        }
+        copiedBefore += size;
+        sources.append({snapshot, file.storedName});
     }
-    return sources;
+    return JobEnd::Completed;
 }
 
-struct ProgressState
+bool addSources(zip_t *archive, const QList<Source> &sources,
+                const std::optional<QString> &password, Gauge &gauge)
 {
-    const JobContext *context;
-    bool cancelled = false;
-};
-
-void onProgress(zip_t *, double done, void *state)
-{
-    auto *progress = static_cast<ProgressState *>(state);
-    if (!progress->cancelled && !progress->context->progress(int(done * 100)))
-        progress->cancelled = true;
+    const QByteArray key = password ? password->toUtf8() : QByteArray();
+    qint64 total = 0;
+    for (const Source &source : sources)
+        total += fileSize(source.readFrom);
+    auto read = std::make_shared<qint64>(0);
+    const auto advance = [&gauge, read, total](qint64 bytes) {
+        *read += bytes;
+        return gauge.writing(double(*read) / double(std::max<qint64>(total, 1)));
+    };
+    for (const Source &source : sources) {
+        zip_source_t *file = reportingSource(archive, source.readFrom, advance);
+        // The name goes in as its bytes: marked UTF-8 when it is, else stored as it stands,
+        // as Info-ZIP stores it.
+        const zip_int64_t index =
+            file ? zip_file_add(archive, source.storedAs.constData(), file, ZIP_FL_ENC_GUESS)
+                 : -1;
+        if (index < 0) {
+            zip_source_free(file);
+            return false;
+        }
+        // Deflate at zip's own default level: libzip's default is its slowest level, which
+        // took nearly three times as long as zip on a ten-year centre.
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0)
+            return false;
+        if (password && zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                                key.constData()) != 0)
+            return false;
+    }
+    return true;
 }
 
-int onCancel(zip_t *, void *state)
+JobResult writeArchive(const JobContext &context, const QList<Source> &sources,
+                       const QString &path, Gauge &gauge)
 {
-    return static_cast<ProgressState *>(state)->cancelled ? 1 : 0;
-}
-
-enum class WriteEnd
-{
-    Written,
-    Cancelled,
-    Failed,
-};
-
-// libzip writes the archive under a temporary name beside `path` and renames it at the end;
-// a discarded archive leaves whatever was at `path`.
-WriteEnd writeArchive(const JobContext &context, const QList<Source> &sources,
-                      const QString &path)
-{
+    const BackupTexts &texts = context.settings.texts;
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE,
                               &error);
     if (!archive)
-        return WriteEnd::Failed;
-    const QByteArray password = context.password ? context.password->toUtf8() : QByteArray();
-    bool ok = true;
-    for (const Source &source : sources) {
-        zip_source_t *file =
-            zip_source_file(archive, QFile::encodeName(source.readFrom).constData(), 0, 0);
-        const zip_int64_t index =
-            file ? zip_file_add(archive, source.storedAs.toUtf8().constData(), file,
-                                ZIP_FL_ENC_UTF_8)
-                 : -1;
-        if (index < 0) {
-            zip_source_free(file);
-            ok = false;
-            break;
-        }
-        // Deflate at zip's own default level: libzip's default is its slowest level, which
-        // took nearly three times as long as zip on a ten-year centre.
-        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0) {
-            ok = false;
-            break;
-        }
-        if (context.password &&
-            zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
-                                    password.constData()) != 0) {
-            ok = false;
-            break;
-        }
-    }
-    ProgressState state{&context};
-    zip_register_progress_callback_with_state(archive, 0.01, onProgress, nullptr, &state);
-    zip_register_cancel_callback_with_state(archive, onCancel, nullptr, &state);
-    if (ok && zip_close(archive) == 0)
-        return WriteEnd::Written;
+        return Failure::message(texts.ArchiveWriteError);
+    if (addSources(archive, sources, context.password, gauge) && zip_close(archive) == 0)
+        return JobEnd::Completed;
+    const bool full = zip_error_code_system(zip_get_error(archive)) == ENOSPC;
     zip_discard(archive);
-    return state.cancelled ? WriteEnd::Cancelled : WriteEnd::Failed;
+    if (gauge.cancelled())
+        return JobEnd::Cancelled;
+    return Failure::message(full ? texts.DiskFull : texts.ArchiveWriteError);
+}
+
+bool replaceFile(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString(), error);
+    return !error;
 }
 
 // The disks of a spanned backup: each new disk is asked for by number and checked for an
@@ -141,8 +229,10 @@ public:
     bool nextDisk(int diskNumber) override
     {
         const BackupSettings &settings = m_context.settings;
-        if (!messages().confirm(settings.texts.RequestNextDisk + QString::number(diskNumber),
-                                Answer::Yes, m_context.caption)) {
+        m_disks = diskNumber;
+        if (!messages().confirmOkCancel(settings.texts.RequestNextDisk +
+                                            QString::number(diskNumber),
+                                        m_context.caption)) {
             m_refused = true;
             return false;
         }
@@ -162,65 +252,100 @@ public:
 
     bool refused() const { return m_refused; }
     bool cancelled() const { return m_cancelled; }
+    int disks() const { return m_disks; }
 
 private:
     const JobContext &m_context;
+    int m_disks = 1;
     bool m_refused = false;
     bool m_cancelled = false;
 };
 
-JobOutcome spreadOverDisks(const JobContext &context, const QString &workZip)
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+// A set spread over several disks leaves the previous archive on disk 1 until the new set is
+// whole; a restore from disk 1 would then quietly take the old one. So disk 1 is asked for
+// again and the old archive removed from it, unless the disk in the drive holds the new set's
+// last volume (the same disk, or the wrong one put in).
+void clearFirstDisk(const JobContext &context)
+{
+    const QByteArray lastVolume = fileHash(context.archivePath);
+    if (!messages().confirmOkCancel(context.settings.texts.RequestNextDisk + QStringLiteral("1"),
+                                    context.caption))
+        return;
+    if (QFileInfo::exists(context.archivePath) && fileHash(context.archivePath) != lastVolume)
+        QFile::remove(context.archivePath);
+}
+
+JobResult spreadOverDisks(const JobContext &context, const QString &workZip, bool hadArchive)
 {
     DiskTarget disks(context);
     switch (spreadArchive(workZip, context.archivePath, disks)) {
     case SpreadEnd::Written:
-        return JobOutcome::done();
+        if (hadArchive && disks.disks() > 1)
+            clearFirstDisk(context);
+        return JobEnd::Completed;
     case SpreadEnd::Stopped:
         if (disks.refused())
-            return JobOutcome::diskRefused();
-        return disks.cancelled() ? JobOutcome::cancelled() : JobOutcome::stopped();
+            return JobEnd::DiskRefused;
+        return disks.cancelled() ? JobEnd::Cancelled : JobEnd::Stopped;
     case SpreadEnd::Failed:
         break;
     }
-    return JobOutcome::failed(context.settings.texts.ArchiveWriteError);
+    return Failure::message(context.settings.texts.ArchiveWriteError);
+}
+
+JobResult backUpInto(const JobContext &context, const QString &work, bool hadArchive)
+{
+    const BackupTexts &texts = context.settings.texts;
+    const Found found = findSources(context);
+    if (found.files.isEmpty())
+        return Failure::message(texts.NoFilesToBackup);
+    context.progress(0);
+    Gauge gauge(context, found);
+    QList<Source> sources;
+    if (const JobResult gathered = gatherSources(context, found, work, gauge, sources);
+        !gathered || *gathered != JobEnd::Completed)
+        return gathered;
+    const QString made = QDir(work).filePath(QStringLiteral("archive.zip"));
+    if (const JobResult written = writeArchive(context, sources, made, gauge);
+        !written || *written != JobEnd::Completed)
+        return written;
+    // On a removable medium the archive is made on this computer first, since its size
+    // decides how it is spread over the disks.
+    if (context.medium.isRemovable())
+        return spreadOverDisks(context, made, hadArchive);
+    if (!replaceFile(made, context.archivePath))
+        return Failure::message(texts.ArchiveWriteError);
+    return JobEnd::Completed;
 }
 
 } // namespace
 
-JobOutcome runBackup(const JobContext &context)
+JobResult runBackup(const JobContext &context)
 {
     const BackupSettings &settings = context.settings;
     if (!waitForDisk(context))
-        return JobOutcome::stopped();
+        return JobEnd::Stopped;
     // With "no" preset, an automated run, which asks nothing, leaves the archive alone.
     if (settings.FileOverwriteCheck && QFileInfo::exists(context.archivePath) &&
         !confirmOverwrite(context, context.archivePath, false))
-        return JobOutcome::stopped();
+        return JobEnd::Stopped;
 
-    QTemporaryDir staging;
-    if (!staging.isValid())
-        return JobOutcome::failed(settings.texts.ArchiveWriteError);
-    const std::optional<QList<Source>> sources = gatherSources(context, staging.path());
-    if (!sources)
-        return JobOutcome::failed(settings.texts.ArchiveWriteError);
-    if (sources->isEmpty())
-        return JobOutcome::failed(settings.texts.NoFilesToBackup);
-
-    context.progress(0);
-    // On a removable medium the archive is made on this computer first, since its size
-    // decides how it is spread over the disks.
-    const bool spread = context.medium.isRemovable();
-    const QString target = spread ? staging.filePath(QStringLiteral("archive.zip"))
-                                  : context.archivePath;
-    switch (writeArchive(context, *sources, target)) {
-    case WriteEnd::Written:
-        break;
-    case WriteEnd::Cancelled:
-        return JobOutcome::cancelled();
-    case WriteEnd::Failed:
-        return JobOutcome::failed(settings.texts.ArchiveWriteError);
-    }
-    return spread ? spreadOverDisks(context, target) : JobOutcome::done();
+    const bool hadArchive = QFileInfo::exists(context.archivePath);
+    removeBackupLeftovers(context.archivePath, settings.BaseDirectory);
+    const QString work = context.medium.isRemovable() ? spanWorkFolder(settings.BaseDirectory)
+                                                      : backupWorkFolder(context.archivePath);
+    if (!QDir().mkpath(work))
+        return Failure::message(settings.texts.ArchiveWriteError);
+    const JobResult result = backUpInto(context, work, hadArchive);
+    QDir(work).removeRecursively();
+    return result;
 }
 
 } // namespace tolvane::backup

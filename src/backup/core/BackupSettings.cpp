@@ -48,6 +48,12 @@ const TextKey textKeys[] = {
      "The backup could not be written; the previous archive is unchanged."},
     {"ArchiveReadError", &BackupTexts::ArchiveReadError,
      "The archive could not be restored; the data folder is unchanged."},
+    {"DiskFull", &BackupTexts::DiskFull,
+     "The disk is full: the backup could not be written; the previous archive is unchanged."},
+    {"FileReadError", &BackupTexts::FileReadError,
+     "A file of the data folder could not be read; the previous archive is unchanged"},
+    {"RestoreTooLarge", &BackupTexts::RestoreTooLarge,
+     "The archive does not fit on the data folder's disk; the data folder is unchanged."},
 };
 
 bool yes(const IniFile &ini, const char *key, bool fallback)

@@ -21,6 +21,7 @@ struct BackupTexts
     // Failures the tool reports rather than calling them complete; unlike the texts above
     // they default to English, since an installation's KW.INI predates them.
     QString NoFilesToBackup, ArchiveWriteError, ArchiveReadError;
+    QString DiskFull, FileReadError, RestoreTooLarge;
 };
 
 // The tool's settings file, KW.INI in the tool's folder; the tool never writes it.

@@ -1,50 +1,110 @@
 #include "backup/core/DatabaseSnapshot.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QUuid>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tolvane::backup {
 
-bool isSqliteDatabase(const QString &path)
+namespace {
+
+constexpr int pagesPerStep = 256;
+
+// A read-only URI for the path's bytes. On a read-only medium a write-ahead database whose
+// -shm file is missing cannot be opened for reading either, unless it is declared immutable,
+// which is safe there: nothing can write it.
+QByteArray readOnlyUri(const QByteArray &path, bool immutable)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray("SQLite format 3", 16);
+    return QByteArray("file:") + path.toPercentEncoding("/") +
+           (immutable ? QByteArray("?mode=ro&immutable=1") : QByteArray("?mode=ro"));
 }
 
-bool snapshotDatabase(const QString &source, const QString &target)
+bool onReadOnlyMedium(const QByteArray &path)
 {
-    const QString name = QStringLiteral("packrest-") + QUuid::createUuid().toString();
-    bool copied = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(source);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            const QVariant handle = db.driver()->handle();
-            sqlite3 *from = handle.typeName() == QLatin1String("sqlite3*")
-                                ? *static_cast<sqlite3 *const *>(handle.constData())
-                                : nullptr;
-            sqlite3 *to = nullptr;
-            if (from && sqlite3_open(QFile::encodeName(target).constData(), &to) == SQLITE_OK) {
-                // SQLite's online backup copies the pages in one step under one read
-                // transaction: the copy is one committed state, the commits still in the -wal
-                // file included, and takes no longer than reading the file.
-                sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
-                copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-                if (backup)
-                    copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
-            }
-            sqlite3_close(to);
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+    return ::access(folder.constData(), W_OK) != 0;
+}
+
+struct Connection
+{
+    sqlite3 *db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+bool openReadOnly(const QByteArray &path, bool immutable, Connection &connection)
+{
+    if (sqlite3_open_v2(readOnlyUri(path, immutable).constData(), &connection.db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(connection.db, 5000);
+    // One read transaction over the whole copy: every step reads the same committed state,
+    // so a program writing meanwhile neither tears the copy nor restarts it.
+    return sqlite3_exec(connection.db, "BEGIN; SELECT count(*) FROM sqlite_schema;", nullptr,
+                        nullptr, nullptr) == SQLITE_OK;
+}
+
+SnapshotEnd copyPages(sqlite3 *from, const QByteArray &target,
+                      const std::function<bool(int, int)> &progress)
+{
+    Connection to;
+    if (sqlite3_open_v2(target.constData(), &to.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return SnapshotEnd::Failed;
+    sqlite3_backup *backup = sqlite3_backup_init(to.db, "main", from, "main");
+    if (!backup)
+        return SnapshotEnd::Failed;
+    SnapshotEnd end = SnapshotEnd::Copied;
+    for (;;) {
+        const int step = sqlite3_backup_step(backup, pagesPerStep);
+        if (step == SQLITE_DONE)
+            break;
+        if (step == SQLITE_BUSY || step == SQLITE_LOCKED) {
+            sqlite3_sleep(10);
+            continue;
         }
-        db.close();
+        if (step != SQLITE_OK) {
+            end = SnapshotEnd::Failed;
+            break;
+        }
+        if (!progress(sqlite3_backup_pagecount(backup) - sqlite3_backup_remaining(backup),
+                      sqlite3_backup_pagecount(backup))) {
+            end = SnapshotEnd::Cancelled;
+            break;
+        }
     }
-    QSqlDatabase::removeDatabase(name);
-    return copied;
+    if (sqlite3_backup_finish(backup) != SQLITE_OK && end == SnapshotEnd::Copied)
+        end = SnapshotEnd::Failed;
+    return end;
+}
+
+} // namespace
+
+bool isSqliteDatabase(const QByteArray &path)
+{
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char header[16];
+    const bool database = ::read(file, header, sizeof header) == sizeof header &&
+                          QByteArray(header, sizeof header) == QByteArray("SQLite format 3", 16);
+    ::close(file);
+    return database;
+}
+
+SnapshotEnd snapshotDatabase(const QByteArray &source, const QByteArray &target,
+                             const std::function<bool(int, int)> &progress)
+{
+    Connection from;
+    if (!openReadOnly(source, false, from)) {
+        if (!onReadOnlyMedium(source))
+            return SnapshotEnd::Failed;
+        sqlite3_close(from.db);
+        from.db = nullptr;
+        if (!openReadOnly(source, true, from))
+            return SnapshotEnd::Failed;
+    }
+    return copyPages(from.db, target, progress);
 }
 
 } // namespace tolvane::backup

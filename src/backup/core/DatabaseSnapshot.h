@@ -1,15 +1,26 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
+#include <functional>
 
 namespace tolvane::backup {
 
-// True when the file begins with the SQLite header.
-bool isSqliteDatabase(const QString &path);
+// True when the file (its path's bytes) begins with the SQLite header.
+bool isSqliteDatabase(const QByteArray &path);
+
+enum class SnapshotEnd
+{
+    Copied,
+    Cancelled,
+    Failed,
+};
 
 // Copies a database as one consistent state even while a program writes to it, with the
 // commits still in its -wal file included; copying the file itself could take half of a
-// write. False when the copy failed.
-[[nodiscard]] bool snapshotDatabase(const QString &source, const QString &target);
+// write. The database is only read, so one on a read-only medium can be copied too. The copy
+// goes in steps, `progress` (pages copied, pages in all) told after each; false from it
+// stops the copy.
+[[nodiscard]] SnapshotEnd snapshotDatabase(const QByteArray &source, const QByteArray &target,
+                                           const std::function<bool(int done, int total)> &progress);
 
 } // namespace tolvane::backup

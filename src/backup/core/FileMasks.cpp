@@ -1,12 +1,45 @@
 #include "backup/core/FileMasks.h"
 
-#include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace tolvane::backup {
+
+namespace {
+
+// POSIX listing rather than QDirIterator, which skips names that are not valid in the
+// locale's encoding (a Latin-1 name on a UTF-8 system).
+void listInto(const QByteArray &folder, const QByteArray &prefix, bool recurse,
+              QList<QByteArray> &names)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            if (recurse)
+                listInto(path, prefix + name + '/', recurse, names);
+        } else if (S_ISREG(info.st_mode) ||
+                   (S_ISLNK(info.st_mode) && ::stat(path.constData(), &info) == 0 &&
+                    S_ISREG(info.st_mode))) {
+            names.append(prefix + name);
+        }
+    }
+    ::closedir(dir);
+}
+
+} // namespace
 
 bool matchesMask(const QString &fileName, const QString &mask)
 {
@@ -18,28 +51,30 @@ bool matchesMask(const QString &fileName, const QString &mask)
            pattern.match(fileName + QLatin1Char('.')).hasMatch();
 }
 
+QList<QByteArray> listFiles(const QByteArray &folder, bool recurse)
+{
+    QList<QByteArray> names;
+    listInto(folder, {}, recurse, names);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 QList<FoundFile> findFiles(const QString &folder, const QString &masks, bool recurse)
 {
-    const QDir base(folder);
-    QStringList relativePaths;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System,
-                       recurse ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (files.hasNext())
-        relativePaths << base.relativeFilePath(files.next());
-    std::sort(relativePaths.begin(), relativePaths.end());
-
+    const QByteArray base = QFile::encodeName(folder);
+    const QList<QByteArray> names = listFiles(base, recurse);
     QList<FoundFile> found;
-    QSet<QString> taken;
+    QSet<QByteArray> taken;
     for (QString mask : masks.split(QLatin1Char(';'))) {
         mask = mask.trimmed();
         if (mask.isEmpty())
             continue;
-        for (const QString &relative : std::as_const(relativePaths)) {
-            if (taken.contains(relative) ||
-                !matchesMask(relative.section(QLatin1Char('/'), -1), mask))
+        for (const QByteArray &name : names) {
+            const QString relative = QString::fromUtf8(name);
+            if (taken.contains(name) || !matchesMask(relative.section(QLatin1Char('/'), -1), mask))
                 continue;
-            taken.insert(relative);
-            found.append({base.filePath(relative), relative});
+            taken.insert(name);
+            found.append({base + '/' + name, name, relative});
         }
     }
     return found;

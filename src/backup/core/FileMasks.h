@@ -5,10 +5,13 @@
 
 namespace tolvane::backup {
 
+// A file's name is kept as the bytes the file system holds, whatever their encoding, so that
+// a name that is not UTF-8 is archived and restored as it is.
 struct FoundFile
 {
-    QString path;         // on disk
-    QString relativePath; // as stored in the archive, with '/' between folders
+    QByteArray path;         // on disk
+    QByteArray storedName;   // as stored in the archive, with '/' between folders
+    QString relativePath;    // the stored name as text, for masks and messages
 };
 
 // True when the file name matches the mask, without regard to case. As on the system the
@@ -19,5 +22,8 @@ bool matchesMask(const QString &fileName, const QString &mask);
 // written, each file once; hidden files included; with recursion also the files of
 // sub-folders (links to folders are not followed, so that a loop cannot run forever).
 QList<FoundFile> findFiles(const QString &folder, const QString &masks, bool recurse);
+
+// The relative names of every file under a folder (links to folders not followed), as bytes.
+QList<QByteArray> listFiles(const QByteArray &folder, bool recurse);
 
 } // namespace tolvane::backup

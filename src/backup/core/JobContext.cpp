@@ -10,7 +10,7 @@ bool waitForDisk(const JobContext &context)
     if (!context.medium.isRemovable())
         return true;
     while (!context.medium.isPresent()) {
-        if (!messages().confirm(context.settings.texts.EnterFloppy, Answer::Yes, context.caption))
+        if (!messages().confirmOkCancel(context.settings.texts.EnterFloppy, context.caption))
             return false;
     }
     return true;
@@ -23,7 +23,7 @@ bool confirmOverwrite(const JobContext &context, const QString &fileName, bool p
         return preset;
     return messages().confirm(settings.texts.ConfirmOverwrite + QStringLiteral(": ") + fileName,
                               preset ? Answer::Yes : Answer::No,
-                              settings.texts.ConfirmationCaption);
+                              settings.texts.ConfirmationCaption, MessageKind::Question);
 }
 
 } // namespace tolvane::backup

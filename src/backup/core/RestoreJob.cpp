@@ -2,22 +2,25 @@
 
 #include "backup/core/DataFolder.h"
 #include "backup/core/EntryName.h"
+#include "backup/core/FileMasks.h"
 #include "backup/core/JobContext.h"
+#include "backup/core/NativePath.h"
 #include "backup/core/RestoreFolders.h"
 #include "backup/core/SplitVolumes.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <filesystem>
+#include <QStorageInfo>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace tolvane::backup {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct OpenArchive
 {
@@ -35,16 +38,17 @@ enum class Extraction
     Cancelled,
     PasswordFailed,
     Unsafe,
+    TooLarge,
     Failed,
 };
 
 struct Entry
 {
     zip_uint64_t index;
-    QString name;
-    qint64 size;
+    QByteArray name; // as stored: the bytes the file gets as its name
+    qint64 size;     // as the archive states it
     bool encrypted;
-    QDateTime modified;
+    time_t modified;
 };
 
 bool isLink(zip_t *zip, zip_uint64_t index)
@@ -65,14 +69,15 @@ std::optional<QList<Entry>> listEntries(zip_t *zip)
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(zip, zip_uint64_t(i), 0, &stat) != 0 || !stat.name)
+        // The name's bytes as stored, not converted from the old PC code page: Info-ZIP on
+        // this system stores a file's name as its bytes.
+        if (zip_stat_index(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW, &stat) != 0 || !stat.name)
             return std::nullopt;
-        const QString name = QString::fromUtf8(stat.name);
-        if (!isSafeEntryName(name) || isLink(zip, zip_uint64_t(i)))
+        const QByteArray name(stat.name);
+        if (!isSafeEntryName(QString::fromUtf8(name)) || isLink(zip, zip_uint64_t(i)))
             return std::nullopt;
         entries.append({zip_uint64_t(i), name, qint64(stat.size),
-                        stat.encryption_method != ZIP_EM_NONE,
-                        QDateTime::fromSecsSinceEpoch(stat.mtime)});
+                        stat.encryption_method != ZIP_EM_NONE, stat.mtime});
     }
     return entries;
 }
@@ -82,16 +87,29 @@ bool passwordProblem(int code)
     return code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD;
 }
 
-Extraction extractEntry(zip_t *zip, const Entry &entry, const QString &path,
+bool writeAll(int file, const char *bytes, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(file, bytes, size_t(size));
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+Extraction extractEntry(zip_t *zip, const Entry &entry, const fs::path &path,
                         const std::function<bool(qint64)> &advance)
 {
     zip_file_t *source = zip_fopen_index(zip, entry.index, 0);
     if (!source)
         return passwordProblem(zip_error_code_zip(zip_get_error(zip))) ? Extraction::PasswordFailed
                                                                        : Extraction::Failed;
-    QFile target(path);
-    Extraction result = target.open(QIODevice::WriteOnly) ? Extraction::Done : Extraction::Failed;
+    const int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Extraction result = target >= 0 ? Extraction::Done : Extraction::Failed;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    qint64 written = 0;
     while (result == Extraction::Done) {
         const zip_int64_t read = zip_fread(source, buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0) {
@@ -102,19 +120,36 @@ Extraction extractEntry(zip_t *zip, const Entry &entry, const QString &path,
                                                               : Extraction::Failed;
         } else if (read == 0) {
             break;
-        } else if (target.write(buffer.constData(), read) != read) {
+        } else if ((written += read) > entry.size) {
+            // More than the archive states: the free space was checked against that.
+            result = Extraction::Failed;
+        } else if (!writeAll(target, buffer.constData(), read)) {
             result = Extraction::Failed;
         } else if (!advance(read)) {
             result = Extraction::Cancelled;
         }
     }
     zip_fclose(source);
-    target.close();
-    if (result == Extraction::Done && target.error() != QFileDevice::NoError)
-        return Extraction::Failed;
-    if (result == Extraction::Done && entry.modified.isValid())
-        target.setFileTime(entry.modified, QFileDevice::FileModificationTime);
+    if (target >= 0) {
+        // The time is set while the file is open: set on a closed file it is lost.
+        const timespec times[2] = {{entry.modified, 0}, {entry.modified, 0}};
+        if (result == Extraction::Done && ::futimens(target, times) != 0)
+            result = Extraction::Failed;
+        if (::close(target) != 0 && result == Extraction::Done)
+            result = Extraction::Failed;
+    }
     return result;
+}
+
+// The stated sizes against the free space of the disk the folder is made on, so that an
+// archive that unpacks to more than fits is refused before anything is written.
+bool fits(const QList<Entry> &entries, const QString &into)
+{
+    qint64 total = 0;
+    for (const Entry &entry : entries)
+        total += entry.size;
+    const QStorageInfo disk(into);
+    return disk.isValid() && total <= disk.bytesAvailable();
 }
 
 Extraction extractAll(const JobContext &context, zip_t *zip, const QString &into)
@@ -128,133 +163,150 @@ Extraction extractAll(const JobContext &context, zip_t *zip, const QString &into
             return Extraction::PasswordFailed;
         total += entry.size;
     }
+    if (!fits(*entries, into))
+        return Extraction::TooLarge;
     qint64 done = 0;
-    const auto advance = [&](qint64 bytes) {
-        done += bytes;
+    const auto gauge = [&] {
         return context.progress(int(double(done) / double(std::max<qint64>(total, 1)) * 85) + 15);
     };
-    const QDir folder(into);
+    const auto advance = [&](qint64 bytes) {
+        done += bytes;
+        return gauge();
+    };
+    const fs::path folder = nativePath(into);
     for (const Entry &entry : *entries) {
-        const QString path = folder.filePath(entry.name);
-        if (entry.name.endsWith(QLatin1Char('/'))) {
-            if (!folder.mkpath(entry.name))
+        const fs::path path = folder / nativePath(entry.name);
+        std::error_code error;
+        if (entry.name.endsWith('/')) {
+            fs::create_directories(path, error);
+            if (error)
                 return Extraction::Failed;
             continue;
         }
-        if (!folder.mkpath(QFileInfo(path).path()))
+        fs::create_directories(path.parent_path(), error);
+        if (error)
             return Extraction::Failed;
         if (const Extraction step = extractEntry(zip, entry, path, advance);
             step != Extraction::Done)
             return step;
-        if (!context.progress(int(double(done) / double(std::max<qint64>(total, 1)) * 85) + 15))
+        if (!gauge())
             return Extraction::Cancelled;
     }
     return Extraction::Done;
 }
 
-bool replaceFile(const QString &from, const QString &to)
+// With RenameBeforeRestore off, the overwrite question comes for each restored file that
+// would replace one of the data folder; a file the user keeps is dropped from the ready one
+// before anything moves.
+void askBeforeEachOverwrite(const JobContext &context, const QString &ready, const QString &data)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    return !error;
-}
-
-// With RenameBeforeRestore off: each restored file replaces the data folder's one, after
-// the overwrite question where one exists.
-bool moveFilesOver(const JobContext &context, const QString &ready, const QString &data)
-{
-    const QDir from(ready);
-    const QDir to(data);
-    QDirIterator files(ready, QDir::Files | QDir::Hidden | QDir::System,
-                       QDirIterator::Subdirectories);
-    bool ok = true;
-    while (files.hasNext()) {
-        const QString relative = from.relativeFilePath(files.next());
-        const QString target = to.filePath(relative);
-        if (QFileInfo::exists(target) && !confirmOverwrite(context, target, true))
+    const fs::path from = nativePath(ready);
+    const fs::path to = nativePath(data);
+    for (const QByteArray &name : listFiles(QFile::encodeName(ready), true)) {
+        std::error_code error;
+        if (!fs::exists(to / nativePath(name), error))
             continue;
-        ok = to.mkpath(QFileInfo(target).path()) && replaceFile(files.filePath(), target) && ok;
+        const QString shown = data + QLatin1Char('/') + QString::fromUtf8(name);
+        if (!confirmOverwrite(context, shown, true))
+            fs::remove(from / nativePath(name), error);
     }
-    return ok;
 }
 
-JobOutcome moveIn(const JobContext &context, const QString &ready)
+JobResult moveIn(const JobContext &context, const QString &ready)
 {
     const BackupSettings &settings = context.settings;
     const QString data = folderPath(settings.BaseDirectory);
     if (settings.RenameBeforeRestore) {
         QString setAside;
         if (!renameToFreeSuffix(data, &setAside)) {
-            QDir(ready).removeRecursively();
-            return JobOutcome::failed(settings.texts.RenameDirectoryErrorMess);
+            removeTree(nativePath(ready));
+            return Failure::message(settings.texts.RenameDirectoryErrorMess);
         }
         if (!QDir().rename(ready, data)) {
-            if (!setAside.isEmpty())
-                QDir().rename(setAside, data);
-            QDir(ready).removeRecursively();
-            return JobOutcome::failed(settings.texts.RenameDirectoryErrorMess);
+            removeTree(nativePath(ready));
+            // The old folder goes back; where it cannot, the user is told where it is.
+            if (!setAside.isEmpty() && !QDir().rename(setAside, data))
+                return Failure::message(settings.texts.RenameDirectoryErrorMess +
+                                        QStringLiteral(": ") + setAside);
+            return Failure::message(settings.texts.RenameDirectoryErrorMess);
         }
-        return JobOutcome::done();
+        return JobEnd::Completed;
     }
     if (!QDir().mkpath(data)) {
-        QDir(ready).removeRecursively();
-        return JobOutcome::failed(settings.texts.CreateDirectoryErrorMess);
+        removeTree(nativePath(ready));
+        return Failure::message(settings.texts.CreateDirectoryErrorMess);
     }
-    const bool moved = moveFilesOver(context, ready, data);
-    QDir(ready).removeRecursively();
-    return moved ? JobOutcome::done() : JobOutcome::failed(settings.texts.ArchiveReadError);
+    askBeforeEachOverwrite(context, ready, data);
+    if (!replaceFiles(settings.BaseDirectory)) {
+        removeTree(nativePath(ready));
+        return Failure::message(settings.texts.RenameDirectoryErrorMess);
+    }
+    return JobEnd::Completed;
 }
 
-JobOutcome extractBeside(const JobContext &context, zip_t *zip)
+JobResult extractBeside(const JobContext &context, zip_t *zip)
 {
     const BackupTexts &texts = context.settings.texts;
     const QString data = folderPath(context.settings.BaseDirectory);
     const QString part = partFolder(data);
-    QDir(part).removeRecursively();
-    QDir(readyFolder(data)).removeRecursively();
+    removeTree(nativePath(part));
+    removeTree(nativePath(readyFolder(data)));
     if (!QDir().mkpath(part))
-        return JobOutcome::failed(texts.CreateDirectoryErrorMess);
+        return Failure::message(texts.CreateDirectoryErrorMess);
     const Extraction extraction = extractAll(context, zip, part);
     if (extraction != Extraction::Done)
-        QDir(part).removeRecursively();
+        removeTree(nativePath(part));
     switch (extraction) {
     case Extraction::Done:
         break;
     case Extraction::Cancelled:
-        return JobOutcome::cancelled();
+        return JobEnd::Cancelled;
     case Extraction::PasswordFailed:
-        return JobOutcome::passwordFailed(texts.PasswordError);
+        return JobEnd::PasswordRefused;
+    case Extraction::TooLarge:
+        return Failure::message(texts.RestoreTooLarge);
     case Extraction::Unsafe:
     case Extraction::Failed:
-        return JobOutcome::failed(texts.ArchiveReadError);
+        return Failure::message(texts.ArchiveReadError);
     }
     // The rename marks the extraction complete for finishInterruptedRestore.
     if (!QDir().rename(part, readyFolder(data))) {
-        QDir(part).removeRecursively();
-        return JobOutcome::failed(texts.ArchiveReadError);
+        removeTree(nativePath(part));
+        return Failure::message(texts.ArchiveReadError);
     }
     return moveIn(context, readyFolder(data));
 }
 
+JobResult restoreFrom(const JobContext &context, const QString &path)
+{
+    int error = 0;
+    OpenArchive archive{zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
+                                 &error)};
+    if (!archive.zip)
+        return Failure::message(context.settings.texts.ArchiveReadError);
+    if (context.password)
+        zip_set_default_password(archive.zip, context.password->toUtf8().constData());
+    if (!context.progress(15))
+        return JobEnd::Cancelled;
+    return extractBeside(context, archive.zip);
+}
+
 } // namespace
 
-JobOutcome runRestore(const JobContext &context)
+JobResult runRestore(const JobContext &context)
 {
     const BackupSettings &settings = context.settings;
     const BackupTexts &texts = settings.texts;
     if (!waitForDisk(context))
-        return JobOutcome::stopped();
+        return JobEnd::Stopped;
     if (settings.RenameBeforeRestore && isRootFolder(settings.BaseDirectory))
-        return JobOutcome::failed(texts.CannotRenameRootDirectory);
+        return Failure::message(texts.CannotRenameRootDirectory);
     if (!QFileInfo(context.archivePath).isFile())
-        return JobOutcome::failed(texts.BackupNotFound);
+        return Failure::message(texts.BackupNotFound);
 
     context.progress(0);
-    QTemporaryDir work;
-    if (!work.isValid())
-        return JobOutcome::failed(texts.ArchiveReadError);
-    const QString joined = work.filePath(QStringLiteral("joined.zip"));
+    // Beside the data folder, where the next start removes it should the tool be killed.
+    const QString joined = joinedArchive(settings.BaseDirectory);
     QString path = context.archivePath;
     switch (joinVolumes(context.archivePath, joined)) {
     case JoinEnd::NotSplit:
@@ -263,18 +315,12 @@ JobOutcome runRestore(const JobContext &context)
         path = joined;
         break;
     case JoinEnd::Failed:
-        return JobOutcome::failed(texts.ArchiveReadError);
+        QFile::remove(joined);
+        return Failure::message(texts.ArchiveReadError);
     }
-    int error = 0;
-    OpenArchive archive{zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
-                                 &error)};
-    if (!archive.zip)
-        return JobOutcome::failed(texts.ArchiveReadError);
-    if (context.password)
-        zip_set_default_password(archive.zip, context.password->toUtf8().constData());
-    if (!context.progress(15))
-        return JobOutcome::cancelled();
-    return extractBeside(context, archive.zip);
+    const JobResult result = restoreFrom(context, path);
+    QFile::remove(joined);
+    return result;
 }
 
 } // namespace tolvane::backup

@@ -112,9 +112,9 @@ void TfrmMain::btnOKClick()
     const std::unique_ptr<Medium> medium = m_mediumFor(archivePath);
     const JobContext context{m_settings, archivePath, m_commandLine.password, windowTitle(),
                              *medium, [this](int gauge) { return showProgress(gauge); }};
-    const JobOutcome outcome = m_commandLine.restore ? runRestore(context) : runBackup(context);
+    const JobResult result = m_commandLine.restore ? runRestore(context) : runBackup(context);
     m_busy = false;
-    finishJob(outcome);
+    finishJob(result);
 }
 
 void TfrmMain::btnCancelClick()
@@ -189,16 +189,20 @@ void TfrmMain::showText(const QString &text)
     messages().show(MessageKind::Error, text, windowTitle());
 }
 
-// An automated run that did not complete ends with exit code 1: at once, after its message,
-// when errors pop up; otherwise the window stays, silent, and the code is given when it is
-// closed.
-void TfrmMain::reportAutomatedFailure(const QString &text)
+// A failure leaves the window open for another try; an automated run that did not complete
+// ends with exit code 1: at once, after its message, when errors pop up; otherwise the
+// window stays, silent, and the code is given when it is closed.
+void TfrmMain::finishFailedJob(const Failure &failure)
 {
+    endJobWithoutClosing();
+    if (!m_settings.Automate) {
+        showFailure(failure, windowTitle());
+        return;
+    }
     m_exitCode = 1;
     if (!m_settings.PopupErrorsWhileAutomated)
         return;
-    if (!text.isEmpty())
-        showText(text);
+    showFailure(failure, windowTitle());
     close();
 }
 
@@ -209,41 +213,38 @@ void TfrmMain::endJobWithoutClosing()
     showGauge(false);
 }
 
-void TfrmMain::finishJob(const JobOutcome &outcome)
+void TfrmMain::finishJob(const JobResult &result)
 {
+    if (!result) {
+        finishFailedJob(result.failure());
+        return;
+    }
     const bool automated = m_settings.Automate;
     const BackupTexts &texts = m_settings.texts;
-    switch (outcome.end) {
-    case JobOutcome::End::Completed:
+    switch (*result) {
+    case JobEnd::Completed:
         if (!automated)
             messages().show(MessageKind::Information,
                             m_commandLine.restore ? texts.RestoreComplete : texts.BackupComplete,
                             windowTitle());
         close();
         return;
-    case JobOutcome::End::Failed:
-        endJobWithoutClosing();
-        if (automated)
-            reportAutomatedFailure(outcome.message);
-        else
-            showText(outcome.message);
-        return;
-    case JobOutcome::End::Stopped:
+    case JobEnd::Stopped:
         endJobWithoutClosing();
         if (automated)
             m_exitCode = 1;
         return;
-    case JobOutcome::End::Cancelled:
+    case JobEnd::Cancelled:
         endJobWithoutClosing();
         if (!automated)
             showText(texts.Abort);
         break;
-    case JobOutcome::End::PasswordFailed:
+    case JobEnd::PasswordRefused:
         endJobWithoutClosing();
         if (!automated || m_settings.PopupErrorsWhileAutomated)
-            showText(outcome.message);
+            showText(texts.PasswordError);
         break;
-    case JobOutcome::End::DiskRefused:
+    case JobEnd::DiskRefused:
         endJobWithoutClosing();
         break;
     }

@@ -2,7 +2,7 @@
 
 #include "backup/core/BackupSettings.h"
 #include "backup/core/CommandLine.h"
-#include "backup/core/JobOutcome.h"
+#include "backup/core/JobEnd.h"
 
 #include <QWidget>
 #include <functional>
@@ -32,7 +32,8 @@ public:
              QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // 1 after an automated run that failed, was cancelled or was refused; else 0.
+    // 1 after an automated run that failed, was cancelled or was refused; else 0 (an
+    // interactive Abort or password failure included).
     int exitCode() const { return m_exitCode; }
 
 public Q_SLOTS:
@@ -49,10 +50,10 @@ private:
     void FormDblClick();
     bool showProgress(int gauge);
     void showGauge(bool visible);
-    void finishJob(const JobOutcome &outcome);
+    void finishJob(const JobResult &result);
+    void finishFailedJob(const Failure &failure);
     void endJobWithoutClosing();
     void showText(const QString &text);
-    void reportAutomatedFailure(const QString &text);
 
     BackupSettings m_settings;
     CommandLine m_commandLine;

@@ -35,6 +35,11 @@ bool LogMessages::confirm(const QString &text, Answer, const QString &, MessageK
     return answer == Answer::Yes;
 }
 
+bool LogMessages::confirmOkCancel(const QString &text, const QString &caption)
+{
+    return confirm(text, Answer::Yes, caption);
+}
+
 void LogMessages::append(const QString &text)
 {
     // The file is opened for every message so that each line is on disk even when the

@@ -30,6 +30,13 @@ bool RecordingMessages::confirm(const QString &text, Answer defaultButton, const
     return answer == Answer::Yes;
 }
 
+bool RecordingMessages::confirmOkCancel(const QString &text, const QString &caption)
+{
+    const bool ok = confirm(text, Answer::Yes, caption);
+    m_entries.last().okCancel = true;
+    return ok;
+}
+
 QStringList RecordingMessages::texts() const
 {
     QStringList result;

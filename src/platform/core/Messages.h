@@ -29,6 +29,8 @@ public:
     virtual bool confirm(const QString &text, Answer defaultButton = Answer::Yes,
                          const QString &caption = {},
                          MessageKind icon = MessageKind::Information) = 0;
+    // An OK/Cancel question with OK as the default button. True on OK.
+    virtual bool confirmOkCancel(const QString &text, const QString &caption = {}) = 0;
 };
 
 // The service in use. Until one is installed, messages are recorded and questions answered No.
@@ -49,9 +51,9 @@ inline void showWarning(const QString &text)
     messages().show(MessageKind::Warning, text);
 }
 // Shows why an operation failed: its message in the box of its kind.
-inline void showFailure(const Failure &failure)
+inline void showFailure(const Failure &failure, const QString &caption = {})
 {
-    messages().show(failure.kind(), failure.text());
+    messages().show(failure.kind(), failure.text(), caption);
 }
 inline bool askYesNo(const QString &text, Answer defaultButton = Answer::Yes)
 {
@@ -69,6 +71,7 @@ public:
         QString caption;
         bool question = false;
         Answer defaultButton = Answer::Yes;
+        bool okCancel = false; // asked with OK and Cancel rather than Yes and No
     };
 
     explicit RecordingMessages(QList<Answer> answers = {}) : m_answers(std::move(answers)) {}
@@ -76,6 +79,8 @@ public:
     void show(MessageKind kind, const QString &text, const QString &caption = {}) override;
     bool confirm(const QString &text, Answer defaultButton = Answer::Yes,
                  const QString &caption = {}, MessageKind icon = MessageKind::Information) override;
+    // Answered from the same script: Yes stands for OK.
+    bool confirmOkCancel(const QString &text, const QString &caption = {}) override;
 
     void addAnswers(const QList<Answer> &answers) { m_answers += answers; }
     const QList<Entry> &entries() const { return m_entries; }

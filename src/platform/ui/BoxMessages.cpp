@@ -14,6 +14,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
         return QMessageBox::Critical;
     case MessageKind::Warning:
         return QMessageBox::Warning;
+    case MessageKind::Question:
+        return QMessageBox::Question;
     case MessageKind::Information:
         break;
     }
@@ -50,6 +52,12 @@ bool BoxMessages::confirm(const QString &text, Answer defaultButton, const QStri
         defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No;
     return runBox(icon, text, caption, QMessageBox::Yes | QMessageBox::No, preset) ==
            QMessageBox::Yes;
+}
+
+bool BoxMessages::confirmOkCancel(const QString &text, const QString &caption)
+{
+    return runBox(MessageKind::Information, text, caption, QMessageBox::Ok | QMessageBox::Cancel,
+                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 } // namespace tolvane

@@ -12,6 +12,7 @@ public:
     void show(MessageKind kind, const QString &text, const QString &caption = {}) override;
     bool confirm(const QString &text, Answer defaultButton = Answer::Yes,
                  const QString &caption = {}, MessageKind icon = MessageKind::Information) override;
+    bool confirmOkCancel(const QString &text, const QString &caption = {}) override;
 };
 
 } // namespace tolvane

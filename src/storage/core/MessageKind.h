@@ -8,6 +8,7 @@ enum class MessageKind
     Error,
     Information,
     Warning,
+    Question, // a question's box: the question mark
 };
 
 } // namespace tolvane

@@ -292,16 +292,16 @@ bool runJob(const QString &folder, bool restore)
                                              markWrite();
                                          return true;
                                      }};
-    const backup::JobOutcome outcome =
+    const backup::JobResult result =
         restore ? backup::runRestore(context) : backup::runBackup(context);
-    if (outcome.end == backup::JobOutcome::End::Completed) {
+    if (result && *result == backup::JobEnd::Completed) {
         // The new folder is in place: the restore's equivalent of a commit.
         if (restore)
             markCommit();
         return true;
     }
     std::fprintf(stderr, "crashcheck: the %s failed: %s\n", restore ? "restore" : "backup",
-                 qPrintable(outcome.message));
+                 result ? "stopped" : qPrintable(result.failure().text()));
     return false;
 }
 

@@ -1,0 +1,107 @@
+#include "JobFixture.h"
+
+#include "backup/core/BackupJob.h"
+
+#include <QRandomGenerator>
+#include <sys/mount.h>
+
+namespace tolvane::backup::test {
+
+namespace {
+
+// A folder on a small file system of its own, so that a full disk and a read-only medium
+// are real; skipped where this machine does not let a test mount one.
+class SmallDisk : public JobFixture
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(disk());
+        if (::mount("tmpfs", QFile::encodeName(disk()).constData(), "tmpfs", 0, "size=1m") != 0)
+            GTEST_SKIP() << "no small file system can be mounted here";
+        m_mounted = true;
+    }
+    void TearDown() override
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(disk()).constData(), MNT_DETACH);
+    }
+
+    QString disk() const { return path(QStringLiteral("small")); }
+    void remount(unsigned long flags)
+    {
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk()).constData(), "tmpfs",
+                          MS_REMOUNT | flags, "size=1m"),
+                  0);
+    }
+
+    bool m_mounted = false;
+};
+
+TEST_F(SmallDisk, AFullDiskAndADamagedArchiveSayWhatFailed)
+{
+    QByteArray noise(1500000, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &byte : noise)
+        byte = char(generator.bounded(256));
+    writeFile(path(QStringLiteral("data/noise.bin")), noise);
+    const QString onSmallDisk = disk() + QStringLiteral("/backup.zip");
+    const JobContext full{m_settings, onSmallDisk, m_password, QStringLiteral("caption"), m_fixed,
+                          [](int) { return true; }};
+    const Outcome written = outcomeOf(runBackup(full));
+    EXPECT_EQ(written.message, QStringLiteral("DiskFull"));
+    EXPECT_TRUE(QDir(disk()).isEmpty());
+
+    writeFile(archive(), "not an archive");
+    EXPECT_EQ(restore().message, QStringLiteral("ArchiveReadError"));
+}
+
+// An archive of a few kilobytes that unpacks to more than the data folder's disk holds.
+TEST_F(SmallDisk, ARestoreThatCannotFitIsRefusedWithNothingWritten)
+{
+    m_settings.BaseDirectory = disk() + QStringLiteral("/data/");
+    writeFile(disk() + QStringLiteral("/data/kept.txt"), "kept");
+    writeFile(path(QStringLiteral("source/zeros.bin")), QByteArray(4 << 20, '\0'));
+    QString output;
+    ASSERT_EQ(runTool(QStringLiteral("zip"), {QStringLiteral("-qr"), archive(), QStringLiteral(".")},
+                      &output, path(QStringLiteral("source"))),
+              0)
+        << output.toStdString();
+    ASSERT_LT(QFileInfo(archive()).size(), 100000);
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename);
+        m_settings.RenameBeforeRestore = rename;
+        EXPECT_EQ(restore().message, QStringLiteral("RestoreTooLarge"));
+        EXPECT_EQ(QDir(disk()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({QStringLiteral("data")}));
+        EXPECT_EQ(folderTree(disk() + QStringLiteral("/data")),
+                  (QMap<QString, QByteArray>{{QStringLiteral("kept.txt"), "kept"}}));
+    }
+}
+
+// A write-ahead database on a read-only medium, with no -shm file beside it.
+TEST_F(SmallDisk, ADatabaseOnAReadOnlyMediumIsBackedUp)
+{
+    const QString database = disk() + QStringLiteral("/tolvane.db");
+    ASSERT_EQ(runTool(QStringLiteral("sqlite3"),
+                      {database, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE t(x); "
+                                                "INSERT INTO t VALUES (42);")}),
+              0);
+    ASSERT_FALSE(QFileInfo::exists(database + QStringLiteral("-shm")));
+    remount(MS_RDONLY);
+    m_settings.BaseDirectory = disk() + QLatin1Char('/');
+    const Outcome written = backup();
+    ASSERT_EQ(written.end, End::Completed) << written.message.toStdString();
+    m_settings.BaseDirectory = data() + QLatin1Char('/');
+    ASSERT_EQ(restore().end, End::Completed);
+    QString value;
+    EXPECT_EQ(runTool(QStringLiteral("sqlite3"),
+                      {path(QStringLiteral("data/tolvane.db")), QStringLiteral("SELECT x FROM t;")},
+                      &value),
+              0);
+    EXPECT_EQ(value.trimmed(), QStringLiteral("42"));
+}
+
+} // namespace
+
+} // namespace tolvane::backup::test
