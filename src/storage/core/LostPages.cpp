@@ -214,6 +214,8 @@ QList<pages::LeafRow> LostPages::readRows(const QList<quint32> &numbers,
     for (const quint32 number : numbers)
         pageFile.readTableLeaf(number, &rows);
     for (pages::LeafRow &row : rows) {
+        // The types have served to choose the page; a large table's rows are many.
+        row.serialTypes = {};
         for (qsizetype i = 0; i < row.values.size(); ++i) {
             const ColumnRule &column = table.columns[i];
             if (column.key)

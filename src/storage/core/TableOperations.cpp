@@ -464,20 +464,19 @@ Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::Lost
     }
     const qint64 sequence = sequenceOf(db, stored.name);
 
-    // Looking up row by row between the readable ends finds only rows on intact leaf pages,
-    // which the pages of the file already give when the table's tree is broken.
+    // When the table's tree is broken, the pages of the file give every row on an intact leaf
+    // page, so reading through the tree would only read the same rows again.
     Salvage readable(db, stored.name, columns);
     qint64 lastForward = 0;
-    if (!readable.scan(false, &lastForward)) {
+    if (!lost.holdsLeavesOf(stored.name) && !readable.scan(false, &lastForward)) {
         qint64 lastBackward = 0;
         if (readable.scan(true, &lastBackward) || lastBackward == 0)
             lastBackward = qMax(sequence, lastForward) + 1;
-        if (!lost.holdsLeavesOf(stored.name))
-            readable.probe(lastForward + 1, lastBackward - 1);
+        readable.probe(lastForward + 1, lastBackward - 1);
     }
-    // Rows the tree no longer reaches are added from the pages; a row found both ways is the
-    // same row. A key that another row holds is given up for a new one above every key the
-    // table has handed out, so that the row is kept without taking another's number.
+    // The rows from the pages; the same row found twice is kept once. A key that another row
+    // holds (an older copy of a page that was not freed) is given up for a new one above every
+    // key the table has handed out, so that the row is kept without taking another's number.
     QMap<qint64, QVariantList> rows = readable.rows();
     const salvage::FoundRows found = lost.takeRows(stored.name);
     QList<QVariantList> renumbered;
