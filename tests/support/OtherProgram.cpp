@@ -1,9 +1,9 @@
 #include "support/OtherProgram.h"
 
 #include "storage/core/Database.h"
+#include "support/Statement.h"
 
 #include <QFileInfo>
-#include <QSqlError>
 #include <gtest/gtest.h>
 
 namespace tolvane::test {
@@ -29,14 +29,7 @@ OtherProgram::~OtherProgram()
 
 QSqlQuery OtherProgram::exec(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery query(QSqlDatabase::database(Name, false));
-    bool ran = query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    ran = ran && query.exec();
-    if (!ran)
-        ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
-    return query;
+    return runStatement(QSqlDatabase::database(Name, false), sql, values);
 }
 
 } // namespace tolvane::test

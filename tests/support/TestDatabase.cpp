@@ -2,8 +2,8 @@
 
 #include "storage/core/Database.h"
 #include "storage/core/Storage.h"
+#include "support/Statement.h"
 
-#include <QSqlError>
 #include <gtest/gtest.h>
 
 namespace tolvane::test {
@@ -47,14 +47,7 @@ TestDatabase::~TestDatabase()
 
 QSqlQuery TestDatabase::exec(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery query(database());
-    bool ran = query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    ran = ran && query.exec();
-    if (!ran)
-        ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
-    return query;
+    return runStatement(database(), sql, values);
 }
 
 QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values) const
