@@ -1,5 +1,6 @@
 #include "DesktopFixture.h"
 #include "desktop/ui/AgreementPage.h"
+#include "desktop/ui/TabColumns.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -149,6 +150,38 @@ TEST(DesktopPages, OnlyTheAgreementShowsUntilYesAndItCannotBeReachedAgain)
     EXPECT_EQ(visibleTabs(tabs).size(), 18);
     EXPECT_FALSE(visibleTabs(tabs).contains(QStringLiteral("Useage Agreement")));
     EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("tsPersonal"));
+}
+
+TEST(DesktopPages, EveryTabTitleIsReadWholeAtTheDefaultSizeAndAt1024x768)
+{
+    DesktopWindow desktop;
+    desktop.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop.window));
+    desktop.open();
+    const QSize defaultSize = desktop.window.size();
+    for (const QSize size : {defaultSize, QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        desktop.window.resize(size);
+        QCoreApplication::processEvents();
+        const auto *tabs = desktop.window.findChild<TabColumns *>();
+        ASSERT_NE(tabs, nullptr);
+        QStringList shown;
+        for (int index = 0; index < desktop.window.pages()->count(); ++index) {
+            const QToolButton *tab = tabs->tab(index);
+            if (!tab->isVisible())
+                continue;
+            shown << tab->text();
+            const QRect place(tab->mapTo(&desktop.window, QPoint(0, 0)), tab->size());
+            EXPECT_TRUE(desktop.window.rect().contains(place)) << tab->text().toStdString();
+            EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text()))
+                << tab->text().toStdString();
+        }
+        EXPECT_EQ(shown, visibleTabs(*desktop.window.pages()));
+        EXPECT_EQ(shown.size(), 18);
+    }
+    // A click on a tab shows its page.
+    desktop.window.findChild<TabColumns *>()->tab(8)->click();
+    EXPECT_EQ(desktop.window.pages()->currentWidget()->objectName(), QStringLiteral("tsOldLicences"));
 }
 
 TEST(DesktopPages, EnterEscOrNoOnTheAgreementEndTheProgramWithNothingWritten)

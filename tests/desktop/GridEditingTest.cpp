@@ -1,7 +1,11 @@
 #include "DesktopFixture.h"
+#include "frame/ui/ClosingQuestion.h"
 
 #include <QLabel>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTextCursor>
 
 using namespace tolvane;
 using namespace tolvane::desktop;
@@ -68,6 +72,32 @@ TEST(GridEditing, ARefusedValueShowsTheEngineMessageAndTheRowStaysInEdit)
         << desktop.messages.texts().join(u'|').toStdString();
 }
 
+TEST(GridEditing, ASavedNewRowIsCountedOnceByTheModelAndItsGrid)
+{
+    DesktopWindow desktop;
+    desktop.db.exec(QStringLiteral("INSERT INTO countynames (County) VALUES ('Avon')"));
+    desktop.open();
+    DesktopGrid *grid = desktop.grid(QStringLiteral("Counties"));
+    desktop.press(QStringLiteral("Counties"), QStringLiteral("DBNavigatorCounties"),
+                  NavigatorBar::Button::Insert);
+    ASSERT_EQ(grid->gridModel().rowCount(), 2);
+    DesktopWindow::type(grid, 1, QStringLiteral("County"), QStringLiteral("Kent"));
+
+    // Saving the new row neither adds nor drops a row: it was shown from the insert on.
+    const QSignalSpy inserted(&grid->gridModel(), &GridModel::rowsInserted);
+    const QSignalSpy removed(&grid->gridModel(), &GridModel::rowsRemoved);
+    desktop.press(QStringLiteral("Counties"), QStringLiteral("DBNavigatorCounties"),
+                  NavigatorBar::Button::Post);
+    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT count(*) FROM countynames")).toInt(), 2);
+    EXPECT_EQ(grid->gridModel().state(), GridModel::State::Browse);
+    EXPECT_EQ(grid->gridModel().rowCount(), 2);
+    EXPECT_EQ(grid->verticalHeader()->count(), 2);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(grid->gridModel().index(1, 0).data().toString(), QStringLiteral("Kent"));
+    EXPECT_TRUE(desktop.messages.texts().isEmpty());
+}
+
 TEST(GridEditing, ARowIsDeletedOnlyAfterTheQuestionIsAnsweredYes)
 {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
@@ -109,6 +139,117 @@ TEST(GridEditing, TheDiaryGridOnlySelectsAndTheDayTextBesideItIsWritten)
                   .toString(),
               QStringLiteral("Hall closed"));
     EXPECT_EQ(entry->toPlainText(), QStringLiteral("Grading"));
+}
+
+TEST(GridEditing, TypingInTheMiddleOfTheDayTextKeepsTheCursorWhereThePersonTypes)
+{
+    DesktopWindow desktop;
+    desktop.db.exec(
+        QStringLiteral("INSERT INTO calender (DiaryYear, DiaryMonth, DiaryDay, Info) "
+                       "VALUES ('2026', '03', '02', 'abc ghi'), ('2026', '03', '09', NULL)"));
+    desktop.open();
+    auto *entry = desktop.page(QStringLiteral("Diary"))->findChild<QPlainTextEdit *>();
+    QTextCursor cursor = entry->textCursor();
+    cursor.setPosition(4);
+    entry->setTextCursor(cursor);
+    QTest::keyClicks(entry, QStringLiteral("def "));
+    QTest::keyClick(entry, Qt::Key_End);
+    QTest::keyClicks(entry, QStringLiteral("!"));
+    desktop.grid(QStringLiteral("Diary"))->moveTo(1);
+    EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT Info FROM calender WHERE DiaryDay = '02'"))
+                  .toString(),
+              QStringLiteral("abc def ghi!"));
+    EXPECT_TRUE(desktop.messages.texts().isEmpty());
+}
+
+TEST(GridEditing, AWrongTypeOfValueStaysInItsCellAndTheRowStaysCurrentUntilCorrected)
+{
+    struct Case
+    {
+        const char *caption;
+        const char *title;
+        const char *typed;
+        const char *corrected;
+        const char *stored; // SQL for the stored value of the first row
+        const char *before;
+        const char *after;
+    };
+    const QList<Case> cases = {
+        {"Stock", "Items #", "abc", "12", "SELECT Total FROM stock WHERE Stocknumb = 1", "4", "12"},
+        {"Personal", "DOB", "31/02/2020", "28/02/2020",
+         "SELECT DOB FROM personaldetails WHERE PersonalUnique = 1", "2001-05-06", "2020-02-28"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        DesktopWindow desktop;
+        desktop.db.exec(QStringLiteral("INSERT INTO stock (Stocknumb, StockDescription, Total) "
+                                       "VALUES (1, 'Belt', 4), (2, 'Gloves', 9)"));
+        desktop.db.exec(
+            QStringLiteral("INSERT INTO personaldetails (PersonalUnique, Firstname, Surname, DOB) "
+                           "VALUES (1, 'Ann', 'Bell', '2001-05-06'), (2, 'Carl', 'Dean', NULL)"));
+        desktop.window.show();
+        desktop.open();
+        const QString caption = QString::fromLatin1(c.caption);
+        desktop.window.pages()->setCurrentWidget(desktop.page(caption));
+        DesktopGrid *grid = desktop.grid(caption);
+        const int column = DesktopWindow::column(grid, QString::fromLatin1(c.title));
+        DesktopWindow::type(grid, 0, QString::fromLatin1(c.title), QString::fromLatin1(c.typed));
+        ASSERT_EQ(desktop.messages.texts().size(), 1);
+        EXPECT_EQ(grid->gridModel().index(0, column).data().toString(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(grid->gridModel().state(), GridModel::State::Edit);
+
+        // A click on the other row is refused with the same message; the refused row alone is
+        // current and highlighted.
+        const QRect other = grid->visualRect(grid->gridModel().index(1, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+        EXPECT_EQ(desktop.messages.texts(), QStringList(2, desktop.messages.texts().first()));
+        EXPECT_EQ(grid->currentRow(), 0);
+        const QModelIndexList highlighted = grid->selectionModel()->selectedIndexes();
+        ASSERT_EQ(highlighted.size(), 1);
+        EXPECT_EQ(highlighted.first().row(), 0);
+        EXPECT_EQ(grid->gridModel().index(0, column).data().toString(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(desktop.db.scalar(QString::fromLatin1(c.stored)).toString(),
+                  QString::fromLatin1(c.before));
+
+        DesktopWindow::type(grid, 0, QString::fromLatin1(c.title), QString::fromLatin1(c.corrected));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+        EXPECT_EQ(grid->currentRow(), 1);
+        EXPECT_EQ(desktop.db.scalar(QString::fromLatin1(c.stored)).toString(),
+                  QString::fromLatin1(c.after));
+        EXPECT_EQ(desktop.messages.texts().size(), 2);
+    }
+}
+
+TEST(GridEditing, ARowStillInEditIsWrittenBeforeTheClosingQuestion)
+{
+    struct Case
+    {
+        const char *typed;
+        QStringList messages;
+        bool open;
+        double stored;
+    };
+    const QList<Case> cases = {
+        {"4.50", {QStringLiteral("Close RU ZIDazozar?")}, false, 4.5},
+        {"-2.50", {QStringLiteral("FeeValue is below its minimum 0")}, true, 5.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        DesktopWindow desktop;
+        installClosingQuestion(&desktop.window, programs::tableDesktop());
+        desktop.db.exec(QStringLiteral("INSERT INTO fees (FeesOrder, TypeofFee, FeeCode, FeeValue) "
+                                       "VALUES (1, 'Adult', 'AD', 5)"));
+        desktop.window.show();
+        desktop.open();
+        DesktopWindow::type(desktop.grid(QStringLiteral("Fees")), 0, QStringLiteral("Value"),
+                            QString::fromLatin1(c.typed));
+        desktop.messages.addAnswers({Answer::Yes});
+        desktop.window.close();
+        EXPECT_EQ(desktop.messages.texts(), c.messages);
+        EXPECT_EQ(desktop.window.isVisible(), c.open);
+        EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT FeeValue FROM fees")).toDouble(),
+                  c.stored);
+    }
 }
 
 TEST(MemberPages, SteppingTheMemberBarChangesTheRowsAndTheNameTogether)

@@ -32,14 +32,12 @@ TEST(LabelPrinter, RealBackEndRefusesWhatTheLabelCannotTake)
 
 TEST(LabelTemplate, ReadsTheTemplateFormatAndRefusesFaults)
 {
-    QString error;
-    const auto parsed = LabelTemplate::parse(
+    const Result<LabelTemplate> parsed = LabelTemplate::parse(
         "# a comment\nlabel width=57 height=32\n"
         "text field=title x=1 y=2 w=55 h=6 font=Courier size=12 bold align=center\n"
         "text value=\"PRE PAY TICKET\" x=1 y=8 w=55 h=5\n"
-        "barcode field=bctext x=3 y=14 w=51 h=12\n",
-        &error);
-    ASSERT_TRUE(parsed.has_value()) << error.toStdString();
+        "barcode field=bctext x=3 y=14 w=51 h=12\n");
+    ASSERT_TRUE(parsed) << parsed.failure().text().toStdString();
     EXPECT_EQ(parsed->sizeMm(), QSizeF(57, 32));
     ASSERT_EQ(parsed->elements().size(), 3);
     const auto &title = parsed->elements()[0];
@@ -55,6 +53,6 @@ TEST(LabelTemplate, ReadsTheTemplateFormatAndRefusesFaults)
                                "label width=50 height=30\ncircle x=1\n",
                                "label width=50 height=30\ntext value=\"open x=1 y=1 w=1 h=1\n",
                                "label width=50 height=30\ntext x=1 y=1 w=1 h=1 align=middle\n"}) {
-        EXPECT_FALSE(LabelTemplate::parse(faulty).has_value()) << faulty;
+        EXPECT_FALSE(LabelTemplate::parse(QString::fromLatin1(faulty))) << faulty;
     }
 }

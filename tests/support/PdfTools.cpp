@@ -35,10 +35,14 @@ QStringList decodeBarcodes(const QString &pdfFile)
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
              QStringLiteral("-singlefile"), pdfFile, stem});
+    return decodeImageBarcodes(stem + QStringLiteral(".png"));
+}
+
+QStringList decodeImageBarcodes(const QString &imageFile)
+{
     // zbarimg ends with 4 when it finds no bar code; its output is then empty as well.
     QProcess process;
-    process.start(QStringLiteral("zbarimg"),
-                  {QStringLiteral("-q"), QStringLiteral("--raw"), stem + QStringLiteral(".png")});
+    process.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imageFile});
     process.waitForFinished(30000);
     QStringList codes =
         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

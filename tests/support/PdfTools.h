@@ -15,6 +15,8 @@ QSize pdfPageSize(const QString &pdfFile);
 // The texts of every bar code on the first page, rendered at 300 dpi and read by zbarimg,
 // sorted.
 QStringList decodeBarcodes(const QString &pdfFile);
+// The texts of every bar code in a picture file, read by zbarimg, sorted.
+QStringList decodeImageBarcodes(const QString &imageFile);
 
 // The text of the first page as pdftotext lays it out.
 QString pdfText(const QString &pdfFile);

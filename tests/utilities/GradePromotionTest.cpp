@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -244,4 +245,57 @@ TEST(GradePromotion, AMemberIsNeverPromotedWithoutHisHistoryRow)
               QStringList{QStringLiteral("There was a problem while updating the grades. [L0774]")});
     EXPECT_EQ(dump(db, QStringLiteral("personaldetails")), before);
     EXPECT_EQ(fixture.step(), QStringLiteral("tsGU"));
+}
+
+TEST(GradePromotion, TheDatePickersShowTheCalendarsDayAndAMonthChosenKeepsItsYear)
+{
+    // The real clock: the calendar starts on today, which it may hold already.
+    test::TestDatabase db;
+    test::writePromotionFixture(db);
+    GradeUpdatePage page;
+    page.fillGroupPicker();
+    page.fillGradePicker();
+    page.prepare();
+    const QDate today = QDate::currentDate();
+    auto *month = page.findChild<QComboBox *>(QStringLiteral("GUMonth"));
+    auto *year = page.findChild<QSpinBox *>(QStringLiteral("GUYear"));
+    ASSERT_EQ(page.calendar()->selectedDate(), today);
+    EXPECT_EQ(month->currentIndex(), today.month() - 1);
+    EXPECT_EQ(year->value(), today.year());
+
+    // The month after (or before, in December) this one, chosen with the keyboard.
+    const bool december = today.month() == 12;
+    QTest::keyClick(month, december ? Qt::Key_Up : Qt::Key_Down);
+    const QDate chosen(today.year(), today.month() + (december ? -1 : 1), 1);
+    EXPECT_EQ(page.calendar()->selectedDate(), chosen);
+
+    ScopedRecordingMessages messages;
+    page.btnGradeUpdateClick();
+    page.include(true);
+    page.btnGUupdateClick();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT GradePassdate FROM personaldetails "
+                                       "WHERE PersonalUnique = 1"))
+                  .toString(),
+              chosen.toString(Qt::ISODate));
+}
+
+TEST(GradePromotion, ChangingTheGradeOfAMemberOutsideTheSetStartsOnThePrompt)
+{
+    test::TestDatabase db;
+    GradePage fixture(db);
+    GradeUpdatePage &page = fixture.page;
+    ScopedRecordingMessages messages;
+    page.btnGradeUpdateClick();
+    // Adams (grade 1) first, with Blue chosen and cancelled; then Dunn, whose grade 9 the set
+    // does not hold.
+    page.changeNewGrade();
+    page.newGradePicker()->setCurrentIndex(3);
+    page.newGradeCancel();
+    page.moveTo(1);
+    page.changeNewGrade();
+    EXPECT_EQ(page.newGradePicker()->currentText(), QStringLiteral("SELECT GRADE"));
+    page.newGradeUpdate();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("New grade not specified. [L2569]")});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tempgrade WHERE PNumber = 4")).toInt(),
+              0);
 }

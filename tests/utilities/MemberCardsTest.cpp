@@ -10,7 +10,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -100,6 +102,62 @@ TEST(MemberCards, TickedMembersPrintInMemberNumberOrderAndTaggedRunsOfferTheRese
         EXPECT_EQ(page.steps()->currentWidget()->objectName(), QStringLiteral("tsMembCard"));
         EXPECT_EQ(page.cardSize()->currentIndex(), 0);
         EXPECT_TRUE(page.allChoice()->isChecked());
+    }
+}
+
+TEST(MemberCards, EveryLayoutPrintsEightDigitNumbersInBarsAScannerReadsFromTheWholePage)
+{
+    struct Case
+    {
+        int size;
+        int version;
+        bool numberLine; // the layout prints "NUMBER:"
+        double widthByHeight;
+    };
+    const QList<Case> cases = {
+        {1, 1, true, 91.3 / 56.9},
+        {1, 2, false, 91.3 / 56.9},
+        {2, 1, true, 74.3 / 43.9},
+        {2, 2, false, 74.3 / 43.9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size * 10 + c.version);
+        test::TestDatabase db;
+        writeCardFixture(db);
+        test::TempInstallation reports;
+        const ScopedEnvironment reportDir("TOLVANE_REPORT_DIR", reports.path().toUtf8());
+        ScopedRecordingMessages messages;
+        MemberCardsPage page;
+        page.fillGroupPicker();
+        page.prepare();
+        page.groupPicker()->setCurrentIndex(1);
+        page.cardSize()->setCurrentIndex(c.size);
+        page.btnMCcontinueClick();
+        EXPECT_TRUE(page.sample()->isHidden());
+        page.chooseVersion(c.version);
+
+        // The version page's sample is a card of the chosen layout, bar code and all.
+        const QPixmap sample = page.sample()->pixmap();
+        ASSERT_FALSE(sample.isNull());
+        EXPECT_NEAR(double(sample.width()) / sample.height(), c.widthByHeight, 0.05);
+        const QString samplePng = reports.filePath(QStringLiteral("sample.png"));
+        ASSERT_TRUE(sample.save(samplePng));
+        EXPECT_EQ(test::decodeImageBarcodes(samplePng), QStringList{QStringLiteral("00000001")});
+
+        page.btntypeofcardokClick();
+        for (int place : {0, 7, 2})
+            page.memberList()->item(place)->setCheckState(Qt::Checked);
+        page.btnMCselectOKClick();
+        const QStringList pdfs =
+            QDir(reports.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pdfs.size(), 1);
+        const QString pdf = reports.filePath(pdfs.first());
+        EXPECT_EQ(test::decodeBarcodes(pdf),
+                  (QStringList{QStringLiteral("00000042"), QStringLiteral("00000047"),
+                               QStringLiteral("00000049")}));
+        const QString text = test::pdfText(pdf);
+        EXPECT_EQ(text.contains(QStringLiteral("00000047")), c.numberLine) << text.toStdString();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     }
 }
 

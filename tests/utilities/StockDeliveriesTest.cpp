@@ -4,11 +4,14 @@
 #include "utilities/ui/StockUpdatePage.h"
 #include "utilities/ui/TfrmControlPanel.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -122,4 +125,34 @@ TEST(StockDeliveries, WithoutStockItemsTheMainMenuStays)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Cannot continue because there are no stock records. [L1216]")});
     EXPECT_EQ(window.pages()->currentWidget(), window.mainMenu());
+}
+
+TEST(StockDeliveries, TheDeliveryGoesToTheItemThePanelWasOpenedFor)
+{
+    test::TestDatabase db;
+    insertItem(db, 1, QStringLiteral("White belt"), 4);
+    insertItem(db, 2, QStringLiteral("Gloves"), 9);
+    ScopedRecordingMessages messages;
+    TfrmControlPanel window(QString(), {QStringLiteral("PDF")}, QString());
+    window.show();
+    window.mainMenu()->stockUpdateButton()->click();
+    StockUpdatePage &page = *window.stockUpdatePage();
+    tickAndGoOn(page, {0, 1}); // Gloves, White belt
+    page.grid()->selectRow(1);
+    page.findChild<QPushButton *>(QStringLiteral("btnStockAdd"))->click();
+    ASSERT_TRUE(page.editPanel()->isVisible());
+
+    // A click on the other row while the panel is open does not change the item.
+    const QRect gloves = page.grid()->visualRect(page.grid()->model()->index(0, 0));
+    QTest::mouseClick(page.grid()->viewport(), Qt::LeftButton, {}, gloves.center());
+    page.amountBox()->selectAll();
+    QTest::keyClicks(page.amountBox(), QStringLiteral("5"));
+    page.findChild<QPushButton *>(QStringLiteral("btnStockOK"))->click();
+
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(totalOf(db, 1), 9);
+    EXPECT_EQ(totalOf(db, 2), 9);
+    QCoreApplication::processEvents();
+    EXPECT_GE(page.grid()->viewport()->height(),
+              5 * page.grid()->verticalHeader()->defaultSectionSize());
 }

@@ -17,7 +17,8 @@ GridModel::GridModel(const GridPageSetup &page, QObject *parent)
 
 bool GridModel::isModified() const
 {
-    return m_state == State::Insert || (m_state == State::Edit && m_buffer.isChanged());
+    return m_state == State::Insert ||
+           (m_state == State::Edit && (m_buffer.isChanged() || !m_refusedTexts.empty()));
 }
 
 Select GridModel::select() const
@@ -38,6 +39,7 @@ void GridModel::setState(State state, int row)
 {
     m_state = state;
     m_editRow = row;
+    m_refusedTexts.clear();
     Q_EMIT stateChanged();
 }
 
@@ -155,6 +157,7 @@ int GridModel::insertNew()
         m_buffer.load(m_memberField->index(), *m_member);
     m_state = State::Insert;
     m_editRow = m_count;
+    m_refusedTexts.clear();
     endInsertRows();
     Q_EMIT stateChanged();
     return m_editRow;
@@ -164,6 +167,8 @@ Result<> GridModel::post()
 {
     if (m_state == State::Browse)
         return {};
+    if (!m_refusedTexts.empty())
+        return m_refusedTexts.begin()->second.second;
     if (!m_buffer.isChanged()) {
         cancel();
         return {};
@@ -186,6 +191,7 @@ void GridModel::cancel()
     if (m_state == State::Browse)
         return;
     const int row = m_editRow;
+    m_refusedTexts.clear();
     if (m_state == State::Insert) {
         beginRemoveRows({}, row, row);
         m_state = State::Browse;
@@ -243,6 +249,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return {};
         }
     }
+    if (m_state != State::Browse && index.row() == m_editRow) {
+        if (const auto refused = m_refusedTexts.find(index.column());
+            refused != m_refusedTexts.end())
+            return refused->second.first;
+    }
     // Cells are edited as the text they show, so that an empty field can be typed empty.
     return displayText(definition, value(index.row(), field));
 }
@@ -257,9 +268,20 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return true; // leaving a cell unchanged does not start an edit
     const Result<QVariant> typed = typedValue(definition, value.toString());
     if (!typed) {
+        // The row goes into edit with the text as typed, for the user to correct or cancel.
+        if (m_state == State::Browse)
+            edit(index.row());
+        if (m_editRow != index.row()) {
+            Q_EMIT refused(typed.failure());
+            return false;
+        }
+        m_refusedTexts.insert_or_assign(index.column(), std::pair(value.toString(), typed.failure()));
+        Q_EMIT dataChanged(index, index);
+        Q_EMIT stateChanged();
         Q_EMIT refused(typed.failure());
-        return false;
+        return true;
     }
+    m_refusedTexts.erase(index.column());
     if (const Result<> set = setValue(index.row(), field, *typed); !set) {
         Q_EMIT refused(set.failure());
         return false;

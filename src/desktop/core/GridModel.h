@@ -7,7 +7,9 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace tolvane::desktop {
 
@@ -49,7 +51,8 @@ public:
     void edit(int position);
     // A new row holding the table's defaults (and the member it belongs to), after the last.
     int insertNew();
-    // Writes the edited row; on failure it stays in edit with what was typed.
+    // Writes the edited row; on failure it stays in edit with what was typed. A text its field
+    // refused is refused again until it is corrected.
     Result<> post();
     // Drops the edit, or the new row.
     void cancel();
@@ -94,6 +97,9 @@ private:
     State m_state = State::Browse;
     int m_editRow = -1;
     Row m_buffer;
+    // Texts typed into cells of the edited row that their field refused, by column, with the
+    // refusal: the cell keeps showing what was typed until it is corrected or cancelled.
+    std::map<int, std::pair<QString, Failure>> m_refusedTexts;
 };
 
 } // namespace tolvane::desktop

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tolvane::desktop {
 
@@ -202,6 +203,20 @@ void DesktopGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+
+void DesktopGrid::mousePressEvent(QMouseEvent *event)
+{
+    // A click on another row leaves the edited row first. When the table refuses the row the
+    // click goes nowhere, so that the refused row is the one both current and highlighted.
+    const QModelIndex clicked = indexAt(event->position().toPoint());
+    if (clicked.isValid() && m_model.state() != GridModel::State::Browse &&
+        clicked.row() != m_model.editRow() && !finishEdit()) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 } // namespace tolvane::desktop

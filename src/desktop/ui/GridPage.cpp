@@ -132,6 +132,9 @@ void GridPage::showState()
 
 void GridPage::showEntry()
 {
+    // The box is the source of what it is typing: refilling it would move the cursor.
+    if (m_typing)
+        return;
     const int row = m_grid->currentRow();
     const QString text =
         row < 0 ? QString() : m_grid->gridModel().value(row, *m_setup.entryField).toString();
@@ -148,9 +151,11 @@ void GridPage::entryEdited()
     const int row = m_grid->currentRow();
     if (row < 0)
         return;
-    if (const Result<> set =
-            m_grid->gridModel().setValue(row, *m_setup.entryField, m_entry->toPlainText());
-        !set)
+    m_typing = true;
+    const Result<> set =
+        m_grid->gridModel().setValue(row, *m_setup.entryField, m_entry->toPlainText());
+    m_typing = false;
+    if (!set)
         showFailure(set.failure());
 }
 

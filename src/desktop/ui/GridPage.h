@@ -45,6 +45,8 @@ private:
     NavigatorBar *m_navigator;
     QLabel *m_memberName = nullptr;
     QPlainTextEdit *m_entry = nullptr;
+    // The day's text is being written from the box.
+    bool m_typing = false;
 };
 
 } // namespace tolvane::desktop

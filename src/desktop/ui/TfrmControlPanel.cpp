@@ -6,12 +6,14 @@
 #include "desktop/ui/AgreementPage.h"
 #include "desktop/ui/DesktopGrid.h"
 #include "desktop/ui/GridPage.h"
+#include "desktop/ui/TabColumns.h"
 #include "frame/ui/AboutBox.h"
 #include "frame/ui/ProgramMenu.h"
 #include "platform/core/Messages.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -27,7 +29,13 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
     connect(addProgramMenu(*this, m_webAddress, {.separatorBeforeAbout = true}),
             &QAction::triggered, this, &TfrmControlPanel::About1Click);
     buildPages();
-    setCentralWidget(m_pages);
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_tabs, 0, Qt::AlignTop);
+    layout->addWidget(m_pages, 1);
+    setCentralWidget(central);
     // The window was laid out for a 1288 x 768 screen; it keeps its share of a larger one.
     QSize size(1000, 660);
     if (const QScreen *shown = screen()) {
@@ -45,7 +53,6 @@ TfrmControlPanel::TfrmControlPanel(const QString &defaultDirectory, const QStrin
 void TfrmControlPanel::buildPages()
 {
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->setTabPosition(QTabWidget::West);
     for (const GridPageSetup &setup : gridPages()) {
         if (m_pages->count() == agreementTabPosition) {
             m_agreement = new AgreementPage(m_pages);
@@ -69,6 +76,7 @@ void TfrmControlPanel::buildPages()
     for (int tab = 0; tab < m_pages->count(); ++tab)
         m_pages->setTabVisible(tab, m_pages->widget(tab) == m_agreement);
     m_pages->setCurrentWidget(m_agreement);
+    m_tabs = new TabColumns(*m_pages, this);
 }
 
 GridPage *TfrmControlPanel::gridPage(const QString &caption) const
@@ -105,7 +113,19 @@ void TfrmControlPanel::btnYESClick()
     for (int tab = 0; tab < m_pages->count(); ++tab)
         m_pages->setTabVisible(tab, m_pages->widget(tab) != m_agreement);
     m_pages->setCurrentWidget(m_members);
+    m_tabs->showTabs();
     showMember(m_members->grid()->currentRow());
+}
+
+bool TfrmControlPanel::finishBeforeClosing()
+{
+    for (GridPage *page : m_gridPages) {
+        if (!page->grid()->finishEdit()) {
+            m_pages->setCurrentWidget(page);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TfrmControlPanel::btnNOClick()

@@ -2,6 +2,7 @@
 
 #include "desktop/core/GridModel.h"
 #include "desktop/ui/NavigatorBar.h"
+#include "frame/ui/ClosingQuestion.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -17,12 +18,13 @@ namespace tolvane::desktop {
 
 class AgreementPage;
 class GridPage;
+class TabColumns;
 
 // The table desktop's one window: the usage agreement first, then the eighteen tables in
 // editable grids, one tab each. It builds the pages and routes between them: the member
 // chosen on the member page (or stepped to on a history page) chooses the rows of the history
 // pages.
-class TfrmControlPanel : public QMainWindow
+class TfrmControlPanel : public QMainWindow, public FinishBeforeClosing
 {
     Q_OBJECT
 
@@ -38,6 +40,9 @@ public:
     // The first showing: opens the tables and shows the agreement; false, with the user told,
     // when a table cannot be opened.
     [[nodiscard]] bool FormShow();
+    // A row still in edit is written before the closing question, as leaving it would write it;
+    // false, after the table's message, when it is refused.
+    bool finishBeforeClosing() override;
 
 public Q_SLOTS:
     void btnYESClick();
@@ -53,6 +58,7 @@ private:
     QString m_defaultDirectory;
     QString m_webAddress;
     QTabWidget *m_pages;
+    TabColumns *m_tabs = nullptr;
     AgreementPage *m_agreement = nullptr;
     QList<GridPage *> m_gridPages;
     QList<GridModel *> m_models;

@@ -15,7 +15,9 @@ bool ClosingQuestion::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Close || watched != parent())
         return false;
-    if (messages().confirm(m_question, m_default))
+    auto *finishing = dynamic_cast<FinishBeforeClosing *>(watched);
+    if ((!finishing || finishing->finishBeforeClosing()) &&
+        messages().confirm(m_question, m_default))
         return false;
     event->ignore();
     return true;

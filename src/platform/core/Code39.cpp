@@ -7,14 +7,11 @@
 
 namespace tolvane {
 
-QList<Bar> code39Bars(const QString &text, QString *error)
+Result<QList<Bar>> code39Bars(const QString &text)
 {
     const QByteArray data = text.toLatin1();
-    if (data.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("No text to encode.");
-        return {};
-    }
+    if (data.isEmpty())
+        return Failure::message(QStringLiteral("No text to encode."));
     std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(),
                                                                     &ZBarcode_Delete);
     symbol->symbology = BARCODE_CODE39;
@@ -23,11 +20,8 @@ QList<Bar> code39Bars(const QString &text, QString *error)
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()),
         0);
-    if (result >= ZINT_ERROR || !symbol->vector) {
-        if (error)
-            *error = QString::fromLatin1(symbol->errtxt);
-        return {};
-    }
+    if (result >= ZINT_ERROR || !symbol->vector)
+        return Failure::message(QString::fromLatin1(symbol->errtxt));
 
     // The vector holds the symbol in its own units; the bars are measured from the first
     // bar's left edge to the last bar's right edge, so that no margin of the library's

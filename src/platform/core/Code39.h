@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,8 +16,8 @@ struct Bar
 };
 
 // The bars of a Code 39 symbol for `text`, start and stop characters included, no check
-// digit, no human-readable line. Empty when the text holds a character Code 39 cannot carry
-// (or is empty); `error` then says why.
-QList<Bar> code39Bars(const QString &text, QString *error = nullptr);
+// digit, no human-readable line. Fails, saying why, when the text is empty or holds a
+// character Code 39 cannot carry.
+Result<QList<Bar>> code39Bars(const QString &text);
 
 } // namespace tolvane

@@ -107,7 +107,7 @@ std::optional<LabelTemplate::Element> element(const Statement &statement)
 
 } // namespace
 
-std::optional<LabelTemplate> LabelTemplate::parse(const QString &text, QString *error)
+Result<LabelTemplate> LabelTemplate::parse(const QString &text)
 {
     LabelTemplate result;
     const QStringList lines = text.split(u'\n');
@@ -116,11 +116,9 @@ std::optional<LabelTemplate> LabelTemplate::parse(const QString &text, QString *
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const auto fail = [&] {
-            if (error)
-                *error = QStringLiteral("Line %1 of the label file is not understood: %2")
-                             .arg(index + 1)
-                             .arg(line);
-            return std::nullopt;
+            return Failure::message(QStringLiteral("Line %1 of the label file is not understood: %2")
+                                        .arg(index + 1)
+                                        .arg(line));
         };
         const std::optional<Statement> parsed = statement(line);
         if (!parsed)
@@ -141,23 +139,17 @@ std::optional<LabelTemplate> LabelTemplate::parse(const QString &text, QString *
             return fail();
         }
     }
-    if (result.m_size.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The label file gives no label size.");
-        return std::nullopt;
-    }
+    if (result.m_size.isEmpty())
+        return Failure::message(QStringLiteral("The label file gives no label size."));
     return result;
 }
 
-std::optional<LabelTemplate> LabelTemplate::load(const QString &path, QString *error)
+Result<LabelTemplate> LabelTemplate::load(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Unable to read the label file %1.").arg(path);
-        return std::nullopt;
-    }
-    return parse(QString::fromUtf8(file.readAll()), error);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure::message(QStringLiteral("Unable to read the label file %1.").arg(path));
+    return parse(QString::fromUtf8(file.readAll()));
 }
 
 bool LabelTemplate::hasField(const QString &name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ReportPages.h"
+#include "storage/core/Result.h"
 
 #include <QHash>
 #include <QList>
@@ -34,8 +35,10 @@ public:
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
 
-    static std::optional<LabelTemplate> parse(const QString &text, QString *error = nullptr);
-    static std::optional<LabelTemplate> load(const QString &path, QString *error = nullptr);
+    // The template a label file's text describes; fails naming the line not understood.
+    static Result<LabelTemplate> parse(const QString &text);
+    // The template of a label file; fails when the file cannot be read or parsed.
+    static Result<LabelTemplate> load(const QString &path);
 
     QSizeF sizeMm() const { return m_size; }
     const QList<Element> &elements() const { return m_elements; }

@@ -9,9 +9,15 @@ namespace tolvane {
 bool QtLabelPrinter::openLabelFile(const QString &path)
 {
     m_fields.clear();
-    m_template = LabelTemplate::load(path, &m_error);
     m_labelName = QFileInfo(path).completeBaseName();
-    return m_template.has_value();
+    Result<LabelTemplate> loaded = LabelTemplate::load(path);
+    if (!loaded) {
+        m_template.reset();
+        m_error = loaded.failure().text();
+        return false;
+    }
+    m_template = std::move(loaded).value();
+    return true;
 }
 
 bool QtLabelPrinter::setField(const QString &name, const QString &text)

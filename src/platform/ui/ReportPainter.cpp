@@ -145,8 +145,12 @@ void paintPicture(QPainter &painter, const PlacedItem &item, double pixelsPerMm)
 void paintBarcode(QPainter &painter, const PlacedItem &item, double pixelsPerMm)
 {
     const QRectF rect = scaled(item.rect, pixelsPerMm);
-    const QList<Bar> bars = code39Bars(item.text);
-    for (const Bar &bar : bars)
+    // A text the symbol cannot carry draws no bars: painting has no one to tell, and the
+    // page model keeps the text for the checks that read it.
+    const Result<QList<Bar>> bars = code39Bars(item.text);
+    if (!bars)
+        return;
+    for (const Bar &bar : *bars)
         painter.fillRect(QRectF(rect.left() + bar.start * rect.width(), rect.top(),
                                 bar.width * rect.width(), rect.height()),
                          Qt::black);

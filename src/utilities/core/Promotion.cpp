@@ -194,14 +194,14 @@ Failure CommitOutcome::report() const
                                 QStringLiteral(" grade record(s) updated successfully. [L0814]"));
 }
 
-Result<> commitCanStart()
+Result<int> commitCanStart()
 {
     const Result<int> proposals = Table(tables::tempgrade).count();
     if (!proposals)
         return proposals.failure();
     if (*proposals == 0)
         return Failure::message(QStringLiteral("Temporary database is empty. [L0809]"));
-    return {};
+    return *proposals;
 }
 
 Result<CommitOutcome> commitProposals(QDate gradingDay, const std::function<void(int, int)> &progress)

@@ -71,8 +71,8 @@ struct CommitOutcome
     Failure report() const;
 };
 
-// A commit needs at least one proposal.
-Result<> commitCanStart();
+// A commit needs at least one proposal; the number of proposals.
+Result<int> commitCanStart();
 
 // Promotes every included proposal's member in member-number order: the new grade, the grading
 // day as pass date and the grade's session count, and one grade-history row, written together

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "utilities/core/AgeStatusUpdate.h"
+#include "utilities/ui/PageWidgets.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,21 +13,6 @@
 #include <QVBoxLayout>
 
 namespace tolvane::utilities {
-
-namespace {
-
-QLabel *heading(const QString &text, QWidget *parent, int pointSize)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
 
 AgeStatusPage::AgeStatusPage(QWidget *parent) : QWidget(parent)
 {

@@ -8,6 +8,7 @@
 #include "utilities/core/BeltOrder.h"
 #include "utilities/ui/BeltOrderReport.h"
 #include "utilities/ui/GroupPicker.h"
+#include "utilities/ui/PageWidgets.h"
 #include "utilities/ui/PageSwitch.h"
 #include "utilities/ui/TfrmProgress.h"
 
@@ -15,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -31,24 +33,6 @@
 namespace tolvane::utilities {
 
 namespace {
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *made = new QPushButton(caption, parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 // Restores the cursor on every way out of a run.
 class WaitCursor
@@ -120,19 +104,16 @@ QWidget *GradeUpdatePage::buildDatePage()
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
-        const QDate day = m_calendar->selectedDate();
-        const QSignalBlocker monthQuiet(m_month);
-        const QSignalBlocker yearQuiet(m_year);
-        m_month->setCurrentIndex(day.month() - 1);
-        m_year->setValue(day.year());
-    });
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            &GradeUpdatePage::showCalendarDay);
     connect(m_month, &QComboBox::activated, this, &GradeUpdatePage::setCalendarMonth);
     connect(m_year, &QSpinBox::valueChanged, this, &GradeUpdatePage::setCalendarMonth);
     connect(update, &QPushButton::clicked, this, &GradeUpdatePage::btnGradeUpdateClick);
     connect(simulation, &QPushButton::clicked, this, &GradeUpdatePage::btnGradeUpdateSimClick);
     connect(close, &QPushButton::clicked, this, &GradeUpdatePage::btnGradeUpdateCancelClick);
+    // The calendar may hold today already and then says nothing: the pickers are set here.
     m_calendar->setSelectedDate(clock::today());
+    showCalendarDay();
     return page;
 }
 
@@ -204,9 +185,10 @@ QWidget *GradeUpdatePage::buildStagePage()
     layout->addLayout(buttons);
 
     connect(first, &QPushButton::clicked, this, [this] { moveTo(0); });
-    connect(prior, &QPushButton::clicked, this, [this] { moveTo(m_current - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { moveTo(m_current + 1); });
-    connect(last, &QPushButton::clicked, this, [this] { moveTo(int(m_members.size()) - 1); });
+    connect(prior, &QPushButton::clicked, this, [this] { moveTo(m_session.current() - 1); });
+    connect(next, &QPushButton::clicked, this, [this] { moveTo(m_session.current() + 1); });
+    connect(last, &QPushButton::clicked, this,
+            [this] { moveTo(int(m_session.members().size()) - 1); });
     connect(allIn, &QPushButton::clicked, this, [this] { includeAll(true); });
     connect(allOut, &QPushButton::clicked, this, [this] { includeAll(false); });
     connect(includeOne, &QPushButton::clicked, this, [this] { include(true); });
@@ -300,6 +282,15 @@ void GradeUpdatePage::showStep(QWidget *page)
     showOnlyTab(m_steps, page);
 }
 
+void GradeUpdatePage::showCalendarDay()
+{
+    const QDate day = m_calendar->selectedDate();
+    const QSignalBlocker monthQuiet(m_month);
+    const QSignalBlocker yearQuiet(m_year);
+    m_month->setCurrentIndex(day.month() - 1);
+    m_year->setValue(day.year());
+}
+
 void GradeUpdatePage::setCalendarMonth()
 {
     m_calendar->setSelectedDate(QDate(m_year->value(), m_month->currentIndex() + 1, 1));
@@ -307,18 +298,20 @@ void GradeUpdatePage::setCalendarMonth()
 
 void GradeUpdatePage::fillGroupPicker()
 {
-    m_groupKey = utilities::fillGroupPicker(*m_group) > 0 ? 1 : 0;
+    m_firstGroup = utilities::fillGroupPicker(*m_group) > 0 ? 1 : 0;
 }
 
 void GradeUpdatePage::fillGradePicker()
 {
-    const qint32 group = m_groupKey;
-    const Result<QList<Grade>> grades = groupGrades(group);
-    if (!grades)
-        showError(QStringLiteral("Unable to load combo box with Grades. [L0368]"));
-    m_grades = grades ? *grades : QList<Grade>();
+    if (const Result<> loaded = m_session.loadGrades(m_firstGroup); !loaded)
+        showFailure(loaded.failure());
+    showGrades();
+}
+
+void GradeUpdatePage::showGrades()
+{
     PickerEntries entries;
-    for (const Grade &grade : m_grades)
+    for (const Grade &grade : m_session.grades())
         entries.append({grade.description, grade.number});
     fillPicker(*m_newGrade, QStringLiteral("SELECT GRADE"), QStringLiteral("GRADES N/A"), entries);
 }
@@ -338,23 +331,46 @@ void GradeUpdatePage::btnGradeUpdateCancelClick()
     Q_EMIT finished();
 }
 
-bool GradeUpdatePage::startRun(RunKind kind)
+void GradeUpdatePage::follow(const GradingTransition &transition)
 {
-    if (const Result<> can = runCanStart(kind, m_month->currentIndex() >= 0, pickerKey(*m_group));
-        !can) {
-        showFailure(can.failure());
-        return false;
+    for (const Failure &message : transition.messages)
+        showFailure(message);
+    switch (transition.next) {
+    case GradingStep::DateAndGroup:
+        showStep(m_datePage);
+        break;
+    case GradingStep::Tolerance:
+        showStep(m_simulationPage);
+        break;
+    case GradingStep::Members:
+        showMember();
+        showStep(m_stagePage);
+        break;
+    case GradingStep::NewGrade:
+        // A refused choice stays on the picker for the user to correct.
+        if (m_steps->currentWidget() != m_newGradePage)
+            showNewGrade();
+        showStep(m_newGradePage);
+        break;
     }
-    const WaitCursor wait;
-    m_kind = kind;
-    m_groupKey = pickerKey(*m_group);
-    const bool update = kind == RunKind::Update;
+    if (transition.finished)
+        Q_EMIT finished();
+}
+
+void GradeUpdatePage::startRun(RunKind kind)
+{
+    const GradingTransition started = [&] {
+        const WaitCursor wait;
+        return m_session.start(kind, m_month->currentIndex() >= 0, pickerKey(*m_group),
+                               m_calendar->selectedDate());
+    }();
+    // The session keeps the kind of the run that last started: its captions and pickers.
+    const bool update = m_session.kind() == RunKind::Update;
     m_newGrade->setObjectName(update ? QStringLiteral("GUgradeselect")
                                      : QStringLiteral("GUgradeselect2"));
-    fillGradePicker();
-    m_gradingDay = m_calendar->selectedDate();
+    showGrades();
     m_groupName->setText(m_group->currentText());
-    m_dayShown->setText(m_gradingDay.toString(QStringLiteral("dd/MM/yyyy")));
+    m_dayShown->setText(m_session.gradingDay().toString(QStringLiteral("dd/MM/yyyy")));
     m_stagePage->setObjectName(update ? QStringLiteral("tsUpdate2") : QStringLiteral("tsSim2"));
     m_steps->setTabText(m_steps->indexOf(m_stagePage),
                         update ? QStringLiteral("GRADE UPDATE - STAGE 2")
@@ -369,73 +385,58 @@ bool GradeUpdatePage::startRun(RunKind kind)
                                          : QStringLiteral("tsnewgrade2"));
     m_newGradeCaption->setText(update ? QStringLiteral("NEW GRADE SELECTION (UPDATE)")
                                       : QStringLiteral("NEW GRADE SELECTION (SIMULATION)"));
-    if (const Result<> cleared = clearProposals(); !cleared)
-        showFailure(cleared.failure());
-    return true;
+    follow(started);
 }
 
 void GradeUpdatePage::btnGradeUpdateClick()
 {
-    if (startRun(RunKind::Update))
-        proposeAndShow();
+    startRun(RunKind::Update);
 }
 
 void GradeUpdatePage::btnGradeUpdateSimClick()
 {
-    if (startRun(RunKind::Simulation))
-        showStep(m_simulationPage);
+    startRun(RunKind::Simulation);
 }
 
 void GradeUpdatePage::simulationNext()
 {
-    proposeAndShow();
+    std::optional<qint32> tolerance;
+    if (m_within->isChecked())
+        tolerance = m_tolerance->value();
+    const WaitCursor wait;
+    follow(m_session.propose(tolerance));
 }
 
 void GradeUpdatePage::simulationBack()
 {
-    showStep(m_datePage);
-}
-
-void GradeUpdatePage::proposeAndShow()
-{
-    std::optional<qint32> tolerance;
-    if (m_kind == RunKind::Simulation && m_within->isChecked())
-        tolerance = m_tolerance->value();
-    Result<ProposalRun> run = [&] {
-        const WaitCursor wait;
-        return makeProposals(m_kind, m_groupKey, tolerance);
-    }();
-    if (!run) {
-        showFailure(run.failure());
-        return;
-    }
-    if (!run->problems.isEmpty()) {
-        for (const QString &problem : run->problems)
-            showError(problem);
-        if (m_kind == RunKind::Simulation)
-            showError(QStringLiteral("Unable to set up query. [L1918]"));
-        return;
-    }
-    m_members = run->members;
-    moveTo(0);
-    showStep(m_stagePage);
+    follow(m_session.back());
 }
 
 void GradeUpdatePage::moveTo(int member)
 {
-    if (m_members.isEmpty())
-        return;
-    m_current = std::clamp(member, 0, int(m_members.size()) - 1);
+    m_session.moveTo(member);
     showMember();
+}
+
+int GradeUpdatePage::currentMember() const
+{
+    return m_session.current();
+}
+
+const QList<RunMember> &GradeUpdatePage::members() const
+{
+    return m_session.members();
 }
 
 void GradeUpdatePage::showMember()
 {
-    const RunMember &member = m_members.at(m_current);
-    m_firstname->setText(member.firstname);
-    m_surname->setText(member.surname);
-    m_present->setText(member.gradeDescription);
-    const Result<std::optional<Row>> proposal = proposalOf(member.number);
+    const std::optional<RunMember> member = m_session.currentMember();
+    if (!member)
+        return;
+    m_firstname->setText(member->firstname);
+    m_surname->setText(member->surname);
+    m_present->setText(member->gradeDescription);
+    const Result<std::optional<Row>> proposal = m_session.currentProposal();
     if (!proposal)
         showFailure(proposal.failure());
     const bool has = proposal && *proposal;
@@ -455,98 +456,73 @@ bool GradeUpdatePage::includedShown() const
 
 void GradeUpdatePage::include(bool included)
 {
-    if (m_members.isEmpty())
-        return;
-    if (const Result<> set = setIncluded(m_members.at(m_current).number, included); !set)
+    if (const Result<> set = m_session.include(included); !set)
         showFailure(set.failure());
     showMember();
 }
 
 void GradeUpdatePage::includeAll(bool included)
 {
-    if (m_members.isEmpty())
+    if (m_session.members().isEmpty())
         return;
-    m_bar->setRange(0, int(m_members.size()));
+    m_bar->setRange(0, int(m_session.members().size()));
     m_bar->setValue(0);
     m_bar->show();
-    for (int index = 0; index < m_members.size(); ++index) {
-        if (const Result<> set = setIncluded(m_members.at(index).number, included); !set) {
-            showFailure(set.failure());
-            break;
-        }
-        m_bar->setValue(index + 1);
-    }
+    const Result<> set = m_session.includeAll(included, [this](int done) { m_bar->setValue(done); });
+    if (!set)
+        showFailure(set.failure());
     m_bar->hide();
-    moveTo(0);
+    showMember();
 }
 
 void GradeUpdatePage::changeNewGrade()
 {
-    if (m_members.isEmpty())
+    follow(m_session.changeNewGrade());
+}
+
+void GradeUpdatePage::showNewGrade()
+{
+    const std::optional<RunMember> member = m_session.currentMember();
+    if (!member)
         return;
-    const RunMember &member = m_members.at(m_current);
-    m_newFirstname->setText(member.firstname);
-    m_newSurname->setText(member.surname);
-    m_newCurrent->setText(member.gradeDescription);
-    if (member.gradeNumber >= 0 && member.gradeNumber < m_newGrade->count())
-        m_newGrade->setCurrentIndex(member.gradeNumber);
-    showStep(m_newGradePage);
+    m_newFirstname->setText(member->firstname);
+    m_newSurname->setText(member->surname);
+    m_newCurrent->setText(member->gradeDescription);
+    m_newGrade->setCurrentIndex(m_session.newGradeEntry());
 }
 
 void GradeUpdatePage::newGradeUpdate()
 {
-    const qint32 chosen = pickerKey(*m_newGrade);
-    if (chosen == 0) {
-        showError(QStringLiteral("New grade not specified. [L2569]"));
-        return;
-    }
-    const std::optional<Grade> grade = gradeNumbered(m_grades, chosen);
-    if (!grade) {
-        showError(QStringLiteral("Unable to locate grade information. [L2587]"));
-    } else if (const Result<> changed = changeProposedGrade(m_members.at(m_current).number, *grade);
-               !changed) {
-        showFailure(changed.failure());
-    }
-    showMember();
-    showStep(m_stagePage);
+    follow(m_session.chooseNewGrade(pickerKey(*m_newGrade)));
 }
 
 void GradeUpdatePage::newGradeCancel()
 {
-    showStep(m_stagePage);
+    follow(m_session.cancelNewGrade());
 }
 
 void GradeUpdatePage::abortRun()
 {
-    m_members.clear();
-    showStep(m_datePage);
+    follow(m_session.back());
 }
 
 void GradeUpdatePage::btnGUupdateClick()
 {
-    if (const Result<> can = commitCanStart(); !can) {
-        showFailure(can.failure());
-        return;
-    }
-    m_members.clear();
-    Result<CommitOutcome> outcome = [&] {
+    const GradingTransition committed = [&] {
         const WaitCursor wait;
-        if (m_progress) {
-            m_progress->setDone(0, 0);
+        GradingTransition done = m_session.commit([this](int promoted, int rows) {
+            if (!m_progress)
+                return;
+            m_progress->setDone(promoted, rows);
             m_progress->show();
-        }
-        Result<CommitOutcome> done =
-            commitProposals(m_gradingDay, [this](int promoted, int rows) {
-                if (m_progress)
-                    m_progress->setDone(promoted, rows);
-            });
+            // Painted as it counts; the user's input waits for the end of the run.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
         if (m_progress)
             m_progress->hide();
         return done;
     }();
-    showFailure(outcome ? outcome->report() : outcome.failure());
-    showStep(m_datePage);
-    Q_EMIT finished();
+    follow(committed);
 }
 
 void GradeUpdatePage::btnGradeViewClick()

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "utilities/core/GroupGrades.h"
-#include "utilities/core/Promotion.h"
+#include "utilities/core/GradingSession.h"
 
-#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -22,7 +20,8 @@ namespace tolvane::utilities {
 class TfrmProgress;
 
 // The "UPDATE GRADES" page: a grading day's promotion of one group, or its simulation with
-// the belt order. Its steps are inner pages shown one at a time.
+// the belt order. Its steps are inner pages shown one at a time; the run itself is a
+// `GradingSession`, which the page shows.
 class GradeUpdatePage : public QWidget
 {
     Q_OBJECT
@@ -59,8 +58,8 @@ public:
     QCalendarWidget *calendar() const { return m_calendar; }
     QRadioButton *withinSessions() const { return m_within; }
     QSpinBox *tolerance() const { return m_tolerance; }
-    int currentMember() const { return m_current; }
-    const QList<RunMember> &members() const { return m_members; }
+    int currentMember() const;
+    const QList<RunMember> &members() const;
     // The texts of the stage-2 fields of the member on screen.
     QString newGradeShown() const;
     bool includedShown() const;
@@ -74,18 +73,18 @@ private:
     QWidget *buildStagePage();
     QWidget *buildNewGradePage();
     QWidget *buildSimulationPage();
-    bool startRun(RunKind kind);
-    void proposeAndShow();
+    void startRun(RunKind kind);
+    void follow(const GradingTransition &transition);
+    void showGrades();
     void showMember();
+    void showNewGrade();
     void showStep(QWidget *page);
+    void showCalendarDay();
     void setCalendarMonth();
 
-    RunKind m_kind = RunKind::Update;
-    qint32 m_groupKey = 0;
-    QList<Grade> m_grades;
-    QList<RunMember> m_members;
-    int m_current = 0;
-    QDate m_gradingDay;
+    GradingSession m_session;
+    // The group whose grades the picker lists before the first run.
+    qint32 m_firstGroup = 0;
 
     TfrmProgress *m_progress = nullptr;
     QTabWidget *m_steps = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/ui/ShowReport.h"
 #include "utilities/core/MemberCards.h"
 #include "utilities/ui/GroupPicker.h"
+#include "utilities/ui/PageWidgets.h"
 #include "utilities/ui/PageSwitch.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -26,24 +28,6 @@ namespace {
 
 constexpr int KeyRole = Qt::UserRole;
 constexpr int IdCard = 1;
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *made = new QPushButton(caption, parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -118,6 +102,9 @@ QWidget *MemberCardsPage::buildVersionPage()
     versions->addButton(m_version1, 1);
     versions->addButton(m_version2, 2);
     m_sizeLabel = new QLabel(page);
+    m_sample = new QLabel(page);
+    m_sample->setObjectName(QStringLiteral("imgCardSample"));
+    m_sample->setAlignment(Qt::AlignCenter);
     QPushButton *cancel = button(page, "btnTypeOfCardCancel", QStringLiteral("&Cancel"));
     m_versionNext = button(page, "btntypeofcardok", QStringLiteral("&Next Stage"));
     auto *buttons = new QHBoxLayout;
@@ -129,7 +116,8 @@ QWidget *MemberCardsPage::buildVersionPage()
     layout->addWidget(new QLabel(QStringLiteral("Select Card Type"), page));
     layout->addWidget(m_version1);
     layout->addWidget(m_version2);
-    layout->addWidget(m_sizeLabel);
+    layout->addWidget(m_sample);
+    layout->addWidget(m_sizeLabel, 0, Qt::AlignHCenter);
     layout->addStretch();
     layout->addLayout(buttons);
     connect(versions, &QButtonGroup::idClicked, this, &MemberCardsPage::chooseVersion);
@@ -214,6 +202,7 @@ void MemberCardsPage::btnMCcontinueClick()
     m_version2->setChecked(false);
     m_version1->group()->setExclusive(true);
     m_sizeLabel->hide();
+    m_sample->hide();
     m_versionNext->setEnabled(false);
     showStep(m_versionPage);
 }
@@ -232,6 +221,23 @@ void MemberCardsPage::chooseVersion(int version)
                              ? QStringLiteral("ID CARD SIZE (57mm x 91mm)")
                              : QStringLiteral("CREDIT CARD SIZE (48mm x 80mm)"));
     m_sizeLabel->show();
+    // The sample is drawn as the cards print, for a member of the chosen group.
+    const Result<QString> centre = centreName();
+    const QDate today = clock::today();
+    const CardData sample{1, QStringLiteral("Sample Member"), m_group->currentText(),
+                          today.addYears(-20), today, today.addYears(1), {}};
+    const double pixelsPerMm = logicalDpiX() / 25.4 * 1.5;
+    m_sample->setPixmap(QPixmap::fromImage(
+        cardSample(chosenLayout(), sample, centre ? *centre : QString(), today, pixelsPerMm)));
+    m_sample->show();
+}
+
+CardLayout MemberCardsPage::chosenLayout() const
+{
+    const bool first = m_version == 1;
+    if (m_size->currentIndex() == IdCard)
+        return first ? CardLayout::IdVersion1 : CardLayout::IdVersion2;
+    return first ? CardLayout::CreditVersion1 : CardLayout::CreditVersion2;
 }
 
 void MemberCardsPage::btntypeofcardokClick()
@@ -274,9 +280,7 @@ void MemberCardsPage::btnMCselectOKClick()
     }
     showStep(m_selectionPage);
     const bool idSize = m_size->currentIndex() == IdCard;
-    const CardLayout layout = idSize ? (m_version == 1 ? CardLayout::IdVersion1 : CardLayout::IdVersion2)
-                                     : (m_version == 1 ? CardLayout::CreditVersion1
-                                                       : CardLayout::CreditVersion2);
+    const CardLayout layout = chosenLayout();
     const Result<QList<CardData>> cards = cardData(ticked);
     const Result<QString> centre = centreName();
     if (!cards || !centre) {

@@ -43,6 +43,8 @@ public:
     QRadioButton *taggedChoice() const { return m_tagged; }
     QRadioButton *allChoice() const { return m_all; }
     QListWidget *memberList() const { return m_list; }
+    // The sample picture of the chosen version and size; hidden while none is chosen.
+    QLabel *sample() const { return m_sample; }
 
 Q_SIGNALS:
     // Back to the main menu.
@@ -54,6 +56,7 @@ private:
     QWidget *buildListPage();
     void showStep(QWidget *page);
     void resetChoices();
+    CardLayout chosenLayout() const;
 
     std::optional<int> m_version;
     QTabWidget *m_steps = nullptr;
@@ -67,6 +70,7 @@ private:
     QRadioButton *m_version1 = nullptr;
     QRadioButton *m_version2 = nullptr;
     QLabel *m_sizeLabel = nullptr;
+    QLabel *m_sample = nullptr;
     QPushButton *m_versionNext = nullptr;
     QListWidget *m_list = nullptr;
 };

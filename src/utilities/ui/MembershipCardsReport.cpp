@@ -1,5 +1,9 @@
 #include "utilities/ui/MembershipCardsReport.h"
 
+#include "platform/core/ReportLayout.h"
+#include "platform/ui/ReportPainter.h"
+
+#include <QPainter>
 #include <memory>
 
 namespace tolvane::utilities {
@@ -19,6 +23,9 @@ struct CardState
 };
 
 using State = std::shared_ptr<CardState>;
+
+// The credit card's bar code place reaches within 2 mm of its outline.
+constexpr double CreditQuietZone = 4.5;
 using Value = std::function<QString(const CardData &)>;
 
 QString day(QDate date)
@@ -34,10 +41,16 @@ void labelled(Band &band, const State &state, const QString &label, double label
     band.text({valueX, y, 45, 5}, [state, value] { return value(state->card()); }, valueFont);
 }
 
-void barcode(Band &band, const State &state, double x, double y, double height)
+// The bar code's framed place; `quietZone` millimetres inside each end of it stay white where
+// the place comes too near the card's outline for a scanner to find where the bars start (it
+// needs some ten narrow bars of white either side).
+void barcode(Band &band, const State &state, double x, double y, double height,
+             double quietZone = 0)
 {
-    band.frame({x, y, 70.9, height}, 0.1);
-    band.barcode({x, y, 70.9, height}, [state] { return memberCardBarcode(state->card().number); });
+    constexpr double placeWidth = 70.9;
+    band.frame({x, y, placeWidth, height}, 0.1);
+    band.barcode({x + quietZone, y, placeWidth - 2 * quietZone, height},
+                 [state] { return memberCardBarcode(state->card().number); });
 }
 
 void picture(Band &band, const State &state, const QRectF &rect)
@@ -79,7 +92,7 @@ ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> 
     card.frame({0, 0, width, height});
     const QString issuedText = day(issued);
     const auto name = [](const CardData &c) { return c.name; };
-    const auto number = [](const CardData &c) { return QString::number(c.number); };
+    const auto number = [](const CardData &c) { return memberCardBarcode(c.number); };
     const auto expiry = [](const CardData &c) { return day(c.licenceExpiry); };
     const auto issuedOn = [issuedText](const CardData &) { return issuedText; };
     switch (layout) {
@@ -103,7 +116,7 @@ ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> 
         card.text({1.6, 29.1, 60, 5}, QStringLiteral("SIGNED:__________________"),
                   FontSpec::arial(10).boldened());
         picture(card, state, {50.8, 11.1, 22.5, 22.5});
-        barcode(card, state, 1.9, 34.4, 8.7);
+        barcode(card, state, 1.9, 34.4, 8.7, CreditQuietZone);
         break;
     case CardLayout::IdVersion2:
         heading(card, width, 1.3, 7.9, 20);
@@ -119,12 +132,37 @@ ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> 
         labelled(card, state, QStringLiteral("NAME:"), 6.4, 19.0, 19.6, name, FontSpec::arial(11));
         labelled(card, state, QStringLiteral("EXPIRY:"), 4.2, 19.0, 23.8, expiry);
         labelled(card, state, QStringLiteral("ISSUED:"), 4.2, 19.0, 28.0, issuedOn);
-        barcode(card, state, 1.9, 34.4, 8.7);
+        barcode(card, state, 1.9, 34.4, 8.7, CreditQuietZone);
         break;
     }
     report.detail = card;
     report.setRecords(int(cards.size()), [state](int index) { state->current = index; });
     return report;
+}
+
+QImage cardSample(CardLayout layout, const CardData &card, const QString &centreName, QDate issued,
+                  double pixelsPerMm)
+{
+    const report::ReportPages pages =
+        report::layoutReport(membershipCardsReport(layout, {card}, centreName, issued));
+    const report::ReportPage page = pages.pages.value(0);
+    // The card's outline is the first frame laid out; the picture is cut to it.
+    QRectF outline;
+    for (const report::PlacedItem &item : page.items) {
+        if (item.kind == report::ItemKind::Frame) {
+            outline = item.rect;
+            break;
+        }
+    }
+    const QRect cut(QPointF(outline.topLeft() * pixelsPerMm).toPoint(),
+                    QSizeF(outline.size() * pixelsPerMm).toSize() + QSize(1, 1));
+    QImage picture((pages.pageSizeMm * pixelsPerMm).toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    report::paintPage(painter, page, pixelsPerMm);
+    painter.end();
+    return picture.copy(cut);
 }
 
 } // namespace tolvane::utilities

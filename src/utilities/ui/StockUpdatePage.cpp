@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "storage/core/Fields.h"
 #include "utilities/core/StockDeliveries.h"
+#include "utilities/ui/PageWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,22 +20,6 @@ namespace tolvane::utilities {
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *made = new QPushButton(caption, parent);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
-QLabel *bold(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 } // namespace
 
@@ -58,6 +43,10 @@ StockUpdatePage::StockUpdatePage(QWidget *parent) : QWidget(parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->verticalHeader()->hide();
+    // Room for five items whatever else the page shows.
+    m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() +
+                             5 * m_grid->verticalHeader()->defaultSectionSize() +
+                             2 * m_grid->frameWidth());
     QPushButton *add = button(m_gridPanel, "btnStockAdd", QStringLiteral("&Add Stock"));
     QPushButton *finish = button(m_gridPanel, "btnStockFinish", QStringLiteral("&Close"));
     auto *gridLayout = new QVBoxLayout(m_gridPanel);
@@ -90,14 +79,19 @@ StockUpdatePage::StockUpdatePage(QWidget *parent) : QWidget(parent)
     editLayout->addWidget(ok, 3, 0);
     editLayout->addWidget(cancel, 3, 1);
 
+    m_listPanel = new QWidget(this);
     auto *listButtons = new QHBoxLayout;
     for (QPushButton *each : {selectAll, unselectAll, abort, next})
         listButtons->addWidget(each);
+    auto *listLayout = new QVBoxLayout(m_listPanel);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(bold(QStringLiteral("QUICK STOCK UPDATE"), m_listPanel));
+    listLayout->addWidget(new QLabel(QStringLiteral("Select Stock Items To Amend"), m_listPanel));
+    listLayout->addWidget(m_checkList, 1);
+    listLayout->addLayout(listButtons);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(bold(QStringLiteral("QUICK STOCK UPDATE"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Select Stock Items To Amend"), this));
-    layout->addWidget(m_checkList, 1);
-    layout->addLayout(listButtons);
+    // The grid panel takes the check list's place while the totals are entered.
+    layout->addWidget(m_listPanel, 1);
     layout->addWidget(m_gridPanel, 1);
     layout->addWidget(m_editPanel);
     m_gridPanel->hide();
@@ -110,14 +104,27 @@ StockUpdatePage::StockUpdatePage(QWidget *parent) : QWidget(parent)
     connect(add, &QPushButton::clicked, this, &StockUpdatePage::btnStockAddClick);
     connect(finish, &QPushButton::clicked, this, &StockUpdatePage::btnStockFinishClick);
     connect(ok, &QPushButton::clicked, this, &StockUpdatePage::btnStockOKClick);
-    connect(cancel, &QPushButton::clicked, m_editPanel, &QWidget::hide);
+    connect(cancel, &QPushButton::clicked, this, &StockUpdatePage::hideEditPanel);
+}
+
+void StockUpdatePage::showPanel(QWidget *panel)
+{
+    m_listPanel->setVisible(panel == m_listPanel);
+    m_gridPanel->setVisible(panel == m_gridPanel);
+}
+
+void StockUpdatePage::hideEditPanel()
+{
+    m_editPanel->hide();
+    m_editKey = 0;
+    m_grid->setEnabled(true);
 }
 
 bool StockUpdatePage::btnStockUpdateClick()
 {
     m_checkList->clear();
-    m_gridPanel->hide();
-    m_editPanel->hide();
+    showPanel(m_listPanel);
+    hideEditPanel();
     const Result<PickerEntries> items = stockItems();
     if (!items) {
         showFailure(items.failure());
@@ -173,14 +180,6 @@ bool StockUpdatePage::fillGrid(qint32 currentKey)
     return true;
 }
 
-qint32 StockUpdatePage::currentItem() const
-{
-    const int row = m_grid->currentRow();
-    if (row < 0)
-        return 0;
-    return m_grid->item(row, 0)->data(KeyRole).toInt();
-}
-
 void StockUpdatePage::btnStockNextClick()
 {
     if (tickedItems().isEmpty()) {
@@ -188,7 +187,7 @@ void StockUpdatePage::btnStockNextClick()
         return;
     }
     if (fillGrid(0))
-        m_gridPanel->show();
+        showPanel(m_gridPanel);
 }
 
 void StockUpdatePage::btnStockAddClick()
@@ -199,6 +198,9 @@ void StockUpdatePage::btnStockAddClick()
     m_itemName->setText(m_grid->item(row, 0)->text());
     m_itemTotal->setText(m_grid->item(row, 1)->text());
     m_amount->setText(QStringLiteral("0"));
+    // The delivery goes to the item the panel names: the grid cannot move under it.
+    m_editKey = m_grid->item(row, 0)->data(KeyRole).toInt();
+    m_grid->setEnabled(false);
     m_editPanel->show();
     m_amount->setFocus();
 }
@@ -210,9 +212,9 @@ void StockUpdatePage::btnStockOKClick()
         showFailure(amount.failure());
         return;
     }
-    const qint32 item = currentItem();
+    const qint32 item = m_editKey;
     const Result<> added = addDelivery(item, *amount);
-    m_editPanel->hide();
+    hideEditPanel();
     if (!added) {
         showFailure(added.failure());
         return;
@@ -222,8 +224,8 @@ void StockUpdatePage::btnStockOKClick()
 
 void StockUpdatePage::btnStockFinishClick()
 {
-    m_gridPanel->hide();
-    m_editPanel->hide();
+    showPanel(m_listPanel);
+    hideEditPanel();
     Q_EMIT finished();
 }
 

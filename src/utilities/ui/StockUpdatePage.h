@@ -43,8 +43,10 @@ private:
     QList<qint32> tickedItems() const;
     void setAllTicked(bool ticked);
     bool fillGrid(qint32 currentKey);
-    qint32 currentItem() const;
+    void showPanel(QWidget *panel);
+    void hideEditPanel();
 
+    QWidget *m_listPanel = nullptr;
     QListWidget *m_checkList = nullptr;
     QWidget *m_gridPanel = nullptr;
     QTableWidget *m_grid = nullptr;
@@ -52,6 +54,8 @@ private:
     QLabel *m_itemName = nullptr;
     QLabel *m_itemTotal = nullptr;
     QLineEdit *m_amount = nullptr;
+    // The item the open edit panel adds to.
+    qint32 m_editKey = 0;
 };
 
 } // namespace tolvane::utilities

@@ -35,7 +35,8 @@ QList<StartStep> utilitiesStartSteps()
         }),
         StartStep::bar(75),
         StartStep::make([window] {
-            auto *progress = new TfrmProgress;
+            // Over the main window, which it is centred on.
+            auto *progress = new TfrmProgress(window->data());
             if (*window)
                 (*window)->setProgressWindow(progress);
             return progress;
