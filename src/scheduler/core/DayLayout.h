@@ -116,6 +116,9 @@ public:
     // Moves the top by n slots, never past the day's start or its last full page.
     bool scrollLines(int lines);
 
+    // The least height of a row; never below the text's height + 2.
+    void setItemHeight(int pixels) { m_itemHeight = pixels; }
+
     QSize clientSize() const { return m_size; }
     // A new size; when every slot of the day fits, the rows grow to fill the height.
     void setClientSize(const QSize &size);
