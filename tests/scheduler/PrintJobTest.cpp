@@ -320,3 +320,54 @@ TEST(PrintJobs, APrintedDayShowsEverySessionReadablyOnAsManyPagesAsItNeeds)
                   QStringLiteral("%1 of %1").arg(c.pages));
     }
 }
+
+TEST(PrintJobs, AMonthCellCountsTheSessionsItCannotShow)
+{
+    const QStringList captions = {"Aikido", "Boxing", "Capoeira", "Judo", "Karate"};
+    const struct
+    {
+        const char *name;
+        QDate day;
+        bool printing;
+    } cases[] = {
+        {"a weekday on paper", QDate(2009, 3, 4), true},
+        {"a shared Saturday on paper", QDate(2009, 3, 7), true},
+        {"a weekday on screen", QDate(2009, 3, 4), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSchedServer store;
+        for (int i = 0; i < captions.size(); ++i)
+            store.AddItemRec(sessionAt(c.day, QTime(9 + i, 0), 30, captions.at(i)));
+        TSchedMonthViewPrint job;
+        job.SetServer(&store);
+        job.SetFirstDayOfWeek(dwMonday);
+        job.SetStartDate(QDate(2009, 3, 1));
+        job.SizeToPage(a4);
+        QList<TextRecorder::Text> texts;
+        if (c.printing) {
+            texts = pageTexts(job, 0);
+        } else {
+            TSchedMonthView view;
+            view.SetServer(&store);
+            view.SetFirstDayOfWeek(dwMonday);
+            view.SetStartDate(QDate(2009, 3, 1));
+            view.resize(700, 400);
+            TextRecorder screen(view.size());
+            QPainter painter(&screen);
+            view.PaintMonth(painter, view.rect(), false);
+            painter.end();
+            texts = screen.texts();
+        }
+        int shown = 0;
+        int counted = 0;
+        for (const TextRecorder::Text &text : texts) {
+            for (const QString &caption : captions)
+                shown += text.text.contains(caption);
+            if (text.text.startsWith(u'+'))
+                counted += text.text.mid(1).toInt();
+        }
+        EXPECT_GT(counted, 0);
+        EXPECT_EQ(shown + counted, int(captions.size()));
+    }
+}

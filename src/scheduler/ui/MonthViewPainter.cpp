@@ -148,6 +148,10 @@ private:
         p.setPen(text);
         p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
                    layout.cellHeaderText(row, index));
+        // Sessions the cell cannot show are counted, so that none is lost on paper either.
+        if (const int hidden = layout.hiddenCount(row, index); hidden > 0)
+            p.drawText(header.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("+%1").arg(hidden));
     }
 
     bool selectedItem(const TSchedItem *item) const
@@ -160,8 +164,10 @@ private:
         const SchedLaneEntry &e = layout.entries().at(entry);
         const TSchedItem &item = *e.item;
         if (!isMultiDayItem(item)) {
-            parts.paint(DaysPart{mpItemLine, e.first, line, e.item},
-                        [&] { singleLine(item, e.first, line); });
+            // The line starts right of the cell's left border, which stays drawn.
+            const QRect inside = line.adjusted(1, 0, 0, 0);
+            parts.paint(DaysPart{mpItemLine, e.first, inside, e.item},
+                        [&] { singleLine(item, e.first, inside); });
             return;
         }
         bar(entry, line);
