@@ -428,9 +428,10 @@ bool DayLayout::hasMoreUp() const
 
 bool DayLayout::hasMoreDown() const
 {
+    // A session starting in the last visible row is mostly hidden: the button shows for it too.
     for (const QList<DayEntry> &entries : m_entries)
         for (const DayEntry &entry : entries)
-            if (entry.firstSlot >= m_topSlot + visibleRows())
+            if (entry.firstSlot >= m_topSlot + visibleRows() - 1)
                 return true;
     return false;
 }
