@@ -177,6 +177,11 @@ private:
     int freeLevel(int column, int first, int end) const;
     void computeSpans();
     void assignStripLevels();
+    // The hit tests of the areas: the ruler, a column's slots and its strip of long items.
+    int slotUnder(const QPoint &point) const;
+    void rulerHitTest(const QPoint &point, SchedHitRecord &hit) const;
+    void slotHitTest(int column, const QPoint &point, SchedHitRecord &hit) const;
+    void stripHitTest(int column, const QPoint &point, SchedHitRecord &hit) const;
     bool itemHitTest(int column, const QPoint &point, SchedHitRecord &hit) const;
     int stripHeightFor(int rowHeight) const;
 
