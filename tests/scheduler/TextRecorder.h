@@ -24,6 +24,7 @@ public:
     explicit TextRecorder(const QSize &size) : m_size(size) {}
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
+    QSize size() const { return m_size; }
     const QList<Text> &texts() const { return m_engine.texts; }
     QString allText() const
     {

@@ -298,26 +298,6 @@ TEST(WeekView, PrintingDrawsNoFillsNorSelection)
     }
 }
 
-TEST(MonthView, ASessionsLineLeavesTheCellsLeftBorderDrawn)
-{
-    ViewFixture<TSchedMonthView> month;
-    colourView(month);
-    const QColor border(90, 20, 90);
-    QPalette palette = month.view.palette();
-    palette.setColor(QPalette::Dark, border);
-    month.view.setPalette(palette);
-    TSchedItem *judo = month.store.AddItemRec(session(13, 9, 0, 60));
-    const MonthLayout &layout = month.view.Layout();
-    const QRect line = layout.lineRect(layout.entryOf(judo));
-    ASSERT_EQ(line.left(), layout.cellRect(0, 2).left());
-    for (const bool printing : {false, true}) {
-        const QImage image = paintView(month.view, printing);
-        EXPECT_EQ(pixelAt(image, QPoint(line.left(), line.center().y())),
-                  printing ? QColor(Qt::black) : border)
-            << printing;
-    }
-}
-
 namespace {
 
 template <typename View> void dragWithMouse(View &view, const QPoint &from, const QPoint &to)

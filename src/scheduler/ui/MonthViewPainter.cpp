@@ -164,10 +164,8 @@ private:
         const SchedLaneEntry &e = layout.entries().at(entry);
         const TSchedItem &item = *e.item;
         if (!isMultiDayItem(item)) {
-            // The line starts right of the cell's left border, which stays drawn.
-            const QRect inside = line.adjusted(1, 0, 0, 0);
-            parts.paint(DaysPart{mpItemLine, e.first, inside, e.item},
-                        [&] { singleLine(item, e.first, inside); });
+            parts.paint(DaysPart{mpItemLine, e.first, line, e.item},
+                        [&] { singleLine(item, e.first, line); });
             return;
         }
         bar(entry, line);

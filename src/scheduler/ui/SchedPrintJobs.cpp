@@ -119,7 +119,12 @@ QList<QSize> TSchedDayViewPrint::FitView(const QSize &space) const
     const DayPrintLayout oneRow(font, itemHeight(), space.width(), day, {first, 1}, m_interval,
                                 Server());
     const int rowHeight = oneRow.layout.rowHeight();
-    const int perPage = std::max(1, (space.height() - (oneRow.height - rowHeight)) / rowHeight);
+    int perPage = std::max(1, (space.height() - (oneRow.height - rowHeight)) / rowHeight);
+    // The strip above the rows takes what a page leaves under its last row: fewer rows may fit.
+    while (perPage > 1 && DayPrintLayout(font, itemHeight(), space.width(), day,
+                                         {first, perPage}, m_interval, Server())
+                                  .height > space.height())
+        --perPage;
     m_pages.clear();
     QList<QSize> sizes;
     for (int row = first; row <= last; row += perPage) {
