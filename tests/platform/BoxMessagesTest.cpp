@@ -17,6 +17,7 @@ struct SeenBox
     QString text;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool staysOnTop = false;
 };
 
 // Looks at the box that the next call opens and presses its default button, as Enter does.
@@ -27,8 +28,12 @@ SeenBox pressDefaultOfNextBox(const std::function<void()> &call)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
-                box->standardButton(box->defaultButton())};
+        seen = {box->icon(),
+                box->windowTitle(),
+                box->text(),
+                box->standardButtons(),
+                box->standardButton(box->defaultButton()),
+                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
         box->defaultButton()->click();
     });
     call();
@@ -77,4 +82,18 @@ TEST(BoxMessages, QuestionsHaveYesAndNoWithTheGivenDefault)
         EXPECT_EQ(seen.icon, QMessageBox::Warning);
         EXPECT_EQ(answer, preset == Answer::Yes);
     }
+}
+
+TEST(BoxMessages, ABoxOpensAboveAWindowThatStaysOnTop)
+{
+    BoxMessages boxes;
+    QWidget main;
+    main.show();
+    QWidget reminder(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    const auto shown = [&] {
+        return pressDefaultOfNextBox([&] { boxes.show(MessageKind::Error, QStringLiteral("x")); });
+    };
+    EXPECT_FALSE(shown().staysOnTop);
+    reminder.show();
+    EXPECT_TRUE(shown().staysOnTop);
 }

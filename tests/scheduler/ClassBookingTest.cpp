@@ -175,6 +175,22 @@ TEST(ClassBookings, OnlyMembersInTrainingOfTypeTwoAreOfferedAndFound)
     EXPECT_EQ(p.memberAtCursor(), QStringLiteral("12"));
 }
 
+TEST(ClassBookings, AFailedNumberSearchClearsTheNumberSoANameSearchCanFollow)
+{
+    BookingFixture f;
+    ScopedRecordingMessages messages;
+    Page p;
+    ASSERT_TRUE(p.page.enter(QDate(2024, 3, 12)));
+    p.lookUp(QDate(2024, 3, 12));
+    p.selectClass(1);
+    p.find("13");
+    EXPECT_TRUE(p.get<QLineEdit>("Edit1")->text().isEmpty());
+    p.get<QLineEdit>("Edit2")->setText(QStringLiteral("Birch"));
+    p.click("btnEd");
+    EXPECT_EQ(p.memberAtCursor(), QStringLiteral("12"));
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot locate a member with number 13 [L0870]"});
+}
+
 TEST(ClassBookings, BookingsBelongToTheirSessionAndTheLastDeleteDisablesDelete)
 {
     BookingFixture f;

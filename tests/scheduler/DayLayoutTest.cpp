@@ -186,6 +186,25 @@ TEST(DayLayout, ItemsAcrossMidnightAndWholeDays)
     EXPECT_EQ(backwards->Start(), at(11, 11));
 }
 
+TEST(DayLayout, TheMoreDownButtonShowsForASessionStartingInOrBelowTheLastVisibleRow)
+{
+    const struct
+    {
+        QTime start;
+        bool moreDown;
+    } cases[] = {
+        {QTime(13, 0), false},
+        {QTime(13, 30), true}, // the last visible row
+        {QTime(15, 0), true},
+    };
+    for (const auto &c : cases) {
+        DayFixture day;
+        day.store.AddItemRec(session(10, c.start.hour(), c.start.minute(), 30));
+        day.reload();
+        EXPECT_EQ(day.layout.hasMoreDown(), c.moreDown) << c.start.toString().toStdString();
+    }
+}
+
 TEST(DayLayout, HitTestsFindThePartsAtTheirRectangles)
 {
     DayFixture day;

@@ -91,6 +91,16 @@ TEST(PreviewLayout, TheWheelScrollsWholeNotchesAndKeepsTheRest)
     EXPECT_EQ(layout.WheelPixels(60, 0), -4);
 }
 
+TEST(PreviewLayout, TheWheelStepIsRoundedAndMovesAtEveryScale)
+{
+    const int cases[][2] = {{100, 8}, {19, 2}, {12, 1}, {10, 1}, {1, 1}, {500, 40}};
+    for (const auto &c : cases) {
+        PreviewLayout layout = onePage();
+        layout.SetScale(c[0]);
+        EXPECT_EQ(layout.WheelPixels(-120, 1), c[1]) << c[0];
+    }
+}
+
 TEST(PreviewLayout, AZoomIsReadWithOrWithoutPercentAndBounded)
 {
     const struct

@@ -1,3 +1,4 @@
+#include "TextRecorder.h"
 #include "scheduler/core/PrintPageTexts.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/SchedPrintJobs.h"
@@ -5,11 +6,13 @@
 #include "scheduler/ui/TSchedWeekView.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace tolvane::scheduler;
+using namespace tolvane::scheduler::test;
 
 namespace {
 
@@ -48,6 +51,19 @@ QImage renderPage(const TSchedPrint &job)
     job.RenderPage(painter, 0, image.rect());
     return image;
 }
+
+// The texts of page `page` as they land on paper.
+QList<TextRecorder::Text> pageTexts(const TSchedPrint &job, int page)
+{
+    TextRecorder paper(job.PageRect(page).size());
+    QPainter painter(&paper);
+    job.RenderPage(painter, page, QRect(QPoint(0, 0), paper.size()));
+    painter.end();
+    return paper.texts();
+}
+
+// Six points on paper, in the pixels pages are measured in.
+constexpr qreal sixPoints = 6 * 96 / 72.0;
 
 } // namespace
 
@@ -265,4 +281,93 @@ TEST(PrintJobs, TheCalendarHookSeesEveryDayOfBothSmallCalendars)
     EXPECT_EQ(cells, 2 * 42);
     for (QDate day(2009, 3, 1); day < QDate(2009, 5, 1); day = day.addDays(1))
         EXPECT_TRUE(days.contains(day)) << day.toString(Qt::ISODate).toStdString();
+}
+
+TEST(PrintJobs, APrintedDayShowsEverySessionReadablyOnAsManyPagesAsItNeeds)
+{
+    const QDate day(2009, 3, 2);
+    const struct
+    {
+        int interval;
+        int pages;
+    } cases[] = {{30, 1}, {15, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.interval);
+        TSchedServer store;
+        store.AddItemRec(sessionAt(day, QTime(0, 15), 30, QStringLiteral("Early Judo")));
+        store.AddItemRec(sessionAt(day, QTime(19, 30), 30, QStringLiteral("Evening Yoga")));
+        store.AddItemRec(sessionAt(day, QTime(23, 30), 30, QStringLiteral("Late Karate")));
+        TSchedDayViewPrint job;
+        job.SetServer(&store);
+        job.SetStartDate(day);
+        job.SetTimeInterval(c.interval);
+        job.SetColontitle(peBottomCenterColontitle, QStringLiteral("[Page] of [Pages]"));
+        job.SizeToPage(a4);
+        ASSERT_EQ(job.PageCount(), c.pages);
+        QMap<QString, int> seen;
+        for (int page = 0; page < job.PageCount(); ++page) {
+            EXPECT_LE(job.PageRect(page).height(), a4.height() - 14);
+            const int bodyBottom = job.PageRect(page).height() - job.FooterHeight();
+            for (const TextRecorder::Text &text : pageTexts(job, page)) {
+                EXPECT_GE(text.pixelHeight, sixPoints) << text.text.toStdString();
+                for (const char *caption : {"Early Judo", "Evening Yoga", "Late Karate"})
+                    if (text.text.contains(QLatin1String(caption)) && text.at.y() < bodyBottom)
+                        ++seen[QLatin1String(caption)];
+            }
+        }
+        EXPECT_EQ(seen.keys(), QStringList({"Early Judo", "Evening Yoga", "Late Karate"}));
+        EXPECT_EQ(job.ColontitleText(peBottomCenterColontitle, c.pages - 1),
+                  QStringLiteral("%1 of %1").arg(c.pages));
+    }
+}
+
+TEST(PrintJobs, AMonthCellCountsTheSessionsItCannotShow)
+{
+    const QStringList captions = {"Aikido", "Boxing", "Capoeira", "Judo", "Karate"};
+    const struct
+    {
+        const char *name;
+        QDate day;
+        bool printing;
+    } cases[] = {
+        {"a weekday on paper", QDate(2009, 3, 4), true},
+        {"a shared Saturday on paper", QDate(2009, 3, 7), true},
+        {"a weekday on screen", QDate(2009, 3, 4), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSchedServer store;
+        for (int i = 0; i < captions.size(); ++i)
+            store.AddItemRec(sessionAt(c.day, QTime(9 + i, 0), 30, captions.at(i)));
+        TSchedMonthViewPrint job;
+        job.SetServer(&store);
+        job.SetFirstDayOfWeek(dwMonday);
+        job.SetStartDate(QDate(2009, 3, 1));
+        job.SizeToPage(a4);
+        QList<TextRecorder::Text> texts;
+        if (c.printing) {
+            texts = pageTexts(job, 0);
+        } else {
+            TSchedMonthView view;
+            view.SetServer(&store);
+            view.SetFirstDayOfWeek(dwMonday);
+            view.SetStartDate(QDate(2009, 3, 1));
+            view.resize(700, 400);
+            TextRecorder screen(view.size());
+            QPainter painter(&screen);
+            view.PaintMonth(painter, view.rect(), false);
+            painter.end();
+            texts = screen.texts();
+        }
+        int shown = 0;
+        int counted = 0;
+        for (const TextRecorder::Text &text : texts) {
+            for (const QString &caption : captions)
+                shown += text.text.contains(caption);
+            if (text.text.startsWith(u'+'))
+                counted += text.text.mid(1).toInt();
+        }
+        EXPECT_GT(counted, 0);
+        EXPECT_EQ(shown + counted, int(captions.size()));
+    }
 }

@@ -8,6 +8,16 @@
 
 using namespace tolvane::scheduler;
 
+namespace {
+
+struct Parse
+{
+    const char *text;
+    std::optional<int> minutes;
+};
+
+} // namespace
+
 TEST(SchedDateTime, WeekStartsAndWeekNumbers)
 {
     struct Case
@@ -127,11 +137,6 @@ TEST(SchedDateTime, DateAndTimeTextsFollowTheirFormats)
 
 TEST(SchedDateTime, DurationTexts)
 {
-    struct Parse
-    {
-        const char *text;
-        std::optional<int> minutes;
-    };
     const QList<Parse> parses = {
         {"0.5 days", 720},  {"1.5 hours", 90}, {"2 hour", 120},
         {"15 minutes", 15}, {"1 hour", 60},    {"1 DAY", 1440},
@@ -153,6 +158,27 @@ TEST(SchedDateTime, DurationTexts)
     };
     for (const Format &f : formats)
         EXPECT_EQ(FormatDuration(f.minutes), QString::fromLatin1(f.text)) << f.minutes;
+}
+
+TEST(SchedDateTime, DurationsUseTheSystemsDecimalSeparatorAsWellAsAPoint)
+{
+    const QLocale before;
+    const struct
+    {
+        QLocale::Language language;
+        const char *formatted;
+        QList<Parse> parses;
+    } cases[] = {
+        {QLocale::German, "1,5 hours", {{"1,5 hours", 90}, {"1.5 hours", 90}, {"0,5 days", 720}}},
+        {QLocale::English, "1.5 hours", {{"1.5 hours", 90}, {"1,5 hours", std::nullopt}}},
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_EQ(FormatDuration(90), QString::fromLatin1(c.formatted)) << c.language;
+        for (const Parse &p : c.parses)
+            EXPECT_EQ(ParseDuration(QString::fromLatin1(p.text)), p.minutes) << p.text;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(SchedDateTime, SelectedDatesKeepTheirBoundsAndNotifyOncePerUpdate)

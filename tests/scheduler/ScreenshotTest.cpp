@@ -2,6 +2,8 @@
 #include "SchedulerFixture.h"
 #include "platform/core/Messages.h"
 #include "scheduler/ui/ClassBookingPage.h"
+#include "scheduler/ui/SchedPrintJobs.h"
+#include "scheduler/ui/SchedPrintOutput.h"
 #include "scheduler/ui/SchedulePage.h"
 #include "scheduler/ui/SchedulerViews.h"
 #include "scheduler/ui/SessionEditorRun.h"
@@ -16,10 +18,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -127,4 +133,39 @@ TEST(Screenshots, DayViewWithASecondTimeZone)
     view.SetOptions(view.Options() | soFlatHeaders);
     view.resize(640, 420);
     keep(view, QStringLiteral("scheduler-day-zones"));
+}
+
+TEST(Screenshots, PrintedDayOverTwoPagesAndACrowdedMonth)
+{
+    TSchedServer store;
+    const QDate day(2024, 3, 12);
+    store.AddItemRec(session(12, 0, 15, 30, QStringLiteral("Early Judo")));
+    store.AddItemRec(session(12, 19, 30, 30, QStringLiteral("Evening Yoga")));
+    store.AddItemRec(session(12, 23, 30, 30, QStringLiteral("Late Karate")));
+    for (int hour = 9; hour < 13; ++hour)
+        store.AddItemRec(session(13, hour, 0, 45, QStringLiteral("Class %1").arg(hour)));
+    TSchedDayViewPrint dayJob;
+    dayJob.SetTimeInterval(15);
+    TSchedMonthViewPrint monthJob;
+    monthJob.SetFirstDayOfWeek(dwMonday);
+    const QTemporaryDir folder;
+    const QString kept = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
+    for (const auto &[job, name] :
+         {std::pair<TSchedPrint *, QString>{&dayJob, "scheduler-print-day"},
+          std::pair<TSchedPrint *, QString>{&monthJob, "scheduler-print-month"}}) {
+        job->SetServer(&store);
+        job->SetStartDate(day);
+        job->SetColontitle(peBottomCenterColontitle, QStringLiteral("Page [Page] of [Pages]"));
+        const QString path = folder.filePath(name + QStringLiteral(".pdf"));
+        {
+            QPdfWriter pdf(path);
+            pdf.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            job->SizeToPage(a4PageSize());
+            ASSERT_TRUE(job->Print(pdf));
+        }
+        EXPECT_GT(QFileInfo(path).size(), 0);
+        if (!kept.isEmpty())
+            QFile::copy(path, kept + u'/' + name + QStringLiteral(".pdf"));
+    }
 }

@@ -7,7 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -313,4 +316,61 @@ TEST(SessionEditor, EditingAnExistingSessionKeepsWhatTheUserDidNotChange)
         EXPECT_EQ(f.db.scalar("SELECT ResourceID || ' ' || InstructorID FROM events").toString(),
                   c.events);
     }
+}
+
+TEST(SessionEditor, AStoredKindOutsideTheListKeepsItsKindAndRoomUnlessAnotherIsPicked)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Editor &)> change;
+        QString stored; // Kind ResourceID
+    };
+    const QList<Case> cases = {
+        {"OK alone", [](Editor &) {}, "7 2"},
+        {"another caption", [](Editor &e) { e.pick("cbClass", QStringLiteral("Yoga")); }, "7 2"},
+        {"a kind picked", [](Editor &e) { e.pick("cbShowTimeAs", QStringLiteral("Fitness")); },
+         "1 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f;
+        SessionValues stored = sessionValues(at(3, 18));
+        stored.caption = QStringLiteral("Judo");
+        stored.kind = 7;
+        stored.place = {rnHolisticRoom, 9};
+        const Result<TSchedItem *> item = f.dm.CreateSessions(stored);
+        ASSERT_TRUE(item);
+        Editor editor(sessionEditorSetup(f.dm, *item, {}, 15));
+        EXPECT_EQ(editor.get<QComboBox>("cbShowTimeAs")->currentText(), QString());
+        EXPECT_EQ(editor.get<QComboBox>("cbSelectResource")->currentText(),
+                  QStringLiteral("The Holistic Room"));
+        c.change(editor);
+        ASSERT_TRUE(editor.ok());
+        ASSERT_EQ(applySessionEditor(f.dm, *item, editor.dialog.values()), *item);
+        EXPECT_EQ(f.db.scalar("SELECT s.Kind || ' ' || e.ResourceID FROM sched s "
+                              "JOIN events e ON e.ScheduleID = s.Id")
+                      .toString(),
+                  c.stored);
+    }
+}
+
+TEST(SessionEditor, BoxesFollowTheirStateHoweverItChanged)
+{
+    EditorFixture f;
+    Editor editor(f.newSession());
+    auto *pages = editor.get<QTabWidget>("PageControl1");
+    auto *recurrence = editor.get<QCheckBox>("chbApptReccurence");
+    EXPECT_FALSE(pages->isTabVisible(1));
+    // Ticked without a click, as assistive technology does.
+    recurrence->setChecked(true);
+    EXPECT_TRUE(pages->isTabVisible(1));
+    recurrence->setChecked(false);
+    EXPECT_FALSE(pages->isTabVisible(1));
+    auto *allDay = editor.get<QCheckBox>("chbAllDayEvent");
+    allDay->setChecked(true);
+    EXPECT_TRUE(editor.get<QLineEdit>("StartTimeEdit")->isHidden());
+    editor.get<QRadioButton>("rbDaily")->setChecked(true);
+    EXPECT_EQ(editor.dialog.findChild<QLabel *>(QStringLiteral("laUnit"))->text(),
+              QStringLiteral("day(s)"));
 }

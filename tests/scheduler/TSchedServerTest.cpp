@@ -56,6 +56,26 @@ TEST(TSchedServer, DayIndexListsAnItemOnTheDaysItTouches)
     }
 }
 
+TEST(TSchedServer, ARangeTakesItsFirstDayButNotTheDayItEndsBefore)
+{
+    TSchedServer store;
+    for (int day = 9; day <= 12; ++day)
+        store.AddItemRec(session(day, 18, 0, 60, QString::number(day)));
+    const struct
+    {
+        QDate from;
+        QDate to;
+        QStringList captions;
+    } cases[] = {
+        {QDate(2024, 3, 10), QDate(2024, 3, 12), {"10", "11"}},
+        {QDate(2024, 3, 12), QDate(2024, 3, 13), {"12"}},
+        {QDate(2024, 3, 11), QDate(2024, 3, 11), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(captions(store.GetRangeItems(c.from, c.to)), c.captions)
+            << c.from.toString().toStdString();
+}
+
 TEST(TSchedServer, ChangingTimesKeepsDayListsInOrder)
 {
     TSchedServer store;

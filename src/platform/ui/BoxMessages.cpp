@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace tolvane {
 
@@ -33,6 +34,13 @@ int runBox(MessageKind kind, const QString &text, const QString &caption,
                     caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
                     buttons, parent);
     box.setDefaultButton(defaultButton);
+    // A box must not open hidden behind a window that stays on top (a reminder), where the
+    // program would look frozen: while one is shown, the box stays on top as well.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+            return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        }))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (parent)
         box.setWindowModality(Qt::WindowModal);
     return box.exec();

@@ -83,18 +83,26 @@ Result<MemberSearch> readMemberSearch(const QString &number, const QString &surn
         const qint32 member = numberText.toInt(&ok);
         if (!ok)
             return Failure::warning(QStringLiteral("Invalid member number [L0855]"));
-        const Result<std::optional<Row>> found = bookableMember(member);
-        if (!found)
-            return found.failure();
-        if (!*found)
-            return Failure::message(QStringLiteral("Cannot locate a member with number ") +
-                                    numberText + QStringLiteral(" [L0870]"));
         search.number = member;
+        search.numberText = numberText;
         return search;
     }
     search.surname = surname;
     search.firstname = firstname;
     return search;
+}
+
+Result<> checkMemberFound(const MemberSearch &search)
+{
+    if (!search.number)
+        return {};
+    const Result<std::optional<Row>> found = bookableMember(*search.number);
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return Failure::message(QStringLiteral("Cannot locate a member with number ") +
+                                search.numberText + QStringLiteral(" [L0870]"));
+    return {};
 }
 
 int nearestMember(const QList<Row> &members, const QString &surname, const QString &firstname)

@@ -37,14 +37,16 @@ Select bookingsOf(int sessionId);
 struct MemberSearch
 {
     std::optional<qint32> number;
+    QString numberText;
     QString surname;
     QString firstname;
 };
 // Reads the three search boxes: nothing typed is "[L0844]", a number that is not a whole
-// number "[L0855]", a number of no bookable member "[L0870]". A first name alone finds
-// nothing (an empty surname).
+// number "[L0855]". A first name alone finds nothing (an empty surname).
 Result<MemberSearch> readMemberSearch(const QString &number, const QString &surname,
                                       const QString &firstname);
+// A searched number of no bookable member is "[L0870]".
+Result<> checkMemberFound(const MemberSearch &search);
 // The position in the members (by surname and first name) that a name search moves to: the
 // first at or after the name, the last when every name sorts before it; -1 when the list is
 // empty.

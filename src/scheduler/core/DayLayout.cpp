@@ -428,9 +428,10 @@ bool DayLayout::hasMoreUp() const
 
 bool DayLayout::hasMoreDown() const
 {
+    // A session starting in the last visible row is mostly hidden: the button shows for it too.
     for (const QList<DayEntry> &entries : m_entries)
         for (const DayEntry &entry : entries)
-            if (entry.firstSlot >= m_topSlot + visibleRows())
+            if (entry.firstSlot >= m_topSlot + visibleRows() - 1)
                 return true;
     return false;
 }
@@ -454,67 +455,75 @@ SchedHitRecord DayLayout::hitTest(const QPoint &point) const
         return hit;
     hit.part = dpClient;
     hit.rect = QRect(QPoint(0, 0), m_size);
-    const int ruler = rulerWidth();
-    const auto slotUnder = [this, &point] {
-        return m_topSlot + (point.y() - slotTop()) / rowHeight();
-    };
     if (hasMoreUp() && moreUpRect().contains(point)) {
         hit.part = dpMoreUp;
         hit.rect = moreUpRect();
-        return hit;
-    }
-    if (hasMoreDown() && moreDownRect().contains(point)) {
+    } else if (hasMoreDown() && moreDownRect().contains(point)) {
         hit.part = dpMoreDown;
         hit.rect = moreDownRect();
-        return hit;
-    }
-    if (point.x() < ruler) {
-        if (point.y() >= slotTop()) {
-            hit.part = dpRuler;
-            hit.slot = slotUnder();
-            hit.rect =
-                QRect(0, slotTop() + (hit.slot - m_topSlot) * rowHeight(), ruler, rowHeight());
+    } else if (point.x() < rulerWidth()) {
+        rulerHitTest(point, hit);
+    } else if (const int column = columnAt(point.x()); column >= 0) {
+        hit.column = column;
+        hit.dateTime = startOfDay(m_columns.at(column).date);
+        if (point.y() < headerHeight()) {
+            hit.part = dpColumnHeader;
+            hit.rect = QRect(columnLeft(column), 0, columnRight(column) - columnLeft(column),
+                             headerHeight());
+        } else if (point.y() >= slotTop()) {
+            slotHitTest(column, point, hit);
         } else {
-            hit.part = dpRulerHeader;
-            hit.rect = QRect(0, 0, ruler, slotTop());
+            stripHitTest(column, point, hit);
         }
-        return hit;
     }
-    const int column = columnAt(point.x());
-    if (column < 0)
-        return hit;
-    hit.column = column;
-    const QDate day = m_columns.at(column).date;
-    hit.dateTime = startOfDay(day);
+    return hit;
+}
+
+int DayLayout::slotUnder(const QPoint &point) const
+{
+    return m_topSlot + (point.y() - slotTop()) / rowHeight();
+}
+
+void DayLayout::rulerHitTest(const QPoint &point, SchedHitRecord &hit) const
+{
+    const int ruler = rulerWidth();
+    if (point.y() < slotTop()) {
+        hit.part = dpRulerHeader;
+        hit.rect = QRect(0, 0, ruler, slotTop());
+        return;
+    }
+    hit.part = dpRuler;
+    hit.slot = slotUnder(point);
+    hit.rect = QRect(0, slotTop() + (hit.slot - m_topSlot) * rowHeight(), ruler, rowHeight());
+}
+
+void DayLayout::slotHitTest(int column, const QPoint &point, SchedHitRecord &hit) const
+{
     const int left = columnLeft(column);
-    const int width = columnRight(column) - left;
-    if (point.y() < headerHeight()) {
-        hit.part = dpColumnHeader;
-        hit.rect = QRect(left, 0, width, headerHeight());
-        return hit;
+    hit.slot = slotUnder(point);
+    if (hit.slot >= slotsPerDay()) {
+        hit.part = dpColumn;
+        hit.slot = -1;
+        hit.rect = QRect(left, headerHeight(), columnRight(column) - left,
+                         m_size.height() - headerHeight());
+        return;
     }
-    if (point.y() >= slotTop()) {
-        hit.slot = slotUnder();
-        if (hit.slot >= slotsPerDay()) {
-            hit.part = dpColumn;
-            hit.slot = -1;
-            hit.rect = QRect(left, headerHeight(), width, m_size.height() - headerHeight());
-            return hit;
-        }
-        hit.part = dpSlotArea;
-        hit.dateTime = slotStart(day, hit.slot);
-        if (itemHitTest(column, point, hit))
-            return hit;
-        const QRect slot = slotRect(column, hit.slot);
-        if (point.x() < left + barWidth) {
-            hit.part = dpSlotTimeBar;
-            hit.rect = QRect(left, slot.top(), barWidth, slot.height());
-        } else {
-            hit.part = dpSlotCell;
-            hit.rect = slot.adjusted(barWidth, 0, 0, 0);
-        }
-        return hit;
+    hit.part = dpSlotArea;
+    hit.dateTime = slotStart(m_columns.at(column).date, hit.slot);
+    if (itemHitTest(column, point, hit))
+        return;
+    const QRect slot = slotRect(column, hit.slot);
+    if (point.x() < left + barWidth) {
+        hit.part = dpSlotTimeBar;
+        hit.rect = QRect(left, slot.top(), barWidth, slot.height());
+    } else {
+        hit.part = dpSlotCell;
+        hit.rect = slot.adjusted(barWidth, 0, 0, 0);
     }
+}
+
+void DayLayout::stripHitTest(int column, const QPoint &point, SchedHitRecord &hit) const
+{
     for (const StripEntry &entry : m_strip) {
         if (column < entry.firstColumn || column > entry.lastColumn)
             continue;
@@ -524,12 +533,12 @@ SchedHitRecord DayLayout::hitTest(const QPoint &point) const
             hit.item = entry.item;
             hit.level = entry.level;
             hit.selected = m_selected.contains(entry.item);
-            return hit;
+            return;
         }
     }
     hit.part = dpStripArea;
-    hit.rect = QRect(left, headerHeight(), width, stripHeight());
-    return hit;
+    hit.rect = QRect(columnLeft(column), headerHeight(), columnRight(column) - columnLeft(column),
+                     stripHeight());
 }
 
 bool DayLayout::itemHitTest(int column, const QPoint &point, SchedHitRecord &hit) const

@@ -116,6 +116,9 @@ public:
     // Moves the top by n slots, never past the day's start or its last full page.
     bool scrollLines(int lines);
 
+    // The least height of a row; never below the text's height + 2.
+    void setItemHeight(int pixels) { m_itemHeight = pixels; }
+
     QSize clientSize() const { return m_size; }
     // A new size; when every slot of the day fits, the rows grow to fill the height.
     void setClientSize(const QSize &size);
@@ -174,6 +177,11 @@ private:
     int freeLevel(int column, int first, int end) const;
     void computeSpans();
     void assignStripLevels();
+    // The hit tests of the areas: the ruler, a column's slots and its strip of long items.
+    int slotUnder(const QPoint &point) const;
+    void rulerHitTest(const QPoint &point, SchedHitRecord &hit) const;
+    void slotHitTest(int column, const QPoint &point, SchedHitRecord &hit) const;
+    void stripHitTest(int column, const QPoint &point, SchedHitRecord &hit) const;
     bool itemHitTest(int column, const QPoint &point, SchedHitRecord &hit) const;
     int stripHeightFor(int rowHeight) const;
 

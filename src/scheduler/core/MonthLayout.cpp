@@ -319,6 +319,16 @@ bool MonthLayout::hasMoreDown(int row, int index) const
     return m_moreDown && dayNeed(row, index) - rowOffset(row) > fittingLines(row, index);
 }
 
+int MonthLayout::hiddenCount(int row, int index) const
+{
+    const QDate date = day(row, index);
+    const int fitting = fittingLines(row, index);
+    return int(std::count_if(m_entries.begin(), m_entries.end(), [&](const SchedLaneEntry &entry) {
+        const int line = entry.level - rowOffset(row);
+        return entry.covers(date) && (line < 0 || line >= fitting);
+    }));
+}
+
 QRect MonthLayout::moreUpRect(int row, int index) const
 {
     const QRect cell = cellRect(row, index);

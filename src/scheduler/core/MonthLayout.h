@@ -113,6 +113,8 @@ public:
     int fittingLines(int row, int index) const;
     bool hasMoreUp(int row, int index) const;
     bool hasMoreDown(int row, int index) const;
+    // How many of the day's sessions its cell cannot show, above and below its lines.
+    int hiddenCount(int row, int index) const;
     QRect moreUpRect(int row, int index) const;
     QRect moreDownRect(int row, int index) const;
 

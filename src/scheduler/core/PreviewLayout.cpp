@@ -1,5 +1,7 @@
 #include "scheduler/core/PreviewLayout.h"
 
+#include <cmath>
+
 namespace tolvane::scheduler {
 
 namespace {
@@ -110,7 +112,9 @@ int PreviewLayout::WheelPixels(int delta, int wheelLines)
     m_wheelRemainder += delta;
     const int notches = m_wheelRemainder / notch;
     m_wheelRemainder -= notches * notch;
-    return -notches * std::max(1, wheelLines) * (8 * m_scale / 100);
+    // Eight pixels a line at full scale, rounded; at least one so that a small scale scrolls.
+    const int perLine = std::max(1, int(std::lround(8.0 * m_scale / 100)));
+    return -notches * std::max(1, wheelLines) * perLine;
 }
 
 std::optional<int> zoomFromText(const QString &text)

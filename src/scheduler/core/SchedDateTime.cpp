@@ -37,9 +37,29 @@ TSchedFirstDayOfWeek localeFirstDay()
     return day;
 }
 
+// A locale for numbers a person reads and types, without group separators: "1,5" must never
+// be read as fifteen.
+QLocale numberLocale(QLocale locale = QLocale())
+{
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
 QString durationText(double value, const char *one, const char *many)
 {
-    return QString::number(value, 'g', 15) + u' ' + QLatin1String(value == 1 ? one : many);
+    return numberLocale().toString(value, 'g', 15) + u' ' + QLatin1String(value == 1 ? one : many);
+}
+
+// A number with the system's decimal separator or a point.
+std::optional<double> durationNumber(const QString &text)
+{
+    bool ok = false;
+    double number = numberLocale(QLocale::c()).toDouble(text, &ok);
+    if (!ok)
+        number = numberLocale().toDouble(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -179,11 +199,10 @@ std::optional<int> ParseDuration(const QString &text)
         if (at < 0)
             continue;
         rest.remove(at, int(qstrlen(unit.word)));
-        bool ok = false;
-        const double number = rest.trimmed().toDouble(&ok);
-        if (!ok)
+        const std::optional<double> number = durationNumber(rest.trimmed());
+        if (!number)
             return std::nullopt;
-        return int(std::lround(number * unit.minutes));
+        return int(std::lround(*number * unit.minutes));
     }
     return 0;
 }

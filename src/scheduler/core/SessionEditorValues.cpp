@@ -118,7 +118,8 @@ Result<SessionValues> checkSessionInput(const SessionEditorInput &input)
     values.alarmAdvance = ParseDuration(input.reminderText).value_or(15);
     values.playSound = input.playSound;
     values.soundPath = input.soundPath;
-    values.place = {roomOfKind(input.kind), input.instructorKey};
+    values.place = {input.room >= 0 ? input.room : int(roomOfKind(input.kind)),
+                    input.instructorKey};
     return values;
 }
 

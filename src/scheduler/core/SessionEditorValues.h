@@ -45,6 +45,8 @@ struct SessionEditorInput
     QString caption; // the picked group's name
     int instructorKey = 0;
     int kind = skMartialArts;
+    // The stored room, kept with a stored kind the editor's list lacks; -1 for the kind's room.
+    int room = -1;
     QString description;
     bool reminder = false;
     QString reminderText;

@@ -296,8 +296,14 @@ void ClassBookingPage::btnEdClick()
         return;
     }
     if (search->number) {
-        showMemberAt(m_members->positionOfKey(*search->number));
+        // The number is cleared found or not, so that a later search by name is not the same
+        // failure again.
+        const Result<> found = checkMemberFound(*search);
         m_number->clear();
+        if (!found)
+            showFailure(found.failure());
+        else
+            showMemberAt(m_members->positionOfKey(*search->number));
         return;
     }
     if (search->surname.trimmed().isEmpty())

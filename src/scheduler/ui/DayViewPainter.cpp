@@ -161,7 +161,10 @@ private:
         QFont small = state.font;
         // A font given in pixels (a day printed on paper) shrinks in pixels.
         if (state.font.pixelSize() > 0)
-            small.setPixelSize(std::max(1, int(state.font.pixelSize() * 0.85)));
+            // The minutes stay at six points (8 pixels) or more where the hours allow it: a
+            // printed day shrinks its font down to six points.
+            small.setPixelSize(std::max(std::min(8, state.font.pixelSize()),
+                                        int(state.font.pixelSize() * 0.85)));
         else
             small.setPointSizeF(state.font.pointSizeF() * 0.85);
         for (int row = 0; row < rows; ++row) {

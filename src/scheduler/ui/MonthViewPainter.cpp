@@ -148,6 +148,10 @@ private:
         p.setPen(text);
         p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
                    layout.cellHeaderText(row, index));
+        // Sessions the cell cannot show are counted, so that none is lost on paper either.
+        if (const int hidden = layout.hiddenCount(row, index); hidden > 0)
+            p.drawText(header.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("+%1").arg(hidden));
     }
 
     bool selectedItem(const TSchedItem *item) const

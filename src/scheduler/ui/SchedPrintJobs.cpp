@@ -14,32 +14,34 @@ namespace tolvane::scheduler {
 namespace {
 
 constexpr int dayFontPoints = 8;
+// Text below this size is no longer read with ease on paper: the day continues on another page.
+constexpr int smallestDayFontPoints = 6;
+constexpr int firstRowHeight = 20;
 
-// The day's layout in a font of `pixels`, `width` wide, the rows from `top` to `end`.
+// The day's layout in `font`, `width` wide, showing `rows` of at least `itemHeight` pixels.
 struct DayPrintLayout
 {
     FontTextMetrics metrics;
     DayLayout layout;
     int height = 0;
 
-    DayPrintLayout(const QFont &font, int width, const QDate &day, const QTime &top,
-                   const QTime &end, int interval, const TSchedServer *server)
+    DayPrintLayout(const QFont &font, int itemHeight, int width, const QDate &day,
+                   const PrintedDayRows &rows, int interval, const TSchedServer *server)
         : metrics(font, font), layout(metrics)
     {
         layout.setTimeInterval(interval);
+        layout.setItemHeight(itemHeight);
         layout.setColumns({day});
         layout.setClientSize(QSize(width, 1));
         if (server)
             layout.reload(*server);
-        const int first = layout.slotOf(top);
-        const int last = end.isValid() ? layout.slotOf(end.addSecs(-1)) : layout.slotsPerDay() - 1;
         // The strip of whole-day sessions shows only once there is room for it: the height is
         // measured again with it.
         for (int pass = 0; pass < 2; ++pass) {
-            height = layout.slotTop() + (last - first + 1) * layout.rowHeight();
+            height = layout.slotTop() + rows.count * layout.rowHeight();
             layout.setClientSize(QSize(width, height));
         }
-        layout.setTopTime(top);
+        layout.setTopTime(layout.slotStart(day, rows.first).time());
     }
 };
 
@@ -82,30 +84,65 @@ void TSchedDayViewPrint::SetTimeInterval(int minutes)
     changed();
 }
 
-QSize TSchedDayViewPrint::FitView(const QSize &space) const
+int TSchedDayViewPrint::itemHeight() const
 {
-    const QDate day = startOrToday();
-    const PrintedHours hours = printedDayHours(
-        day, m_topTime, m_endTime, Server() ? Server()->GetDayItems(day) : QList<TSchedItem *>());
-    // The font shrinks a point at a time until the rows fit the page.
-    for (int points = dayFontPoints; points >= 1; --points) {
-        m_fontPixels = printFont(points).pixelSize();
-        const DayPrintLayout fitted(pixelFont(BodyFont(), m_fontPixels), space.width(), day,
-                                    hours.top, hours.end, m_interval, Server());
-        if (fitted.height <= space.height())
-            return QSize(space.width(), fitted.height);
-    }
-    return space;
+    if (m_fontPixels == printFont(dayFontPoints).pixelSize())
+        return firstRowHeight;
+    // Smaller, the rows follow the text's height.
+    return FontTextMetrics(pixelFont(BodyFont(), m_fontPixels), BodyFont()).textHeight() + 2;
 }
 
-void TSchedDayViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+QList<QSize> TSchedDayViewPrint::FitView(const QSize &space) const
 {
     const QDate day = startOrToday();
     const PrintedHours hours = printedDayHours(
         day, m_topTime, m_endTime, Server() ? Server()->GetDayItems(day) : QList<TSchedItem *>());
+    const FontTextMetrics bodyMetrics(BodyFont(), BodyFont());
+    DayLayout grid(bodyMetrics);
+    grid.setTimeInterval(m_interval);
+    const int first = grid.slotOf(hours.top);
+    const int last =
+        hours.end.isValid() ? grid.slotOf(hours.end.addSecs(-1)) : grid.slotsPerDay() - 1;
+    const PrintedDayRows all{first, last - first + 1};
+    // The font shrinks a point at a time until the rows fit the page.
+    for (int points = dayFontPoints; points >= smallestDayFontPoints; --points) {
+        m_fontPixels = printFont(points).pixelSize();
+        const DayPrintLayout fitted(pixelFont(BodyFont(), m_fontPixels), itemHeight(),
+                                    space.width(), day, all, m_interval, Server());
+        if (fitted.height <= space.height()) {
+            m_pages = {all};
+            return {QSize(space.width(), fitted.height)};
+        }
+    }
+    // At the smallest size the day continues on as many pages as its rows need.
     const QFont font = pixelFont(BodyFont(), m_fontPixels);
-    const DayPrintLayout fitted(font, rect.width(), day, hours.top, hours.end, m_interval,
+    const DayPrintLayout oneRow(font, itemHeight(), space.width(), day, {first, 1}, m_interval,
                                 Server());
+    const int rowHeight = oneRow.layout.rowHeight();
+    int perPage = std::max(1, (space.height() - (oneRow.height - rowHeight)) / rowHeight);
+    // The strip above the rows takes what a page leaves under its last row: fewer rows may fit.
+    while (perPage > 1 && DayPrintLayout(font, itemHeight(), space.width(), day,
+                                         {first, perPage}, m_interval, Server())
+                                  .height > space.height())
+        --perPage;
+    m_pages.clear();
+    QList<QSize> sizes;
+    for (int row = first; row <= last; row += perPage) {
+        const PrintedDayRows rows{row, std::min(perPage, last - row + 1)};
+        m_pages.append(rows);
+        sizes.append(QSize(space.width(), DayPrintLayout(font, itemHeight(), space.width(), day,
+                                                         rows, m_interval, Server())
+                                              .height));
+    }
+    return sizes;
+}
+
+void TSchedDayViewPrint::PaintBody(QPainter &painter, const QRect &rect, int page) const
+{
+    const QDate day = startOrToday();
+    const QFont font = pixelFont(BodyFont(), m_fontPixels);
+    const DayPrintLayout fitted(font, itemHeight(), rect.width(), day, m_pages.value(page),
+                                m_interval, Server());
     TSchedDayColors colors{QPalette()};
     colors.ItemColor = Qt::white;
     colors.ItemAreaColor = Qt::white;
@@ -148,13 +185,13 @@ TSchedWeekView &TSchedWeekViewPrint::View() const
     return *m_view;
 }
 
-QSize TSchedWeekViewPrint::FitView(const QSize &space) const
+QList<QSize> TSchedWeekViewPrint::FitView(const QSize &space) const
 {
     View().resize(space);
-    return space;
+    return {space};
 }
 
-void TSchedWeekViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+void TSchedWeekViewPrint::PaintBody(QPainter &painter, const QRect &rect, int) const
 {
     paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
         View().PaintWeek(target, area, true);
@@ -206,14 +243,14 @@ TSchedMonthView &TSchedMonthViewPrint::View() const
     return *m_view;
 }
 
-QSize TSchedMonthViewPrint::FitView(const QSize &space) const
+QList<QSize> TSchedMonthViewPrint::FitView(const QSize &space) const
 {
     const QSize size(space.width(), space.width() * 2 / 3);
     View().resize(size);
-    return size;
+    return {size};
 }
 
-void TSchedMonthViewPrint::PaintBody(QPainter &painter, const QRect &rect) const
+void TSchedMonthViewPrint::PaintBody(QPainter &painter, const QRect &rect, int) const
 {
     paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
         View().PaintMonth(target, area, true);

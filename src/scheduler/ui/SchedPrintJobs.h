@@ -10,8 +10,16 @@ namespace tolvane::scheduler {
 class TSchedMonthView;
 class TSchedWeekView;
 
+// The time rows of a printed day's page: the first one and how many there are.
+struct PrintedDayRows
+{
+    int first = 0;
+    int count = 0;
+};
+
 // Prints one day: its hours from TopTime to EndTime in rows of TimeInterval minutes, the
-// font shrinking until the rows fit the page.
+// font shrinking until the rows fit the page; at the smallest readable font the rows continue
+// on further pages.
 class TSchedDayViewPrint : public TSchedPrint
 {
     Q_OBJECT
@@ -30,14 +38,17 @@ public:
     bool DayHasItems(const QDate &date) const override;
 
 protected:
-    QSize FitView(const QSize &space) const override;
-    void PaintBody(QPainter &painter, const QRect &rect) const override;
+    QList<QSize> FitView(const QSize &space) const override;
+    void PaintBody(QPainter &painter, const QRect &rect, int page) const override;
 
 private:
+    int itemHeight() const;
+
     QTime m_topTime{8, 0};
     QTime m_endTime{18, 0};
     int m_interval = 30;
     mutable int m_fontPixels = 0;
+    mutable QList<PrintedDayRows> m_pages;
 };
 
 // Prints one week as the week view shows it.
@@ -53,8 +64,8 @@ public:
     PrintTitle Title() const override;
 
 protected:
-    QSize FitView(const QSize &space) const override;
-    void PaintBody(QPainter &painter, const QRect &rect) const override;
+    QList<QSize> FitView(const QSize &space) const override;
+    void PaintBody(QPainter &painter, const QRect &rect, int page) const override;
 
 private:
     mutable std::unique_ptr<TSchedWeekView> m_view;
@@ -77,8 +88,8 @@ public:
     PrintTitle Title() const override;
 
 protected:
-    QSize FitView(const QSize &space) const override;
-    void PaintBody(QPainter &painter, const QRect &rect) const override;
+    QList<QSize> FitView(const QSize &space) const override;
+    void PaintBody(QPainter &painter, const QRect &rect, int page) const override;
 
 private:
     bool m_hideWeekEnds = false;

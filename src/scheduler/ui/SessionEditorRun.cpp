@@ -46,8 +46,10 @@ SessionEditorSetup sessionEditorSetup(TdmScheduler &dm, TSchedItem *item,
     // The instructor stored with the session is preselected; none without its row.
     if (const Result<std::optional<SessionPlace>> place = storedPlace(item->Id()); !place)
         showFailure(place.failure());
-    else if (*place)
+    else if (*place) {
         setup.instructor = (*place)->instructor;
+        setup.room = (*place)->room;
+    }
     return setup;
 }
 

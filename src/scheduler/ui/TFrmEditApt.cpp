@@ -70,7 +70,8 @@ bool nearMidnight(const QDateTime &x)
 TFrmEditApt::TFrmEditApt(const SessionEditorSetup &setup, QWidget *parent)
     : QDialog(parent), m_captionBox(setup.caption), m_interval(setup.interval),
       m_existing(setup.existing), m_playSound(setup.playSound), m_soundPath(setup.soundPath),
-      m_types(setup.sessionTypes), m_instructors(setup.instructors),
+      m_storedKind(setup.kind), m_storedRoom(setup.room), m_types(setup.sessionTypes),
+      m_instructors(setup.instructors),
       m_pages(named(new QTabWidget, QStringLiteral("PageControl1"))),
       m_calendar(new DropDownCalendar(this))
 {
@@ -98,8 +99,13 @@ TFrmEditApt::TFrmEditApt(const SessionEditorSetup &setup, QWidget *parent)
 
     // The values shown.
     fillPickers(setup);
-    cbShowTimeAs->setCurrentIndex(qBound(0, setup.kind, cbShowTimeAs->count() - 1));
-    setRoomOfKind();
+    if (hasStoredKind()) {
+        cbShowTimeAs->setCurrentIndex(-1);
+        cbSelectResource->setCurrentIndex(m_storedRoom); // blank for a room the list lacks
+    } else {
+        cbShowTimeAs->setCurrentIndex(setup.kind);
+        setRoomOfKind();
+    }
     chbAllDayEvent->setChecked(setup.allDay || (setup.existing && nearMidnight(setup.start) &&
                                                 nearMidnight(setup.finish)));
     setDateTime(edStartDate, StartTimeEdit, setup.start);
@@ -203,7 +209,7 @@ QWidget *TFrmEditApt::sessionPage()
 
     connect(chbReminder, &QCheckBox::toggled, this, &TFrmEditApt::chbReminderClick);
     connect(chbAllDayEvent, &QCheckBox::toggled, this, &TFrmEditApt::chbAllDayEventClick);
-    connect(chbApptReccurence, &QCheckBox::clicked, this, &TFrmEditApt::chbApptReccurenceClick);
+    connect(chbApptReccurence, &QCheckBox::toggled, this, &TFrmEditApt::chbApptReccurenceClick);
     connect(cbShowTimeAs, &QComboBox::activated, this, &TFrmEditApt::setRoomOfKind);
     connect(cbClass, &QComboBox::activated, this, &TFrmEditApt::cbClassChange);
     connect(StartTimeEdit, &QLineEdit::textEdited, this, [this] { m_startTimeEdited = true; });
@@ -271,7 +277,7 @@ QWidget *TFrmEditApt::recurrencePage()
     layout->addWidget(pattern);
     layout->addWidget(range);
     layout->addStretch();
-    connect(rgPattern, &QButtonGroup::idClicked, this, &TFrmEditApt::rgPatternClick);
+    connect(rgPattern, &QButtonGroup::idToggled, this, &TFrmEditApt::rgPatternClick);
     connect(sbEndBy, &QToolButton::clicked, this, [this] { sbStartTimeClick(sbEndBy, edEndBy); });
     return page;
 }
@@ -315,6 +321,11 @@ QDateTime TFrmEditApt::dateTime(const QLineEdit *date, const QLineEdit *time) co
     return day.isValid() && at.isValid() ? QDateTime(day, at) : QDateTime();
 }
 
+bool TFrmEditApt::hasStoredKind() const
+{
+    return m_storedKind < 0 || m_storedKind >= cbShowTimeAs->count();
+}
+
 void TFrmEditApt::setRoomOfKind()
 {
     cbSelectResource->setCurrentIndex(roomOfKind(cbShowTimeAs->currentIndex()));
@@ -332,7 +343,9 @@ SessionEditorInput TFrmEditApt::input() const
     in.groupKey = type >= 0 ? cbClass->currentData().toInt() : 0;
     in.caption = in.groupKey != 0 ? cbClass->currentText() : QString();
     in.instructorKey = cbSelectInstructor->currentData().toInt();
-    in.kind = cbShowTimeAs->currentIndex();
+    const bool keepsKind = cbShowTimeAs->currentIndex() < 0;
+    in.kind = keepsKind ? m_storedKind : cbShowTimeAs->currentIndex();
+    in.room = keepsKind ? m_storedRoom : -1;
     in.description = DescMemo->toPlainText();
     in.reminder = chbReminder->isChecked();
     in.reminderText = cbReminder->currentText();

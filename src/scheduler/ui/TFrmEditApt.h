@@ -33,6 +33,7 @@ struct SessionEditorSetup
     QString caption;
     QString description;
     int kind = skMartialArts;
+    int room = 0; // the stored room of an existing session
     bool reminder = false;
     int alarmAdvance = 15;
     bool playSound = false;
@@ -73,6 +74,7 @@ private:
     void fillPickers(const SessionEditorSetup &setup);
     void setDateTime(QLineEdit *date, QLineEdit *time, const QDateTime &value);
     QDateTime dateTime(const QLineEdit *date, const QLineEdit *time) const;
+    bool hasStoredKind() const;
     void setRoomOfKind();
     // Handlers.
     void chbReminderClick();
@@ -92,6 +94,9 @@ private:
     bool m_existing;
     bool m_playSound;
     QString m_soundPath;
+    // A stored kind outside the list, and its room, are kept unless the user picks a kind.
+    int m_storedKind;
+    int m_storedRoom;
     bool m_startTimeEdited = false;
     QLineEdit *m_calendarTarget = nullptr;
     std::optional<SessionValues> m_values;

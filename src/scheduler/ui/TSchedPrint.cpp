@@ -149,10 +149,10 @@ QString TSchedPrint::LoginName()
     return name.isEmpty() ? QDir::home().dirName() : name;
 }
 
-QString TSchedPrint::ColontitleText(TSchedPageEntry entry) const
+QString TSchedPrint::ColontitleText(TSchedPageEntry entry, int page) const
 {
     PageTagValues values;
-    values.pageIndex = PageIndex();
+    values.pageIndex = page;
     values.pageCount = PageCount();
     values.date = formatDate(clock::today());
     values.time = clock::now().time().toString(QStringLiteral("h:mm:ss AP"));
@@ -180,7 +180,7 @@ int TSchedPrint::FooterHeight() const
 void TSchedPrint::SizeToPage(const QSize &pageSize)
 {
     m_pageSize = pageSize;
-    m_viewSize =
+    m_viewSizes =
         FitView(QSize(pageSize.width() - 2 * printOffset,
                       pageSize.height() - (HeaderHeight() + FooterHeight()) - printOffset));
 }
@@ -189,8 +189,8 @@ QRect TSchedPrint::PageRect(int page) const
 {
     if (page < 0 || page >= PageCount())
         return {};
-    return QRect(0, 0, m_viewSize.width() + 2,
-                 m_viewSize.height() + 2 + HeaderHeight() + FooterHeight());
+    const QSize view = m_viewSizes.value(page);
+    return QRect(0, 0, view.width() + 2, view.height() + 2 + HeaderHeight() + FooterHeight());
 }
 
 QRect TSchedPrint::TargetRect(int page, const QPoint &offset, double scale) const
@@ -213,7 +213,7 @@ void TSchedPrint::RenderPage(QPainter &painter, int page, const QRect &target) c
     painter.translate(target.topLeft());
     painter.scale(double(target.width()) / rect.width(), double(target.height()) / rect.height());
     painter.setClipRect(rect);
-    paintPage(painter);
+    paintPage(painter, page);
     painter.restore();
 }
 
@@ -261,23 +261,23 @@ const QFont &TSchedPrint::entryFont(TSchedPageEntry entry) const
     return m_bodyFont;
 }
 
-void TSchedPrint::paintPage(QPainter &painter) const
+void TSchedPrint::paintPage(QPainter &painter, int page) const
 {
-    const QRect page = PageRect(PageIndex());
+    const QRect rect = PageRect(page);
     bool drawPage = true;
     painter.setFont(m_bodyFont);
     if (m_onDrawEntry)
-        m_onDrawEntry(painter, pePage, page, DrawStage::Before, drawPage);
+        m_onDrawEntry(painter, pePage, rect, DrawStage::Before, drawPage);
     if (!drawPage)
         return;
-    for (const PagePart &part : layoutPage(page, entryHeights(), FooterHeight(), m_onLayoutEntry))
+    for (const PagePart &part : layoutPage(rect, entryHeights(), FooterHeight(), m_onLayoutEntry))
         if (part.shown)
-            paintEntry(painter, part);
+            paintEntry(painter, part, page);
     if (m_onDrawEntry)
-        m_onDrawEntry(painter, pePage, page, DrawStage::After, drawPage);
+        m_onDrawEntry(painter, pePage, rect, DrawStage::After, drawPage);
 }
 
-void TSchedPrint::paintEntry(QPainter &painter, const PagePart &part) const
+void TSchedPrint::paintEntry(QPainter &painter, const PagePart &part, int page) const
 {
     painter.save();
     painter.setPen(Qt::black);
@@ -293,7 +293,8 @@ void TSchedPrint::paintEntry(QPainter &painter, const PagePart &part) const
             break;
         case peBody:
             painter.save();
-            PaintBody(painter, QRect(part.rect.topLeft() + QPoint(1, 1), m_viewSize));
+            PaintBody(painter, QRect(part.rect.topLeft() + QPoint(1, 1), m_viewSizes.value(page)),
+                      page);
             painter.restore();
             painter.setPen(Qt::black);
             painter.setBrush(Qt::NoBrush);
@@ -304,7 +305,7 @@ void TSchedPrint::paintEntry(QPainter &painter, const PagePart &part) const
         case peBelowBody:
             break;
         default:
-            paintColontitle(painter, part);
+            paintColontitle(painter, part, page);
             break;
         }
     }
@@ -313,9 +314,9 @@ void TSchedPrint::paintEntry(QPainter &painter, const PagePart &part) const
     painter.restore();
 }
 
-void TSchedPrint::paintColontitle(QPainter &painter, const PagePart &part) const
+void TSchedPrint::paintColontitle(QPainter &painter, const PagePart &part, int page) const
 {
-    const QString text = ColontitleText(part.entry);
+    const QString text = ColontitleText(part.entry, page);
     if (text.isEmpty())
         return;
     // A line lower than the text gets a font as high as the line.

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 
 class QPagedPaintDevice;
@@ -26,8 +27,8 @@ namespace tolvane::scheduler {
 using DrawEntryHook =
     std::function<void(QPainter &, TSchedPageEntry, const QRect &, DrawStage, bool &defaultDraw)>;
 
-// A print job: one page with three header texts, a title box with the printed period and
-// two small month calendars, the view of the period, and three footer texts. Pages are
+// A print job: pages with three header texts, a title box with the printed period and two
+// small month calendars, the view of the period, and three footer texts. Pages are
 // measured in screen pixels (96 to the inch) and drawn onto any painter scaled to the target:
 // a printer, a PDF file or the preview.
 class TSchedPrint : public QObject
@@ -66,10 +67,12 @@ public:
     void SetOnDrawCalendar(CalendarCustomDrawItem hook);
 
     int PageIndex() const { return 0; }
-    int PageCount() const { return 1; }
+    // A view too long for one page continues on the next.
+    int PageCount() const { return std::max(1, int(m_viewSizes.size())); }
     // Sizes the view to a printer page of `pageSize` screen pixels.
     void SizeToPage(const QSize &pageSize);
-    QSize ViewSize() const { return m_viewSize; }
+    // The view's size on the first page.
+    QSize ViewSize() const { return m_viewSizes.value(0); }
     // The page: the view widened by 2 pixels and lengthened by the header and the footer.
     QRect PageRect(int page) const;
     int HeaderHeight() const;
@@ -80,8 +83,8 @@ public:
     void RenderPage(QPainter &painter, int page, const QRect &target) const;
     // Prints every page, each at 16 pixels from the paper's corner.
     Result<> Print(QPagedPaintDevice &device) const;
-    // The expanded text of a header or footer.
-    QString ColontitleText(TSchedPageEntry entry) const;
+    // The expanded text of a header or footer on page `page`.
+    QString ColontitleText(TSchedPageEntry entry, int page = 0) const;
     // The printed period, as the title box shows it.
     virtual PrintTitle Title() const = 0;
     // Whether the small calendars print the day bold.
@@ -93,9 +96,9 @@ Q_SIGNALS:
     void Changed();
 
 protected:
-    // Each job's view fitted to the space the page leaves it.
-    virtual QSize FitView(const QSize &space) const = 0;
-    virtual void PaintBody(QPainter &painter, const QRect &rect) const = 0;
+    // Each job's view fitted to the space the page leaves it: the view's size on each page.
+    virtual QList<QSize> FitView(const QSize &space) const = 0;
+    virtual void PaintBody(QPainter &painter, const QRect &rect, int page) const = 0;
     QDate startOrToday() const;
     void changed();
 
@@ -103,9 +106,9 @@ private:
     void setFont(QFont &slot, const QFont &font);
     PageEntryHeights entryHeights() const;
     const QFont &entryFont(TSchedPageEntry entry) const;
-    void paintPage(QPainter &painter) const;
-    void paintEntry(QPainter &painter, const PagePart &part) const;
-    void paintColontitle(QPainter &painter, const PagePart &part) const;
+    void paintPage(QPainter &painter, int page) const;
+    void paintEntry(QPainter &painter, const PagePart &part, int page) const;
+    void paintColontitle(QPainter &painter, const PagePart &part, int page) const;
     void paintTitle(QPainter &painter, const QRect &box) const;
     void paintCalendar(QPainter &painter, const QDate &month, const QRect &rect) const;
 
@@ -123,7 +126,7 @@ private:
     DrawEntryHook m_onDrawEntry;
     CalendarCustomDrawItem m_onDrawCalendar;
     QSize m_pageSize;
-    QSize m_viewSize;
+    QList<QSize> m_viewSizes;
 };
 
 // Paints a view that scales itself from the device's resolution to screen pixels into `rect`
