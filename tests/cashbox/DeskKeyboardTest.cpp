@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ using test::DeskWindow;
 TEST_F(DeskWindow, OpensAtItsSizeCentredWhateverTheMemberStepShows)
 {
     open();
-    EXPECT_EQ(window->size(), QSize(900, 680));
+    // At its size where the screen has room, else within the screen as far as it can shrink.
+    const QSize free = window->screen()->availableGeometry().size();
+    EXPECT_EQ(window->size(), QSize(900, 680).boundedTo(free).expandedTo(window->minimumSizeHint()));
     EXPECT_LE(window->minimumSizeHint().width(), 900);
 }
 

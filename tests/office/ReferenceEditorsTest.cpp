@@ -304,9 +304,14 @@ TEST_F(ReferenceEditors, TheMinimumInstructorsPaymentTakesOnlyAnAmount)
     click(*window, "btnClubEditorOKUpdate");
     EXPECT_EQ(messages.texts(),
               QStringList{"1 entry has invalid data! please correct and try again [TL:L5513]"});
-    // The box takes no letters: what is typed stays an amount.
+    // What is typed is never changed into another number: text that is no amount stays as
+    // typed and is refused as an invalid entry until it is corrected.
+    auto *minimum = child<QLineEdit>(*window, "DBEditMinimumpayment");
     type(*window, "DBEditMinimumpayment", QStringLiteral("1x5.5"));
-    EXPECT_EQ(child<QLineEdit>(*window, "DBEditMinimumpayment")->text(), QStringLiteral("15.5"));
+    EXPECT_EQ(minimum->text(), QStringLiteral("1x5.5"));
     click(*window, "btnClubEditorOKUpdate");
-    EXPECT_EQ(db.scalar("SELECT Minimumpayment FROM clubnames").toString(), QStringLiteral("15.5"));
+    EXPECT_EQ(db.scalar("SELECT Minimumpayment FROM clubnames").toString(), QStringLiteral("ten"));
+    type(*window, "DBEditMinimumpayment", QStringLiteral("15.5"));
+    click(*window, "btnClubEditorOKUpdate");
+    EXPECT_EQ(db.scalar("SELECT Minimumpayment FROM clubnames").toString(), QStringLiteral("15.50"));
 }

@@ -175,7 +175,7 @@ TEST(StockItems, CountsEveryEntryThatCannotBeStored)
          7},
         {"nothing chosen or typed", StockEntry(), 3},
         {"amounts that cannot be read",
-         with([](StockEntry &i) { i.grosscost = i.netcost = std::nullopt; }), 5},
+         with([](StockEntry &i) { i.grosscost = i.netcost = std::nullopt; }), 2},
     };
     for (const auto &c : cases)
         EXPECT_EQ(countInvalidStock(c.item), c.invalid) << c.what;

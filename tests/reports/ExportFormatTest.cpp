@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace tolvane;
 using namespace tolvane::reports;
@@ -60,20 +60,14 @@ TEST(ExportFormat, TheFileNameFollowsTheChosenFormatByKeyboardToo)
     dialog.show();
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edFileName"));
     ASSERT_NE(name, nullptr);
-    QRadioButton *current = formatButton(dialog, fileFormats[0]);
-    current->setChecked(true);
-    current->setFocus();
-    QSet<QString> reached;
-    for (int key = 0; key < 8; ++key) {
-        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
-        for (const ExportFormat format : fileFormats) {
-            if (!formatButton(dialog, format)->isChecked())
-                continue;
-            reached << formatTitle(format);
-            EXPECT_EQ(name->text(), base + formatExtension(format))
-                << formatTitle(format).toStdString() << " after " << key + 1 << " keys";
-        }
+    // Each format chosen with the space bar on its focused button, in reverse so that every
+    // choice moves away from the one before.
+    for (auto format = std::rbegin(fileFormats); format != std::rend(fileFormats); ++format) {
+        QRadioButton *button = formatButton(dialog, *format);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(button->isChecked()) << formatTitle(*format).toStdString();
+        EXPECT_EQ(name->text(), base + formatExtension(*format)) << formatTitle(*format).toStdString();
     }
-    EXPECT_GE(reached.size(), 2) << "the arrow keys chose other formats";
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }

@@ -45,6 +45,9 @@ QStringList wrapToWidth(const QString &text, const FontSpec &font, double widthM
     const auto fits = [&](const QString &candidate) {
         return printedWidthMm(candidate, font) <= widthMm;
     };
+    // A text that fits is drawn as it stands, blanks and all.
+    if (fits(text))
+        return {text};
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
         const QString joined = line.isEmpty() ? word : line + u' ' + word;
         if (fits(joined)) {

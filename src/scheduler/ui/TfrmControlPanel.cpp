@@ -57,7 +57,8 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
     connect(views, &SchedulerViews::OnNewItem, this, [this] { EditSchedItem(nullptr); });
     connect(views, &SchedulerViews::OnEditItem, this, &TfrmControlPanel::EditSchedItem);
     connect(m_bookings, &ClassBookingPage::closeRequested, this, &TfrmControlPanel::showHomePage);
-    connect(&m_dm, &TdmScheduler::StorageFailed, this, &showFailure);
+    connect(&m_dm, &TdmScheduler::StorageFailed, this,
+            [](const Failure &failure) { showFailure(failure); });
     connect(&m_dm.SchedServer1(), &TSchedServer::OnAlarm, this,
             &TfrmControlPanel::SchedServer1Alarm);
 
