@@ -54,25 +54,33 @@ Result<std::optional<Row>> eventRow(int id)
 
 } // namespace
 
+Result<int> readSessions(const std::function<void(const TSchedItemRec &)> &take)
+{
+    // Each row is handed over as it is read: the rows themselves are never all held.
+    int notShown = 0;
+    const Result<> read =
+        Table(tables::sched).forEachRow(Select(indexes::sched::idxSchedStart), [&](const Row &row) {
+            TSchedItemRec rec = sessionOf(row);
+            if (!rec.Start.isValid() || !rec.Finish.isValid()) {
+                ++notShown;
+                return;
+            }
+            if (rec.Finish < rec.Start)
+                std::swap(rec.Start, rec.Finish);
+            take(rec);
+        });
+    if (!read)
+        return read.failure();
+    return notShown;
+}
+
 Result<int> loadSessions(TSchedServer &server)
 {
-    const Result<QList<Row>> rows = Table(tables::sched).rows(Select(indexes::sched::idxSchedStart));
-    if (!rows)
-        return rows.failure();
-    int notShown = 0;
     server.BeginUpdate();
-    for (const Row &row : *rows) {
-        TSchedItemRec rec = sessionOf(row);
-        if (!rec.Start.isValid() || !rec.Finish.isValid()) {
-            ++notShown;
-            continue;
-        }
-        if (rec.Finish < rec.Start)
-            std::swap(rec.Start, rec.Finish);
-        server.AddStoredItemRec(rec);
-    }
+    const Result<int> read =
+        readSessions([&server](const TSchedItemRec &rec) { server.AddStoredItemRec(rec); });
     server.EndUpdate();
-    return notShown;
+    return read;
 }
 
 QString sessionsNotShownMessage(int count)

@@ -2,6 +2,7 @@
 
 #include "storage/core/Result.h"
 
+#include <functional>
 #include <optional>
 
 namespace tolvane::scheduler {
@@ -17,11 +18,14 @@ struct SessionPlace
     int instructor = 0;
 };
 
-// Loads every session of sched.DB into the store, in one update of the store, so that the
-// views lay themselves out once. Loading writes nothing: a session whose finish lies before its
-// start is shown the right way round and stored so only when it is saved, and a row whose start
-// or finish is missing or unreadable stays in the table as it is and is not loaded. Returns how
-// many rows were left out.
+// Reads every session of sched.DB in the order of their starts, handing each to take. Reading
+// writes nothing: a session whose finish lies before its start is handed over the right way
+// round and stored so only when it is saved, and a row whose start or finish is missing or
+// unreadable stays in the table as it is and is not handed over. Returns how many rows were
+// left out.
+Result<int> readSessions(const std::function<void(const TSchedItemRec &)> &take);
+// Loads every session into the store, in one update of the store, so that the views lay
+// themselves out once. Returns how many rows were left out.
 Result<int> loadSessions(TSchedServer &server);
 // What the start says when some sessions could not be loaded.
 QString sessionsNotShownMessage(int count);

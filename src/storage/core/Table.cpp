@@ -7,7 +7,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <functional>
 #include <numeric>
 
@@ -159,10 +158,12 @@ struct Span
 };
 
 // Runs the select over the given fields (indexes into the definition), with an extra condition,
-// over the span's rows, handing each row's values, as the program holds them, to take.
+// over the span's rows, handing each row's values, as the program holds them, to take. The
+// list handed over is the same one each time: take moves out what it keeps, so that reading
+// many rows allocates nothing a row for the list itself.
 static Result<> readFields(const TableDefinition &table, const Select &select,
                            const Statement &extra, Span span, const QList<int> &fields,
-                           const std::function<void(QVariantList &&)> &take)
+                           const std::function<void(QVariantList &)> &take)
 {
     const TableStatements statements(table);
     auto where = statements.where(select);
@@ -176,9 +177,9 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
                       extra.sql;
         where->values += extra.values;
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(fields),
-                                                           statements.table()) +
-                  where->sql + *order;
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(statements.columns(fields), statements.table()) +
+        where->sql + *order;
     if (span.limit > 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         where->values << span.limit << span.offset;
@@ -187,12 +188,11 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
     if (!ran)
         return ran.failure();
     QSqlQuery &query = **ran;
+    QVariantList values(fields.size());
     while (query.next()) {
-        QVariantList values;
-        values.reserve(fields.size());
         for (qsizetype i = 0; i < fields.size(); ++i)
-            values << storage::fromStored(table.fields[fields[i]], query.value(int(i)));
-        take(std::move(values));
+            values[i] = storage::fromStored(table.fields[fields[i]], query.value(int(i)));
+        take(values);
     }
     const bool failed = query.lastError().isValid();
     const DataError error = failed ? databaseError(table.sqlName(), query) : DataError{};
@@ -202,20 +202,29 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
     return {};
 }
 
-static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
-                                   const Statement &extra, Span span)
+static QList<int> allFields(const TableDefinition &table)
 {
     QList<int> fields(table.fields.size());
     std::iota(fields.begin(), fields.end(), 0);
+    return fields;
+}
+
+static void loadRow(Row &row, QVariantList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        row.load(int(i), std::move(values[i]));
+}
+
+static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
+                                   const Statement &extra, Span span)
+{
     QList<Row> rows;
     const Result<> read =
-        readFields(table, select, extra, span, fields,
-                   [&](QVariantList &&values) {
-                       Row row(table);
-                       for (qsizetype i = 0; i < values.size(); ++i)
-                           row.load(int(i), std::move(values[i]));
-                       rows.append(std::move(row));
-                   });
+        readFields(table, select, extra, span, allFields(table), [&](QVariantList &values) {
+            Row row(table);
+            loadRow(row, values);
+            rows.append(std::move(row));
+        });
     if (!read)
         return read.failure();
     return rows;
@@ -237,6 +246,17 @@ Result<QList<Row>> Table::rows(const Select &select) const
     return readRows(*m_table, select, {}, {});
 }
 
+Result<> Table::forEachRow(const Select &select, const std::function<void(const Row &)> &take) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    Row row(*m_table);
+    return readFields(*m_table, select, {}, {}, allFields(*m_table), [&](QVariantList &values) {
+        loadRow(row, values);
+        take(row);
+    });
+}
+
 Result<QList<Row>> Table::window(const Select &select, int offset, int count) const
 {
     if (!m_table)
@@ -252,7 +272,7 @@ Result<QList<QVariantList>> Table::values(const Select &select, const QList<int>
         return unknownTable(m_name);
     QList<QVariantList> rows;
     const Result<> read = readFields(*m_table, select, {}, {}, fields,
-                                     [&](QVariantList &&values) { rows.append(std::move(values)); });
+                                     [&](QVariantList &values) { rows.append(values); });
     if (!read)
         return read.failure();
     return rows;

@@ -59,6 +59,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -93,6 +94,9 @@ public:
 
     // The rows chosen by select, in its order.
     Result<QList<Row>> rows(const Select &select = Select()) const;
+    // Each of those rows in turn, without holding them all: for reading a whole table once.
+    // The row handed to take is only valid during the call.
+    Result<> forEachRow(const Select &select, const std::function<void(const Row &)> &take) const;
     // Only some fields of those rows (indexes into the definition's fields), in that order:
     // what a long list shows, without reading the rest of each row.
     Result<QList<QVariantList>> values(const Select &select, const QList<int> &fields) const;
