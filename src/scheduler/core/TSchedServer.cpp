@@ -62,10 +62,16 @@ TSchedItem *TSchedServer::AddItemRec(const TSchedItemRec &rec)
 
 TSchedItem *TSchedServer::AddStoredItemRec(const TSchedItemRec &rec)
 {
-    auto *item = new TSchedItem;
+    auto item = std::make_unique<TSchedItem>();
     item->AssignRec(rec);
-    InsertItem(item);
-    return item;
+    TSchedItem *added = item.get();
+    AddStoredItem(std::move(item));
+    return added;
+}
+
+void TSchedServer::AddStoredItem(std::unique_ptr<TSchedItem> item)
+{
+    InsertItem(item.release());
 }
 
 bool TSchedServer::AddItem(TSchedItem *item)

@@ -41,6 +41,8 @@ public:
     TSchedItem *AddItemRec(const TSchedItemRec &rec);
     // A new item made from values that are stored already (loaded, or written by the caller).
     TSchedItem *AddStoredItemRec(const TSchedItemRec &rec);
+    // Takes over an item, not yet in any store, made from stored values.
+    void AddStoredItem(std::unique_ptr<TSchedItem> item);
     // Takes the item over; an item of a store (this one too) leaves that store first. An item
     // that could not be kept is freed: false.
     bool AddItem(TSchedItem *item);

@@ -4,6 +4,7 @@
 #include "storage/core/TransactionScope.h"
 
 #include <QDir>
+#include <utility>
 
 namespace tolvane::scheduler {
 
@@ -16,7 +17,15 @@ TdmScheduler::TdmScheduler(QObject *parent) : QObject(parent)
 
 Result<int> TdmScheduler::LoadAllSessions()
 {
-    return loadSessions(m_server);
+    const std::shared_ptr<SessionPreload> preload = std::exchange(m_preload, nullptr);
+    std::optional<ReadSessions> read = preload ? preload->take() : std::nullopt;
+    if (!read)
+        return loadSessions(m_server);
+    m_server.BeginUpdate();
+    for (std::unique_ptr<TSchedItem> &item : read->items)
+        m_server.AddStoredItem(std::move(item));
+    m_server.EndUpdate();
+    return read->notShown;
 }
 
 Result<TSchedItem *> TdmScheduler::CreateSessions(const SessionValues &values)

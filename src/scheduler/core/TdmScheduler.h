@@ -1,11 +1,13 @@
 #pragma once
 
 #include "scheduler/core/SessionEditorValues.h"
+#include "scheduler/core/SessionPreload.h"
 #include "scheduler/core/SessionRows.h"
 #include "scheduler/core/TSchedServer.h"
 #include "storage/core/Result.h"
 
 #include <QObject>
+#include <memory>
 
 namespace tolvane::scheduler {
 
@@ -25,6 +27,9 @@ public:
     // Every stored session into the store in one update; nothing is written meanwhile. The
     // number of rows that could not be loaded.
     Result<int> LoadAllSessions();
+    // The sessions read ahead while the start checked the tables, for LoadAllSessions to take
+    // when they are still current.
+    void SetPreload(std::shared_ptr<SessionPreload> preload) { m_preload = std::move(preload); }
 
     // The session editor's new session: every occurrence with its two rows in one
     // transaction, so that a long series is written quickly and never in part, and only then
@@ -49,6 +54,7 @@ private:
     template <typename T> Result<T> Reported(Result<T> result);
 
     TSchedServer m_server;
+    std::shared_ptr<SessionPreload> m_preload;
 };
 
 } // namespace tolvane::scheduler

@@ -15,6 +15,8 @@ namespace tolvane::scheduler {
 
 QList<StartStep> schedulerStartSteps()
 {
+    // The sessions are read on a thread of their own while the tables are checked.
+    auto preload = std::make_shared<SessionPreload>(QDir::current().filePath(QStringLiteral("data")));
     auto dm = std::make_shared<QPointer<TdmScheduler>>();
     auto window = std::make_shared<QPointer<TfrmControlPanel>>();
     const QString folder = QDir::currentPath();
@@ -23,8 +25,9 @@ QList<StartStep> schedulerStartSteps()
         StartStep::bar(35),
         StartStep::bar(40),
         StartStep::bar(50),
-        StartStep::make([dm] {
+        StartStep::make([dm, preload] {
             *dm = new TdmScheduler;
+            (*dm)->SetPreload(preload);
             return dm->data();
         }),
         StartStep::bar(60),

@@ -27,7 +27,11 @@ void caseFold(sqlite3_context *context, int, sqlite3_value **arguments)
                           SQLITE_TRANSIENT);
 }
 
-bool addFunctions(const QSqlDatabase &db)
+thread_local QString threadConnection;
+
+} // namespace
+
+bool storage::addTextFunctions(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
     if (handle.typeName() != QLatin1StringView("sqlite3*"))
@@ -38,8 +42,6 @@ bool addFunctions(const QSqlDatabase &db)
                                                     caseFold, nullptr, nullptr,
                                                     nullptr) == SQLITE_OK;
 }
-
-} // namespace
 
 QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QString &connectionName)
 {
@@ -58,7 +60,7 @@ QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QStri
         QSqlDatabase::removeDatabase(name);
         return {};
     }
-    if (!addFunctions(db)) {
+    if (!storage::addTextFunctions(db)) {
         if (error)
             *error = QStringLiteral("The database's text functions cannot be added");
         db = QSqlDatabase();
@@ -78,7 +80,14 @@ QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QStri
 
 QSqlDatabase database()
 {
+    if (!threadConnection.isEmpty())
+        return QSqlDatabase::database(threadConnection, false);
     return QSqlDatabase::database(QLatin1StringView(storage::ConnectionName), false);
+}
+
+void useConnectionOnThisThread(const QString &connectionName)
+{
+    threadConnection = connectionName;
 }
 
 void closeDatabase(const QString &connectionName)

@@ -12,10 +12,20 @@ namespace tolvane {
 QSqlDatabase openDatabase(const QString &dataFolder, QString *error = nullptr,
                           const QString &connectionName = QString());
 
-// The open connection "Tolvane".
+// The open connection "Tolvane", or the one this thread was given to use in its place.
 QSqlDatabase database();
+
+// Makes the named connection the one that database(), and so every table, uses on the calling
+// thread; an empty name goes back to "Tolvane". A connection belongs to the thread that made
+// it, so a thread that reads meanwhile needs one of its own.
+void useConnectionOnThisThread(const QString &connectionName);
 
 // Closes and removes the connection "Tolvane" (or the one named).
 void closeDatabase(const QString &connectionName = QString());
+
+namespace storage {
+// Gives a connection the text functions the storage layer's conditions use.
+bool addTextFunctions(const QSqlDatabase &db);
+} // namespace storage
 
 } // namespace tolvane

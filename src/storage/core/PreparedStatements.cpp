@@ -46,7 +46,8 @@ private:
 
 StatementCache *cacheOf(const QSqlDatabase &db)
 {
-    static QPointer<StatementCache> cache;
+    // A thread reading on a connection of its own keeps its own statements.
+    static thread_local QPointer<StatementCache> cache;
     if (!cache || cache->parent() != db.driver())
         cache = new StatementCache(db.driver());
     return cache;

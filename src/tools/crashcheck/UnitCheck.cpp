@@ -29,8 +29,14 @@ struct ChildRun
     QList<Snapshot> states; // the "state" lines, in order
 };
 
-// Runs the child to its end, or kills it `killAfter` microseconds after it said "ready".
-ChildRun runChild(const QString &program, const QStringList &arguments, qint64 killAfter = -1)
+// When a kill's delay is counted from: the unit's start, or its first write (so that the kill
+// lands inside the transaction however long the child took to get there).
+enum class KillFrom { Ready, Write };
+
+// Runs the child to its end, or kills it `killAfter` microseconds after it said "ready" or
+// "write" (or as soon as it has ended when it never says the second).
+ChildRun runChild(const QString &program, const QStringList &arguments, qint64 killAfter = -1,
+                  KillFrom from = KillFrom::Ready)
 {
     ChildRun run;
     QProcess process;
@@ -56,7 +62,8 @@ ChildRun runChild(const QString &program, const QStringList &arguments, qint64 k
     for (;;) {
         while (process.canReadLine())
             take(process.readLine());
-        if ((killAfter >= 0 && ready) || process.state() != QProcess::Running)
+        const bool marked = from == KillFrom::Ready ? ready : run.wrote;
+        if ((killAfter >= 0 && marked) || process.state() != QProcess::Running)
             break;
         process.waitForReadyRead(100);
     }
@@ -168,9 +175,13 @@ bool UnitCheck::check(const QString &unit)
     for (int kill = 0; kill < m_kills; ++kill) {
         if (!syncFolder(pristine, trial))
             return fail("could not be put back");
-        const qint64 delay = kill % 4 != 3 ? writeAt + qint64(m_random.bounded(double(window + 1)))
-                                           : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
-        const ChildRun killed = runChild(m_program, runArguments, delay);
+        // Three kills in four fall inside the write, timed from the child's own first write,
+        // so that a unit's varying start-up cannot push them out; the rest anywhere in the run.
+        const bool inWrite = kill % 4 != 3;
+        const qint64 delay = inWrite ? qint64(m_random.bounded(double(window + 1)))
+                                     : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
+        const ChildRun killed = runChild(m_program, runArguments, delay,
+                                         inWrite ? KillFrom::Write : KillFrom::Ready);
         recoverFolder(unit, trial);
         const FolderState found = checkFolder(dataFolder(trial), kill % 10 == 0);
         const bool asBefore = found.whole && found.tables == before.tables;
@@ -183,8 +194,8 @@ bool UnitCheck::check(const QString &unit)
             ++early;
         if (!asBefore && !asAfter && !(found.whole && isStep(found.tables))) {
             ++neither;
-            std::fprintf(stderr, "crashcheck: %s killed %lld us after ready: %s\n",
-                         qPrintable(unit), delay,
+            std::fprintf(stderr, "crashcheck: %s killed %lld us after %s: %s\n",
+                         qPrintable(unit), delay, inWrite ? "its first write" : "ready",
                          found.whole ? "neither before nor after" : "check failed");
         }
     }

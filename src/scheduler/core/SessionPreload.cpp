@@ -1,0 +1,56 @@
+#include "scheduler/core/SessionPreload.h"
+
+#include "scheduler/core/SessionRows.h"
+#include "storage/core/ReadingConnection.h"
+
+namespace tolvane::scheduler {
+
+namespace {
+
+std::optional<ReadSessions> readAhead(const QString &dataFolder, std::future<void> checked)
+{
+    const ReadingConnection connection(dataFolder);
+    if (!connection.isOpen())
+        return std::nullopt;
+    ReadSessions read;
+    const Result<int> notShown = readSessions([&read](const TSchedItemRec &rec) {
+        auto item = std::make_unique<TSchedItem>();
+        item->AssignRec(rec);
+        read.items.push_back(std::move(item));
+    });
+    if (!notShown)
+        return std::nullopt;
+    read.notShown = *notShown;
+    // Only once the check is over can it be told whether it (or anyone) changed the file.
+    checked.wait();
+    if (!connection.unchangedSinceOpened())
+        return std::nullopt;
+    return read;
+}
+
+} // namespace
+
+SessionPreload::SessionPreload(const QString &dataFolder)
+{
+    std::packaged_task<std::optional<ReadSessions>(QString, std::future<void>)> task(readAhead);
+    m_read = task.get_future();
+    m_thread = std::thread(std::move(task), dataFolder, m_checked.get_future());
+}
+
+SessionPreload::~SessionPreload()
+{
+    if (!m_taken)
+        m_checked.set_value();
+    m_thread.join();
+}
+
+std::optional<ReadSessions> SessionPreload::take()
+{
+    if (m_taken)
+        return std::nullopt;
+    m_taken = true;
+    m_checked.set_value();
+    return m_read.get();
+}
+
+} // namespace tolvane::scheduler

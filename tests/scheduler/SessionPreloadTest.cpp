@@ -1,0 +1,56 @@
+#include "scheduler/core/SessionPreload.h"
+
+#include "SchedulerFixture.h"
+#include "scheduler/core/SessionRows.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tolvane;
+using namespace tolvane::scheduler;
+using namespace tolvane::scheduler::test;
+
+// The sessions read ahead at the start are what a load would give, however the tables changed
+// between the read and the load.
+TEST(SessionPreload, GivesWhatTheTablesHoldWhenTheLoadTakesIt)
+{
+    struct Case
+    {
+        const char *name;
+        bool writeMeanwhile;
+    };
+    for (const Case &c : {Case{"nothing changes", false}, Case{"a session is added", true}}) {
+        SCOPED_TRACE(c.name);
+        SchedulerFixture f;
+        {
+            TdmScheduler dm;
+            SessionValues values = sessionValues(QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
+            values.recurrence = SessionRecurrence{RecurrencePattern::Daily, true, 3, {}};
+            ASSERT_TRUE(dm.CreateSessions(values));
+        }
+        f.db.exec("PRAGMA ignore_check_constraints = ON");
+        f.db.exec("INSERT INTO sched (Start, Caption) VALUES ('2024-03-04 12:00:00.000', 'Judo')");
+        f.db.exec("PRAGMA ignore_check_constraints = OFF");
+
+        auto preload =
+            std::make_shared<SessionPreload>(QDir::current().filePath(QStringLiteral("data")));
+        if (c.writeMeanwhile) {
+            TSchedItemRec karate;
+            karate.Start = QDateTime(QDate(2024, 3, 9), QTime(9, 0));
+            karate.Finish = karate.Start.addSecs(3600);
+            karate.Caption = QStringLiteral("Karate");
+            ASSERT_TRUE(storeNewSession(karate, {}));
+        }
+        TdmScheduler dm;
+        dm.SetPreload(preload);
+        const Result<int> loaded = dm.LoadAllSessions();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(*loaded, 1);
+        EXPECT_EQ(dm.SchedServer1().Count(), c.writeMeanwhile ? 4 : 3);
+        EXPECT_EQ(dm.SchedServer1().GetDayItems(QDate(2024, 3, 9)).size(), c.writeMeanwhile ? 1 : 0);
+        EXPECT_EQ(f.count(QStringLiteral("sched")), c.writeMeanwhile ? 5 : 4);
+        // Taken once: a second load of the same preload reads the tables.
+        EXPECT_FALSE(preload->take());
+    }
+}
