@@ -232,10 +232,7 @@ template <typename View> QImage paintView(const View &view, bool printing)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(view.font());
-    if constexpr (std::is_same_v<View, TSchedWeekView>)
-        view.PaintWeek(painter, image.rect(), printing);
-    else
-        view.PaintMonth(painter, image.rect(), printing);
+    view.PaintDays(painter, image.rect(), printing);
     return image;
 }
 

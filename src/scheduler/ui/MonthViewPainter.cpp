@@ -234,8 +234,8 @@ private:
 
 } // namespace
 
-void paintMonthView(QPainter &painter, const QPoint &target, const MonthLayout &layout,
-                    const DaysPaintState &state)
+void paintDaysView(QPainter &painter, const QPoint &target, const MonthLayout &layout,
+                   const DaysPaintState &state)
 {
     painter.save();
     painter.translate(target);
