@@ -164,8 +164,11 @@ private:
         const SchedLaneEntry &e = layout.entries().at(entry);
         const TSchedItem &item = *e.item;
         if (!isMultiDayItem(item)) {
-            parts.paint(DaysPart{mpItemLine, e.first, line, e.item},
-                        [&] { singleLine(item, e.first, line); });
+            // The cell's left border is drawn after the lines, in what they leave free: a line
+            // starts right of it, so that the border runs unbroken past the line.
+            const QRect inside = line.adjusted(1, 0, 0, 0);
+            parts.paint(DaysPart{mpItemLine, e.first, inside, e.item},
+                        [&] { singleLine(item, e.first, inside); });
             return;
         }
         bar(entry, line);
@@ -175,7 +178,7 @@ private:
     {
         if (!state.printing)
             p.fillRect(line, cellColor(day));
-        const QRect rect = line.adjusted(4, 2, -4, -2);
+        const QRect rect = line.adjusted(3, 2, -4, -2);
         QColor text = ink();
         if (selectedItem(&item)) {
             p.fillRect(rect, state.colors.SelBackColor);
