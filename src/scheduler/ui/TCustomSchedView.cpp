@@ -271,13 +271,13 @@ bool TCustomSchedView::KeyDelete()
     return true;
 }
 
+// Escape also drops a drag that a press made ready, so that moving on does not start it.
 bool TCustomSchedView::KeyEscape()
 {
     m_tracking = false;
-    if (!m_drag)
-        return false;
+    const bool dragging = m_drag.has_value();
     EndDrag();
-    return true;
+    return dragging;
 }
 
 void TCustomSchedView::KeyF2()

@@ -132,7 +132,7 @@ protected:
     // Enter: edit the focused session, or type a new one over the selection.
     bool KeyEnter();
     bool KeyDelete();
-    // Ends a drag; false when there was none.
+    // Ends a drag or the selection being tracked; false when nothing was dragged.
     bool KeyEscape();
     void KeyF2();
     void ShowInplaceEditor(TSchedItem *item);
