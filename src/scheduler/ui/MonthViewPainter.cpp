@@ -146,12 +146,15 @@ private:
         p.setPen(lineColor());
         p.drawLine(header.bottomLeft(), header.bottomRight());
         p.setPen(text);
-        p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   layout.cellHeaderText(row, index));
-        // Sessions the cell cannot show are counted, so that none is lost on paper either.
-        if (const int hidden = layout.hiddenCount(row, index); hidden > 0)
-            p.drawText(header.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        const QString date = layout.cellHeaderText(row, index);
+        p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, date);
+        // Sessions the cell cannot show are counted, so that none is lost on paper either; the
+        // count stands before the cell's own date, not after the date of the cell on its left.
+        if (const int hidden = layout.hiddenCount(row, index); hidden > 0) {
+            const int gap = p.fontMetrics().horizontalAdvance(date + QStringLiteral("  "));
+            p.drawText(header.adjusted(3, 0, -2 - gap, 0), Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("+%1").arg(hidden));
+        }
     }
 
     bool selectedItem(const TSchedItem *item) const
