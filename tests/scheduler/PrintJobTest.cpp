@@ -355,7 +355,7 @@ TEST(PrintJobs, AMonthCellCountsTheSessionsItCannotShow)
             view.resize(700, 400);
             TextRecorder screen(view.size());
             QPainter painter(&screen);
-            view.PaintMonth(painter, view.rect(), false);
+            view.PaintDays(painter, view.rect(), false);
             painter.end();
             texts = screen.texts();
         }

@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "scheduler/core/SchedViewTexts.h"
 #include "scheduler/ui/InplaceEditor.h"
+#include "scheduler/ui/MonthViewPainter.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 #include "scheduler/ui/TSchedMonthView.h"
 #include "scheduler/ui/TSchedPopup.h"
@@ -232,10 +233,7 @@ template <typename View> QImage paintView(const View &view, bool printing)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(view.font());
-    if constexpr (std::is_same_v<View, TSchedWeekView>)
-        view.PaintWeek(painter, image.rect(), printing);
-    else
-        view.PaintMonth(painter, image.rect(), printing);
+    view.PaintDays(painter, image.rect(), printing);
     return image;
 }
 
@@ -272,6 +270,38 @@ TEST(MonthView, CellsAlternateInColourByMonth)
     EXPECT_EQ(pixelAt(image, february), otherColour);
     EXPECT_EQ(pixelAt(image, march), monthColour);
     EXPECT_EQ(pixelAt(image, layout.cellRect(2, 0).center()), monthColour);
+}
+
+TEST(MonthView, SessionLinesLeaveTheCellsLeftBorder)
+{
+    ViewFixture<TSchedMonthView> month;
+    // A single session, a selected one and a bar from Wednesday, each in a cell with a left
+    // border.
+    TSchedItem *selected = month.store.AddItemRec(session(14, 10, 0, 60));
+    month.store.AddItemRec(session(13, 9, 0, 60));
+    month.store.AddItemRec(session(13, 12, 0, 2 * 24 * 60, QStringLiteral("Camp")));
+    const MonthLayout &layout = month.view.Layout();
+    ASSERT_EQ(layout.entries().size(), 3);
+    for (const bool printing : {false, true}) {
+        QImage image(month.view.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DaysPaintState state{month.view.Colors(), month.view.palette(), month.view.font()};
+        state.focused = true;
+        state.selectedItems.insert(selected);
+        state.printing = printing;
+        paintDaysView(painter, QPoint(0, 0), layout, state);
+        painter.end();
+        const QColor border =
+            printing ? QColor(Qt::black) : month.view.palette().color(QPalette::Dark);
+        for (int entry = 0; entry < layout.entries().size(); ++entry) {
+            const QRect line = layout.lineRect(entry);
+            ASSERT_FALSE(line.isEmpty());
+            for (int y = line.top(); y <= line.bottom(); ++y)
+                EXPECT_EQ(image.pixel(line.left(), y), border.rgb())
+                    << "entry " << entry << " row " << y << (printing ? " on paper" : "");
+        }
+    }
 }
 
 TEST(WeekView, PrintingDrawsNoFillsNorSelection)

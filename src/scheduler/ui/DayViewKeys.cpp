@@ -36,35 +36,17 @@ void TSchedDayView::keyPressEvent(QKeyEvent *event)
         handled = KeyHomeEnd(event->key() == Qt::Key_Home, mods & Qt::ControlModifier,
                              mods & Qt::ShiftModifier);
         break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        handled = !(mods & (Qt::AltModifier | Qt::ControlModifier)) && KeyEnter();
-        break;
-    case Qt::Key_Delete:
-        handled = KeyDelete();
-        break;
     case Qt::Key_Escape:
-        handled = KeyEscape();
-        break;
-    case Qt::Key_Control:
-        UpdateDragCursor(true);
-        break;
-    case Qt::Key_F2:
-        KeyF2();
+        // Escape ends a drag and goes no further.
+        KeyEscape();
         handled = true;
         break;
     default:
+        handled = CommonKey(event);
         break;
     }
     if (!handled)
-        QWidget::keyPressEvent(event);
-}
-
-void TSchedDayView::keyReleaseEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Control)
-        UpdateDragCursor(false);
-    QWidget::keyReleaseEvent(event);
+        TCustomSchedView::keyPressEvent(event);
 }
 
 void TSchedDayView::MoveSelectionTo(const QDateTime &end, bool extend)
@@ -76,8 +58,8 @@ void TSchedDayView::MoveSelectionTo(const QDateTime &end, bool extend)
 
 bool TSchedDayView::KeyUp(bool extend)
 {
-    if (m_selectedItem && !DayLayout::isStripItem(*m_selectedItem))
-        SelectItemRange(m_selectedItem);
+    if (FocusedItem() && !DayLayout::isStripItem(*FocusedItem()))
+        SelectItemRange(FocusedItem());
     if (!m_selAnchor.isValid()) {
         const int last = m_layout.slotsPerDay() - 1;
         SetSelectionSlots(m_layout.slotStart(m_layout.columns().first().date, last - 1),
@@ -94,8 +76,8 @@ bool TSchedDayView::KeyUp(bool extend)
 
 bool TSchedDayView::KeyArrowDown(bool extend)
 {
-    if (m_selectedItem && !DayLayout::isStripItem(*m_selectedItem))
-        SelectItemRange(m_selectedItem);
+    if (FocusedItem() && !DayLayout::isStripItem(*FocusedItem()))
+        SelectItemRange(FocusedItem());
     if (!m_selAnchor.isValid())
         return false;
     const QDateTime from = extend ? m_selEnd : std::max(m_selAnchor, m_selEnd);
@@ -169,35 +151,13 @@ bool TSchedDayView::KeyHomeEnd(bool home, bool wholeDay, bool extend)
     return true;
 }
 
-bool TSchedDayView::KeyEnter()
+// The selected sessions in the order they show, those the store lets go.
+QList<TSchedItem *> TSchedDayView::ItemsToDelete() const
 {
-    if (!m_server || m_readOnly)
-        return false;
-    if (m_selectedItem) {
-        Q_EMIT OnEditItem(m_selectedItem);
-        return true;
-    }
-    EndInplaceEdit(false);
-    BeginNewItem();
-    if (!m_newItem)
-        return true;
-    if (EditRect(m_newItem.get()).isEmpty()) {
-        m_newItem.reset();
-        ReloadItems();
-        return true;
-    }
-    ShowInplaceEditor(m_newItem.get());
-    return true;
-}
-
-bool TSchedDayView::KeyDelete()
-{
-    if (!m_server || m_readOnly)
-        return false;
     QList<TSchedItem *> items;
     const auto collect = [this, &items](TSchedItem *item) {
-        if (m_layout.selectedItems().contains(item) && !items.contains(item) &&
-            m_server->CanDeleteItem(item))
+        if (SelectedItems().contains(item) && !items.contains(item) &&
+            Server()->CanDeleteItem(item))
             items.append(item);
     };
     for (const StripEntry &entry : m_layout.stripEntries())
@@ -205,30 +165,19 @@ bool TSchedDayView::KeyDelete()
     for (int column = 0; column < m_layout.columns().size(); ++column)
         for (const DayEntry &entry : m_layout.columnEntries(column))
             collect(entry.item);
-    if (items.isEmpty())
-        return true;
+    return items;
+}
+
+// The first session's times become the selection; the sessions go from the last to the first.
+void TSchedDayView::DeleteItems(const QList<TSchedItem *> &items)
+{
     // Every item stays alive until this update ends, so that a series deleted with the first
     // occurrence never leaves a freed item in the list.
-    m_server->BeginUpdate();
+    Server()->BeginUpdate();
     SelectItemRange(items.first());
     for (auto it = items.crbegin(); it != items.crend(); ++it)
         DeleteItem(*it);
-    m_server->EndUpdate();
-    return true;
-}
-
-bool TSchedDayView::KeyEscape()
-{
-    m_tracking = false;
-    EndDrag();
-    return true;
-}
-
-void TSchedDayView::KeyF2()
-{
-    if ((m_options & soWantF2Key) && m_selectedItem && !m_readOnly &&
-        !EditRect(m_selectedItem).isEmpty())
-        ShowInplaceEditor(m_selectedItem);
+    Server()->EndUpdate();
 }
 
 } // namespace tolvane::scheduler

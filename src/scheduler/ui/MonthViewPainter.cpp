@@ -146,12 +146,15 @@ private:
         p.setPen(lineColor());
         p.drawLine(header.bottomLeft(), header.bottomRight());
         p.setPen(text);
-        p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   layout.cellHeaderText(row, index));
-        // Sessions the cell cannot show are counted, so that none is lost on paper either.
-        if (const int hidden = layout.hiddenCount(row, index); hidden > 0)
-            p.drawText(header.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        const QString date = layout.cellHeaderText(row, index);
+        p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, date);
+        // Sessions the cell cannot show are counted, so that none is lost on paper either; the
+        // count stands before the cell's own date, not after the date of the cell on its left.
+        if (const int hidden = layout.hiddenCount(row, index); hidden > 0) {
+            const int gap = p.fontMetrics().horizontalAdvance(date + QStringLiteral("  "));
+            p.drawText(header.adjusted(3, 0, -2 - gap, 0), Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("+%1").arg(hidden));
+        }
     }
 
     bool selectedItem(const TSchedItem *item) const
@@ -164,8 +167,11 @@ private:
         const SchedLaneEntry &e = layout.entries().at(entry);
         const TSchedItem &item = *e.item;
         if (!isMultiDayItem(item)) {
-            parts.paint(DaysPart{mpItemLine, e.first, line, e.item},
-                        [&] { singleLine(item, e.first, line); });
+            // The cell's left border is drawn after the lines, in what they leave free: a line
+            // starts right of it, so that the border runs unbroken past the line.
+            const QRect inside = line.adjusted(1, 0, 0, 0);
+            parts.paint(DaysPart{mpItemLine, e.first, inside, e.item},
+                        [&] { singleLine(item, e.first, inside); });
             return;
         }
         bar(entry, line);
@@ -175,7 +181,7 @@ private:
     {
         if (!state.printing)
             p.fillRect(line, cellColor(day));
-        const QRect rect = line.adjusted(4, 2, -4, -2);
+        const QRect rect = line.adjusted(3, 2, -4, -2);
         QColor text = ink();
         if (selectedItem(&item)) {
             p.fillRect(rect, state.colors.SelBackColor);
@@ -234,8 +240,8 @@ private:
 
 } // namespace
 
-void paintMonthView(QPainter &painter, const QPoint &target, const MonthLayout &layout,
-                    const DaysPaintState &state)
+void paintDaysView(QPainter &painter, const QPoint &target, const MonthLayout &layout,
+                   const DaysPaintState &state)
 {
     painter.save();
     painter.translate(target);

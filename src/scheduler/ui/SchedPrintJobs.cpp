@@ -194,7 +194,7 @@ QList<QSize> TSchedWeekViewPrint::FitView(const QSize &space) const
 void TSchedWeekViewPrint::PaintBody(QPainter &painter, const QRect &rect, int) const
 {
     paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
-        View().PaintWeek(target, area, true);
+        View().PaintDays(target, area, true);
     });
 }
 
@@ -253,7 +253,7 @@ QList<QSize> TSchedMonthViewPrint::FitView(const QSize &space) const
 void TSchedMonthViewPrint::PaintBody(QPainter &painter, const QRect &rect, int) const
 {
     paintOnPage(painter, rect, [this](QPainter &target, const QRect &area) {
-        View().PaintMonth(target, area, true);
+        View().PaintDays(target, area, true);
     });
 }
 

@@ -1,15 +1,9 @@
 #include "scheduler/ui/TSchedDayView.h"
 
-#include "platform/core/Messages.h"
-#include "scheduler/core/HintText.h"
-#include "scheduler/core/SchedDateTimeFormat.h"
-#include "scheduler/core/TSchedServer.h"
-#include "scheduler/ui/InplaceEditor.h"
-#include "scheduler/ui/SchedItemDelete.h"
+#include "scheduler/core/SchedLanes.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,11 +17,6 @@ namespace {
 
 constexpr int barWidth = 6;
 
-QFont viewFont()
-{
-    return QFont(QStringLiteral("DejaVu Sans"), 8);
-}
-
 bool isSlotPart(TDayPart part)
 {
     return part == dpSlotCell || part == dpSlotTimeBar || part == dpSlotArea || part == dpRuler;
@@ -36,97 +25,34 @@ bool isSlotPart(TDayPart part)
 } // namespace
 
 TSchedDayView::TSchedDayView(QWidget *parent)
-    : QWidget(parent), m_colors(palette()), m_metrics(viewFont(), viewFont()), m_layout(m_metrics),
-      m_scrollBar(new QScrollBar(Qt::Vertical, this))
+    : TCustomSchedView(parent), m_colors(palette()), m_layout(Metrics())
 {
     setObjectName(QStringLiteral("SchedDayView"));
-    setFont(viewFont());
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(400, 300);
     m_layout.setTopTime(m_workStart);
-    m_editTimer.setSingleShot(true);
-    m_editTimer.setInterval(QApplication::doubleClickInterval());
-    connect(&m_editTimer, &QTimer::timeout, this, &TSchedDayView::PendingEditTick);
-    m_dragScrollTimer.setInterval(32);
-    connect(&m_dragScrollTimer, &QTimer::timeout, this, &TSchedDayView::DragScrollTick);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
+    SetDragScrollInterval(32);
+    QScrollBar *bar = ScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &TSchedDayView::SetTopSlot);
     // While the thumb is dragged a hint beside it names the time it has reached.
-    connect(m_scrollBar, &QScrollBar::sliderMoved, this, [this](int slot) {
-        if (m_options & soTrackScroll)
-            QToolTip::showText(m_scrollBar->mapToGlobal(QPoint(0, m_scrollBar->height() / 2)),
-                               m_dateTimeFormat.Time(QTime::fromMSecsSinceStartOfDay(
+    connect(bar, &QScrollBar::sliderMoved, this, [this, bar](int slot) {
+        if (Options() & soTrackScroll)
+            QToolTip::showText(bar->mapToGlobal(QPoint(0, bar->height() / 2)),
+                               DateTimeFormat().Time(QTime::fromMSecsSinceStartOfDay(
                                    slot * m_layout.timeInterval() * 60'000)),
-                               m_scrollBar);
+                               bar);
     });
-    connect(m_scrollBar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
+    connect(bar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
     connect(&m_moreTimer, &QTimer::timeout, this, [this] { MoreClick(m_morePart, true); });
 }
 
 TSchedDayView::~TSchedDayView()
 {
     EndDrag();
-    if (m_server)
-        disconnect(m_server, nullptr, this, nullptr);
-}
-
-void TSchedDayView::SetServer(TSchedServer *server)
-{
-    if (server == m_server)
-        return;
-    if (m_server)
-        disconnect(m_server, nullptr, this, nullptr);
-    m_server = server;
-    if (m_server) {
-        connect(m_server, &TSchedServer::Notify, this, &TSchedDayView::ServerNotify);
-        connect(m_server, &QObject::destroyed, this, &TSchedDayView::ServerGone);
-    }
-    ServerNotify(ncItemsCleared, nullptr);
-}
-
-// The store went with its items, telling no one: forget every item it held.
-void TSchedDayView::ServerGone()
-{
-    m_selectedItem = nullptr;
-    m_editItem = nullptr;
-    if (m_editor)
-        m_editor->hide();
-    m_drag.reset();
-    m_layout.clearItems();
-    update();
-}
-
-void TSchedDayView::ServerNotify(int code, TSchedItem *item)
-{
-    switch (code) {
-    case ncItemsCleared:
-        DeselectItems();
-        EndInplaceEdit(true);
-        EndDrag();
-        ReloadItems();
-        break;
-    case ncItemDeleted:
-        if (m_selectedItem == item)
-            m_selectedItem = nullptr;
-        m_layout.selectedItems().remove(item);
-        if (m_editItem == item) {
-            m_editItem = nullptr;
-            m_editor->hide();
-        }
-        EndDrag();
-        break;
-    default:
-        EndDrag();
-        ReloadItems();
-        break;
-    }
 }
 
 void TSchedDayView::ReloadItems()
 {
-    if (m_server)
-        m_layout.reload(*m_server, m_onCanShow, m_newItem.get());
+    if (Server())
+        m_layout.reload(*Server(), CanShow(), NewItem());
     else
         m_layout.clearItems();
     UpdateScrollBar();
@@ -135,10 +61,11 @@ void TSchedDayView::ReloadItems()
 
 void TSchedDayView::UpdateScrollBar()
 {
-    const QSignalBlocker blocker(m_scrollBar);
-    m_scrollBar->setRange(0, std::max(0, m_layout.slotsPerDay() - m_layout.fittingRows()));
-    m_scrollBar->setPageStep(std::max(1, m_layout.visibleRows()));
-    m_scrollBar->setValue(m_layout.topSlot());
+    QScrollBar *bar = ScrollBar();
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, std::max(0, m_layout.slotsPerDay() - m_layout.fittingRows()));
+    bar->setPageStep(std::max(1, m_layout.visibleRows()));
+    bar->setValue(m_layout.topSlot());
 }
 
 void TSchedDayView::SetDays(const QList<QDate> &days)
@@ -185,14 +112,6 @@ void TSchedDayView::ScrollLines(int lines)
     SetTopSlot(m_layout.topSlot() + lines);
 }
 
-void TSchedDayView::SetHideSelection(bool hide)
-{
-    if (hide == m_hideSelection)
-        return;
-    m_hideSelection = hide;
-    update();
-}
-
 void TSchedDayView::SetColors(const TSchedDayColors &colors)
 {
     if (colors == m_colors)
@@ -218,37 +137,16 @@ void TSchedDayView::SetWorkTime(const QTime &start, const QTime &finish)
     update();
 }
 
-void TSchedDayView::SetOptions(TSchedOptions options)
+void TSchedDayView::OptionsChanged()
 {
-    if (options == m_options)
-        return;
     EndInplaceEdit(false);
-    m_options = options;
-    m_layout.setHideHeaders(options & soHideHeaders);
-    m_scrollBar->setTracking(options & soTrackScroll);
+    m_layout.setHideHeaders(Options() & soHideHeaders);
     ReloadItems();
 }
 
-void TSchedDayView::SetDateTimeFormat(const TSchedDateTimeFormat &format)
+void TSchedDayView::SelectionChanged()
 {
-    if (format == m_dateTimeFormat)
-        return;
-    m_dateTimeFormat = format;
-    update();
-}
-
-void TSchedDayView::SetImages(const QList<QPixmap> &images)
-{
-    m_images = images;
-    update();
-}
-
-void TSchedDayView::SetImageIndexes(const TSchedImageIndexes &indexes)
-{
-    if (indexes == m_imageIndexes)
-        return;
-    m_imageIndexes = indexes;
-    update();
+    m_layout.selectedItems() = QSet<TSchedItem *>(SelectedItems().cbegin(), SelectedItems().cend());
 }
 
 void TSchedDayView::SetRulerHeader(const QString &text)
@@ -273,12 +171,6 @@ void TSchedDayView::SetTimeZone(const TSchedTimeZone &zone)
         UpdateScrollBar();
         update();
     }
-}
-
-void TSchedDayView::SetOnCanShow(std::function<bool(TSchedItem *)> canShow)
-{
-    m_onCanShow = std::move(canShow);
-    ReloadItems();
 }
 
 QDateTime TSchedDayView::SelStart() const
@@ -313,26 +205,6 @@ void TSchedDayView::SetSelectionSlots(const QDateTime &anchor, const QDateTime &
     Q_EMIT OnSelectionChange();
 }
 
-void TSchedDayView::SelectItem(TSchedItem *item)
-{
-    m_layout.selectedItems() = {item};
-    update();
-    if (m_selectedItem == item)
-        return;
-    m_selectedItem = item;
-    Q_EMIT OnSelectItem(item);
-}
-
-void TSchedDayView::DeselectItems()
-{
-    m_layout.selectedItems().clear();
-    if (!m_selectedItem)
-        return;
-    m_selectedItem = nullptr;
-    update();
-    Q_EMIT OnSelectItem(nullptr);
-}
-
 // An item's day (a long item) or its time range on its first day becomes the selection.
 void TSchedDayView::SelectItemRange(TSchedItem *item)
 {
@@ -350,13 +222,6 @@ void TSchedDayView::SelectItemRange(TSchedItem *item)
     SetSelectionSlots(SlotDateTime(start), m_layout.slotStart(day, last));
 }
 
-bool TSchedDayView::CanItemChange() const
-{
-    if (m_readOnly)
-        return false;
-    return !m_selectedItem || !m_onCanItemChange || m_onCanItemChange(m_selectedItem);
-}
-
 // The owner takes a click on a more button first; otherwise the button scrolls one slot.
 void TSchedDayView::MoreClick(TDayPart part, bool byMouse)
 {
@@ -365,36 +230,30 @@ void TSchedDayView::MoreClick(TDayPart part, bool byMouse)
     ScrollLines(part == dpMoreUp ? -1 : 1);
 }
 
-void TSchedDayView::DeleteItem(TSchedItem *item)
-{
-    if (m_server)
-        deleteSchedItem(*m_server, item);
-}
-
 void TSchedDayView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    DayPaintState state{m_colors, palette(), font(), m_metrics.hourFont()};
-    state.focused = hasFocus() || (m_editor && m_editor->hasFocus());
-    state.hideSelection = m_hideSelection;
+    DayPaintState state{m_colors, palette(), font(), Metrics().hourFont()};
+    state.focused = ShowsFocus();
+    state.hideSelection = HideSelection();
     state.selStart = SelStart();
     state.selFinish = m_selAnchor.isValid() ? std::max(m_selAnchor, m_selEnd) : QDateTime();
     state.workDays = m_workDays;
     state.workStart = m_workStart;
     state.workFinish = m_workFinish;
-    state.formats = m_dateTimeFormat;
-    state.images = m_images;
-    state.imageIndexes = m_imageIndexes;
-    state.flatHeaders = m_options & soFlatHeaders;
-    state.longItemClocks = m_options & soShowLongAptTime;
+    state.formats = DateTimeFormat();
+    state.images = Images();
+    state.imageIndexes = ImageIndexes();
+    state.flatHeaders = Options() & soFlatHeaders;
+    state.longItemClocks = Options() & soShowLongAptTime;
     state.rulerHeader = m_rulerHeader;
     if (m_timeZone.Visible) {
         state.secondZoneCaption = m_timeZone.Caption;
         state.secondZoneShift =
             m_timeZone.SlotShift(systemTimeZone().Bias, m_layout.timeInterval());
     }
-    if (m_drag && m_dropTarget == this)
-        state.dragged = m_drag->landing();
+    if (Drag() && m_dropTarget == this)
+        state.dragged = Drag()->landing();
     else if (m_foreignDrag)
         state.dragged = m_foreignDrag->landing();
     state.customDraw = m_onCustomDraw;
@@ -402,25 +261,10 @@ void TSchedDayView::paintEvent(QPaintEvent *)
     paintDayView(painter, m_layout, state);
 }
 
-void TSchedDayView::resizeEvent(QResizeEvent *)
+void TSchedDayView::ClientResized()
 {
-    EndInplaceEdit(false);
-    const int scrollWidth = m_scrollBar->sizeHint().width();
-    m_scrollBar->setGeometry(width() - scrollWidth, 0, scrollWidth, height());
-    m_layout.setClientSize(QSize(width() - scrollWidth, height()));
+    m_layout.setClientSize(ClientSize());
     UpdateScrollBar();
-}
-
-void TSchedDayView::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void TSchedDayView::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void TSchedDayView::wheelEvent(QWheelEvent *event)
@@ -432,11 +276,11 @@ void TSchedDayView::wheelEvent(QWheelEvent *event)
 void TSchedDayView::contextMenuEvent(QContextMenuEvent *event)
 {
     const SchedHitRecord hit = m_layout.hitTest(event->pos());
-    QMenu *menu = m_popupMenu;
+    QMenu *menu = PopupMenu();
     if (hit.part == dpRuler && m_timePopup)
         menu = m_timePopup;
-    else if (hit.part != dpRuler && m_itemPopup && m_selectedItem)
-        menu = m_itemPopup;
+    else if (hit.part != dpRuler && ItemPopup() && FocusedItem())
+        menu = ItemPopup();
     if (menu)
         menu->popup(event->globalPos());
 }
@@ -448,45 +292,18 @@ QString TSchedDayView::HintAt(const QPoint &point, QRect &part) const
     if (hit.part != dpTimedItem)
         return {};
     part = hit.rect;
-    const QDateTime start = std::min(hit.item->Start(), hit.item->Finish());
-    const QDateTime finish =
-        std::min(std::max(hit.item->Start(), hit.item->Finish()), start.addDays(1));
-    const QString text = m_dateTimeFormat.TimeRange(start, finish) + hit.item->Caption();
-    if (fontMetrics().horizontalAdvance(text) <= hit.rect.width() - 4)
-        return {};
-    return wrapHintText(text, m_hintMaxWidth, m_metrics);
-}
-
-bool TSchedDayView::event(QEvent *event)
-{
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    const auto *help = static_cast<QHelpEvent *>(event);
-    QRect part;
-    const QString hint = m_drag ? QString() : HintAt(help->pos(), part);
-    if (hint.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), hint, this, part);
-    }
-    return true;
+    return ItemHint(*hit.item, hit.rect.width() - 4);
 }
 
 // Typing in place --------------------------------------------------------------------------
 
-void TSchedDayView::BeginNewItem()
+bool TSchedDayView::NewItemTimes(QDateTime &start, QDateTime &finish) const
 {
     if (!m_selAnchor.isValid())
-        return;
-    m_newItem = std::make_unique<TSchedItem>();
-    m_newItem->SetStart(SelStart());
-    m_newItem->SetFinish(SelFinish());
-    m_newItem->SetKind(2);
-    m_newItem->SetAlarmSoundPath(m_server->AlarmSoundPath());
-    m_selectedItem = m_newItem.get();
-    m_layout.selectedItems() = {m_newItem.get()};
-    ReloadItems();
+        return false;
+    start = SelStart();
+    finish = SelFinish();
+    return true;
 }
 
 QRect TSchedDayView::EditRect(TSchedItem *item) const
@@ -501,58 +318,19 @@ QRect TSchedDayView::EditRect(TSchedItem *item) const
     return {};
 }
 
-void TSchedDayView::ShowInplaceEditor(TSchedItem *item)
+// A timed session scrolls into sight, and its caption wraps in its box.
+bool TSchedDayView::RevealForEdit(TSchedItem *item)
 {
-    if (!m_editor) {
-        m_editor = new InplaceEditor(this);
-        connect(m_editor, &InplaceEditor::accepted, this, [this] { EndInplaceEdit(false); });
-        connect(m_editor, &InplaceEditor::cancelled, this, [this] { EndInplaceEdit(true); });
-    }
-    const bool strip = DayLayout::isStripItem(*item);
-    if (!strip)
-        ScrollToSlot(m_layout.slotOf(std::min(item->Start(), item->Finish()).time()));
-    m_editItem = item;
-    m_editor->setLineWrapMode(strip ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    m_editor->setGeometry(EditRect(item));
-    m_editor->setPlainText(item->Caption());
-    m_editor->selectAll();
-    m_editor->show();
-    m_editor->setFocus();
+    if (DayLayout::isStripItem(*item))
+        return false;
+    ScrollToSlot(m_layout.slotOf(itemStart(*item).time()));
+    return true;
 }
 
-void TSchedDayView::EndInplaceEdit(bool cancel)
+void TSchedDayView::NewItemStored(TSchedItem *item)
 {
-    if (!m_editor || !m_editor->isVisible())
-        return;
-    const QString text = m_editor->toPlainText();
-    TSchedItem *item = std::exchange(m_editItem, nullptr);
-    m_editor->hide();
-    setFocus();
-    if (item && item == m_newItem.get()) {
-        if (cancel || !m_server) {
-            m_selectedItem = nullptr;
-            m_newItem.reset();
-            ReloadItems();
-            return;
-        }
-        // From here the store owns the new session; the main window stores it.
-        item->SetCaption(text);
-        m_server->AddItem(m_newItem.release());
-        SelectItem(item);
-        SelectItemRange(item);
-    } else if (item && !cancel) {
-        item->SetCaption(text);
-    }
-}
-
-void TSchedDayView::PendingEditTick()
-{
-    if (!m_selectedItem || !m_server || !m_server->Contains(m_selectedItem))
-        return;
-    if (QApplication::mouseButtons() & Qt::LeftButton)
-        m_editOnRelease = true;
-    else
-        ShowInplaceEditor(m_selectedItem);
+    SelectItem(item);
+    SelectItemRange(item);
 }
 
 // Mouse ------------------------------------------------------------------------------------
@@ -565,29 +343,13 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
     const SchedHitRecord hit = m_layout.hitTest(point);
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
-    const bool wasSelected = hit.isItemPart() && hit.item == m_selectedItem;
+    // A click on the focused session may open its caption editor.
+    const bool wasSelected = hit.isItemPart() && hit.item == FocusedItem();
     if (!(hit.isItemPart() && shiftOrCtrl))
         DeselectItems();
     if (hit.isItemPart()) {
-        if ((mods & Qt::ControlModifier) && hit.selected) {
-            m_layout.selectedItems().remove(hit.item);
-            if (m_selectedItem == hit.item)
-                m_selectedItem = nullptr;
-            update();
-            return;
-        }
-        m_layout.selectedItems().insert(hit.item);
-        if (m_selectedItem != hit.item) {
-            m_selectedItem = hit.item;
-            Q_EMIT OnSelectItem(hit.item);
-        }
-        update();
-        if (event->button() != Qt::LeftButton || !CanItemChange() || shiftOrCtrl)
-            return;
-        m_dragMode = m_layout.dragModeAt(hit, point);
-        m_movesSincePress = 0;
-        if (EditRect(hit.item).contains(point) && ((m_options & soInstantEdit) || wasSelected))
-            m_editTimer.start();
+        PressItem(hit.item, m_layout.dragModeAt(hit, point), point, mods, event->button(),
+                  wasSelected);
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -619,20 +381,18 @@ void TSchedDayView::mousePressEvent(QMouseEvent *event)
         m_layout.selectColumns(-1, -1);
         const bool keepAnchor = (mods & Qt::ShiftModifier) && m_selAnchor.isValid();
         SetSelectionSlots(keepAnchor ? m_selAnchor : slot, slot);
-        m_tracking = true;
+        SetTracking(true);
     }
 }
 
 void TSchedDayView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_editTimer.stop();
-    if (event->button() != Qt::LeftButton)
+    CancelPendingEdit();
+    if (event->button() != Qt::LeftButton || ReadOnly())
         return;
     const SchedHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (m_readOnly)
-        return;
     if (hit.isItemPart()) {
-        if (CanItemChange())
+        if (CanItemChange(hit.item))
             Q_EMIT OnEditItem(hit.item);
     } else if (isSlotPart(hit.part) || hit.part == dpStripArea)
         Q_EMIT OnNewItem();
@@ -645,48 +405,47 @@ void TSchedDayView::mouseMoveEvent(QMouseEvent *event)
         SetCursorAt(point);
         return;
     }
-    if (m_tracking) {
-        const SchedHitRecord hit = m_layout.hitTest(point);
-        if (hit.part == dpColumnHeader || hit.part == dpStripItem || hit.part == dpStripArea) {
-            m_layout.selectColumns(hit.column, hit.column);
-            update();
-        } else if (hit.column >= 0 && hit.slot >= 0) {
-            SetSelectionSlots(m_selAnchor, hit.dateTime);
-            if (hit.slot == m_layout.topSlot())
-                ScrollLines(-1);
-            else if (hit.slot == m_layout.topSlot() + m_layout.visibleRows() - 1)
-                ScrollLines(1);
-        }
+    if (Tracking()) {
+        TrackTo(point);
         return;
     }
-    if (m_drag) {
+    if (Drag()) {
         UpdateDrag(point);
         UpdateDragCursor(event->modifiers() & Qt::ControlModifier);
         return;
     }
-    // The first move after a click is the hand settling; later ones start the drag.
-    if (m_dragMode != dmNone && m_selectedItem && ++m_movesSincePress >= 2) {
-        StartDrag();
+    if (StartDragOnMove())
         UpdateDrag(point);
+}
+
+// The selection follows the mouse: whole days over the headers and the strip, else slots,
+// scrolling a line when the mouse reaches the first or the last visible row.
+void TSchedDayView::TrackTo(const QPoint &point)
+{
+    const SchedHitRecord hit = m_layout.hitTest(point);
+    if (hit.part == dpColumnHeader || hit.part == dpStripItem || hit.part == dpStripArea) {
+        m_layout.selectColumns(hit.column, hit.column);
+        update();
+    } else if (hit.column >= 0 && hit.slot >= 0) {
+        SetSelectionSlots(m_selAnchor, hit.dateTime);
+        if (hit.slot == m_layout.topSlot())
+            ScrollLines(-1);
+        else if (hit.slot == m_layout.topSlot() + m_layout.visibleRows() - 1)
+            ScrollLines(1);
     }
 }
 
 void TSchedDayView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_moreTimer.stop();
-    if (m_drag)
-        DropDrag(event->modifiers() & Qt::ControlModifier);
-    m_tracking = false;
-    m_dragMode = dmNone;
-    if (std::exchange(m_editOnRelease, false) && m_selectedItem)
-        ShowInplaceEditor(m_selectedItem);
+    TCustomSchedView::mouseReleaseEvent(event);
 }
 
 void TSchedDayView::SetCursorAt(const QPoint &point)
 {
     const SchedHitRecord hit = m_layout.hitTest(point);
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if (!m_readOnly && hit.isItemPart()) {
+    if (!ReadOnly() && hit.isItemPart()) {
         switch (m_layout.dragModeAt(hit, point)) {
         case dmResizeStartDays:
         case dmResizeEndDays:

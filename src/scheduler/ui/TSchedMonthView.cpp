@@ -2,13 +2,10 @@
 
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedViewTexts.h"
-#include "scheduler/ui/DeviceScale.h"
-#include "scheduler/ui/MonthViewPainter.h"
 #include "scheduler/ui/TSchedMonthSelector.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <algorithm>
@@ -16,7 +13,7 @@
 namespace tolvane::scheduler {
 
 TSchedMonthView::TSchedMonthView(QWidget *parent)
-    : SchedDaysView(parent), m_layout(Metrics()), m_selector(new TSchedMonthSelector(this))
+    : SchedDaysLayoutView(parent), m_selector(new TSchedMonthSelector(this))
 {
     setObjectName(QStringLiteral("SchedMonthView"));
     m_layout.setStart(clock::today(), m_firstDay);
@@ -29,25 +26,6 @@ TSchedMonthView::TSchedMonthView(QWidget *parent)
         SetStartDate(QDate(year, month, 1));
     };
     UpdateScrollBar();
-}
-
-void TSchedMonthView::SetStartDate(const QDate &date)
-{
-    if (date == m_startDate)
-        return;
-    EndInplaceEdit(false);
-    m_startDate = date;
-    const QDate before = m_layout.firstShown();
-    if (m_layout.setStart(date.isValid() ? date : clock::today(), m_firstDay)) {
-        // The selection goes along with the weeks, so that the same days of the rows stay
-        // selected.
-        const qint64 moved = before.daysTo(m_layout.firstShown());
-        if ((Options() & soMoveSelection) && SelAnchor().isValid() && SelAnchor() <= SelCurrent())
-            SetSelection(SelAnchor().addDays(moved), SelCurrent().addDays(moved));
-        ReloadItems();
-    }
-    UpdateScrollBar();
-    Q_EMIT OnStartDateChange();
 }
 
 // Shows weeks from `first` without moving the selection, which is already there.
@@ -79,55 +57,10 @@ void TSchedMonthView::SetMonthOptions(TSchedMonthOptions options)
     ReloadItems();
 }
 
-void TSchedMonthView::SetFirstDayOfWeek(TSchedFirstDayOfWeek day)
-{
-    if (day == m_firstDay)
-        return;
-    m_firstDay = day;
-    m_layout.setStart(m_startDate.isValid() ? m_startDate : clock::today(), m_firstDay);
-    ReloadItems();
-    UpdateScrollBar();
-}
-
 void TSchedMonthView::SetVisibleDays(TSchedWeekDays days)
 {
     m_layout.setVisibleDays(days);
     ReloadItems();
-}
-
-void TSchedMonthView::SetScrollDates(const QDate &min, const QDate &max)
-{
-    m_minScroll = min;
-    m_maxScroll = max;
-    UpdateScrollBar();
-}
-
-void TSchedMonthView::SetMoreButtons(bool up, bool down)
-{
-    m_layout.setMoreButtons(up, down);
-    update();
-}
-
-void TSchedMonthView::ReloadItems()
-{
-    m_layout.setClientSize(ClientSize());
-    m_layout.setFormats(DateTimeFormat());
-    if (Server())
-        m_layout.reload(*Server(), CanShow(), NewItem());
-    else
-        m_layout.clearItems();
-    update();
-}
-
-QRect TSchedMonthView::EditRect(TSchedItem *item) const
-{
-    const int entry = m_layout.entryOf(item);
-    return entry < 0 ? QRect() : m_layout.editRect(entry);
-}
-
-bool TSchedMonthView::RevealItem(TSchedItem *item)
-{
-    return m_layout.revealItem(item);
 }
 
 // A day before the weeks shown becomes the first row; one after them the last.
@@ -151,86 +84,9 @@ QList<TSchedItem *> TSchedMonthView::ItemsToDelete() const
     return items;
 }
 
-void TSchedMonthView::UpdateScrollBar()
-{
-    const QDate today = clock::today();
-    const QDate first = m_layout.firstShown();
-    const auto weekStart = [this, &first](const QDate &day) {
-        return first.addDays(7 * int(std::floor(first.daysTo(day) / 7.0)));
-    };
-    const QDate min = weekStart(m_minScroll.isValid() ? m_minScroll : today.addMonths(-12));
-    const QDate max = weekStart(m_maxScroll.isValid() ? m_maxScroll : today.addMonths(12));
-    SetScrollRange(min, max, first, 7 * m_layout.weeks());
-}
-
-void TSchedMonthView::ScrollBarMoved(int value)
-{
-    const int weeks = (value - ScrollBar()->value()) / 7;
-    SetStartDate(m_layout.firstShown().addDays(7 * weeks));
-}
-
-QDate TSchedMonthView::FirstShownDay() const
-{
-    return m_layout.firstShown();
-}
-
-void TSchedMonthView::ScrollWeeks(int weeks)
-{
-    SetStartDate(m_layout.firstShown().addDays(7 * weeks));
-}
-
-QDate TSchedMonthView::DayAt(const QPoint &point) const
-{
-    const MonthHitRecord hit = m_layout.hitTest(point);
-    return hit.row >= 0 ? hit.date : QDate();
-}
-
-QString TSchedMonthView::HintAt(const QPoint &point, QRect &part) const
-{
-    const MonthHitRecord hit = m_layout.hitTest(point);
-    part = hit.rect;
-    if (hit.part == mpCellHeader && point.y() < hit.rect.bottom())
-        return DateHint(hit.date);
-    if (hit.part == mpItemLine && !isMultiDayItem(*hit.item))
-        return ItemHint(*hit.item, hit.rect.width() - 10);
-    return {};
-}
-
-TSchedDragMode TSchedMonthView::DragModeAt(const QPoint &point) const
-{
-    return m_layout.dragModeAt(m_layout.hitTest(point), point);
-}
-
-void TSchedMonthView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    paintMonthView(painter, QPoint(0, 0), m_layout, PaintState());
-}
-
-void TSchedMonthView::PaintMonth(QPainter &painter, const QRect &rect, bool printing) const
-{
-    const DeviceScale device(painter, rect);
-    const FontTextMetrics metrics(device.font(), device.font());
-    MonthLayout layout(metrics);
-    layout.setWeeks(m_layout.weeks());
-    layout.setOptions(m_layout.options());
-    layout.setVisibleDays(m_layout.visibleDays());
-    layout.setFormats(DateTimeFormat());
-    layout.setStart(m_layout.firstShown(), m_firstDay);
-    layout.setMoreButtons(false, !printing);
-    layout.setClientSize(device.size());
-    if (Server())
-        layout.reload(*Server(), CanShow());
-    DaysPaintState state = PaintState();
-    state.font = device.font();
-    state.printing = printing;
-    paintMonthView(painter, QPoint(0, 0), layout, state);
-}
-
 void TSchedMonthView::focusInEvent(QFocusEvent *event)
 {
-    SchedDaysView::focusInEvent(event);
+    SchedDaysLayoutView::focusInEvent(event);
     m_clickFocus = event->reason() == Qt::MouseFocusReason;
     if (m_clickFocus || m_layout.isShown(SelCurrent()))
         return;
@@ -239,18 +95,7 @@ void TSchedMonthView::focusInEvent(QFocusEvent *event)
     SetSelection(day, day);
 }
 
-bool TSchedMonthView::focusNextPrevChild(bool)
-{
-    return false;
-}
-
 // Keys ---------------------------------------------------------------------------------------
-
-void TSchedMonthView::MoveCurrent(const QDate &day, bool extend)
-{
-    DeselectItems();
-    SetSelection(extend ? SelAnchor() : day, day);
-}
 
 // The next day the view shows a cell for, up to a week away.
 QDate TSchedMonthView::StepVisible(const QDate &day, int step) const
@@ -264,7 +109,7 @@ QDate TSchedMonthView::StepVisible(const QDate &day, int step) const
     return next;
 }
 
-void TSchedMonthView::keyPressEvent(QKeyEvent *event)
+bool TSchedMonthView::MoveKey(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shift = mods & Qt::ShiftModifier;
@@ -307,32 +152,10 @@ void TSchedMonthView::keyPressEvent(QKeyEvent *event)
         }
         break;
     }
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        handled = KeyTab(event->key() == Qt::Key_Tab && !shift);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        handled = !(mods & (Qt::AltModifier | Qt::ControlModifier)) && KeyEnter();
-        break;
-    case Qt::Key_Delete:
-        handled = KeyDelete();
-        break;
-    case Qt::Key_Escape:
-        handled = KeyEscape();
-        break;
-    case Qt::Key_Control:
-        UpdateDragCursor(true);
-        handled = false;
-        break;
-    case Qt::Key_F2:
-        KeyF2();
-        break;
     default:
         handled = false;
     }
-    if (!handled)
-        SchedDaysView::keyPressEvent(event);
+    return handled;
 }
 
 bool TSchedMonthView::KeyTab(bool forward)
@@ -366,24 +189,11 @@ void TSchedMonthView::mousePressEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     const MonthHitRecord hit = m_layout.hitTest(point);
     const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
     if (hit.part == mpNone)
         return;
-    if (event->button() == Qt::RightButton) {
-        SetRightOnItem(hit.isItemPart());
-        if (hit.isItemPart()) {
-            if (!(mods & Qt::ControlModifier))
-                DeselectItems();
-            SelectItem(hit.item, true);
-        }
+    // A right press with Ctrl adds the session to the selected ones for its menu.
+    if (!PressSelection(event, hit, mods & Qt::ControlModifier))
         return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool onItemOrButton =
-        hit.part == mpItemLine || hit.part == mpMoreDown || hit.part == mpMoreUp;
-    if (!(onItemOrButton && shiftOrCtrl))
-        DeselectItems();
     switch (hit.part) {
     case mpHeaderCell:
         if (hadFocus && m_popupKind == spkMonthsPopup) {
@@ -429,19 +239,7 @@ void TSchedMonthView::ClickMore()
 void TSchedMonthView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_moreTimer.stop();
-    SchedDaysView::mouseReleaseEvent(event);
-}
-
-void TSchedMonthView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    CancelPendingEdit();
-    if (event->button() != Qt::LeftButton || ReadOnly())
-        return;
-    const MonthHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (hit.isItemPart() && CanItemChange(hit.item))
-        Q_EMIT OnEditItem(hit.item);
-    else if (hit.part == mpDayCell || hit.part == mpCellHeader)
-        Q_EMIT OnNewItem();
+    SchedDaysLayoutView::mouseReleaseEvent(event);
 }
 
 } // namespace tolvane::scheduler

@@ -2,39 +2,18 @@
 
 #include "platform/core/Clock.h"
 #include "scheduler/core/SchedViewTexts.h"
-#include "scheduler/ui/DeviceScale.h"
-#include "scheduler/ui/WeekViewPainter.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace tolvane::scheduler {
 
-TSchedWeekView::TSchedWeekView(QWidget *parent) : SchedDaysView(parent), m_layout(Metrics())
+TSchedWeekView::TSchedWeekView(QWidget *parent) : SchedDaysLayoutView(parent)
 {
     setObjectName(QStringLiteral("SchedWeekView"));
     m_layout.setWeek(clock::today(), m_firstDay);
     m_layout.setClientSize(ClientSize());
     UpdateScrollBar();
-}
-
-void TSchedWeekView::SetStartDate(const QDate &date)
-{
-    if (date == m_startDate)
-        return;
-    EndInplaceEdit(false);
-    m_startDate = date;
-    const QDate before = m_layout.weekStart();
-    if (m_layout.setWeek(date.isValid() ? date : clock::today(), m_firstDay)) {
-        // The selection goes along with the week, so that the same weekdays stay selected.
-        const qint64 moved = before.daysTo(m_layout.weekStart());
-        if ((Options() & soMoveSelection) && SelAnchor().isValid() && SelAnchor() <= SelCurrent())
-            SetSelection(SelAnchor().addDays(moved), SelCurrent().addDays(moved));
-        ReloadItems();
-    }
-    UpdateScrollBar();
-    Q_EMIT OnStartDateChange();
 }
 
 // Shows the week of a day without moving the selection, which is already there.
@@ -50,51 +29,6 @@ void TSchedWeekView::ShowWeekOf(const QDate &day)
     Q_EMIT OnStartDateChange();
 }
 
-void TSchedWeekView::SetFirstDayOfWeek(TSchedFirstDayOfWeek day)
-{
-    if (day == m_firstDay)
-        return;
-    m_firstDay = day;
-    m_layout.setWeek(m_startDate.isValid() ? m_startDate : clock::today(), m_firstDay);
-    ReloadItems();
-    UpdateScrollBar();
-}
-
-void TSchedWeekView::SetScrollDates(const QDate &min, const QDate &max)
-{
-    m_minScroll = min;
-    m_maxScroll = max;
-    UpdateScrollBar();
-}
-
-void TSchedWeekView::SetMoreButtons(bool up, bool down)
-{
-    m_layout.setMoreButtons(up, down);
-    update();
-}
-
-void TSchedWeekView::ReloadItems()
-{
-    m_layout.setClientSize(ClientSize());
-    m_layout.setFormats(DateTimeFormat());
-    if (Server())
-        m_layout.reload(*Server(), CanShow(), NewItem());
-    else
-        m_layout.clearItems();
-    update();
-}
-
-QRect TSchedWeekView::EditRect(TSchedItem *item) const
-{
-    const int entry = m_layout.entryOf(item);
-    return entry < 0 ? QRect() : m_layout.editRect(entry);
-}
-
-bool TSchedWeekView::RevealItem(TSchedItem *item)
-{
-    return m_layout.revealItem(item);
-}
-
 void TSchedWeekView::ShowSelectedDay(const QDate &current)
 {
     ShowWeekOf(current);
@@ -105,82 +39,9 @@ QList<TSchedItem *> TSchedWeekView::ItemsToDelete() const
     return SelectedItems();
 }
 
-void TSchedWeekView::UpdateScrollBar()
-{
-    const QDate today = clock::today();
-    const TSchedFirstDayOfWeek first = WeekLayout::effectiveFirstDay(m_firstDay);
-    const QDate min =
-        StartOfWeekDay(first, m_minScroll.isValid() ? m_minScroll : today.addMonths(-12));
-    const QDate max =
-        StartOfWeekDay(first, m_maxScroll.isValid() ? m_maxScroll : today.addMonths(12));
-    SetScrollRange(min, max, m_layout.weekStart(), 7);
-}
-
-void TSchedWeekView::ScrollBarMoved(int value)
-{
-    const QDate min = m_layout.weekStart().addDays(-ScrollBar()->value() + value);
-    SetStartDate(StartOfWeekDay(WeekLayout::effectiveFirstDay(m_firstDay), min));
-}
-
-QDate TSchedWeekView::FirstShownDay() const
-{
-    return m_layout.weekStart();
-}
-
-void TSchedWeekView::ScrollWeeks(int weeks)
-{
-    SetStartDate(m_layout.weekStart().addDays(7 * weeks));
-}
-
-QDate TSchedWeekView::DayAt(const QPoint &point) const
-{
-    const WeekHitRecord hit = m_layout.hitTest(point);
-    return hit.day >= 0 ? hit.date : QDate();
-}
-
-QString TSchedWeekView::HintAt(const QPoint &point, QRect &part) const
-{
-    const WeekHitRecord hit = m_layout.hitTest(point);
-    part = hit.rect;
-    if (hit.part == wpDayHeader)
-        return DateHint(hit.date);
-    if (hit.part == wpItemLine && !isMultiDayItem(*hit.item))
-        return ItemHint(*hit.item, hit.rect.width() - 10);
-    return {};
-}
-
-TSchedDragMode TSchedWeekView::DragModeAt(const QPoint &point) const
-{
-    return m_layout.dragModeAt(m_layout.hitTest(point), point);
-}
-
-void TSchedWeekView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    paintWeekView(painter, QPoint(0, 0), m_layout, PaintState());
-}
-
-void TSchedWeekView::PaintWeek(QPainter &painter, const QRect &rect, bool printing) const
-{
-    const DeviceScale device(painter, rect);
-    const FontTextMetrics metrics(device.font(), device.font());
-    WeekLayout layout(metrics);
-    layout.setWeek(m_layout.weekStart(), m_firstDay);
-    layout.setFormats(DateTimeFormat());
-    layout.setMoreButtons(false, !printing);
-    layout.setClientSize(device.size());
-    if (Server())
-        layout.reload(*Server(), CanShow());
-    DaysPaintState state = PaintState();
-    state.font = device.font();
-    state.printing = printing;
-    paintWeekView(painter, QPoint(0, 0), layout, state);
-}
-
 void TSchedWeekView::focusInEvent(QFocusEvent *event)
 {
-    SchedDaysView::focusInEvent(event);
+    SchedDaysLayoutView::focusInEvent(event);
     // The keys work on a selected day of the week shown.
     if (m_layout.dayIndex(SelCurrent()) < 0) {
         const QDate today = clock::today();
@@ -189,20 +50,9 @@ void TSchedWeekView::focusInEvent(QFocusEvent *event)
     }
 }
 
-bool TSchedWeekView::focusNextPrevChild(bool)
-{
-    return false;
-}
-
 // Keys ---------------------------------------------------------------------------------------
 
-void TSchedWeekView::MoveCurrent(const QDate &day, bool extend)
-{
-    DeselectItems();
-    SetSelection(extend ? SelAnchor() : day, day);
-}
-
-void TSchedWeekView::keyPressEvent(QKeyEvent *event)
+bool TSchedWeekView::MoveKey(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shift = mods & Qt::ShiftModifier;
@@ -235,32 +85,10 @@ void TSchedWeekView::keyPressEvent(QKeyEvent *event)
         }
         break;
     }
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        handled = KeyTab(event->key() == Qt::Key_Tab && !shift);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        handled = !(mods & (Qt::AltModifier | Qt::ControlModifier)) && KeyEnter();
-        break;
-    case Qt::Key_Delete:
-        handled = KeyDelete();
-        break;
-    case Qt::Key_Escape:
-        handled = KeyEscape();
-        break;
-    case Qt::Key_Control:
-        UpdateDragCursor(true);
-        handled = false;
-        break;
-    case Qt::Key_F2:
-        KeyF2();
-        break;
     default:
         handled = false;
     }
-    if (!handled)
-        SchedDaysView::keyPressEvent(event);
+    return handled;
 }
 
 bool TSchedWeekView::KeyTab(bool forward)
@@ -300,21 +128,10 @@ void TSchedWeekView::mousePressEvent(QMouseEvent *event)
     const bool shiftOrCtrl = mods & (Qt::ShiftModifier | Qt::ControlModifier);
     if (hit.day < 0)
         return;
-    if (event->button() == Qt::RightButton) {
-        SetRightOnItem(hit.isItemPart());
-        if (hit.isItemPart() && !SelectedItems().contains(hit.item)) {
-            DeselectItems();
-            SelectItem(hit.item, true);
-        }
+    // A right press on a selected session keeps the others for its menu.
+    if (!PressSelection(event, hit, hit.isItemPart() && SelectedItems().contains(hit.item)))
         return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool onItemOrButton =
-        hit.part == wpItemLine || hit.part == wpMoreDown || hit.part == wpMoreUp;
-    if (!(onItemOrButton && shiftOrCtrl))
-        DeselectItems();
-    SelectClickedDay(hit.date, shiftOrCtrl && !onItemOrButton);
+    SelectClickedDay(hit.date, shiftOrCtrl && !OnItemOrButton(hit));
     switch (hit.part) {
     case wpMoreDown:
     case wpMoreUp:
@@ -326,18 +143,6 @@ void TSchedWeekView::mousePressEvent(QMouseEvent *event)
     default:
         SetTracking(true);
     }
-}
-
-void TSchedWeekView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    CancelPendingEdit();
-    if (event->button() != Qt::LeftButton || ReadOnly())
-        return;
-    const WeekHitRecord hit = m_layout.hitTest(event->position().toPoint());
-    if (hit.isItemPart() && CanItemChange(hit.item))
-        Q_EMIT OnEditItem(hit.item);
-    else if (hit.part == wpDayBox || hit.part == wpDayHeader)
-        Q_EMIT OnNewItem();
 }
 
 } // namespace tolvane::scheduler

@@ -184,7 +184,7 @@ bool landsOn(const TimeRange &landing, const QDate &day)
     return start.date() <= day && day <= last;
 }
 
-void paintWeekView(QPainter &painter, const QPoint &target, const WeekLayout &layout,
+void paintDaysView(QPainter &painter, const QPoint &target, const WeekLayout &layout,
                    const DaysPaintState &state)
 {
     painter.save();

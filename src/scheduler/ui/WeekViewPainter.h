@@ -63,7 +63,7 @@ bool landsOn(const TimeRange &landing, const QDate &day);
 
 // Paints the week view's seven boxes onto any painter, the layout's client area placed at
 // `target`'s top left.
-void paintWeekView(QPainter &painter, const QPoint &target, const WeekLayout &layout,
+void paintDaysView(QPainter &painter, const QPoint &target, const WeekLayout &layout,
                    const DaysPaintState &state);
 
 } // namespace tolvane::scheduler
