@@ -14,8 +14,9 @@ constexpr double tolerance = 1e-6;
 struct PreparedBand
 {
     double height = 0;
-    QList<PlacedItem> items;                           // relative to the band
-    QList<std::function<QString(int, int)>> pageTexts; // by item, empty when not a page number
+    QList<PlacedItem> items; // relative to the band
+    // The band's page numbers: the item's place in `items` and how its text is made.
+    QList<std::pair<qsizetype, const std::function<QString(int, int)> *>> pageTexts;
 };
 
 qsizetype lineCount(const QString &text)
@@ -26,6 +27,7 @@ qsizetype lineCount(const QString &text)
 PreparedBand prepare(const Band &band)
 {
     PreparedBand prepared;
+    prepared.items.reserve(band.items.size());
     double growth = 0;
     for (const Item &item : band.items) {
         PlacedItem placed;
@@ -46,8 +48,9 @@ PreparedBand prepare(const Band &band)
                 placed.rect.setHeight(needed);
             }
         }
-        prepared.items.append(placed);
-        prepared.pageTexts.append(item.pageText);
+        if (item.pageText)
+            prepared.pageTexts.append({prepared.items.size(), &item.pageText});
+        prepared.items.append(std::move(placed));
     }
     // A frame drawn to the band's foot frames the whole band, grown as it is.
     for (qsizetype i = 0; i < prepared.items.size(); ++i) {
@@ -115,7 +118,7 @@ public:
         placeSummary();
         finishPage();
         resolvePageNumbers();
-        return m_pages;
+        return std::move(m_pages);
     }
 
 private:
@@ -151,22 +154,24 @@ private:
         return pageHeight() - m_report.page.marginsMm.bottom() - m_report.pageFooter.height;
     }
 
-    void put(const PreparedBand &band, double x, double y)
+    void put(PreparedBand &&band, double x, double y)
     {
         ReportPage &page = m_pages.pages.last();
-        for (qsizetype i = 0; i < band.items.size(); ++i) {
-            PlacedItem item = band.items[i];
+        for (const auto &[item, text] : band.pageTexts)
+            m_pageNumbers.append({m_pages.pages.size() - 1, page.items.size() + item, text});
+        for (PlacedItem &item : band.items) {
             item.rect.translate(x, y);
-            if (band.pageTexts[i])
-                m_pageNumbers.append(
-                    {m_pages.pages.size() - 1, page.items.size(), band.pageTexts[i]});
-            page.items.append(item);
+            page.items.append(std::move(item));
         }
     }
 
     void startPage()
     {
+        // A page holds about as many items as the one before it: room for them at once spares
+        // growing the list item by item on every page of a long report.
+        const qsizetype expected = m_pages.pages.isEmpty() ? 0 : m_pages.pages.last().items.size();
         m_pages.pages.append(ReportPage());
+        m_pages.pages.last().items.reserve(expected);
         double y = m_report.page.marginsMm.top();
         std::vector<const Band *> bands = {&m_report.pageHeader};
         if (m_pages.pages.size() == 1)
@@ -175,9 +180,10 @@ private:
         for (const Band *band : bands) {
             if (band->isEmpty())
                 continue;
-            const PreparedBand prepared = prepare(*band);
-            put(prepared, left(), y);
-            y += prepared.height;
+            PreparedBand prepared = prepare(*band);
+            const double height = prepared.height;
+            put(std::move(prepared), left(), y);
+            y += height;
         }
         m_column = 0;
         m_columnTop = y;
@@ -205,8 +211,9 @@ private:
     {
         if (band.isEmpty())
             return;
-        const PreparedBand prepared = prepare(band);
-        if (m_columnHasFlow && m_columnY + prepared.height > footerTop() + tolerance) {
+        PreparedBand prepared = prepare(band);
+        const double height = prepared.height;
+        if (m_columnHasFlow && m_columnY + height > footerTop() + tolerance) {
             if (m_column + 1 < std::max(m_report.columns, 1)) {
                 ++m_column;
                 m_columnY = m_columnTop;
@@ -217,8 +224,8 @@ private:
             }
         }
         const double x = left() + m_column * (m_report.columnWidth() + m_report.columnSpacingMm);
-        put(prepared, x, m_columnY);
-        m_columnY += prepared.height;
+        put(std::move(prepared), x, m_columnY);
+        m_columnY += height;
         m_lowestFlow = std::max(m_lowestFlow, m_columnY);
         m_pageHasFlow = true;
         m_columnHasFlow = true;
@@ -232,9 +239,10 @@ private:
             const Band &header = m_report.groups[level].header;
             if (!m_report.groups[level].repeatHeader || header.isEmpty())
                 continue;
-            const PreparedBand prepared = prepare(header);
-            put(prepared, left(), m_columnY);
-            m_columnY += prepared.height;
+            PreparedBand prepared = prepare(header);
+            const double height = prepared.height;
+            put(std::move(prepared), left(), m_columnY);
+            m_columnY += height;
             m_lowestFlow = std::max(m_lowestFlow, m_columnY);
         }
     }
@@ -244,11 +252,11 @@ private:
         const Band &summary = m_report.summary;
         if (summary.isEmpty())
             return;
-        const PreparedBand prepared = prepare(summary);
+        PreparedBand prepared = prepare(summary);
         if (m_pageHasFlow && m_lowestFlow + prepared.height > footerTop() + tolerance)
             newPage();
         const double y = summary.alignToBottom ? footerTop() - prepared.height : m_lowestFlow;
-        put(prepared, left(), y);
+        put(std::move(prepared), left(), y);
     }
 
     void resolvePageNumbers()
@@ -256,14 +264,14 @@ private:
         const int pages = int(m_pages.pages.size());
         for (const PageNumber &number : m_pageNumbers)
             m_pages.pages[number.page].items[number.item].text =
-                number.text(int(number.page) + 1, pages);
+                (*number.text)(int(number.page) + 1, pages);
     }
 
     struct PageNumber
     {
         qsizetype page;
         qsizetype item;
-        std::function<QString(int, int)> text;
+        const std::function<QString(int, int)> *text; // of an item of the definition
     };
 
     const ReportDefinition &m_report;

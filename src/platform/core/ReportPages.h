@@ -23,6 +23,14 @@ struct PlacedItem
     double penWidth = 0.2;
 };
 
+} // namespace tolvane::report
+
+// Moved as bytes when a page's list of items grows: a report of a thousand pages places
+// hundreds of thousands of items.
+Q_DECLARE_TYPEINFO(tolvane::report::PlacedItem, Q_RELOCATABLE_TYPE);
+
+namespace tolvane::report {
+
 struct ReportPage
 {
     QList<PlacedItem> items;
