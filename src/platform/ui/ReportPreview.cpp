@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/ui/PageView.h"
+#include "platform/ui/PrintProgress.h"
 #include "platform/ui/ReportPainter.h"
 
 #include <QComboBox>
@@ -130,11 +131,14 @@ void ReportPreview::zoomChanged()
     }
 }
 
+// A long report shows how far the printing is and can be stopped.
 void ReportPreview::printClicked()
 {
-    const PrintResult result = printPages(m_pages, m_printer->currentText());
-    if (!result.ok)
-        showError(result.error);
+    PrintProgress progress(int(m_pages.pages.size()), this);
+    const Result<Printout> printed =
+        printPages(m_pages, m_printer->currentText(), progress.callback());
+    if (!printed)
+        showFailure(printed.failure());
 }
 
 void ReportPreview::updateControls()
