@@ -13,7 +13,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace tolvane::report {
@@ -87,6 +89,57 @@ void paintBarcode(QPainter &painter, const PlacedItem &item, double pixelsPerMm)
                          Qt::black);
 }
 
+// A straight rule of a page: across (`vertical` false) or down, at `at` from `from` to `to`, in
+// millimetres.
+struct Rule
+{
+    bool vertical = false;
+    double at = 0;
+    double from = 0;
+    double to = 0;
+    double penWidth = 0;
+};
+
+// The page's rules with the touching pieces of one line joined into one: the columns of a
+// listing are ruled a line at a time, and a stroke for each column of a page prints far faster
+// than one for each line of each column. A slanting rule stays as it is.
+std::vector<Rule> joinedRules(const ReportPage &page, QList<std::pair<QLineF, double>> &slanting)
+{
+    constexpr double near = 1e-6;
+    std::vector<Rule> rules;
+    for (const PlacedItem &item : page.items) {
+        if (item.kind != ItemKind::Rule)
+            continue;
+        const QPointF a = item.rect.topLeft();
+        const QPointF b = item.rect.bottomRight();
+        if (std::abs(a.x() - b.x()) < near)
+            rules.push_back(
+                {true, a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), item.penWidth});
+        else if (std::abs(a.y() - b.y()) < near)
+            rules.push_back(
+                {false, a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), item.penWidth});
+        else
+            slanting.append({QLineF(a, b), item.penWidth});
+    }
+    std::sort(rules.begin(), rules.end(), [](const Rule &l, const Rule &r) {
+        return std::tie(l.vertical, l.at, l.penWidth, l.from) <
+               std::tie(r.vertical, r.at, r.penWidth, r.from);
+    });
+    std::vector<Rule> joined;
+    for (const Rule &rule : rules) {
+        if (!joined.empty()) {
+            Rule &last = joined.back();
+            if (last.vertical == rule.vertical && std::abs(last.at - rule.at) < near &&
+                last.penWidth == rule.penWidth && rule.from <= last.to + near) {
+                last.to = std::max(last.to, rule.to);
+                continue;
+            }
+        }
+        joined.push_back(rule);
+    }
+    return joined;
+}
+
 QPageLayout pageLayout(const QSizeF &sizeMm)
 {
     const QSizeF a4(210, 297);
@@ -104,15 +157,15 @@ QPageLayout pageLayout(const QSizeF &sizeMm)
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-Completion paintAll(QPagedPaintDevice &device, QPainter &painter, const ReportPages &pages,
+Completion paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSequence &pages,
                     const PageProgress &progress)
 {
     PagePainter pagePainter(painter, device.logicalDpiX() / 25.4);
-    const int count = int(pages.pages.size());
+    const int count = pages.count;
     for (int index = 0; index < count; ++index) {
         if (index > 0)
             device.newPage();
-        pagePainter.paint(pages.pages[index]);
+        pagePainter.paint(pages.page(index));
         if (progress && !progress(index + 1, count))
             return Completion::Cancelled;
     }
@@ -233,11 +286,9 @@ void PagePainter::paint(const ReportPage &page)
             if (item.frame)
                 paintEdges(m_painter, scaled(item.rect, m_pixelsPerMm), item.frame);
             break;
-        case ItemKind::Rule: {
-            const QRectF line = scaled(item.rect, m_pixelsPerMm);
-            m_painter.drawLine(line.topLeft(), line.bottomRight());
-            break;
-        }
+        case ItemKind::Rule:
+            break; // drawn below, joined
+
         case ItemKind::Frame:
             m_painter.drawRect(scaled(item.rect, m_pixelsPerMm));
             break;
@@ -251,6 +302,18 @@ void PagePainter::paint(const ReportPage &page)
             break;
         }
     }
+    QList<std::pair<QLineF, double>> slanting;
+    const double scale = m_pixelsPerMm;
+    for (const Rule &rule : joinedRules(page, slanting)) {
+        setPen(rule.penWidth);
+        const QLineF line = rule.vertical ? QLineF(rule.at, rule.from, rule.at, rule.to)
+                                          : QLineF(rule.from, rule.at, rule.to, rule.at);
+        m_painter.drawLine(QLineF(line.p1() * scale, line.p2() * scale));
+    }
+    for (const auto &[line, penWidth] : slanting) {
+        setPen(penWidth);
+        m_painter.drawLine(QLineF(line.p1() * scale, line.p2() * scale));
+    }
     m_painter.restore();
 }
 
@@ -262,6 +325,12 @@ void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm)
 Result<Completion> writePdf(const ReportPages &pages, const QString &path,
                             const PageProgress &progress)
 {
+    return writePdf(PageSequence::of(pages), path, progress);
+}
+
+Result<Completion> writePdf(const PageSequence &pages, const QString &path,
+                            const PageProgress &progress)
+{
     const Failure unwritten = Failure::message(QStringLiteral("Unable to write %1.").arg(path));
     // Until it is committed the file is a temporary one beside `path`, removed when `file`
     // goes without a commit.
@@ -270,9 +339,9 @@ Result<Completion> writePdf(const ReportPages &pages, const QString &path,
         return unwritten;
     QPdfWriter writer(&file);
     writer.setResolution(1200);
-    writer.setTitle(pages.reportTitle);
+    writer.setTitle(pages.model.reportTitle);
     writer.setCreator(QStringLiteral("Tolvane"));
-    writer.setPageLayout(pageLayout(pages.pageSizeMm));
+    writer.setPageLayout(pageLayout(pages.model.pageSizeMm));
     QPainter painter;
     if (!painter.begin(&writer))
         return unwritten;
@@ -289,10 +358,16 @@ Result<Completion> writePdf(const ReportPages &pages, const QString &path,
 Result<Printout> printPages(const ReportPages &pages, const QString &printerName,
                             const PageProgress &progress)
 {
+    return printPages(PageSequence::of(pages), printerName, progress);
+}
+
+Result<Printout> printPages(const PageSequence &pages, const QString &printerName,
+                            const PageProgress &progress)
+{
     const QPrinterInfo queue = QPrinterInfo::printerInfo(printerName);
     if (queue.isNull()) {
         const QString stem = nextNumberedPath(
-            QDir::current().absoluteFilePath(QStringLiteral("printouts")), pages.name);
+            QDir::current().absoluteFilePath(QStringLiteral("printouts")), pages.model.name);
         if (stem.isEmpty())
             return Failure::message(QStringLiteral("Unable to create the folder printouts."));
         const QString pdfFile = stem + QStringLiteral(".pdf");
@@ -303,8 +378,8 @@ Result<Printout> printPages(const ReportPages &pages, const QString &printerName
     }
     QPrinter printer(queue, QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(pages.reportTitle);
-    printer.setPageLayout(pageLayout(pages.pageSizeMm));
+    printer.setDocName(pages.model.reportTitle);
+    printer.setPageLayout(pageLayout(pages.model.pageSizeMm));
     const Failure unprinted =
         Failure::message(QStringLiteral("Unable to print on %1.").arg(printerName));
     QPainter painter;

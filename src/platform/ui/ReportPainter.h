@@ -57,6 +57,8 @@ enum class Completion
 // Writes every page into a PDF file of the model's page size. The pages go to a temporary file
 // beside `path` that takes its name only when the last page is written, so that a cancelled or
 // failed run leaves no half file (and a file of that name as it was).
+Result<Completion> writePdf(const PageSequence &pages, const QString &path,
+                            const PageProgress &progress = {});
 Result<Completion> writePdf(const ReportPages &pages, const QString &path,
                             const PageProgress &progress = {});
 
@@ -69,6 +71,8 @@ struct Printout
 // Prints every page on the named print queue; a name that is no print queue of this computer
 // writes the pages as a PDF into printouts/ under the installation folder. A cancelled run
 // aborts the print job or leaves no file.
+Result<Printout> printPages(const PageSequence &pages, const QString &printerName,
+                            const PageProgress &progress = {});
 Result<Printout> printPages(const ReportPages &pages, const QString &printerName,
                             const PageProgress &progress = {});
 

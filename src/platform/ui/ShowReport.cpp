@@ -43,9 +43,17 @@ QStringList previewPrinters()
     return printers;
 }
 
+// The preview reads and draws only the page it shows: a long report opens as soon as its pages
+// are counted.
 Result<> showReport(const ReportDefinition &report, QWidget *parent)
 {
-    return showPages(layoutReport(report), parent);
+    const PagePlan plan(report);
+    const QString folder = qEnvironmentVariable("TOLVANE_REPORT_DIR");
+    if (!folder.isEmpty())
+        return writeReportFiles(plan.model(), folder);
+    ReportPreview preview(plan.sequence(), previewPrinters(), parent);
+    preview.exec();
+    return {};
 }
 
 Result<> showPages(const ReportPages &pages, QWidget *parent)
