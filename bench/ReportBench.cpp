@@ -26,7 +26,8 @@ namespace {
 // that the listing holds the whole centre.
 reports::GroupChoice wholeCentre()
 {
-    Prepared group(QStringLiteral("SELECT ClubUnique, Clubname FROM groupnames ORDER BY 1 LIMIT 1"));
+    Prepared group(
+        QStringLiteral("SELECT ClubUnique, Clubname FROM groupnames ORDER BY 1 LIMIT 1"));
     QSqlQuery &row = group.run();
     if (!row.next())
         std::exit(1);
@@ -105,26 +106,28 @@ int reportYear()
     return Prepared(QStringLiteral("SELECT MAX(AccountYear) FROM accounts")).value().toInt() - 1;
 }
 
-report::ReportPages yearPages(int year)
+report::ReportDefinition yearForm(int year)
 {
     const Result<reports::AccountReport> data = reports::accountsYearReport(year);
     if (!data)
         reportFailed(data.failure().text());
-    return report::layoutReport(reports::accountsYearForm(*data));
+    return reports::accountsYearForm(*data);
 }
 
-// What the user waits for: the data step, the layout and the preview's first page at the
-// preview's own size.
+// What the user waits for, as the report program shows a report: the data step, the layout
+// and the preview's first page at the preview's own size.
 void previewFirstPage(int year)
 {
-    report::ReportPreview preview(yearPages(year), {QStringLiteral("PDF")});
+    const report::ReportDefinition form = yearForm(year);
+    report::ReportPreview preview(report::PagePlan(form).sequence(), {QStringLiteral("PDF")});
     preview.show();
     preview.findChild<report::PageView *>()->grab();
 }
 
 void yearToPdf(int year, const QString &path)
 {
-    if (const auto written = report::writePdf(yearPages(year), path); !written)
+    const report::ReportDefinition form = yearForm(year);
+    if (const auto written = report::writePdf(report::PagePlan(form).sequence(), path); !written)
         reportFailed(written.failure().text());
 }
 
@@ -187,11 +190,12 @@ private:
 QList<Figure> measureAccountsReport(const QString &label, const QString &work, int runs)
 {
     const int year = reportYear();
-    const qsizetype pages = yearPages(year).pages.size();
+    const report::ReportDefinition form = yearForm(year);
+    const int pages = report::PagePlan(form).pageCount();
     // The floor's page is the size the preview shows the first page at.
     QSize shown;
     {
-        report::ReportPreview preview(yearPages(year), {QStringLiteral("PDF")});
+        report::ReportPreview preview(report::PagePlan(form).sequence(), {QStringLiteral("PDF")});
         preview.show();
         shown = preview.findChild<report::PageView *>()->size();
     }
