@@ -54,6 +54,9 @@ ReportPreview::ReportPreview(PageSequence pages, const QStringList &printers, QW
     m_last = button(QStringLiteral(">|"), QStringLiteral("btnLastPage"), this);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    // Wide enough for the last page's text, so that a long report's numbers are not cut.
+    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(
+        QStringLiteral("Page %1 of %1").arg(m_pages.count)));
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("cbZoom"));
     for (const auto &[text, factor] : zoomChoices)
