@@ -2,13 +2,19 @@
 
 #include "WorkCopy.h"
 #include "platform/core/ReportLayout.h"
+#include "platform/ui/PageView.h"
 #include "platform/ui/ReportPainter.h"
+#include "platform/ui/ReportPreview.h"
+#include "reports/core/AccountReports.h"
 #include "reports/core/MemberReports.h"
+#include "reports/ui/AccountForms.h"
 #include "reports/ui/MemberForms.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,7 +26,8 @@ namespace {
 // that the listing holds the whole centre.
 reports::GroupChoice wholeCentre()
 {
-    Prepared group(QStringLiteral("SELECT ClubUnique, Clubname FROM groupnames ORDER BY 1 LIMIT 1"));
+    Prepared group(
+        QStringLiteral("SELECT ClubUnique, Clubname FROM groupnames ORDER BY 1 LIMIT 1"));
     QSqlQuery &row = group.run();
     if (!row.next())
         std::exit(1);
@@ -31,15 +38,20 @@ reports::GroupChoice wholeCentre()
     return chosen;
 }
 
+[[noreturn]] void listingFailed(const Failure &failure)
+{
+    std::fprintf(stderr, "bench: the member listing failed: %s\n", qPrintable(failure.text()));
+    std::exit(1);
+}
+
 void renderListing(const reports::GroupChoice &group, const QString &path)
 {
     const Result<reports::MemberReport> data = reports::membersListReport(group, false);
-    QString error;
-    if (!data || !writePdf(layoutReport(reports::memberListingForm(*data)), path, &error)) {
-        std::fprintf(stderr, "bench: the member listing failed: %s\n",
-                     qPrintable(data ? error : data.failure().text()));
-        std::exit(1);
-    }
+    if (!data)
+        listingFailed(data.failure());
+    if (const auto written = writePdf(layoutReport(reports::memberListingForm(*data)), path);
+        !written)
+        listingFailed(written.failure());
 }
 
 // The floor: the listing's columns read in raw SQL, one line a member, 60 lines a page.
@@ -78,6 +90,128 @@ Figure measureMemberListing(const QString &label, const QString &work, int runs)
     return {label, median(samples(runs, [&] { renderListing(group, ours); })),
             median(samples(runs, [&] { renderFloor(floorQuery, group, floor); })),
             QStringLiteral("<= 2000 ms")};
+}
+
+namespace {
+
+[[noreturn]] void reportFailed(const QString &why)
+{
+    std::fprintf(stderr, "bench: the accounts report failed: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// The centre's last full year.
+int reportYear()
+{
+    return Prepared(QStringLiteral("SELECT MAX(AccountYear) FROM accounts")).value().toInt() - 1;
+}
+
+report::ReportDefinition yearForm(int year)
+{
+    const Result<reports::AccountReport> data = reports::accountsYearReport(year);
+    if (!data)
+        reportFailed(data.failure().text());
+    return reports::accountsYearForm(*data);
+}
+
+// What the user waits for, as the report program shows a report: the data step, the layout
+// and the preview's first page at the preview's own size.
+void previewFirstPage(int year)
+{
+    const report::ReportDefinition form = yearForm(year);
+    report::ReportPreview preview(report::PagePlan(form).sequence(), {QStringLiteral("PDF")});
+    preview.show();
+    preview.findChild<report::PageView *>()->grab();
+}
+
+void yearToPdf(int year, const QString &path)
+{
+    const report::ReportDefinition form = yearForm(year);
+    if (const auto written = report::writePdf(report::PagePlan(form).sequence(), path); !written)
+        reportFailed(written.failure().text());
+}
+
+// The floor: the year's rows read in raw SQL in the report's order, drawn one text line a row,
+// 60 lines a page.
+class FloorYear
+{
+public:
+    QStringList read(int year)
+    {
+        QStringList lines;
+        QSqlQuery &rows = m_rows.run({QString::number(year)});
+        while (rows.next())
+            lines.append(rows.value(0).toString() + u' ' + rows.value(1).toString() + u' ' +
+                         rows.value(2).toString() + u' ' + rows.value(3).toString() + u' ' +
+                         rows.value(4).toString() + u' ' + rows.value(5).toString());
+        rows.finish();
+        return lines;
+    }
+
+    static void draw(QPaintDevice &device, QPainter &painter, const QStringList &lines, int from,
+                     int to)
+    {
+        const int lineHeight = device.height() / 62;
+        for (int line = from; line < to; ++line)
+            painter.drawText(0, (line - from + 1) * lineHeight, lines[line]);
+    }
+
+    void firstPage(int year, const QSize &size)
+    {
+        const QStringList lines = read(year);
+        QImage page(size, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        draw(page, painter, lines, 0, int(std::min<qsizetype>(60, lines.size())));
+    }
+
+    void pdf(int year, const QString &path)
+    {
+        const QStringList lines = read(year);
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&pdf);
+        for (int from = 0; from < lines.size(); from += 60) {
+            if (from > 0)
+                pdf.newPage();
+            draw(pdf, painter, lines, from, int(std::min<qsizetype>(from + 60, lines.size())));
+        }
+    }
+
+private:
+    Prepared m_rows{QStringLiteral(
+        "SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, NumofStock, MoneyValue "
+        "FROM accounts WHERE AccountYear = ? COLLATE NOCASE ORDER BY TransType, AccountYear "
+        "COLLATE NOCASE, AccountMonth COLLATE NOCASE, AccountDay COLLATE NOCASE, \"Unique\"")};
+};
+
+} // namespace
+
+QList<Figure> measureAccountsReport(const QString &label, const QString &work, int runs)
+{
+    const int year = reportYear();
+    const report::ReportDefinition form = yearForm(year);
+    const int pages = report::PagePlan(form).pageCount();
+    // The floor's page is the size the preview shows the first page at.
+    QSize shown;
+    {
+        report::ReportPreview preview(report::PagePlan(form).sequence(), {QStringLiteral("PDF")});
+        preview.show();
+        shown = preview.findChild<report::PageView *>()->size();
+    }
+    const QString ours = QDir(work).filePath(QStringLiteral("accounts.pdf"));
+    const QString floorFile = QDir(work).filePath(QStringLiteral("accounts-floor.pdf"));
+    FloorYear floor;
+    const QString what =
+        QStringLiteral("%1: one year's accounts report (%2 pages)").arg(label).arg(pages);
+    return {{what + QStringLiteral(", to its first preview page"),
+             median(samples(runs, [&] { previewFirstPage(year); })),
+             median(samples(runs, [&] { floor.firstPage(year, shown); })),
+             QStringLiteral("<= 1000 ms")},
+            {what + QStringLiteral(", to a whole PDF"),
+             median(samples(runs, [&] { yearToPdf(year, ours); })),
+             median(samples(runs, [&] { floor.pdf(year, floorFile); })),
+             QStringLiteral("half the page cost of before")}};
 }
 
 } // namespace tolvane::bench

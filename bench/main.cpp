@@ -1,6 +1,6 @@
 // tolvanebench: the figures of `make bench` on generated centres.
 //
-//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|accounts|start|suite]
+//   tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER [desk|list|accounts|start|report|suite]
 //
 // CENTRE is a ten-year centre made by largecentre, CENTRE-TWICE one of twice the size (to see
 // whether the desk stays flat as the tables grow). Each figure is a median of several runs
@@ -46,6 +46,16 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
     }
 }
 
+// One year's accounts report on the ten-year centre.
+void measureReports(const QString &centre, const QString &work, const QString &label)
+{
+    const QString installation = copyCentre(centre, work);
+    openCentre(installation);
+    for (const Figure &figure : measureAccountsReport(label, installation, 3))
+        print(figure);
+    closeDatabase();
+}
+
 // The other programs' work on the ten-year centre: the promotion simulation, a report, the
 // table desktop's largest grid, the scheduler's view switch, a promotion, and last the backup
 // and restore, which replace the copy's data folder.
@@ -82,10 +92,11 @@ int main(int argc, char **argv)
     const QString only = arguments.size() == 5 ? arguments.takeLast() : QString();
     if (arguments.size() != 4 ||
         !QStringList{QString(), QStringLiteral("desk"), QStringLiteral("list"),
-                     QStringLiteral("accounts"), QStringLiteral("start"), QStringLiteral("suite")}
+                     QStringLiteral("accounts"), QStringLiteral("start"), QStringLiteral("report"),
+                     QStringLiteral("suite")}
              .contains(only)) {
         std::fputs("usage: tolvanebench BIN-FOLDER CENTRE CENTRE-TWICE WORK-FOLDER "
-                   "[desk|list|accounts|start|suite]\n",
+                   "[desk|list|accounts|start|report|suite]\n",
                    stderr);
         return 2;
     }
@@ -125,6 +136,8 @@ int main(int argc, char **argv)
         for (const Figure &figure : measureStarts(label, bin, copyCentre(centre, work), 7))
             print(figure);
     }
+    if (runs("report"))
+        measureReports(centres.first().second, work, centres.first().first);
     if (runs("suite"))
         measureSuite(centres.first().second, work, centres.first().first);
     QDir(work).removeRecursively();

@@ -28,8 +28,8 @@ QString printedText(const InvoiceForm &form)
 {
     const QString folder = QDir::currentPath() + QStringLiteral("/reports");
     const ScopedEnvironment reports("TOLVANE_REPORT_DIR", folder.toUtf8());
-    QString error;
-    EXPECT_TRUE(report::showReport(invoiceReport(form), nullptr, &error)) << error.toStdString();
+    const Result<> shown = report::showReport(invoiceReport(form), nullptr);
+    EXPECT_TRUE(shown) << (shown ? std::string() : shown.failure().text().toStdString());
     const QStringList pdfs =
         QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name | QDir::Reversed);
     EXPECT_FALSE(pdfs.isEmpty());

@@ -261,3 +261,23 @@ TEST(ReportLayout, NestedGroupsCloseInnerFirstAndStartOnePage)
     EXPECT_EQ(pages.texts(1), QStringList({"A2 0.05", "A 3.55"}));
     EXPECT_EQ(pages.texts(2), QStringList({"head B", "B2 0.07", "B 0.07"}));
 }
+
+// The preview reads a page when it is shown, in whatever order the user pages: a page read
+// after a later one shows its own records, balances and page number, as when every page is read
+// in order.
+TEST(ReportLayout, APageReadOutOfOrderShowsWhatItShowsInOrder)
+{
+    AccountsForm form(true);
+    const ReportPages inOrder = layoutReport(form.report);
+    ASSERT_GE(inOrder.pages.size(), 3);
+    const PagePlan plan(form.report);
+    ASSERT_EQ(plan.pageCount(), inOrder.pages.size());
+    for (const int index : {2, 0, 1, 2, 0}) {
+        SCOPED_TRACE(index);
+        ReportPages alone;
+        alone.pages.append(plan.page(index));
+        EXPECT_EQ(alone.pages[0].items.size(), inOrder.pages[index].items.size());
+        EXPECT_EQ(alone.texts(0), inOrder.texts(index));
+    }
+    EXPECT_TRUE(plan.page(plan.pageCount()).items.isEmpty());
+}

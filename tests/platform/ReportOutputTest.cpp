@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,26 @@ ReportDefinition sampleReport(Orientation orientation)
                        Qt::AlignRight | Qt::AlignVCenter);
     report.setRecords(1, [](int) {});
     return report;
+}
+
+// Two records a page, each a framed box.
+ReportDefinition pagedReport(int records)
+{
+    ReportDefinition report;
+    report.name = QStringLiteral("paged");
+    report.pageHeader = Band(10);
+    report.pageHeader.pageNumber(
+        {0, 0, 50, 6}, [](int page, int) { return QStringLiteral("Page: %1").arg(page); });
+    report.detail = Band(100);
+    report.detail.frame({0, 0, 190, 90});
+    report.setRecords(records, [](int) {});
+    return report;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Closes a preview that should never have opened, and tells whether one did.
@@ -84,13 +105,13 @@ TEST(ReportOutput, ReportDirectoryTakesThePdfAndPageModelInsteadOfAWindow)
     const QString folder = installation.filePath("reports");
     qputenv("TOLVANE_REPORT_DIR", folder.toUtf8());
     ModalWatch watch;
-    QString error;
-    const bool first = showReport(sampleReport(Orientation::Portrait), nullptr, &error);
-    const bool second = showReport(sampleReport(Orientation::Landscape), nullptr, &error);
+    const Result<> first = showReport(sampleReport(Orientation::Portrait), nullptr);
+    const Result<> second = showReport(sampleReport(Orientation::Landscape), nullptr);
     qunsetenv("TOLVANE_REPORT_DIR");
     QApplication::processEvents();
 
-    EXPECT_TRUE(first && second) << error.toStdString();
+    ASSERT_TRUE(first) << first.failure().text().toStdString();
+    ASSERT_TRUE(second) << second.failure().text().toStdString();
     EXPECT_FALSE(watch.opened());
     EXPECT_EQ(
         QDir(folder).entryList(QDir::Files),
@@ -144,26 +165,104 @@ TEST(ReportOutput, APaintedPageShowsItsModelAndNothingElse)
     EXPECT_FALSE(test::hasInk(blanked, blanked.rect())) << "ink where the model has no item";
 }
 
+// A printer sets text at many more dots to the inch than a screen: a right-aligned or centred
+// text measured at the screen's resolution would land far to the right of its place.
+TEST(ReportOutput, AlignedTextsStayInTheirPlacesAtAPrintersResolution)
+{
+    const double dotsPerInch = 600;
+    const double pixelsPerMm = dotsPerInch / 25.4;
+    ReportPage page;
+    for (const auto &[top, alignment] : {std::pair{2.0, Qt::AlignRight | Qt::AlignVCenter},
+                                         std::pair{10.0, Qt::AlignHCenter | Qt::AlignVCenter}}) {
+        PlacedItem item;
+        item.rect = QRectF(10, top, 60, 6);
+        item.text = QStringLiteral("(1,234.50)");
+        item.alignment = alignment;
+        page.items.append(item);
+    }
+    QImage picture(QSize(80 * pixelsPerMm, 20 * pixelsPerMm), QImage::Format_RGB32);
+    picture.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    picture.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paintPage(painter, page, pixelsPerMm);
+    painter.end();
+
+    const auto place = [pixelsPerMm](const QRectF &mm) {
+        return QRectF(mm.topLeft() * pixelsPerMm, mm.size() * pixelsPerMm).toAlignedRect();
+    };
+    EXPECT_TRUE(test::hasInk(picture, place({62, 2, 8, 6}))) << "not at the right edge";
+    EXPECT_FALSE(test::hasInk(picture, place({10, 2, 30, 6})));
+    EXPECT_TRUE(test::hasInk(picture, place({38, 10, 4, 6}))) << "not in the middle";
+    QImage blanked = picture;
+    QPainter blank(&blanked);
+    for (const PlacedItem &item : page.items)
+        blank.fillRect(place(item.rect), Qt::white);
+    blank.end();
+    EXPECT_FALSE(test::hasInk(blanked, blanked.rect())) << "ink outside the texts' places";
+}
+
 TEST(ReportOutput, PrintingToANameThatIsNoQueueWritesIntoPrintouts)
 {
     test::TempInstallation installation;
-    const PrintResult result =
+    const Result<Printout> printed =
         printPages(layoutReport(sampleReport(Orientation::Portrait)), "No Such Printer");
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.pdfFile, installation.filePath("printouts/001-sample.pdf"));
-    EXPECT_EQ(test::pdfPageSize(result.pdfFile), QSize(595, 842));
+    ASSERT_TRUE(printed) << printed.failure().text().toStdString();
+    EXPECT_EQ(printed->pdfFile, installation.filePath("printouts/001-sample.pdf"));
+    EXPECT_EQ(test::pdfPageSize(printed->pdfFile), QSize(595, 842));
+}
+
+// A long PDF tells each page as it is drawn and stops where it is told to. A stopped run leaves
+// no file (nor a temporary one), and a file already of that name stays as it was.
+TEST(ReportOutput, ACancelledPdfLeavesNoFileAndAFinishedOneHasEveryPage)
+{
+    test::TempInstallation installation;
+    const ReportPages pages = layoutReport(pagedReport(10));
+    ASSERT_EQ(pages.pages.size(), 5);
+    const QString file = installation.filePath("paged.pdf");
+    QList<QPair<int, int>> told;
+    const auto stopAfterTwo = [&told](int page, int count) {
+        told.append({page, count});
+        return page < 2;
+    };
+
+    const Result<Completion> stopped = writePdf(pages, file, stopAfterTwo);
+    ASSERT_TRUE(stopped) << stopped.failure().text().toStdString();
+    EXPECT_EQ(*stopped, Completion::Cancelled);
+    EXPECT_EQ(told, (QList<QPair<int, int>>{{1, 5}, {2, 5}}));
+    EXPECT_EQ(QDir(installation.path()).entryList({"paged*"}, QDir::Files), QStringList());
+
+    told.clear();
+    const Result<Completion> whole = writePdf(pages, file, [&told](int page, int count) {
+        told.append({page, count});
+        return true;
+    });
+    ASSERT_TRUE(whole) << whole.failure().text().toStdString();
+    EXPECT_EQ(*whole, Completion::Complete);
+    EXPECT_EQ(told.size(), 5);
+    EXPECT_TRUE(test::runTool("pdfinfo", {file}).contains(QRegularExpression("Pages: +5\\n")));
+
+    const QByteArray written = fileBytes(file);
+    ASSERT_TRUE(writePdf(pages, file, [](int, int) { return false; }));
+    EXPECT_EQ(fileBytes(file), written);
+    EXPECT_EQ(QDir(installation.path()).entryList({"paged*"}, QDir::Files),
+              QStringList({"paged.pdf"}));
+}
+
+TEST(ReportOutput, ACancelledPrintoutLeavesNothingInPrintouts)
+{
+    test::TempInstallation installation;
+    const Result<Printout> printed = printPages(layoutReport(pagedReport(10)), "No Such Printer",
+                                                [](int page, int) { return page < 3; });
+    ASSERT_TRUE(printed) << printed.failure().text().toStdString();
+    EXPECT_EQ(printed->completion, Completion::Cancelled);
+    EXPECT_TRUE(printed->pdfFile.isEmpty());
+    EXPECT_EQ(QDir(installation.filePath("printouts")).entryList(QDir::Files), QStringList());
 }
 
 TEST(ReportOutput, PreviewPagesThroughTheReport)
 {
-    ReportDefinition report;
-    report.pageHeader = Band(10);
-    report.pageHeader.pageNumber(
-        {0, 0, 50, 6}, [](int page, int) { return QStringLiteral("Page: %1").arg(page); });
-    report.detail = Band(100);
-    report.detail.frame({0, 0, 190, 90});
-    report.setRecords(6, [](int) {});
-    ReportPreview preview(layoutReport(report), {"PDF"});
+    ReportPreview preview(layoutReport(pagedReport(6)), {"PDF"});
     auto *label = preview.findChild<QLabel *>("lblPage");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Page 1 of 3");

@@ -487,11 +487,10 @@ void BookingPages::btnReceiptClick()
     const Result<TillReceipt> receipt = m_session.receipt();
     if (!receipt) {
         showFailure(receipt.failure());
-    } else {
-        QString problem;
-        if (!report::showReport(receiptReport(receipt->centre, receipt->lines, receipt->printed),
-                                window(), &problem))
-            showError(problem);
+    } else if (const Result<> shown = report::showReport(
+                   receiptReport(receipt->centre, receipt->lines, receipt->printed), window());
+               !shown) {
+        showFailure(shown.failure());
     }
     m_bookingIn->focusNumberBox();
 }

@@ -45,10 +45,9 @@ void EndOfDayPage::btnPrintDailyClick()
         showError(accounts.failure().text());
     } else if (accounts->isEmpty()) {
         showError(noDailyAccountsMessage(m_day));
-    } else {
-        QString error;
-        if (!report::showReport(dailyAccountsReport(*accounts), this, &error))
-            showError(error);
+    } else if (const Result<> shown = report::showReport(dailyAccountsReport(*accounts), this);
+               !shown) {
+        showFailure(shown.failure());
     }
     Q_EMIT back();
 }

@@ -43,9 +43,8 @@ void printClassList(QWidget *parent, const Desk &desk, const std::optional<DaySe
         showError(QStringLiteral("Unable to print class details - no records. [CB:L5434]"));
         return;
     }
-    QString error;
-    if (!report::showReport(classListReport(*list), parent, &error))
-        showError(error);
+    if (const Result<> shown = report::showReport(classListReport(*list), parent); !shown)
+        showFailure(shown.failure());
 }
 
 } // namespace

@@ -23,8 +23,10 @@ MinimumPaymentResult makeMinimumPayment(QWidget *parent, const Desk &desk,
         messages().confirm(allowed.failure().text(), Answer::Yes, {}, allowed.failure().kind());
         return MinimumPaymentResult::Refused;
     }
-    if (!report::showReport(minimumPaymentReport(desk, *form), parent)) {
-        showError(QStringLiteral("Unable to create minimum payment report. [CB:L9020]"));
+    if (const Result<> shown = report::showReport(minimumPaymentReport(desk, *form), parent);
+        !shown) {
+        showFailure(shown.failure().withMessage(
+            QStringLiteral("Unable to create minimum payment report. [CB:L9020]")));
         return MinimumPaymentResult::Refused;
     }
     const Result<QString> paid = addMinimumPayment(desk, *form);

@@ -237,9 +237,9 @@ bool PurchaseSessionsPage::printOnA4(const TicketValues &tickets)
             showFailure(sheet.failure());
             return false;
         }
-        QString problem;
-        if (!report::showReport(prepaidTicketsReport(*sheet), window(), &problem))
-            showError(problem);
+        if (const Result<> shown = report::showReport(prepaidTicketsReport(*sheet), window());
+            !shown)
+            showFailure(shown.failure());
     } while (!askYesNo(QStringLiteral("Pre-pay tickets printed OK?")));
     return true;
 }

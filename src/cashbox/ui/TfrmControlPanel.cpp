@@ -339,9 +339,8 @@ void TfrmControlPanel::printMemberCard(qint32 member)
         showFailure(card.failure());
         return;
     }
-    QString problem;
-    if (!report::showReport(membershipCardReport(*card), this, &problem))
-        showError(problem);
+    if (const Result<> shown = report::showReport(membershipCardReport(*card), this); !shown)
+        showFailure(shown.failure());
 }
 
 } // namespace tolvane::cashbox

@@ -127,8 +127,9 @@ void CashboxReceiptsPage::btnPrintReceiptClick()
         showFailure(receipt.failure());
         return;
     }
-    if (!report::showReport(archivedReceiptReport(*receipt), this))
-        showError(QStringLiteral("Unable to set up and view receipt [TL:L11714]"));
+    if (const Result<> shown = report::showReport(archivedReceiptReport(*receipt), this); !shown)
+        showFailure(shown.failure().withMessage(
+            QStringLiteral("Unable to set up and view receipt [TL:L11714]")));
 }
 
 } // namespace tolvane::office

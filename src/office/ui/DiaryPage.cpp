@@ -293,8 +293,9 @@ void DiaryPage::btnDiaryPrintClick()
         showFailure(month.failure());
         return;
     }
-    if (!report::showReport(diaryReport(*month), this))
-        showError(QStringLiteral("Unable to set up and view diary report [TL:L3821]"));
+    if (const Result<> shown = report::showReport(diaryReport(*month), this); !shown)
+        showFailure(shown.failure().withMessage(
+            QStringLiteral("Unable to set up and view diary report [TL:L3821]")));
 }
 
 } // namespace tolvane::office

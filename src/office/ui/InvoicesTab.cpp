@@ -97,9 +97,8 @@ void InvoicesTab::btnInvoicePrintClick()
         showFailure(form.failure());
         return;
     }
-    QString error;
-    if (!report::showReport(invoiceReport(*form), this, &error)) {
-        showError(error);
+    if (const Result<> shown = report::showReport(invoiceReport(*form), this); !shown) {
+        showFailure(shown.failure());
         return;
     }
     if (!askYesNo(invoicePrintedQuestion()))

@@ -49,6 +49,8 @@ struct FontSpec
     // The distance between the lines of a text of several lines, in millimetres: the line
     // spacing of the Liberation fonts, so that a band that grows with its text fits it.
     double lineHeightMm() const { return pointSize * 25.4 / 72.0 * 1.15; }
+
+    bool operator==(const FontSpec &) const = default;
 };
 
 enum class Orientation

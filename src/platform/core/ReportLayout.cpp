@@ -14,8 +14,9 @@ constexpr double tolerance = 1e-6;
 struct PreparedBand
 {
     double height = 0;
-    QList<PlacedItem> items;                           // relative to the band
-    QList<std::function<QString(int, int)>> pageTexts; // by item, empty when not a page number
+    QList<PlacedItem> items; // relative to the band
+    // The band's page numbers: the item's place in `items` and how its text is made.
+    QList<std::pair<qsizetype, const std::function<QString(int, int)> *>> pageTexts;
 };
 
 qsizetype lineCount(const QString &text)
@@ -26,6 +27,7 @@ qsizetype lineCount(const QString &text)
 PreparedBand prepare(const Band &band)
 {
     PreparedBand prepared;
+    prepared.items.reserve(band.items.size());
     double growth = 0;
     for (const Item &item : band.items) {
         PlacedItem placed;
@@ -46,8 +48,9 @@ PreparedBand prepare(const Band &band)
                 placed.rect.setHeight(needed);
             }
         }
-        prepared.items.append(placed);
-        prepared.pageTexts.append(item.pageText);
+        if (item.pageText)
+            prepared.pageTexts.append({prepared.items.size(), &item.pageText});
+        prepared.items.append(std::move(placed));
     }
     // A frame drawn to the band's foot frames the whole band, grown as it is.
     for (qsizetype i = 0; i < prepared.items.size(); ++i) {
@@ -60,17 +63,50 @@ PreparedBand prepare(const Band &band)
     return prepared;
 }
 
+// The height a band takes with the record being laid out: only a text that stretches is read.
+double bandHeight(const Band &band)
+{
+    double growth = 0;
+    for (const Item &item : band.items) {
+        if (item.stretch && item.kind == ItemKind::Text) {
+            const qsizetype lines = item.text ? lineCount(item.text()) : 1;
+            growth =
+                std::max(growth, double(lines) * item.font.lineHeightMm() - item.rect.height());
+        }
+    }
+    return band.height + growth;
+}
+
+} // namespace
+
+// Where a band lands, and what it shows there: the record that was current and the totals as
+// they stood when it was placed.
+struct PagePlan::Placement
+{
+    const Band *band;
+    int record; // -1 before the first record
+    QPointF at;
+    QList<Money> totals;
+};
+
+struct PagePlan::Page
+{
+    QList<Placement> placements;
+};
+
+namespace {
+
+// Decides which band goes where on which page, reading only the group keys and the texts that
+// stretch their bands; the items are read when a page is asked for.
 class Layout
 {
 public:
-    explicit Layout(const ReportDefinition &report) : m_report(report)
+    Layout(const ReportDefinition &report, QList<PagePlan::Page> &pages)
+        : m_report(report), m_pages(pages)
     {
-        m_pages.name = report.name;
-        m_pages.reportTitle = report.reportTitle;
-        m_pages.pageSizeMm = report.page.sizeMm;
     }
 
-    ReportPages run()
+    void run()
     {
         for (const auto &total : m_report.totals())
             total->value = Money();
@@ -79,16 +115,16 @@ public:
         const qsizetype levels = m_report.groups.size();
         QVariantList previousKeys;
         for (int index = 0; index < count; ++index) {
-            m_report.selectRecord(index);
+            select(index);
             const QVariantList keys = groupKeys();
             qsizetype changed = 0;
             if (index > 0) {
                 while (changed < levels && keys[changed] == previousKeys[changed])
                     ++changed;
                 if (changed < levels) {
-                    m_report.selectRecord(index - 1);
+                    select(index - 1);
                     placeFooters(changed);
-                    m_report.selectRecord(index);
+                    select(index);
                 }
             }
             // One new page before the headers, however many of the groups ask for it.
@@ -114,11 +150,15 @@ public:
             placeFooters(0);
         placeSummary();
         finishPage();
-        resolvePageNumbers();
-        return m_pages;
     }
 
 private:
+    void select(int index)
+    {
+        m_record = index;
+        m_report.selectRecord(index);
+    }
+
     QVariantList groupKeys() const
     {
         QVariantList keys;
@@ -151,33 +191,27 @@ private:
         return pageHeight() - m_report.page.marginsMm.bottom() - m_report.pageFooter.height;
     }
 
-    void put(const PreparedBand &band, double x, double y)
+    void put(const Band &band, double x, double y)
     {
-        ReportPage &page = m_pages.pages.last();
-        for (qsizetype i = 0; i < band.items.size(); ++i) {
-            PlacedItem item = band.items[i];
-            item.rect.translate(x, y);
-            if (band.pageTexts[i])
-                m_pageNumbers.append(
-                    {m_pages.pages.size() - 1, page.items.size(), band.pageTexts[i]});
-            page.items.append(item);
-        }
+        QList<Money> totals;
+        for (const auto &total : m_report.totals())
+            totals.append(total->value);
+        m_pages.last().placements.append({&band, m_record, QPointF(x, y), std::move(totals)});
     }
 
     void startPage()
     {
-        m_pages.pages.append(ReportPage());
+        m_pages.append(PagePlan::Page());
         double y = m_report.page.marginsMm.top();
         std::vector<const Band *> bands = {&m_report.pageHeader};
-        if (m_pages.pages.size() == 1)
+        if (m_pages.size() == 1)
             bands.push_back(&m_report.title);
         bands.push_back(&m_report.columnHeader);
         for (const Band *band : bands) {
             if (band->isEmpty())
                 continue;
-            const PreparedBand prepared = prepare(*band);
-            put(prepared, left(), y);
-            y += prepared.height;
+            put(*band, left(), y);
+            y += bandHeight(*band);
         }
         m_column = 0;
         m_columnTop = y;
@@ -190,7 +224,7 @@ private:
     void finishPage()
     {
         if (!m_report.pageFooter.isEmpty())
-            put(prepare(m_report.pageFooter), left(), footerTop());
+            put(m_report.pageFooter, left(), footerTop());
     }
 
     void newPage()
@@ -205,8 +239,8 @@ private:
     {
         if (band.isEmpty())
             return;
-        const PreparedBand prepared = prepare(band);
-        if (m_columnHasFlow && m_columnY + prepared.height > footerTop() + tolerance) {
+        const double height = bandHeight(band);
+        if (m_columnHasFlow && m_columnY + height > footerTop() + tolerance) {
             if (m_column + 1 < std::max(m_report.columns, 1)) {
                 ++m_column;
                 m_columnY = m_columnTop;
@@ -217,8 +251,8 @@ private:
             }
         }
         const double x = left() + m_column * (m_report.columnWidth() + m_report.columnSpacingMm);
-        put(prepared, x, m_columnY);
-        m_columnY += prepared.height;
+        put(band, x, m_columnY);
+        m_columnY += height;
         m_lowestFlow = std::max(m_lowestFlow, m_columnY);
         m_pageHasFlow = true;
         m_columnHasFlow = true;
@@ -232,9 +266,8 @@ private:
             const Band &header = m_report.groups[level].header;
             if (!m_report.groups[level].repeatHeader || header.isEmpty())
                 continue;
-            const PreparedBand prepared = prepare(header);
-            put(prepared, left(), m_columnY);
-            m_columnY += prepared.height;
+            put(header, left(), m_columnY);
+            m_columnY += bandHeight(header);
             m_lowestFlow = std::max(m_lowestFlow, m_columnY);
         }
     }
@@ -244,31 +277,16 @@ private:
         const Band &summary = m_report.summary;
         if (summary.isEmpty())
             return;
-        const PreparedBand prepared = prepare(summary);
-        if (m_pageHasFlow && m_lowestFlow + prepared.height > footerTop() + tolerance)
+        const double height = bandHeight(summary);
+        if (m_pageHasFlow && m_lowestFlow + height > footerTop() + tolerance)
             newPage();
-        const double y = summary.alignToBottom ? footerTop() - prepared.height : m_lowestFlow;
-        put(prepared, left(), y);
+        const double y = summary.alignToBottom ? footerTop() - height : m_lowestFlow;
+        put(summary, left(), y);
     }
-
-    void resolvePageNumbers()
-    {
-        const int pages = int(m_pages.pages.size());
-        for (const PageNumber &number : m_pageNumbers)
-            m_pages.pages[number.page].items[number.item].text =
-                number.text(int(number.page) + 1, pages);
-    }
-
-    struct PageNumber
-    {
-        qsizetype page;
-        qsizetype item;
-        std::function<QString(int, int)> text;
-    };
 
     const ReportDefinition &m_report;
-    ReportPages m_pages;
-    QList<PageNumber> m_pageNumbers;
+    QList<PagePlan::Page> &m_pages;
+    int m_record = -1;
     qsizetype m_openGroups = 0; // groups whose header is placed and whose footer is not
     int m_column = 0;
     double m_columnTop = 0;
@@ -280,9 +298,69 @@ private:
 
 } // namespace
 
+PagePlan::PagePlan(const ReportDefinition &report)
+    : m_report(report), m_pages(std::make_shared<QList<Page>>())
+{
+    Layout(report, *m_pages).run();
+}
+
+int PagePlan::pageCount() const
+{
+    return int(m_pages->size());
+}
+
+ReportPage PagePlan::page(int index) const
+{
+    ReportPage page;
+    const int pages = pageCount();
+    if (index < 0 || index >= pages)
+        return page;
+    const auto &totals = m_report.totals();
+    for (const Placement &placement : m_pages->at(index).placements) {
+        // A band placed before the first record reads the first, as the forms start there.
+        if (m_report.recordCount() > 0)
+            m_report.selectRecord(std::max(placement.record, 0));
+        for (qsizetype i = 0; i < placement.totals.size(); ++i)
+            totals[std::size_t(i)]->value = placement.totals[i];
+        PreparedBand prepared = prepare(*placement.band);
+        for (const auto &[item, text] : prepared.pageTexts)
+            prepared.items[item].text = (*text)(index + 1, pages);
+        for (PlacedItem &item : prepared.items) {
+            item.rect.translate(placement.at);
+            page.items.append(std::move(item));
+        }
+    }
+    return page;
+}
+
+ReportPages PagePlan::model() const
+{
+    ReportPages pages = emptyModel();
+    pages.pages.reserve(pageCount());
+    for (int index = 0; index < pageCount(); ++index)
+        pages.pages.append(page(index));
+    return pages;
+}
+
+ReportPages PagePlan::emptyModel() const
+{
+    ReportPages pages;
+    pages.name = m_report.name;
+    pages.reportTitle = m_report.reportTitle;
+    pages.pageSizeMm = m_report.page.sizeMm;
+    return pages;
+}
+
+PageSequence PagePlan::sequence() const
+{
+    // The plan's pages are shared, so the sequence can outlive this object (not the definition).
+    const PagePlan plan = *this;
+    return {emptyModel(), pageCount(), [plan](int index) { return plan.page(index); }};
+}
+
 ReportPages layoutReport(const ReportDefinition &report)
 {
-    return Layout(report).run();
+    return PagePlan(report).model();
 }
 
 } // namespace tolvane::report

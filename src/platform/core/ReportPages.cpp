@@ -21,6 +21,12 @@ QString kindName(ItemKind kind)
     return {};
 }
 
+PageSequence PageSequence::of(const ReportPages &pages)
+{
+    return {pages, int(pages.pages.size()),
+            [pages](int index) { return pages.pages.value(index); }};
+}
+
 QString ReportPages::dump() const
 {
     QStringList lines;

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 namespace tolvane::report {
 
@@ -22,6 +23,14 @@ struct PlacedItem
     Qt::Edges frame;
     double penWidth = 0.2;
 };
+
+} // namespace tolvane::report
+
+// Moved as bytes when a page's list of items grows: a report of a thousand pages places
+// hundreds of thousands of items.
+Q_DECLARE_TYPEINFO(tolvane::report::PlacedItem, Q_RELOCATABLE_TYPE);
+
+namespace tolvane::report {
 
 struct ReportPage
 {
@@ -41,6 +50,18 @@ struct ReportPages
     QString dump() const;
     // The texts of one page's text items, in the order they were laid out (tests, checks).
     QStringList texts(int pageIndex) const;
+};
+
+// The pages a painter draws, each read when it is drawn: the report's name, title and page size
+// (`model`, whose own pages may be left empty), the number of pages and the page of a number.
+struct PageSequence
+{
+    ReportPages model;
+    int count = 0;
+    std::function<ReportPage(int index)> page;
+
+    // Over a model that holds its pages.
+    static PageSequence of(const ReportPages &pages);
 };
 
 QString kindName(ItemKind kind);

@@ -15,9 +15,9 @@ PageView::PageView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("pageView"));
 }
 
-void PageView::setPage(const ReportPage *page, const QSizeF &sizeMm)
+void PageView::setPage(ReportPage page, const QSizeF &sizeMm)
 {
-    m_page = page;
+    m_page = std::move(page);
     m_sizeMm = sizeMm;
     setZoom(m_zoom);
 }
@@ -52,11 +52,9 @@ void PageView::paintEvent(QPaintEvent *)
     const QRectF paper(border, border, m_sizeMm.width() * scale, m_sizeMm.height() * scale);
     painter.fillRect(paper.translated(3, 3), Qt::gray);
     painter.fillRect(paper, Qt::white);
-    if (!m_page)
-        return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(paper.topLeft());
-    paintPage(painter, *m_page, scale);
+    paintPage(painter, m_page, scale);
 }
 
 } // namespace tolvane::report

@@ -15,7 +15,7 @@ class PageView : public QWidget
 public:
     explicit PageView(QWidget *parent = nullptr);
 
-    void setPage(const ReportPage *page, const QSizeF &sizeMm);
+    void setPage(ReportPage page, const QSizeF &sizeMm);
     void setZoom(double zoom);
     double zoom() const { return m_zoom; }
     // The zoom at which the page's width or whole page fits into the given pixels.
@@ -27,7 +27,7 @@ protected:
 private:
     double pixelsPerMm() const;
 
-    const ReportPage *m_page = nullptr;
+    ReportPage m_page;
     QSizeF m_sizeMm{210, 297};
     double m_zoom = 1;
 };

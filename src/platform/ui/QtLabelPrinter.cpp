@@ -37,11 +37,15 @@ bool QtLabelPrinter::print(int copies)
         m_error = QStringLiteral("No label to print.");
         return false;
     }
-    const report::PrintResult result =
+    const Result<report::Printout> printed =
         report::printPages(m_template->pages(m_fields, copies, m_labelName), m_printerName);
-    m_pdfFile = result.pdfFile;
-    m_error = result.error;
-    return result.ok;
+    if (!printed) {
+        m_error = printed.failure().text();
+        return false;
+    }
+    m_pdfFile = printed->pdfFile;
+    m_error.clear();
+    return true;
 }
 
 } // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/ui/PageView.h"
+#include "platform/ui/PrintProgress.h"
 #include "platform/ui/ReportPainter.h"
 
 #include <QComboBox>
@@ -34,11 +35,17 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
 
 } // namespace
 
-ReportPreview::ReportPreview(ReportPages pages, const QStringList &printers, QWidget *parent)
+ReportPreview::ReportPreview(const ReportPages &pages, const QStringList &printers, QWidget *parent)
+    : ReportPreview(PageSequence::of(pages), printers, parent)
+{
+}
+
+ReportPreview::ReportPreview(PageSequence pages, const QStringList &printers, QWidget *parent)
     : QDialog(parent), m_pages(std::move(pages))
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(m_pages.reportTitle.isEmpty() ? QStringLiteral("Preview") : m_pages.reportTitle);
+    const QString &title = m_pages.model.reportTitle;
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Preview") : title);
     setModal(true);
 
     m_first = button(QStringLiteral("|<"), QStringLiteral("btnFirstPage"), this);
@@ -47,6 +54,9 @@ ReportPreview::ReportPreview(ReportPages pages, const QStringList &printers, QWi
     m_last = button(QStringLiteral(">|"), QStringLiteral("btnLastPage"), this);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    // Wide enough for the last page's text, so that a long report's numbers are not cut.
+    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(
+        QStringLiteral("Page %1 of %1").arg(m_pages.count)));
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("cbZoom"));
     for (const auto &[text, factor] : zoomChoices)
@@ -84,8 +94,7 @@ ReportPreview::ReportPreview(ReportPages pages, const QStringList &printers, QWi
     connect(m_first, &QPushButton::clicked, this, [this] { showPage(0); });
     connect(m_prior, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
-    connect(m_last, &QPushButton::clicked, this,
-            [this] { showPage(int(m_pages.pages.size()) - 1); });
+    connect(m_last, &QPushButton::clicked, this, [this] { showPage(m_pages.count - 1); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::zoomChanged);
     connect(print, &QPushButton::clicked, this, &ReportPreview::printClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -96,10 +105,10 @@ ReportPreview::ReportPreview(ReportPages pages, const QStringList &printers, QWi
 
 void ReportPreview::showPage(int index)
 {
-    if (m_pages.pages.isEmpty())
+    if (m_pages.count == 0)
         return;
-    m_page = std::clamp(index, 0, int(m_pages.pages.size()) - 1);
-    m_view->setPage(&m_pages.pages[m_page], m_pages.pageSizeMm);
+    m_page = std::clamp(index, 0, m_pages.count - 1);
+    m_view->setPage(m_pages.page(m_page), m_pages.model.pageSizeMm);
     updateControls();
 }
 
@@ -130,16 +139,19 @@ void ReportPreview::zoomChanged()
     }
 }
 
+// A long report shows how far the printing is and can be stopped.
 void ReportPreview::printClicked()
 {
-    const PrintResult result = printPages(m_pages, m_printer->currentText());
-    if (!result.ok)
-        showError(result.error);
+    PrintProgress progress(m_pages.count, this);
+    const Result<Printout> printed =
+        printPages(m_pages, m_printer->currentText(), progress.callback());
+    if (!printed)
+        showFailure(printed.failure());
 }
 
 void ReportPreview::updateControls()
 {
-    const int count = int(m_pages.pages.size());
+    const int count = m_pages.count;
     m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(count));
     m_first->setEnabled(m_page > 0);
     m_prior->setEnabled(m_page > 0);

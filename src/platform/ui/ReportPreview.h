@@ -15,13 +15,14 @@ namespace tolvane::report {
 class PageView;
 
 // The modal preview of a laid-out report: page navigation, zoom, and printing on one of the
-// given printers.
+// given printers. Only the page shown is read and drawn.
 class ReportPreview : public QDialog
 {
     Q_OBJECT
 
 public:
-    ReportPreview(ReportPages pages, const QStringList &printers, QWidget *parent = nullptr);
+    ReportPreview(PageSequence pages, const QStringList &printers, QWidget *parent = nullptr);
+    ReportPreview(const ReportPages &pages, const QStringList &printers, QWidget *parent = nullptr);
 
     int currentPage() const { return m_page; }
     void showPage(int index);
@@ -35,7 +36,7 @@ private:
     void printClicked();
     void updateControls();
 
-    ReportPages m_pages;
+    PageSequence m_pages;
     int m_page = 0;
     PageView *m_view = nullptr;
     QScrollArea *m_scroll = nullptr;

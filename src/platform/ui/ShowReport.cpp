@@ -13,24 +13,18 @@ namespace tolvane::report {
 
 namespace {
 
-bool writeReportFiles(const ReportPages &pages, const QString &folder, QString *error)
+Result<> writeReportFiles(const ReportPages &pages, const QString &folder)
 {
     const QString stem = nextNumberedPath(folder, pages.name);
-    if (stem.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Unable to create the folder %1.").arg(folder);
-        return false;
-    }
-    if (!writePdf(pages, stem + QStringLiteral(".pdf"), error))
-        return false;
+    if (stem.isEmpty())
+        return Failure::message(QStringLiteral("Unable to create the folder %1.").arg(folder));
+    if (const Result<Completion> written = writePdf(pages, stem + QStringLiteral(".pdf")); !written)
+        return written.failure();
     QFile text(stem + QStringLiteral(".txt"));
     if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        text.write(pages.dump().toUtf8()) < 0) {
-        if (error)
-            *error = QStringLiteral("Unable to write %1.").arg(text.fileName());
-        return false;
-    }
-    return true;
+        text.write(pages.dump().toUtf8()) < 0)
+        return Failure::message(QStringLiteral("Unable to write %1.").arg(text.fileName()));
+    return {};
 }
 
 } // namespace
@@ -49,19 +43,27 @@ QStringList previewPrinters()
     return printers;
 }
 
-bool showReport(const ReportDefinition &report, QWidget *parent, QString *error)
+// The preview reads and draws only the page it shows: a long report opens as soon as its pages
+// are counted.
+Result<> showReport(const ReportDefinition &report, QWidget *parent)
 {
-    return showPages(layoutReport(report), parent, error);
+    const PagePlan plan(report);
+    const QString folder = qEnvironmentVariable("TOLVANE_REPORT_DIR");
+    if (!folder.isEmpty())
+        return writeReportFiles(plan.model(), folder);
+    ReportPreview preview(plan.sequence(), previewPrinters(), parent);
+    preview.exec();
+    return {};
 }
 
-bool showPages(const ReportPages &pages, QWidget *parent, QString *error)
+Result<> showPages(const ReportPages &pages, QWidget *parent)
 {
     const QString folder = qEnvironmentVariable("TOLVANE_REPORT_DIR");
     if (!folder.isEmpty())
-        return writeReportFiles(pages, folder, error);
+        return writeReportFiles(pages, folder);
     ReportPreview preview(pages, previewPrinters(), parent);
     preview.exec();
-    return true;
+    return {};
 }
 
 } // namespace tolvane::report

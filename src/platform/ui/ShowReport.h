@@ -2,6 +2,7 @@
 
 #include "platform/core/ReportDefinition.h"
 #include "platform/core/ReportPages.h"
+#include "storage/core/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,9 @@ QStringList previewPrinters();
 
 // Lays the report out and shows it in the modal preview, returning when the preview closes.
 // With TOLVANE_REPORT_DIR=dir set, no window opens: the pages are written as
-// dir/NNN-<name>.pdf with the page model's text beside it as dir/NNN-<name>.txt.
-// False with `error` set when the files cannot be written.
-bool showReport(const ReportDefinition &report, QWidget *parent, QString *error = nullptr);
-bool showPages(const ReportPages &pages, QWidget *parent, QString *error = nullptr);
+// dir/NNN-<name>.pdf with the page model's text beside it as dir/NNN-<name>.txt, and the
+// failure says which could not be written.
+Result<> showReport(const ReportDefinition &report, QWidget *parent);
+Result<> showPages(const ReportPages &pages, QWidget *parent);
 
 } // namespace tolvane::report

@@ -19,16 +19,35 @@ Result<AccountReport> accounts(Select select, Grouping grouping, const QString &
                                const QString &noRecords)
 {
     select.orderBy({ac::TransType, ac::AccountYear, ac::AccountMonth, ac::AccountDay, ac::Unique});
-    const Result<QList<Row>> rows = Table(tables::accounts).rows(select);
+    // Only the fields the forms print are read: a year of a busy centre is some 47,000 rows,
+    // and the preview waits for all of them.
+    enum Column
+    {
+        Type,
+        Year,
+        Month,
+        Day,
+        Text,
+        Invoice,
+        Stock,
+        Count,
+        Value
+    };
+    const Result<QList<QVariantList>> rows =
+        Table(tables::accounts)
+            .values(select,
+                    {ac::TransType.index(), ac::AccountYear.index(), ac::AccountMonth.index(),
+                     ac::AccountDay.index(), ac::Transaction.index(), ac::InvoiceNumber.index(),
+                     ac::Stock.index(), ac::NumofStock.index(), ac::MoneyValue.index()});
     if (!rows)
         return rows.failure();
     if (rows->isEmpty())
         return Failure::message(noRecords);
     AccountReport report{heading, {}};
-    for (const Row &row : *rows) {
-        const QString type = row.text(ac::TransType);
-        const QString year = row.text(ac::AccountYear);
-        const QString month = row.text(ac::AccountMonth);
+    for (const QVariantList &row : *rows) {
+        const QString type = row[Type].toString();
+        const QString year = row[Year].toString();
+        const QString month = row[Month].toString();
         const bool sameGroup =
             !report.groups.isEmpty() && report.groups.last().transType == type &&
             (grouping == Grouping::ByKind ||
@@ -36,10 +55,9 @@ Result<AccountReport> accounts(Select select, Grouping grouping, const QString &
         if (!sameGroup)
             report.groups.append({type, year, month, {}, {}});
         AccountGroup &group = report.groups.last();
-        const Money value = row.money(ac::MoneyValue);
-        group.lines.append({row.text(ac::AccountDay), row.text(ac::Transaction),
-                            row.integer(ac::InvoiceNumber), type, row.logical(ac::Stock),
-                            row.integer(ac::NumofStock), value});
+        const Money value = row[Value].value<Money>();
+        group.lines.append({row[Day].toString(), row[Text].toString(), row[Invoice].toInt(), type,
+                            row[Stock].toBool(), row[Count].toInt(), value});
         group.balance += value;
     }
     return report;

@@ -23,9 +23,8 @@ void show(const Result<T> &data, Layout layout, QWidget *parent)
         showFailure(data.failure());
         return;
     }
-    QString error;
-    if (!report::showReport(layout(*data), parent, &error))
-        showError(error);
+    if (const Result<> shown = report::showReport(layout(*data), parent); !shown)
+        showFailure(shown.failure());
 }
 
 void runBarcodes(const ReportChoices &c, QWidget *parent)

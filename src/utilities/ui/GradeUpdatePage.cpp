@@ -532,9 +532,8 @@ void GradeUpdatePage::btnGradeViewClick()
         showFailure(lines.failure());
         return;
     }
-    QString error;
-    if (!report::showReport(beltOrderReport(*lines), this, &error))
-        showError(error);
+    if (const Result<> shown = report::showReport(beltOrderReport(*lines), this); !shown)
+        showFailure(shown.failure());
 }
 
 } // namespace tolvane::utilities

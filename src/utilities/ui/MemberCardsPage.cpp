@@ -287,10 +287,10 @@ void MemberCardsPage::btnMCselectOKClick()
         showFailure(!cards ? cards.failure() : centre.failure());
         return;
     }
-    QString error;
-    if (!report::showReport(membershipCardsReport(layout, *cards, *centre, clock::today()), this,
-                            &error))
-        showError(error);
+    if (const Result<> shown = report::showReport(
+            membershipCardsReport(layout, *cards, *centre, clock::today()), this);
+        !shown)
+        showFailure(shown.failure());
     if (m_tagged->isChecked() &&
         askYesNo(QStringLiteral("Reset all photo tags in member database: Are you sure?"),
                            Answer::Yes)) {
