@@ -35,9 +35,8 @@ int main(int argc, char **argv)
                      qPrintable(check.message()));
         return 1;
     }
-    QString error;
-    if (!openDatabase(dataFolder, &error).isValid()) {
-        std::fprintf(stderr, "seedcentre: %s\n", qPrintable(error));
+    if (const Result<QSqlDatabase> opened = openDatabase(dataFolder); !opened) {
+        std::fprintf(stderr, "seedcentre: %s\n", qPrintable(opened.failure().text()));
         return 1;
     }
     const Result<bool> seeded = office::seedCentreDetails(QString::fromLocal8Bit(argv[2]));

@@ -101,9 +101,8 @@ bool ProgramStart::start(const QList<StartStep> &steps)
 
     // The engine leaves the tables as they are now; the program works on them through the one
     // connection from here on.
-    QString openError;
-    if (!openDatabase(dataFolder, &openError).isValid())
-        return checkFailed(openError);
+    if (const Result<QSqlDatabase> opened = openDatabase(dataFolder); !opened)
+        return checkFailed(opened.failure().text());
     if (!check.keptRows().isEmpty())
         showWarning(keptRowsMessage(check.keptRows()));
 

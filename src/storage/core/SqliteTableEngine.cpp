@@ -32,11 +32,10 @@ public:
             }
         }
         m_ownName = QStringLiteral("TolvaneTableEngine");
-        m_db = openDatabase(dataFolder, &m_error, m_ownName);
-        if (m_db.isOpen())
-            m_error.clear();
-        else if (m_error.isEmpty())
-            m_error = QStringLiteral("cannot open %1").arg(file);
+        if (Result<QSqlDatabase> opened = openDatabase(dataFolder, m_ownName))
+            m_db = std::move(opened).value();
+        else
+            m_error = opened.failure().text();
     }
     ~RunConnection()
     {

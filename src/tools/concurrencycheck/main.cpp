@@ -34,10 +34,10 @@ namespace {
 
 bool openData(const QString &folder)
 {
-    QString error;
-    if (openDatabase(dataFolder(folder), &error).isValid())
+    const Result<QSqlDatabase> opened = openDatabase(dataFolder(folder));
+    if (opened)
         return true;
-    std::fprintf(stderr, "concurrencycheck: %s\n", qPrintable(error));
+    std::fprintf(stderr, "concurrencycheck: %s\n", qPrintable(opened.failure().text()));
     return false;
 }
 

@@ -42,9 +42,8 @@ int child(const QString &mode, const QString &unit, const QString &folder, const
             return 1;
         }
     }
-    QString error;
-    if (!openDatabase(data, &error).isValid()) {
-        std::fprintf(stderr, "crashcheck: %s\n", qPrintable(error));
+    if (const Result<QSqlDatabase> opened = openDatabase(data); !opened) {
+        std::fprintf(stderr, "crashcheck: %s\n", qPrintable(opened.failure().text()));
         return 1;
     }
     if (!preparing) {

@@ -622,9 +622,8 @@ int main(int argc, char **argv)
         CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, dataFolder, {}});
     if (!check.ok())
         return fail(QStringLiteral("the table check failed: ") + check.message());
-    QString error;
-    if (!openDatabase(dataFolder, &error).isValid())
-        return fail(error);
+    if (const Result<QSqlDatabase> opened = openDatabase(dataFolder); !opened)
+        return fail(opened.failure().text());
     {
         TransactionScope transaction;
         if (!transaction)
