@@ -32,7 +32,7 @@ int main(int argc, char **argv)
         CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, dataFolder, {}});
     if (!check.ok()) {
         std::fprintf(stderr, "seedcentre: the table check failed: %s\n",
-                     qPrintable(check.message()));
+                     qPrintable(check.failure().text()));
         return 1;
     }
     if (const Result<QSqlDatabase> opened = openDatabase(dataFolder); !opened) {

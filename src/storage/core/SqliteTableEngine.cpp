@@ -92,6 +92,17 @@ QString describe(TableState state)
     return {};
 }
 
+// What the start says after a restructure set rows aside: how many rows of which table, and
+// the side table that holds them, so that nobody looks for them in vain.
+QString keptRowsNotice(const KeptRows &kept)
+{
+    const bool one = kept.count == 1;
+    return QStringLiteral("%1 of the table %2 did not meet its rules and %3 set aside in the "
+                          "table %4.")
+        .arg(one ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(kept.count), kept.table,
+             one ? QStringLiteral("was") : QStringLiteral("were"), kept.sideTable);
+}
+
 } // namespace
 
 void SqliteTableEngine::handOverSession(const QString &connectionName)
@@ -250,8 +261,10 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             if (error.isEmpty()) {
                 KeptRows kept;
                 error = operations::modifyTable(db, table, &kept);
-                if (kept.count > 0)
+                if (kept.count > 0) {
                     m_keptRows << kept;
+                    m_notices << keptRowsNotice(kept);
+                }
             }
             break;
         default:

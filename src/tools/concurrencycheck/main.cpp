@@ -50,7 +50,7 @@ int child(const QStringList &arguments)
             [] { return std::make_unique<SqliteTableEngine>(); }, {false, dataFolder(folder), {}});
         if (!check.ok()) {
             std::fprintf(stderr, "concurrencycheck: the table check failed: %s\n",
-                         qPrintable(check.message()));
+                         qPrintable(check.failure().text()));
             return 1;
         }
         if (!openData(folder))

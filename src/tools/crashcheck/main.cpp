@@ -38,7 +38,7 @@ int child(const QString &mode, const QString &unit, const QString &folder, const
             CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, data, {}});
         if (!check.ok()) {
             std::fprintf(stderr, "crashcheck: the table check failed: %s\n",
-                         qPrintable(check.message()));
+                         qPrintable(check.failure().text()));
             return 1;
         }
     }
