@@ -127,8 +127,8 @@ TEST_P(PageFileEncoding, LeafPagesHoldTheRowsTheEngineReads)
     file.close();
 
     pages::PageFile pageFile;
-    QString error;
-    ASSERT_TRUE(pageFile.open(file.path(), &error)) << error.toStdString();
+    const Result<> opened = pageFile.open(file.path());
+    ASSERT_TRUE(opened) << opened.failure().text().toStdString();
     const pages::TreeWalk walk = pageFile.walkTableTree(root);
     EXPECT_TRUE(walk.whole);
     EXPECT_GT(walk.pages.size(), walk.leaves.size() + 1) << "more than two levels";
@@ -172,8 +172,7 @@ TEST(PageFile, FreelistHoldsThePagesADeleteGaveBack)
     file.close();
 
     pages::PageFile pageFile;
-    QString error;
-    ASSERT_TRUE(pageFile.open(file.path(), &error));
+    ASSERT_TRUE(pageFile.open(file.path()));
     const QSet<quint32> freePageSet = pageFile.freelistPages();
     EXPECT_EQ(freePageSet.size(), freePages);
     EXPECT_GT(freePages, 10);

@@ -114,8 +114,10 @@ LostPages LostPages::scan(const QString &file, const QList<StoredTree> &tables, 
     LostPages lost;
     lost.m_file = file;
     pages::PageFile pageFile;
-    if (!pageFile.open(file, error))
+    if (const Result<> opened = pageFile.open(file); !opened) {
+        *error = opened.failure().text();
         return lost;
+    }
 
     // Pages held by an intact table, or free, belong to no damaged table. Index pages are of
     // other types, and an overflow page starts with a page number far below 0x0D000000.
@@ -208,8 +210,7 @@ QList<pages::LeafRow> LostPages::readRows(const QList<quint32> &numbers,
     if (numbers.isEmpty())
         return rows;
     pages::PageFile pageFile;
-    QString error;
-    if (!pageFile.open(m_file, &error))
+    if (!pageFile.open(m_file))
         return rows;
     for (const quint32 number : numbers)
         pageFile.readTableLeaf(number, &rows);
