@@ -227,9 +227,9 @@ TEST_P(LostPagesShape, PagesGoToTheTableTheirRowsFit)
     file.overwrite(tables[0].root);
     file.overwrite(tables[1].root);
 
-    QString error;
-    salvage::LostPages lost = salvage::LostPages::scan(file.path(), tables, &error);
-    EXPECT_EQ(error, QString());
+    Result<salvage::LostPages> scanned = salvage::LostPages::scan(file.path(), tables);
+    ASSERT_TRUE(scanned) << scanned.failure().text().toStdString();
+    salvage::LostPages &lost = *scanned;
     EXPECT_EQ(lost.damagedTables(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     const salvage::FoundRows first = lost.takeRows(QStringLiteral("a"));
     const salvage::FoundRows second = lost.takeRows(QStringLiteral("b"));

@@ -294,8 +294,16 @@ QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table
 {
     // The pages are read before the first repair changes the file, so that every damaged
     // table is known when a page's rows could fit more than one of them.
-    if (!m_lostPages)
-        m_lostPages = salvage::LostPages::scan(db, &m_pagesUnread);
+    if (!m_lostPages) {
+        Result<salvage::LostPages> scanned = salvage::LostPages::scan(db);
+        if (scanned) {
+            m_lostPages = std::move(scanned).value();
+        } else {
+            // Without the pages, a repair still saves the rows the table's tree leads to.
+            m_lostPages.emplace();
+            m_pagesUnread = scanned.failure().text();
+        }
+    }
     const operations::Repair done = operations::repairTable(db, table, *m_lostPages);
     m_needsVacuum = m_needsVacuum || done.needsVacuum;
     if (!done.error.isEmpty())
