@@ -283,10 +283,11 @@ QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
 {
     if (!m_backup.isEmpty())
         return {};
-    const QString error = operations::backupDatabase(
-        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")), &m_backup);
-    if (!error.isEmpty())
-        return QStringLiteral("no backup could be made: ") + error;
+    const Result<QString> copy = operations::backupDatabase(
+        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
+    if (!copy)
+        return QStringLiteral("no backup could be made: ") + copy.failure().text();
+    m_backup = *copy;
     return {};
 }
 

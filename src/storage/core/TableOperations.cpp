@@ -400,10 +400,11 @@ QString vacuumDatabase(QSqlDatabase &db)
     return execute(db, QStringLiteral("VACUUM"));
 }
 
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *copy)
+Result<QString> backupDatabase(QSqlDatabase &db, const QString &backupFolder)
 {
     if (!QDir().mkpath(backupFolder))
-        return QStringLiteral("cannot make the folder %1").arg(backupFolder);
+        return DataError{DataError::Kind::Database, {}, {},
+                         QStringLiteral("cannot make the folder %1").arg(backupFolder)};
     const QDir folder(backupFolder);
     // A copy is written under a name no backup has and renamed only once it is whole, so that
     // a program killed or a disk filled during the copy leaves nothing that looks like a
@@ -418,10 +419,10 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *c
         path = folder.filePath(stem + u'-' + QString::number(n) + QStringLiteral(".db"));
     const QString partial = path + unfinished;
     const QString partialLog = partial + QStringLiteral("-wal");
-    const auto fail = [&](const QString &why) {
+    const auto fail = [&](const QString &why) -> Result<QString> {
         QFile::remove(partial);
         QFile::remove(partialLog);
-        return why;
+        return DataError{DataError::Kind::Database, {}, {}, why};
     };
 
     QSqlQuery vacuum(db);
@@ -443,8 +444,7 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *c
     }
     if (!QFile::rename(partial, path))
         return fail(QStringLiteral("cannot name the copy %1").arg(path));
-    *copy = path;
-    return {};
+    return path;
 }
 
 Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::LostPages &lost)
