@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Result.h"
 #include "storage/core/TableDefinition.h"
 
 #include <QSqlDatabase>
@@ -28,7 +29,8 @@ struct StoredTable
     QString sql;
 };
 
-StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error);
+// The failure carries the database's words when the file's schema cannot be read.
+Result<StoredTable> storedTable(const QSqlDatabase &db, const QString &name);
 
 // The secondary indexes of a stored table: name and CREATE statement of each.
 QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableName);
