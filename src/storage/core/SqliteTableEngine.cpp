@@ -68,7 +68,6 @@ TableCheckInfo::Kind stepFor(TableState state)
     case TableState::IndexesDiffer:
         return TableCheckInfo::Redo;
     case TableState::Matches:
-    case TableState::Unreadable:
         break;
     }
     return TableCheckInfo::Verify;
@@ -85,7 +84,6 @@ QString describe(TableState state)
         return QStringLiteral("differs from its definition");
     case TableState::IndexesDiffer:
         return QStringLiteral("has indexes that differ from its definition");
-    case TableState::Unreadable:
     case TableState::Matches:
         break;
     }
@@ -206,15 +204,10 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
     // its indexes rebuilding, but a change that did not bring the table into line is a failure.
     QList<TableCheckInfo::Kind> done;
     for (;;) {
-        QString error;
-        const TableState state = inspection::inspectTable(db, table, &error, m_pageCheck);
-        if (state == TableState::Matches) {
-            m_settled[position] = true;
-            return Outcome::Matches;
-        }
-        const TableCheckInfo::Kind kind = stepFor(state);
-        if (state == TableState::Unreadable) {
-            QString cause = QStringLiteral("The database cannot be read: ") + error;
+        const Result<TableState> inspected = inspection::inspectTable(db, table, m_pageCheck);
+        if (!inspected) {
+            QString cause = QStringLiteral("The database cannot be read: ") +
+                            inspected.failure().text();
             // SQLite names only the file it could not open; a folder that refuses the journal
             // is the usual cause and is said in words.
             if (!QFileInfo(m_options.dataFolder).isWritable())
@@ -224,6 +217,12 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             m_settled[position] = true;
             return Outcome::Left;
         }
+        const TableState state = *inspected;
+        if (state == TableState::Matches) {
+            m_settled[position] = true;
+            return Outcome::Matches;
+        }
+        const TableCheckInfo::Kind kind = stepFor(state);
         if (done.contains(kind)) {
             noteProblem(table.fileName + u' ' + describe(state));
             m_settled[position] = true;
@@ -247,6 +246,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
         }
         if (!report(kind, current, table.fileName, action.arg(table.fileName)))
             return Outcome::Stopped;
+        QString error;
         switch (kind) {
         case TableCheckInfo::Create:
             error = operations::createTable(db, table);
@@ -352,10 +352,11 @@ void SqliteTableEngine::finishRun(QSqlDatabase &db)
     for (qsizetype i = 0; i < m_tables.size(); ++i) {
         if (m_settled[i])
             continue;
-        QString error;
-        const TableState state = inspection::inspectTable(db, m_tables[i], &error, m_pageCheck);
-        if (state != TableState::Matches)
-            noteProblem(m_tables[i].fileName + u' ' + describe(state));
+        const Result<TableState> inspected =
+            inspection::inspectTable(db, m_tables[i], m_pageCheck);
+        if (!inspected || *inspected != TableState::Matches)
+            noteProblem(m_tables[i].fileName + u' ' +
+                        (inspected ? describe(*inspected) : QString()));
     }
 }
 

@@ -104,15 +104,12 @@ QString normalisedIndexSql(const QString &createSql)
     return collapseBlanks(createSql).toLower();
 }
 
-TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error,
-                        PageCheck pages)
+Result<TableState> inspectTable(const QSqlDatabase &db, const TableDefinition &table,
+                                PageCheck pages)
 {
     const Result<StoredTable> found = storedTable(db, table.sqlName());
-    if (!found) {
-        if (error)
-            *error = found.failure().text();
-        return TableState::Unreadable;
-    }
+    if (!found)
+        return found.failure();
     const StoredTable &stored = *found;
     if (stored.name.isEmpty())
         return TableState::Missing;
