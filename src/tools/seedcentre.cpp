@@ -32,12 +32,11 @@ int main(int argc, char **argv)
         CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, dataFolder, {}});
     if (!check.ok()) {
         std::fprintf(stderr, "seedcentre: the table check failed: %s\n",
-                     qPrintable(check.message()));
+                     qPrintable(check.failure().text()));
         return 1;
     }
-    QString error;
-    if (!openDatabase(dataFolder, &error).isValid()) {
-        std::fprintf(stderr, "seedcentre: %s\n", qPrintable(error));
+    if (const Result<QSqlDatabase> opened = openDatabase(dataFolder); !opened) {
+        std::fprintf(stderr, "seedcentre: %s\n", qPrintable(opened.failure().text()));
         return 1;
     }
     const Result<bool> seeded = office::seedCentreDetails(QString::fromLocal8Bit(argv[2]));

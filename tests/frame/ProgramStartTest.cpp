@@ -389,7 +389,7 @@ TEST_F(ProgramStartTest, AFailedCheckNamesItsCauseOnStandardErrorNotInTheBox)
 TEST_F(ProgramStartTest, RowsARestructureSetAsideAreNamedOnceAndTheProgramGoesOn)
 {
     // A database of an older version, whose sched table took a start time no program can read.
-    ASSERT_TRUE(openDatabase(installation.dataPath()).isOpen());
+    ASSERT_TRUE(openDatabase(installation.dataPath()));
     {
         QSqlQuery older(database());
         QString create = storage::createTableSql(*findTable(u"sched"));

@@ -40,7 +40,7 @@ TEST(CheckTables, RefusesAFlagThatIsNotABooleanBeforeMakingTheEngine)
             },
             {flag, QStringLiteral("/inst/data"), {}});
         EXPECT_FALSE(result.ok()) << flag.typeName();
-        EXPECT_EQ(result.message(), QStringLiteral("CheckTables invalid parameter"));
+        EXPECT_EQ(result.failure().text(), QStringLiteral("CheckTables invalid parameter"));
         EXPECT_FALSE(made);
     }
 }
@@ -48,7 +48,7 @@ TEST(CheckTables, RefusesAFlagThatIsNotABooleanBeforeMakingTheEngine)
 TEST(CheckTables, HandsOverSessionOptionsTableListThenRunsAndReadsTheError)
 {
     const Checked c = check({.reports = healthyRun()});
-    ASSERT_TRUE(c.result.ok()) << c.result.message().toStdString();
+    ASSERT_TRUE(c.result.ok()) << c.result.failure().text().toStdString();
 
     const char *tableList[] = {
         "accounts.DB",       "autocomplete.DB", "awards.DB",           "calender.DB",
@@ -117,7 +117,7 @@ TEST(CheckTables, ErrorTextIsTheFailureAndReplacesAnException)
                                        .throwIn = c.throwIn,
                                        .throwBeforeReport = c.throwBeforeReport});
         EXPECT_EQ(checked.result.ok(), c.ok);
-        EXPECT_EQ(checked.result.message(), c.message);
+        EXPECT_EQ(checked.result ? QString() : checked.result.failure().text(), c.message);
         EXPECT_EQ(checked.log->calls.last(), QStringLiteral("lastError"));
         EXPECT_TRUE(checked.log->destroyed);
         ASSERT_EQ(bool(checked.result.exception()), c.exceptionPasses);

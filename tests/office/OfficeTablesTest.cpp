@@ -14,8 +14,9 @@ TEST(OfficeTables, AMissingTableIsNamedByItsPositionAndTheRestAreNotTried)
 {
     test::TempInstallation installation;
     {
-        QSqlDatabase db = openDatabase(installation.dataPath());
-        QSqlQuery query(db);
+        const Result<QSqlDatabase> opened = openDatabase(installation.dataPath());
+        ASSERT_TRUE(opened);
+        QSqlQuery query(*opened);
         for (const QString &name : office::officeTables()) {
             if (name != QStringLiteral("fees")) {
                 ASSERT_TRUE(query.exec(storage::createTableSql(*findTable(name))));

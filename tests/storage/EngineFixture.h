@@ -23,7 +23,7 @@ protected:
     void SetUp() override { openConnection(); }
     void TearDown() override { closeDatabase(); }
 
-    void openConnection() { ASSERT_TRUE(openDatabase(m_installation.dataPath()).isOpen()); }
+    void openConnection() { ASSERT_TRUE(openDatabase(m_installation.dataPath())); }
 
     QString databaseFile() const
     {

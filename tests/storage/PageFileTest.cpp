@@ -127,8 +127,8 @@ TEST_P(PageFileEncoding, LeafPagesHoldTheRowsTheEngineReads)
     file.close();
 
     pages::PageFile pageFile;
-    QString error;
-    ASSERT_TRUE(pageFile.open(file.path(), &error)) << error.toStdString();
+    const Result<> opened = pageFile.open(file.path());
+    ASSERT_TRUE(opened) << opened.failure().text().toStdString();
     const pages::TreeWalk walk = pageFile.walkTableTree(root);
     EXPECT_TRUE(walk.whole);
     EXPECT_GT(walk.pages.size(), walk.leaves.size() + 1) << "more than two levels";
@@ -172,8 +172,7 @@ TEST(PageFile, FreelistHoldsThePagesADeleteGaveBack)
     file.close();
 
     pages::PageFile pageFile;
-    QString error;
-    ASSERT_TRUE(pageFile.open(file.path(), &error));
+    ASSERT_TRUE(pageFile.open(file.path()));
     const QSet<quint32> freePageSet = pageFile.freelistPages();
     EXPECT_EQ(freePageSet.size(), freePages);
     EXPECT_GT(freePages, 10);
@@ -228,9 +227,9 @@ TEST_P(LostPagesShape, PagesGoToTheTableTheirRowsFit)
     file.overwrite(tables[0].root);
     file.overwrite(tables[1].root);
 
-    QString error;
-    salvage::LostPages lost = salvage::LostPages::scan(file.path(), tables, &error);
-    EXPECT_EQ(error, QString());
+    Result<salvage::LostPages> scanned = salvage::LostPages::scan(file.path(), tables);
+    ASSERT_TRUE(scanned) << scanned.failure().text().toStdString();
+    salvage::LostPages &lost = *scanned;
     EXPECT_EQ(lost.damagedTables(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     const salvage::FoundRows first = lost.takeRows(QStringLiteral("a"));
     const salvage::FoundRows second = lost.takeRows(QStringLiteral("b"));

@@ -13,7 +13,9 @@ TEST(Storage, EveryDefinitionCreatesItsTableAndIndexes)
 {
     test::TempInstallation installation;
     {
-        QSqlDatabase db = openDatabase(installation.dataPath());
+        const Result<QSqlDatabase> opened = openDatabase(installation.dataPath());
+        ASSERT_TRUE(opened);
+        QSqlDatabase db = *opened;
         ASSERT_TRUE(db.isOpen());
         QSqlQuery query(db);
         int indexes = 0;
@@ -36,7 +38,9 @@ TEST(Storage, TheConnectionCommitsDurably)
 {
     test::TempInstallation installation;
     {
-        QSqlDatabase db = openDatabase(installation.dataPath());
+        const Result<QSqlDatabase> opened = openDatabase(installation.dataPath());
+        ASSERT_TRUE(opened);
+        QSqlDatabase db = *opened;
         ASSERT_TRUE(db.isOpen());
         QSqlQuery query(db);
         const QList<QPair<const char *, QVariant>> pragmas = {

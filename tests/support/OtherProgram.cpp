@@ -17,9 +17,9 @@ const QString Name = QStringLiteral("OtherProgram");
 OtherProgram::OtherProgram()
 {
     const QString file = database().databaseName();
-    QString error;
-    if (!openDatabase(QFileInfo(file).absolutePath(), &error, Name).isOpen())
-        ADD_FAILURE() << "second connection not opened: " << error.toStdString();
+    if (const Result<QSqlDatabase> opened = openDatabase(QFileInfo(file).absolutePath(), Name);
+        !opened)
+        ADD_FAILURE() << "second connection not opened: " << opened.failure().text().toStdString();
 }
 
 OtherProgram::~OtherProgram()

@@ -23,9 +23,8 @@ TestDatabase::TestDatabase()
 
 void TestDatabase::create(const QStringList &tables)
 {
-    QString error;
-    if (!openDatabase(m_installation.dataPath(), &error).isOpen()) {
-        ADD_FAILURE() << "database not opened: " << error.toStdString();
+    if (const Result<QSqlDatabase> opened = openDatabase(m_installation.dataPath()); !opened) {
+        ADD_FAILURE() << "database not opened: " << opened.failure().text().toStdString();
         return;
     }
     for (const QString &name : tables) {

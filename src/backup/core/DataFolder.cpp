@@ -26,27 +26,24 @@ bool isRootFolder(const QString &dataFolder)
            QFileInfo(storage.rootPath()).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
 }
 
-bool renameToFreeSuffix(const QString &dataFolder, QString *setAside)
+Result<QString> renameToFreeSuffix(const QString &dataFolder)
 {
     const QString path = folderPath(dataFolder);
-    if (setAside)
-        setAside->clear();
     if (path.size() <= 2)
-        return false;
+        return Failure::message(QStringLiteral("%1 is too short a path to set aside").arg(path));
     if (!QFileInfo::exists(path))
-        return true;
+        return QString();
     for (int number = 1; number <= 999; ++number) {
         const QString candidate = path + QStringLiteral(".%1").arg(number, 3, 10, QLatin1Char('0'));
         // A file of that name blocks it as much as a folder does.
         if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
             continue;
         if (!QDir().rename(path, candidate))
-            return false;
-        if (setAside)
-            *setAside = candidate;
-        return true;
+            return Failure::message(
+                QStringLiteral("%1 cannot be renamed to %2").arg(path, candidate));
+        return candidate;
     }
-    return false;
+    return Failure::message(QStringLiteral("every name from %1.001 to %1.999 is taken").arg(path));
 }
 
 } // namespace tolvane::backup

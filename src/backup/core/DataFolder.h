@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QString>
 
 namespace tolvane::backup {
@@ -11,9 +13,9 @@ QString folderPath(const QString &dataFolder);
 bool isRootFolder(const QString &dataFolder);
 
 // Sets the folder aside under the first free name of folder.001 ... folder.999, each name
-// tested before it is used. Succeeds without renaming when the folder does not exist; fails
-// for a path of two characters or fewer, when all 999 names are taken, or when the rename
-// fails. On success, `setAside` holds the new name (empty when nothing was renamed).
-[[nodiscard]] bool renameToFreeSuffix(const QString &dataFolder, QString *setAside = nullptr);
+// tested before it is used, and returns the new name. Succeeds without renaming (an empty
+// name) when the folder does not exist; fails for a path of two characters or fewer, when all
+// 999 names are taken, or when the rename fails.
+Result<QString> renameToFreeSuffix(const QString &dataFolder);
 
 } // namespace tolvane::backup

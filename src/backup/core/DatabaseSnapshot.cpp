@@ -1,5 +1,7 @@
 #include "backup/core/DatabaseSnapshot.h"
 
+#include "storage/core/ReadTransaction.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -40,8 +42,7 @@ bool openReadOnly(const QByteArray &path, bool immutable, Connection &connection
     sqlite3_busy_timeout(connection.db, 5000);
     // One read transaction over the whole copy: every step reads the same committed state,
     // so a program writing meanwhile neither tears the copy nor restarts it.
-    return sqlite3_exec(connection.db, "BEGIN; SELECT count(*) FROM sqlite_schema;", nullptr,
-                        nullptr, nullptr) == SQLITE_OK;
+    return storage::holdReadTransaction(connection.db).ok();
 }
 
 SnapshotEnd copyPages(sqlite3 *from, const QByteArray &target,

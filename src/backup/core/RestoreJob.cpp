@@ -217,17 +217,17 @@ JobResult moveIn(const JobContext &context, const QString &ready)
     const BackupSettings &settings = context.settings;
     const QString data = folderPath(settings.BaseDirectory);
     if (settings.RenameBeforeRestore) {
-        QString setAside;
-        if (!renameToFreeSuffix(data, &setAside)) {
+        const Result<QString> renamed = renameToFreeSuffix(data);
+        if (!renamed) {
             removeTree(nativePath(ready));
             return Failure::message(settings.texts.RenameDirectoryErrorMess);
         }
         if (!QDir().rename(ready, data)) {
             removeTree(nativePath(ready));
             // The old folder goes back; where it cannot, the user is told where it is.
-            if (!setAside.isEmpty() && !QDir().rename(setAside, data))
+            if (!renamed->isEmpty() && !QDir().rename(*renamed, data))
                 return Failure::message(settings.texts.RenameDirectoryErrorMess +
-                                        QStringLiteral(": ") + setAside);
+                                        QStringLiteral(": ") + *renamed);
             return Failure::message(settings.texts.RenameDirectoryErrorMess);
         }
         return JobEnd::Completed;
@@ -280,8 +280,8 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
 JobResult restoreFrom(const JobContext &context, const QString &path)
 {
     int error = 0;
-    OpenArchive archive{zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
-                                 &error)};
+    OpenArchive archive{
+        zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error)};
     if (!archive.zip)
         return Failure::message(context.settings.texts.ArchiveReadError);
     if (context.password)

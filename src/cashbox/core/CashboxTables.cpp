@@ -1,22 +1,19 @@
 #include "cashbox/core/CashboxTables.h"
 
+#include "storage/core/Fields.h"
+#include "storage/core/OpenTables.h"
+
 namespace tolvane::cashbox {
 
 const QStringList &cashboxTables()
 {
-    static const QStringList tables = {
-        QStringLiteral("accounts.DB"),     QStringLiteral("personaldetails.DB"),
-        QStringLiteral("autocomplete.db"), QStringLiteral("awards.DB"),
-        QStringLiteral("cashbook.db"),     QStringLiteral("clubnames.DB"),
-        QStringLiteral("countynames.DB"),  QStringLiteral("fees.DB"),
-        QStringLiteral("gradenames.DB"),   QStringLiteral("guestregister.db"),
-        QStringLiteral("cbowing.db"),      QStringLiteral("oldgrades.DB"),
-        QStringLiteral("oldlicences.DB"),  QStringLiteral("register.DB"),
-        QStringLiteral("stock.db"),        QStringLiteral("groupnames.DB"),
-        QStringLiteral("sched.DB"),        QStringLiteral("classbooking.DB"),
-        QStringLiteral("till.db"),         QStringLiteral("tillarchive.DB"),
-    };
-    return tables;
+    static const QStringList names = tableNames(
+        {tables::accounts,    tables::personaldetails, tables::autocomplete, tables::awards,
+         tables::cashbook,    tables::clubnames,       tables::countynames,  tables::fees,
+         tables::gradenames,  tables::guestregister,   tables::cbowing,      tables::oldgrades,
+         tables::oldlicences, tables::register_,       tables::stock,        tables::groupnames,
+         tables::sched,       tables::classbooking,    tables::till,         tables::tillarchive});
+    return names;
 }
 
 } // namespace tolvane::cashbox

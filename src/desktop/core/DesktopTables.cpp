@@ -1,20 +1,17 @@
 #include "desktop/core/DesktopTables.h"
 
+#include "storage/core/Fields.h"
 #include "storage/core/OpenTables.h"
 
 namespace tolvane::desktop {
 
 QStringList desktopTables()
 {
-    return {QStringLiteral("personaldetails.DB"), QStringLiteral("accounts.DB"),
-            QStringLiteral("autocomplete.DB"),    QStringLiteral("awards.DB"),
-            QStringLiteral("calender.DB"),        QStringLiteral("cashbook.DB"),
-            QStringLiteral("cbextras.DB"),        QStringLiteral("clubnames.DB"),
-            QStringLiteral("countynames.DB"),     QStringLiteral("fees.DB"),
-            QStringLiteral("gradenames.DB"),      QStringLiteral("invoices.DB"),
-            QStringLiteral("oldgrades.DB"),       QStringLiteral("oldlicences.DB"),
-            QStringLiteral("payments.DB"),        QStringLiteral("register.DB"),
-            QStringLiteral("stock.DB"),           QStringLiteral("suppliers.DB")};
+    return tableNames({tables::personaldetails, tables::accounts, tables::autocomplete,
+                       tables::awards, tables::calender, tables::cashbook, tables::cbextras,
+                       tables::clubnames, tables::countynames, tables::fees, tables::gradenames,
+                       tables::invoices, tables::oldgrades, tables::oldlicences, tables::payments,
+                       tables::register_, tables::stock, tables::suppliers});
 }
 
 Result<> openDesktopTables()

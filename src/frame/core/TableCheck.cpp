@@ -32,9 +32,9 @@ QString messageOf(const std::exception_ptr &exception)
 
 } // namespace
 
-TableCheckResult TableCheckResult::thrown(std::exception_ptr exception)
+TableCheckResult TableCheckResult::thrown(std::exception_ptr exception, QStringList notices)
 {
-    return {false, messageOf(exception), std::move(exception)};
+    return {Failure::message(messageOf(exception)), std::move(exception), std::move(notices)};
 }
 
 void RegisterTableDefinitions(TableEngine &engine)
@@ -63,7 +63,6 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
 
     std::exception_ptr inFlight;
     QString errorText;
-    QList<KeptRows> keptRows;
     QStringList notices;
     try {
         const std::unique_ptr<TableEngine> engine = makeEngine();
@@ -76,7 +75,6 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
             inFlight = std::current_exception();
         }
         errorText = engine->lastError().left(ErrorTextLimit);
-        keptRows = engine->keptRows();
         notices = engine->notices();
     } catch (...) {
         if (!inFlight)
@@ -94,24 +92,10 @@ TableCheckResult CheckTables(const TableEngineFactory &makeEngine, const TableCh
     }
 
     if (!errorText.isEmpty())
-        return TableCheckResult::failed(errorText).withNotices(notices);
+        return TableCheckResult::failed(errorText, notices);
     if (inFlight)
-        return TableCheckResult::thrown(inFlight).withNotices(notices);
-    return TableCheckResult::passed(keptRows).withNotices(notices);
-}
-
-QString keptRowsMessage(const QList<KeptRows> &keptRows)
-{
-    QStringList sentences;
-    for (const KeptRows &kept : keptRows) {
-        const bool one = kept.count == 1;
-        sentences << QStringLiteral("%1 of the table %2 did not meet its rules and %3 set aside in "
-                                    "the table %4.")
-                         .arg(one ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(kept.count),
-                              kept.table, one ? QStringLiteral("was") : QStringLiteral("were"),
-                              kept.sideTable);
-    }
-    return sentences.join(u' ');
+        return TableCheckResult::thrown(inFlight, notices);
+    return TableCheckResult::passed(notices);
 }
 
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Result.h"
 #include "storage/core/TableEngine.h"
 
 #include <QString>
@@ -14,52 +15,44 @@ namespace tolvane {
 // only while the check runs.
 using TableEngineFactory = std::function<std::unique_ptr<TableEngine>()>;
 
-// The outcome of the table check. A failure carries its message and, when an exception of the
-// engine is the failure (the engine left no error text), that exception unchanged.
-class TableCheckResult
+// The outcome of the table check: passed, or the failure whose text is the engine's error text,
+// the refusal of the options or the exception's own message; passed or failed, what the engine
+// asks to tell the person. When an exception of the engine is the failure (the engine left no
+// error text), that exception comes with it unchanged.
+class [[nodiscard]] TableCheckResult
 {
 public:
-    static TableCheckResult passed(QList<KeptRows> keptRows = {})
+    static TableCheckResult passed(QStringList notices = {})
     {
-        TableCheckResult result;
-        result.m_keptRows = std::move(keptRows);
-        return result;
+        return {Result<>(), nullptr, std::move(notices)};
     }
-    static TableCheckResult failed(const QString &message) { return {false, message, {}}; }
-    static TableCheckResult thrown(std::exception_ptr exception);
+    static TableCheckResult failed(const QString &message, QStringList notices = {})
+    {
+        return {Failure::message(message), nullptr, std::move(notices)};
+    }
+    static TableCheckResult thrown(std::exception_ptr exception, QStringList notices = {});
 
-    bool ok() const { return m_ok; }
-    // The engine's error text, the refusal of the options, or the exception's own message.
-    const QString &message() const { return m_message; }
+    bool ok() const { return m_outcome.ok(); }
+    explicit operator bool() const { return ok(); }
+    // Why the check failed; only when !ok().
+    const Failure &failure() const { return m_outcome.failure(); }
     // The exception that ended the run when it is the failure, else null.
     std::exception_ptr exception() const { return m_exception; }
-    // The rows a passing check set aside while it restructured tables.
-    const QList<KeptRows> &keptRows() const { return m_keptRows; }
-    // What the engine asks to tell the person about its repairs, passed or failed.
+    // What the person must be told: what each repair saved, which rows a restructure set
+    // aside and where.
     const QStringList &notices() const { return m_notices; }
-    TableCheckResult withNotices(QStringList notices) &&
-    {
-        m_notices = std::move(notices);
-        return std::move(*this);
-    }
 
 private:
-    TableCheckResult() = default;
-    TableCheckResult(bool ok, QString message, std::exception_ptr exception)
-        : m_ok(ok), m_message(std::move(message)), m_exception(std::move(exception))
+    TableCheckResult(Result<> outcome, std::exception_ptr exception, QStringList notices)
+        : m_outcome(std::move(outcome)), m_exception(std::move(exception)),
+          m_notices(std::move(notices))
     {
     }
 
-    bool m_ok = true;
-    QString m_message;
+    Result<> m_outcome;
     std::exception_ptr m_exception;
-    QList<KeptRows> m_keptRows;
     QStringList m_notices;
 };
-
-// What the start says after a check that set rows aside: how many rows of which table, and
-// the side table that holds them, so that nobody looks for them in vain.
-QString keptRowsMessage(const QList<KeptRows> &keptRows);
 
 // The table list: one addTable call per table, in the order of the 37 definitions.
 void RegisterTableDefinitions(TableEngine &engine);

@@ -93,19 +93,17 @@ bool ProgramStart::start(const QList<StartStep> &steps)
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
     const TableCheckResult check =
         CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
-    // What a repair saved is said whether or not the check then passed.
+    // What a repair saved and where a restructure set rows aside is said whether or not the
+    // check then passed.
     for (const QString &notice : check.notices())
         showWarning(notice);
-    if (!check.ok())
-        return checkFailed(check.message());
+    if (!check)
+        return checkFailed(check.failure().text());
 
     // The engine leaves the tables as they are now; the program works on them through the one
     // connection from here on.
-    QString openError;
-    if (!openDatabase(dataFolder, &openError).isValid())
-        return checkFailed(openError);
-    if (!check.keptRows().isEmpty())
-        showWarning(keptRowsMessage(check.keptRows()));
+    if (const Result<QSqlDatabase> opened = openDatabase(dataFolder); !opened)
+        return checkFailed(opened.failure().text());
 
     m_splash->repaint();
     m_splash->setBarPosition(m_identity.firstBarPosition);

@@ -6,46 +6,40 @@
 
 namespace tolvane::reports {
 
-namespace {
-
-Failure exportFailed()
+Failure exports::exportFailed()
 {
     return Failure::message(QString::fromUtf8(exportFailedMessage));
 }
 
-Result<ExportEnd> save(const std::optional<QByteArray> &bytes, const QString &path)
+Result<ExportEnd> exports::saveExport(const QByteArray &bytes, const QString &path)
 {
-    if (!bytes)
-        return ExportEnd::Cancelled;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return exportFailed();
     return ExportEnd::Done;
 }
-
-} // namespace
 
 Result<ExportEnd> exportToFile(const ExportTable &table, ExportFormat format,
                                const ExportHeading &heading, const QString &path,
                                const ExportProgress &progress)
 {
     if (path.isEmpty())
-        return exportFailed();
+        return exports::exportFailed();
     switch (format) {
     case ExportFormat::Excel:
         return exports::xlsx(table, heading, path, progress);
     case ExportFormat::Word:
         return exports::odt(table, heading, path, progress);
     case ExportFormat::Rtf:
-        return save(exports::rtf(table, heading, progress), path);
+        return exports::rtf(table, heading, path, progress);
     case ExportFormat::Text:
-        return save(exports::text(table, heading, progress), path);
+        return exports::text(table, heading, path, progress);
     case ExportFormat::Csv:
-        return save(exports::csv(table, heading, progress), path);
+        return exports::csv(table, heading, path, progress);
     case ExportFormat::Clipboard:
         break;
     }
-    return exportFailed();
+    return exports::exportFailed();
 }
 
 ClipboardContent clipboardContent(const ExportTable &table, const ExportHeading &heading)

@@ -69,10 +69,10 @@ void row(QXmlStreamWriter &xml, const QStringList &cells)
     xml.writeEndElement();
 }
 
-std::optional<QByteArray> content(const ExportTable &table, const ExportHeading &heading,
-                                  const ExportProgress &progress)
+// The document's body into bytes; Cancelled when the progress answers false.
+ExportEnd content(const ExportTable &table, const ExportHeading &heading,
+                  const ExportProgress &progress, QByteArray &bytes)
 {
-    QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument();
     xml.writeNamespace(officeNs, QStringLiteral("office"));
@@ -98,10 +98,10 @@ std::optional<QByteArray> content(const ExportTable &table, const ExportHeading 
             cells << exportText(table.columns[i].type, table.rows[r][i]);
         row(xml, cells);
         if (!keepGoing(progress, r + 1, int(table.rows.size())))
-            return std::nullopt;
+            return ExportEnd::Cancelled;
     }
     xml.writeEndDocument();
-    return bytes;
+    return ExportEnd::Done;
 }
 
 bool add(zip_t *archive, const char *name, const QByteArray &bytes, bool stored)
@@ -124,23 +124,23 @@ bool add(zip_t *archive, const char *name, const QByteArray &bytes, bool stored)
 Result<ExportEnd> odt(const ExportTable &table, const ExportHeading &heading, const QString &path,
                       const ExportProgress &progress)
 {
-    const std::optional<QByteArray> body = content(table, heading, progress);
-    if (!body)
+    QByteArray body;
+    if (content(table, heading, progress, body) == ExportEnd::Cancelled)
         return ExportEnd::Cancelled;
     static const QByteArray mimetype = "application/vnd.oasis.opendocument.text";
     int error = 0;
     zip_t *archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        return Failure::message(QString::fromUtf8(exportFailedMessage));
+        return exportFailed();
     // libzip writes the whole archive under a temporary name when it closes, so a failure
     // leaves no half file.
     if (!add(archive, "mimetype", mimetype, true) ||
         !add(archive, "META-INF/manifest.xml", manifest, false) ||
-        !add(archive, "styles.xml", styles, false) || !add(archive, "content.xml", *body, false) ||
+        !add(archive, "styles.xml", styles, false) || !add(archive, "content.xml", body, false) ||
         zip_close(archive) != 0) {
         zip_discard(archive);
-        return Failure::message(QString::fromUtf8(exportFailedMessage));
+        return exportFailed();
     }
     return ExportEnd::Done;
 }

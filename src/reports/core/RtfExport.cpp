@@ -50,8 +50,8 @@ QString tableRow(const QStringList &cells, const QList<int> &rightEdges, bool bo
 
 } // namespace
 
-std::optional<QByteArray> rtf(const ExportTable &table, const ExportHeading &heading,
-                              const ExportProgress &progress)
+Result<ExportEnd> rtf(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                      const ExportProgress &progress)
 {
     const QStringList names = table.heading(heading);
     QList<QStringList> rows;
@@ -61,7 +61,7 @@ std::optional<QByteArray> rtf(const ExportTable &table, const ExportHeading &hea
             cells << exportText(table.columns[i].type, table.rows[r][i]);
         rows << cells;
         if (!keepGoing(progress, r + 1, int(table.rows.size())))
-            return std::nullopt;
+            return ExportEnd::Cancelled;
     }
     // Columns share the page in proportion to their longest line, each at least a little.
     QList<qsizetype> weights(table.columns.size(), 4);
@@ -90,7 +90,7 @@ std::optional<QByteArray> rtf(const ExportTable &table, const ExportHeading &hea
     for (const QStringList &cells : rows)
         out += tableRow(cells, rightEdges, false);
     out += QStringLiteral("\\pard\\par\n}\n");
-    return out.toLatin1();
+    return saveExport(out.toLatin1(), path);
 }
 
 } // namespace tolvane::reports::exports

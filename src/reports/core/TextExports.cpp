@@ -31,8 +31,8 @@ QString oneLine(const QString &text)
     return line;
 }
 
-std::optional<QByteArray> csv(const ExportTable &table, const ExportHeading &heading,
-                              const ExportProgress &progress)
+Result<ExportEnd> csv(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                      const ExportProgress &progress)
 {
     QString out;
     const auto addLine = [&out](const QStringList &fields) {
@@ -49,13 +49,13 @@ std::optional<QByteArray> csv(const ExportTable &table, const ExportHeading &hea
             fields << exportText(table.columns[i].type, table.rows[r][i]);
         addLine(fields);
         if (!keepGoing(progress, r + 1, int(table.rows.size())))
-            return std::nullopt;
+            return ExportEnd::Cancelled;
     }
-    return out.toUtf8();
+    return saveExport(out.toUtf8(), path);
 }
 
-std::optional<QByteArray> text(const ExportTable &table, const ExportHeading &heading,
-                               const ExportProgress &progress)
+Result<ExportEnd> text(const ExportTable &table, const ExportHeading &heading, const QString &path,
+                       const ExportProgress &progress)
 {
     QList<QStringList> lines;
     if (const QStringList names = table.heading(heading); !names.isEmpty())
@@ -66,7 +66,7 @@ std::optional<QByteArray> text(const ExportTable &table, const ExportHeading &he
             cells << oneLine(exportText(table.columns[i].type, table.rows[r][i]));
         lines << cells;
         if (!keepGoing(progress, r + 1, int(table.rows.size())))
-            return std::nullopt;
+            return ExportEnd::Cancelled;
     }
     // Each column as wide as its widest text, so that the columns line up.
     QList<qsizetype> widths(table.columns.size(), 0);
@@ -83,7 +83,7 @@ std::optional<QByteArray> text(const ExportTable &table, const ExportHeading &he
             line.chop(1);
         out += line + u'\n';
     }
-    return out.toUtf8();
+    return saveExport(out.toUtf8(), path);
 }
 
 } // namespace tolvane::reports::exports

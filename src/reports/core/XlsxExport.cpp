@@ -87,7 +87,7 @@ Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading, c
     const QString partial = path + QStringLiteral(".part");
     lxw_workbook *book = workbook_new(QFile::encodeName(partial).constData());
     if (!book)
-        return Failure::message(QString::fromUtf8(exportFailedMessage));
+        return exportFailed();
     lxw_worksheet *sheet = workbook_add_worksheet(book, "Members");
     Formats formats{workbook_add_format(book),       numberFormat(book, "dd/mm/yyyy"),
                     numberFormat(book, "hh:mm"),     numberFormat(book, "dd/mm/yyyy hh:mm"),
@@ -118,11 +118,11 @@ Result<ExportEnd> xlsx(const ExportTable &table, const ExportHeading &heading, c
         QFile::remove(partial);
         if (cancelled)
             return ExportEnd::Cancelled;
-        return Failure::message(QString::fromUtf8(exportFailedMessage));
+        return exportFailed();
     }
     if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(partial, path)) {
         QFile::remove(partial);
-        return Failure::message(QString::fromUtf8(exportFailedMessage));
+        return exportFailed();
     }
     return ExportEnd::Done;
 }

@@ -43,38 +43,36 @@ bool storage::addTextFunctions(const QSqlDatabase &db)
                                                     nullptr) == SQLITE_OK;
 }
 
-QSqlDatabase openDatabase(const QString &dataFolder, QString *error, const QString &connectionName)
+Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &connectionName)
 {
     const QString name =
         connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
     if (QSqlDatabase::contains(name))
         closeDatabase(name);
     QDir().mkpath(dataFolder);
+    const QString file = QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName));
+    // A half-set-up connection is closed and removed, so that a failed open leaves nothing
+    // behind under its name.
+    const auto failed = [&name, &file](QSqlDatabase &db,
+                                       const QString &text) -> Result<QSqlDatabase> {
+        db = QSqlDatabase();
+        closeDatabase(name);
+        return DataError{
+            DataError::Kind::Database, {}, {}, QStringLiteral("%1: %2").arg(file, text)};
+    };
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName)));
+    db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open()) {
-        if (error)
-            *error = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        return {};
-    }
-    if (!storage::addTextFunctions(db)) {
-        if (error)
-            *error = QStringLiteral("The database's text functions cannot be added");
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        return {};
-    }
+    if (!db.open())
+        return failed(db, db.lastError().text());
+    if (!storage::addTextFunctions(db))
+        return failed(db, QStringLiteral("The database's text functions cannot be added"));
+    // A file that is no database refuses these, yet the connection stays: the table check then
+    // reads the file, says that the database cannot be read and leaves the file as it is.
     QSqlQuery pragma(db);
     for (const char *statement :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"}) {
-        if (!pragma.exec(QLatin1StringView(statement))) {
-            if (error)
-                *error = pragma.lastError().text();
-        }
-    }
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
+        pragma.exec(QLatin1StringView(statement));
     return db;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -7,10 +9,10 @@ namespace tolvane {
 
 // Opens (creating the file when needed) the one connection "Tolvane" to the database in the
 // data folder: WAL journal, a 5 s busy timeout so that several programs can share the file,
-// synchronous NORMAL. Returns an invalid QSqlDatabase and sets error on failure. A connection
-// name other than "Tolvane" opens a further connection to the same file.
-QSqlDatabase openDatabase(const QString &dataFolder, QString *error = nullptr,
-                          const QString &connectionName = QString());
+// synchronous FULL. The failure carries the database's words; no connection stays behind. A
+// connection name other than "Tolvane" opens a further connection to the same file.
+Result<QSqlDatabase> openDatabase(const QString &dataFolder,
+                                  const QString &connectionName = QString());
 
 // The open connection "Tolvane", or the one this thread was given to use in its place.
 QSqlDatabase database();

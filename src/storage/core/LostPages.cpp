@@ -33,17 +33,20 @@ bool columnTakes(const ColumnRule &column, bool strict, quint64 serialType)
     return true;
 }
 
-QList<StoredTree> schemaTrees(QSqlDatabase &db, QString *error)
+DataError unreadable(const QString &why)
+{
+    return {DataError::Kind::Database, {}, {}, why};
+}
+
+Result<QList<StoredTree>> schemaTrees(QSqlDatabase &db)
 {
     QList<StoredTree> tables;
     // The schema table itself is a table tree rooted at page 1.
     tables.append({QStringLiteral("sqlite_master"), 1, {}, true});
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name, rootpage FROM sqlite_master "
-                                   "WHERE type = 'table' AND rootpage > 0"))) {
-        *error = query.lastError().text();
-        return {};
-    }
+                                   "WHERE type = 'table' AND rootpage > 0")))
+        return unreadable(query.lastError().text());
     while (query.next())
         tables.append({query.value(0).toString(), query.value(1).toUInt(), {}, true});
     for (StoredTree &table : tables) {
@@ -56,10 +59,8 @@ QList<StoredTree> schemaTrees(QSqlDatabase &db, QString *error)
         QSqlQuery columns(db);
         columns.prepare(QStringLiteral("SELECT type, \"notnull\", pk FROM pragma_table_info(?)"));
         columns.addBindValue(table.name);
-        if (!columns.exec()) {
-            *error = columns.lastError().text();
-            return {};
-        }
+        if (!columns.exec())
+            return unreadable(columns.lastError().text());
         int keyColumns = 0;
         while (columns.next()) {
             const QString type = columns.value(0).toString().toUpper();
@@ -89,33 +90,29 @@ bool fits(const StoredTree &table, const QList<quint64> &serialTypes)
     return true;
 }
 
-LostPages LostPages::scan(QSqlDatabase &db, QString *error)
+Result<LostPages> LostPages::scan(QSqlDatabase &db)
 {
     // The pages are read from the file itself: what the log still holds is written back first.
     QSqlQuery checkpoint(db);
-    if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
-        *error = checkpoint.lastError().text();
-        return {};
-    }
-    if (checkpoint.next() && checkpoint.value(0).toInt() != 0) {
-        *error = QStringLiteral("the write-ahead log cannot be written back while another "
-                                "program reads the file");
-        return {};
-    }
+    if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+        return unreadable(checkpoint.lastError().text());
+    if (checkpoint.next() && checkpoint.value(0).toInt() != 0)
+        return unreadable(QStringLiteral("the write-ahead log cannot be written back while "
+                                         "another program reads the file"));
     checkpoint.finish();
-    const QList<StoredTree> tables = schemaTrees(db, error);
-    if (tables.isEmpty())
-        return {};
-    return scan(db.databaseName(), tables, error);
+    const Result<QList<StoredTree>> tables = schemaTrees(db);
+    if (!tables)
+        return tables.failure();
+    return scan(db.databaseName(), *tables);
 }
 
-LostPages LostPages::scan(const QString &file, const QList<StoredTree> &tables, QString *error)
+Result<LostPages> LostPages::scan(const QString &file, const QList<StoredTree> &tables)
 {
     LostPages lost;
     lost.m_file = file;
     pages::PageFile pageFile;
-    if (!pageFile.open(file, error))
-        return lost;
+    if (const Result<> opened = pageFile.open(file); !opened)
+        return opened.failure();
 
     // Pages held by an intact table, or free, belong to no damaged table. Index pages are of
     // other types, and an overflow page starts with a page number far below 0x0D000000.
@@ -208,8 +205,7 @@ QList<pages::LeafRow> LostPages::readRows(const QList<quint32> &numbers,
     if (numbers.isEmpty())
         return rows;
     pages::PageFile pageFile;
-    QString error;
-    if (!pageFile.open(m_file, &error))
+    if (!pageFile.open(m_file))
         return rows;
     for (const quint32 number : numbers)
         pageFile.readTableLeaf(number, &rows);

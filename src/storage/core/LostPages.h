@@ -47,9 +47,10 @@ class LostPages
 public:
     // Reads the file of the connection page by page, once its write-ahead log is written back.
     // The file must not change before the rows are taken but by the repairs that take them.
-    static LostPages scan(QSqlDatabase &db, QString *error);
+    // The failure says why the pages could not be read.
+    static Result<LostPages> scan(QSqlDatabase &db);
     // The same over a file and its tables, as they were read from its schema.
-    static LostPages scan(const QString &file, const QList<StoredTree> &tables, QString *error);
+    static Result<LostPages> scan(const QString &file, const QList<StoredTree> &tables);
 
     // The rows for the table, each page handed out once: a page that fits several damaged
     // tables goes, as undecided, to the first that asks. Values are as the engine reads them

@@ -55,26 +55,23 @@ qint64 signedValue(const uchar *p, int bytes)
 
 } // namespace
 
-bool PageFile::open(const QString &path, QString *error)
+Result<> PageFile::open(const QString &path)
 {
+    const auto refused = [](const QString &why) -> Result<> {
+        return DataError{DataError::Kind::Database, {}, {}, why};
+    };
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        *error = m_file.errorString();
-        return false;
-    }
+    if (!m_file.open(QIODevice::ReadOnly))
+        return refused(m_file.errorString());
     m_size = m_file.size();
     m_data = m_size >= 100 ? m_file.map(0, m_size) : nullptr;
-    if (!m_data || std::memcmp(m_data, "SQLite format 3", 16) != 0) {
-        *error = QStringLiteral("%1 is not a database file").arg(path);
-        return false;
-    }
+    if (!m_data || std::memcmp(m_data, "SQLite format 3", 16) != 0)
+        return refused(QStringLiteral("%1 is not a database file").arg(path));
     m_pageSize = bigEndian(m_data + 16, 2);
     if (m_pageSize == 1)
         m_pageSize = 65536;
-    if (m_pageSize < 512 || (m_pageSize & (m_pageSize - 1)) != 0 || m_data[20] >= m_pageSize) {
-        *error = QStringLiteral("%1 gives no valid page size").arg(path);
-        return false;
-    }
+    if (m_pageSize < 512 || (m_pageSize & (m_pageSize - 1)) != 0 || m_data[20] >= m_pageSize)
+        return refused(QStringLiteral("%1 gives no valid page size").arg(path));
     m_usable = m_pageSize - m_data[20];
     // The page count in the header holds only when the file was last written by an engine that
     // keeps it (its change counter matches the version-valid-for number); else the file size
@@ -86,7 +83,7 @@ bool PageFile::open(const QString &path, QString *error)
     m_encoding = bigEndian(m_data + 56, 4);
     if (m_encoding < 1 || m_encoding > 3)
         m_encoding = 1;
-    return true;
+    return {};
 }
 
 const uchar *PageFile::page(quint32 number) const

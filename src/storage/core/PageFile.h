@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QFile>
 #include <QList>
 #include <QSet>
@@ -42,9 +44,9 @@ struct TreeWalk
 class PageFile
 {
 public:
-    // Opens the file read-only; false with the reason when it is no database file of a known
+    // Opens the file read-only; the failure says why when it is no database file of a known
     // page size.
-    bool open(const QString &path, QString *error);
+    Result<> open(const QString &path);
 
     quint32 pageCount() const { return m_pageCount; }
     quint32 pageSize() const { return m_pageSize; }

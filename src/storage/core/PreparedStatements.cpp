@@ -55,24 +55,19 @@ StatementCache *cacheOf(const QSqlDatabase &db)
 
 } // namespace
 
-QSqlQuery *preparedStatement(const QString &sql, QString *error)
+Result<QSqlQuery *> preparedStatement(const QString &sql)
 {
     const QSqlDatabase db = database();
-    if (!db.isOpen()) {
-        if (error)
-            *error = QStringLiteral("The database is not open");
-        return nullptr;
-    }
+    if (!db.isOpen())
+        return DataError{
+            DataError::Kind::Database, {}, {}, QStringLiteral("The database is not open")};
     StatementCache *cache = cacheOf(db);
     if (QSqlQuery *statement = cache->find(sql))
         return statement;
     auto statement = std::make_unique<QSqlQuery>(db);
     statement->setForwardOnly(true);
-    if (!statement->prepare(sql)) {
-        if (error)
-            *error = statement->lastError().text();
-        return nullptr;
-    }
+    if (!statement->prepare(sql))
+        return DataError{DataError::Kind::Database, {}, {}, statement->lastError().text()};
     return cache->keep(sql, std::move(statement));
 }
 

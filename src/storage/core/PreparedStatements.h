@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QString>
 
 class QSqlQuery;
@@ -11,9 +13,9 @@ namespace tolvane::storage {
 // forty-column row), and a desk booking or a close runs the same few statements many times.
 // The statements belong to the connection and go when it is closed.
 //
-// Returns the prepared, forward-only statement of this text, or nullptr with the driver's
-// words in error when it cannot be prepared. The statement stays the cache's: bind, run, read
-// what it gave and finish() it before asking for another.
-QSqlQuery *preparedStatement(const QString &sql, QString *error);
+// Returns the prepared, forward-only statement of this text, or the failure with the driver's
+// words when it cannot be prepared. The statement stays the cache's: bind, run, read what it
+// gave and finish() it before asking for another.
+Result<QSqlQuery *> preparedStatement(const QString &sql);
 
 } // namespace tolvane::storage

@@ -32,11 +32,10 @@ public:
             }
         }
         m_ownName = QStringLiteral("TolvaneTableEngine");
-        m_db = openDatabase(dataFolder, &m_error, m_ownName);
-        if (m_db.isOpen())
-            m_error.clear();
-        else if (m_error.isEmpty())
-            m_error = QStringLiteral("cannot open %1").arg(file);
+        if (Result<QSqlDatabase> opened = openDatabase(dataFolder, m_ownName))
+            m_db = std::move(opened).value();
+        else
+            m_error = opened.failure().text();
     }
     ~RunConnection()
     {
@@ -69,7 +68,6 @@ TableCheckInfo::Kind stepFor(TableState state)
     case TableState::IndexesDiffer:
         return TableCheckInfo::Redo;
     case TableState::Matches:
-    case TableState::Unreadable:
         break;
     }
     return TableCheckInfo::Verify;
@@ -86,11 +84,21 @@ QString describe(TableState state)
         return QStringLiteral("differs from its definition");
     case TableState::IndexesDiffer:
         return QStringLiteral("has indexes that differ from its definition");
-    case TableState::Unreadable:
     case TableState::Matches:
         break;
     }
     return {};
+}
+
+// What the start says after a restructure set rows aside: how many rows of which table, and
+// the side table that holds them, so that nobody looks for them in vain.
+QString keptRowsNotice(const KeptRows &kept)
+{
+    const bool one = kept.count == 1;
+    return QStringLiteral("%1 of the table %2 did not meet its rules and %3 set aside in the "
+                          "table %4.")
+        .arg(one ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(kept.count), kept.table,
+             one ? QStringLiteral("was") : QStringLiteral("were"), kept.sideTable);
 }
 
 } // namespace
@@ -196,15 +204,10 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
     // its indexes rebuilding, but a change that did not bring the table into line is a failure.
     QList<TableCheckInfo::Kind> done;
     for (;;) {
-        QString error;
-        const TableState state = inspection::inspectTable(db, table, &error, m_pageCheck);
-        if (state == TableState::Matches) {
-            m_settled[position] = true;
-            return Outcome::Matches;
-        }
-        const TableCheckInfo::Kind kind = stepFor(state);
-        if (state == TableState::Unreadable) {
-            QString cause = QStringLiteral("The database cannot be read: ") + error;
+        const Result<TableState> inspected = inspection::inspectTable(db, table, m_pageCheck);
+        if (!inspected) {
+            QString cause = QStringLiteral("The database cannot be read: ") +
+                            inspected.failure().text();
             // SQLite names only the file it could not open; a folder that refuses the journal
             // is the usual cause and is said in words.
             if (!QFileInfo(m_options.dataFolder).isWritable())
@@ -214,6 +217,12 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             m_settled[position] = true;
             return Outcome::Left;
         }
+        const TableState state = *inspected;
+        if (state == TableState::Matches) {
+            m_settled[position] = true;
+            return Outcome::Matches;
+        }
+        const TableCheckInfo::Kind kind = stepFor(state);
         if (done.contains(kind)) {
             noteProblem(table.fileName + u' ' + describe(state));
             m_settled[position] = true;
@@ -237,6 +246,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
         }
         if (!report(kind, current, table.fileName, action.arg(table.fileName)))
             return Outcome::Stopped;
+        QString error;
         switch (kind) {
         case TableCheckInfo::Create:
             error = operations::createTable(db, table);
@@ -251,8 +261,10 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             if (error.isEmpty()) {
                 KeptRows kept;
                 error = operations::modifyTable(db, table, &kept);
-                if (kept.count > 0)
+                if (kept.count > 0) {
                     m_keptRows << kept;
+                    m_notices << keptRowsNotice(kept);
+                }
             }
             break;
         default:
@@ -271,10 +283,11 @@ QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
 {
     if (!m_backup.isEmpty())
         return {};
-    const QString error = operations::backupDatabase(
-        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")), &m_backup);
-    if (!error.isEmpty())
-        return QStringLiteral("no backup could be made: ") + error;
+    const Result<QString> copy = operations::backupDatabase(
+        db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
+    if (!copy)
+        return QStringLiteral("no backup could be made: ") + copy.failure().text();
+    m_backup = *copy;
     return {};
 }
 
@@ -282,8 +295,16 @@ QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table
 {
     // The pages are read before the first repair changes the file, so that every damaged
     // table is known when a page's rows could fit more than one of them.
-    if (!m_lostPages)
-        m_lostPages = salvage::LostPages::scan(db, &m_pagesUnread);
+    if (!m_lostPages) {
+        Result<salvage::LostPages> scanned = salvage::LostPages::scan(db);
+        if (scanned) {
+            m_lostPages = std::move(scanned).value();
+        } else {
+            // Without the pages, a repair still saves the rows the table's tree leads to.
+            m_lostPages.emplace();
+            m_pagesUnread = scanned.failure().text();
+        }
+    }
     const operations::Repair done = operations::repairTable(db, table, *m_lostPages);
     m_needsVacuum = m_needsVacuum || done.needsVacuum;
     if (!done.error.isEmpty())
@@ -331,10 +352,11 @@ void SqliteTableEngine::finishRun(QSqlDatabase &db)
     for (qsizetype i = 0; i < m_tables.size(); ++i) {
         if (m_settled[i])
             continue;
-        QString error;
-        const TableState state = inspection::inspectTable(db, m_tables[i], &error, m_pageCheck);
-        if (state != TableState::Matches)
-            noteProblem(m_tables[i].fileName + u' ' + describe(state));
+        const Result<TableState> inspected =
+            inspection::inspectTable(db, m_tables[i], m_pageCheck);
+        if (!inspected || *inspected != TableState::Matches)
+            noteProblem(m_tables[i].fileName + u' ' +
+                        (inspected ? describe(*inspected) : QString()));
     }
 }
 

@@ -29,8 +29,9 @@ public:
     void addTable(const TableDefinition &definition) override;
     void run() override;
     QString lastError() const override;
-    QList<KeptRows> keptRows() const override { return m_keptRows; }
     QStringList notices() const override;
+    // The rows the run set aside, one entry for each table that had some.
+    QList<KeptRows> keptRows() const { return m_keptRows; }
 
 private:
     enum class Outcome

@@ -23,10 +23,10 @@ DataError databaseError(const QString &table, const QSqlQuery &query)
 // with new values. The statement stays the cache's: read what it gave, then finish() it.
 Result<QSqlQuery *> run(const QString &table, const QString &sql, const QVariantList &values)
 {
-    QString error;
-    QSqlQuery *query = storage::preparedStatement(sql, &error);
-    if (!query)
-        return DataError{DataError::Kind::Database, table, {}, error};
+    const Result<QSqlQuery *> prepared = storage::preparedStatement(sql);
+    if (!prepared)
+        return DataError{DataError::Kind::Database, table, {}, prepared.failure().text()};
+    QSqlQuery *query = *prepared;
     for (qsizetype i = 0; i < values.size(); ++i)
         query->bindValue(int(i), values[i]);
     if (!query->exec()) {

@@ -69,10 +69,9 @@ public:
     virtual void addTable(const TableDefinition &definition) = 0;
     virtual void run() = 0;
     virtual QString lastError() const = 0;
-    // The rows the run set aside, one entry for each table that had some.
-    virtual QList<KeptRows> keptRows() const { return {}; }
-    // What the person must be told after the run, one text per table the run repaired: what
-    // was saved and where the copy of the damaged file is. A repair is never silent.
+    // What the person must be told after the run, one text per table the run repaired or
+    // restructured with rows set aside: what was saved, where the copy of the damaged file is,
+    // which side table holds the rows set aside. A repair is never silent.
     virtual QStringList notices() const { return {}; }
 };
 

@@ -47,26 +47,23 @@ bool checkReportsOk(const QSqlDatabase &db, const QString &pragma)
 
 } // namespace
 
-StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error)
+Result<StoredTable> storedTable(const QSqlDatabase &db, const QString &name)
 {
+    const auto unreadable = [](const QSqlQuery &query) {
+        return DataError{DataError::Kind::Database, {}, {}, query.lastError().text()};
+    };
     QSqlQuery query(db);
     // A statement the file refuses to prepare (a folder where no journal can be made) keeps
     // the engine's own reason: run unprepared, the driver would only count parameters.
     if (!query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
-                                      "AND name = :name COLLATE NOCASE"))) {
-        if (error)
-            *error = query.lastError().text();
-        return {};
-    }
+                                      "AND name = :name COLLATE NOCASE")))
+        return unreadable(query);
     query.bindValue(QStringLiteral(":name"), name);
-    if (!query.exec()) {
-        if (error)
-            *error = query.lastError().text();
-        return {};
-    }
+    if (!query.exec())
+        return unreadable(query);
     if (!query.next())
-        return {};
-    return {query.value(0).toString(), query.value(1).toString()};
+        return StoredTable();
+    return StoredTable{query.value(0).toString(), query.value(1).toString()};
 }
 
 QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableName)
@@ -107,16 +104,13 @@ QString normalisedIndexSql(const QString &createSql)
     return collapseBlanks(createSql).toLower();
 }
 
-TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error,
-                        PageCheck pages)
+Result<TableState> inspectTable(const QSqlDatabase &db, const TableDefinition &table,
+                                PageCheck pages)
 {
-    QString schemaError;
-    const StoredTable stored = storedTable(db, table.sqlName(), &schemaError);
-    if (!schemaError.isEmpty()) {
-        if (error)
-            *error = schemaError;
-        return TableState::Unreadable;
-    }
+    const Result<StoredTable> found = storedTable(db, table.sqlName());
+    if (!found)
+        return found.failure();
+    const StoredTable &stored = *found;
     if (stored.name.isEmpty())
         return TableState::Missing;
     if (pages == PageCheck::PerTable && !passesIntegrityCheck(db, stored.name))

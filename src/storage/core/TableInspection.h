@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Result.h"
 #include "storage/core/TableDefinition.h"
 
 #include <QSqlDatabase>
@@ -17,7 +18,6 @@ enum class TableState
     Corrupted,     // the table's pages fail the integrity check or cannot be read
     Different,     // columns, types, defaults or constraints differ from the definition
     IndexesDiffer, // a secondary index is missing, different or stray
-    Unreadable,    // the file's own schema cannot be read
 };
 
 // The table as the file holds it: its name as stored (the file may write it in another case)
@@ -28,7 +28,8 @@ struct StoredTable
     QString sql;
 };
 
-StoredTable storedTable(const QSqlDatabase &db, const QString &name, QString *error);
+// The failure carries the database's words when the file's schema cannot be read.
+Result<StoredTable> storedTable(const QSqlDatabase &db, const QString &name);
 
 // The secondary indexes of a stored table: name and CREATE statement of each.
 QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableName);
@@ -55,7 +56,9 @@ QString columnPart(const QString &createSql);
 // Index statements compare without regard to case and blanks (the index keeps its name).
 QString normalisedIndexSql(const QString &createSql);
 
-TableState inspectTable(const QSqlDatabase &db, const TableDefinition &table, QString *error,
-                        PageCheck pages = PageCheck::PerTable);
+// How the table stands; the failure, with the database's words, when the file's own schema
+// cannot be read.
+Result<TableState> inspectTable(const QSqlDatabase &db, const TableDefinition &table,
+                                PageCheck pages = PageCheck::PerTable);
 
 } // namespace tolvane::inspection

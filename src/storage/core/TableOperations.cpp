@@ -134,7 +134,11 @@ QString createIndexes(QSqlDatabase &db, const TableDefinition &table)
 QString freeTableName(const QSqlDatabase &db, const QString &base)
 {
     QString name = base;
-    for (int n = 2; !inspection::storedTable(db, name, nullptr).name.isEmpty(); ++n)
+    const auto taken = [&db](const QString &candidate) {
+        const Result<StoredTable> stored = inspection::storedTable(db, candidate);
+        return stored && !stored->name.isEmpty();
+    };
+    for (int n = 2; taken(name); ++n)
         name = base + u'_' + QString::number(n);
     return name;
 }
@@ -321,14 +325,16 @@ QString createTable(QSqlDatabase &db, const TableDefinition &table)
 
 QString modifyTable(QSqlDatabase &db, const TableDefinition &table, KeptRows *kept)
 {
-    QString error;
-    const StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
+    const Result<StoredTable> found = inspection::storedTable(db, table.sqlName());
+    if (!found)
+        return found.failure().text();
+    const StoredTable &stored = *found;
     if (stored.name.isEmpty())
-        return error.isEmpty() ? QStringLiteral("no such table") : error;
+        return QStringLiteral("no such table");
     const qint64 sequence = sequenceOf(db, stored.name);
 
     Transaction transaction(db);
-    error = transaction.beginError();
+    QString error = transaction.beginError();
     const QString oldName = freeTableName(db, table.sqlName() + QStringLiteral("__restructure"));
     if (error.isEmpty()) {
         error = execute(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2")
@@ -360,16 +366,18 @@ QString modifyTable(QSqlDatabase &db, const TableDefinition &table, KeptRows *ke
 
 QString redoIndexes(QSqlDatabase &db, const TableDefinition &table)
 {
-    QString error;
-    const StoredTable stored = inspection::storedTable(db, table.sqlName(), &error);
+    const Result<StoredTable> found = inspection::storedTable(db, table.sqlName());
+    if (!found)
+        return found.failure().text();
+    const StoredTable &stored = *found;
     if (stored.name.isEmpty())
-        return error.isEmpty() ? QStringLiteral("no such table") : error;
+        return QStringLiteral("no such table");
     QStringList expected;
     for (const QString &statement : storage::createIndexSql(table))
         expected << inspection::normalisedIndexSql(statement);
 
     Transaction transaction(db);
-    error = transaction.beginError();
+    QString error = transaction.beginError();
     QStringList kept;
     for (const StoredTable &index : inspection::storedIndexes(db, stored.name)) {
         const QString normalised = inspection::normalisedIndexSql(index.sql);
@@ -400,10 +408,11 @@ QString vacuumDatabase(QSqlDatabase &db)
     return execute(db, QStringLiteral("VACUUM"));
 }
 
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *copy)
+Result<QString> backupDatabase(QSqlDatabase &db, const QString &backupFolder)
 {
     if (!QDir().mkpath(backupFolder))
-        return QStringLiteral("cannot make the folder %1").arg(backupFolder);
+        return DataError{DataError::Kind::Database, {}, {},
+                         QStringLiteral("cannot make the folder %1").arg(backupFolder)};
     const QDir folder(backupFolder);
     // A copy is written under a name no backup has and renamed only once it is whole, so that
     // a program killed or a disk filled during the copy leaves nothing that looks like a
@@ -418,10 +427,10 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *c
         path = folder.filePath(stem + u'-' + QString::number(n) + QStringLiteral(".db"));
     const QString partial = path + unfinished;
     const QString partialLog = partial + QStringLiteral("-wal");
-    const auto fail = [&](const QString &why) {
+    const auto fail = [&](const QString &why) -> Result<QString> {
         QFile::remove(partial);
         QFile::remove(partialLog);
-        return why;
+        return DataError{DataError::Kind::Database, {}, {}, why};
     };
 
     QSqlQuery vacuum(db);
@@ -443,19 +452,18 @@ QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *c
     }
     if (!QFile::rename(partial, path))
         return fail(QStringLiteral("cannot name the copy %1").arg(path));
-    *copy = path;
-    return {};
+    return path;
 }
 
 Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::LostPages &lost)
 {
     Repair repair;
-    const StoredTable stored = inspection::storedTable(db, table.sqlName(), &repair.error);
-    if (stored.name.isEmpty()) {
-        if (repair.error.isEmpty())
-            repair.error = QStringLiteral("no such table");
+    const Result<StoredTable> inSchema = inspection::storedTable(db, table.sqlName());
+    if (!inSchema || inSchema->name.isEmpty()) {
+        repair.error = inSchema ? QStringLiteral("no such table") : inSchema.failure().text();
         return repair;
     }
+    const StoredTable &stored = *inSchema;
     const QStringList columns = columnsOf(db, stored.name);
     const qsizetype open = stored.sql.indexOf(u'(');
     if (columns.isEmpty() || open < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/core/LostPages.h"
+#include "storage/core/Result.h"
 #include "storage/core/TableDefinition.h"
 #include "storage/core/TableEngine.h"
 
@@ -47,8 +48,8 @@ Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::Lost
 QString vacuumDatabase(QSqlDatabase &db);
 
 // Copies the whole database to a new file in backupFolder ("tolvane-<time>.db"): through
-// VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole. Sets `copy`
-// to the path of the new file.
-QString backupDatabase(QSqlDatabase &db, const QString &backupFolder, QString *copy);
+// VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole. Returns the
+// path of the new file; the failure says why no copy was made.
+Result<QString> backupDatabase(QSqlDatabase &db, const QString &backupFolder);
 
 } // namespace tolvane::operations

@@ -34,10 +34,10 @@ namespace {
 
 bool openData(const QString &folder)
 {
-    QString error;
-    if (openDatabase(dataFolder(folder), &error).isValid())
+    const Result<QSqlDatabase> opened = openDatabase(dataFolder(folder));
+    if (opened)
         return true;
-    std::fprintf(stderr, "concurrencycheck: %s\n", qPrintable(error));
+    std::fprintf(stderr, "concurrencycheck: %s\n", qPrintable(opened.failure().text()));
     return false;
 }
 
@@ -50,7 +50,7 @@ int child(const QStringList &arguments)
             [] { return std::make_unique<SqliteTableEngine>(); }, {false, dataFolder(folder), {}});
         if (!check.ok()) {
             std::fprintf(stderr, "concurrencycheck: the table check failed: %s\n",
-                         qPrintable(check.message()));
+                         qPrintable(check.failure().text()));
             return 1;
         }
         if (!openData(folder))

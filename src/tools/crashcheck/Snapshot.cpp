@@ -148,9 +148,8 @@ FolderState checkFolder(const QString &dataFolder, bool fullCheck)
 {
     FolderState state;
     {
-        QString error;
-        const QSqlDatabase db = openDatabase(dataFolder, &error, SnapshotConnection);
-        if (sqlite3 *handle = db.isValid() ? handleOf(SnapshotConnection) : nullptr) {
+        const Result<QSqlDatabase> opened = openDatabase(dataFolder, SnapshotConnection);
+        if (sqlite3 *handle = opened ? handleOf(SnapshotConnection) : nullptr) {
             state.whole = checkSaysOk(handle, fullCheck);
             state.tables = hashTables(handle);
         }

@@ -312,8 +312,7 @@ bool prepareRestore(const QString &folder)
     closeDatabase();
     if (!runJob(folder, false))
         return false;
-    QString error;
-    if (!openDatabase(checks::dataFolder(folder), &error).isValid())
+    if (!openDatabase(checks::dataFolder(folder)))
         return false;
     return ensureMembers(int(membersInTraining(1 << 20).size()) + 50).size() > 0;
 }

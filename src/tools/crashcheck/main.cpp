@@ -38,13 +38,12 @@ int child(const QString &mode, const QString &unit, const QString &folder, const
             CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, data, {}});
         if (!check.ok()) {
             std::fprintf(stderr, "crashcheck: the table check failed: %s\n",
-                         qPrintable(check.message()));
+                         qPrintable(check.failure().text()));
             return 1;
         }
     }
-    QString error;
-    if (!openDatabase(data, &error).isValid()) {
-        std::fprintf(stderr, "crashcheck: %s\n", qPrintable(error));
+    if (const Result<QSqlDatabase> opened = openDatabase(data); !opened) {
+        std::fprintf(stderr, "crashcheck: %s\n", qPrintable(opened.failure().text()));
         return 1;
     }
     if (!preparing) {
