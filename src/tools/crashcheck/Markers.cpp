@@ -16,6 +16,7 @@ constexpr int AutoCheckpointPages = 1000;
 bool written = false;
 QStringList recorded;
 QElapsedTimer sinceReady;
+qint64 pausedNs = 0; // the time spent waiting for the checker, left out of every marker
 
 // Unbuffered, so that a line written before a kill is there to read after it.
 void say(const QByteArray &line)
@@ -48,7 +49,18 @@ int committed(void *, sqlite3 *db, const char *name, int pages)
 // since the checker may read several lines at once.
 void sayTimed(const QByteArray &word)
 {
-    say(word + ' ' + QByteArray::number(sinceReady.nsecsElapsed() / 1000));
+    say(word + ' ' + QByteArray::number((sinceReady.nsecsElapsed() - pausedNs) / 1000));
+}
+
+// Waits for the checker's line that it has seen "write" (or for the end of the input).
+void awaitGo()
+{
+    QElapsedTimer waited;
+    waited.start();
+    char byte = 0;
+    while (::read(STDIN_FILENO, &byte, 1) == 1 && byte != '\n') {
+    }
+    pausedNs += waited.nsecsElapsed();
 }
 
 } // namespace
@@ -65,6 +77,7 @@ void markWrite()
         return;
     written = true;
     sayTimed(QByteArrayLiteral("write"));
+    awaitGo();
 }
 
 void markCommit()

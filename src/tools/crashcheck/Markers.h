@@ -12,6 +12,9 @@ namespace tolvane::crash {
 // after each transaction it commits (both followed by the microseconds since "ready"), and with a
 // recorder set, "state ..." after each of its own steps. The checker times the lines of an
 // uninterrupted run, and after a kill knows from them whether the unit had started writing.
+// After "write" the unit waits for a line on its standard input, so that a kill timed from the
+// write is timed from the moment the checker saw it, however late that was; the wait is left
+// out of the times the markers give.
 void markReady();
 void markWrite();
 void markCommit();

@@ -44,6 +44,15 @@ ChildRun runChild(const QString &program, const QStringList &arguments, qint64 k
     process.start(program, arguments);
     if (!process.waitForStarted())
         return run;
+    // The child waits after its first write for a line from here: at once, unless the kill is
+    // timed from that write.
+    const bool goOnWrite = killAfter >= 0 && from == KillFrom::Write;
+    const auto go = [&process] {
+        process.write("go\n");
+        process.waitForBytesWritten(1000);
+    };
+    if (!goOnWrite)
+        go();
     bool ready = false;
     const auto take = [&](const QByteArray &line) {
         const QList<QByteArray> words = line.trimmed().split(' ');
@@ -53,6 +62,8 @@ ChildRun runChild(const QString &program, const QStringList &arguments, qint64 k
         } else if (words.first() == "write") {
             run.wrote = true;
             run.writeAt = at;
+            if (goOnWrite)
+                go();
         } else if (words.first() == "commit") {
             run.commitAt = at;
         } else if (const auto state = stateOfLine(line)) {
@@ -122,10 +133,10 @@ bool UnitCheck::check(const QString &unit)
     const FolderState before = checkFolder(dataFolder(trial), true);
 
     // Uninterrupted runs: the first two give the state after the unit and must agree; the
-    // window is the median of all of them, since a machine busy with other work makes single
-    // runs vary.
+    // times of the first write and the commit are the medians of all of them, since a machine
+    // busy with other work makes single runs vary.
     FolderState after;
-    QList<qint64> writes, commits;
+    QList<qint64> writes, commits, windows;
     for (int run = 0; run < TimedRuns; ++run) {
         if (!syncFolder(pristine, trial))
             return fail("could not be put back");
@@ -136,6 +147,7 @@ bool UnitCheck::check(const QString &unit)
             return fail("did not say when it wrote and committed");
         writes << timed.writeAt;
         commits << timed.commitAt;
+        windows << timed.commitAt - timed.writeAt;
         if (run >= 2)
             continue;
         const FolderState finished = checkFolder(dataFolder(trial), true);
@@ -170,7 +182,9 @@ bool UnitCheck::check(const QString &unit)
         return steps.contains(only(found, changed)) && found.keys() == before.tables.keys();
     };
 
-    const qint64 window = commitAt - writeAt;
+    // Kills timed from the write are drawn over the shortest write seen, so that they land
+    // inside it even when the machine has become quieter than it was for the timed runs.
+    const qint64 window = *std::min_element(windows.cbegin(), windows.cend());
     int early = 0, inside = 0, late = 0, neither = 0;
     for (int kill = 0; kill < m_kills; ++kill) {
         if (!syncFolder(pristine, trial))
@@ -199,7 +213,7 @@ bool UnitCheck::check(const QString &unit)
                          found.whole ? "neither before nor after" : "check failed");
         }
     }
-    std::printf("%-10s write %8.1f ms (first write to commit); %d kills: %d before, %d inside, "
+    std::printf("%-10s write %8.1f ms (shortest, first write to commit); %d kills: %d before, %d inside, "
                 "%d after; %s\n",
                 qPrintable(unit), double(window) / 1000.0, m_kills, early, inside, late,
                 neither == 0 ? "all before-or-after"
