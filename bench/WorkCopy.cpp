@@ -39,10 +39,9 @@ void openCentre(const QString &installation)
     const TableCheckResult check =
         CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, data, {}});
     if (!check.ok())
-        stop(installation, check.message());
-    QString error;
-    if (!openDatabase(data, &error).isOpen())
-        stop(installation, error);
+        stop(installation, check.failure().text());
+    if (const Result<QSqlDatabase> db = openDatabase(data); !db)
+        stop(installation, db.failure().text());
 }
 
 Prepared::Prepared(const QString &sql) : m_query(database()), m_sql(sql)
