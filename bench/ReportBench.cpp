@@ -124,6 +124,28 @@ void previewFirstPage(int year)
     preview.findChild<report::PageView *>()->grab();
 }
 
+// The whole period the centre holds, its first month to its last, as one report.
+void previewWholePeriod()
+{
+    Prepared range(QStringLiteral(
+        "SELECT MIN(AccountYear || AccountMonth), MAX(AccountYear || AccountMonth) FROM accounts"));
+    QSqlQuery &row = range.run();
+    if (!row.next())
+        reportFailed(QStringLiteral("no accounts"));
+    const QString first = row.value(0).toString();
+    const QString last = row.value(1).toString();
+    row.finish();
+    const reports::ReportMonth from{first.mid(4).toInt(), first.left(4).toInt()};
+    const reports::ReportMonth to{last.mid(4).toInt(), last.left(4).toInt()};
+    const Result<reports::AccountReport> data = reports::accountsPeriodReport(from, to);
+    if (!data)
+        reportFailed(data.failure().text());
+    const report::ReportDefinition form = reports::accountsPeriodForm(*data);
+    report::ReportPreview preview(report::PagePlan(form).sequence(), {QStringLiteral("PDF")});
+    preview.show();
+    preview.findChild<report::PageView *>()->grab();
+}
+
 void yearToPdf(int year, const QString &path)
 {
     const report::ReportDefinition form = yearForm(year);
@@ -131,15 +153,25 @@ void yearToPdf(int year, const QString &path)
         reportFailed(written.failure().text());
 }
 
-// The floor: the year's rows read in raw SQL in the report's order, drawn one text line a row,
-// 60 lines a page.
-class FloorYear
+// The floor: the report's rows read in raw SQL in the report's order, drawn one text line a
+// row, 60 lines a page.
+class FloorRows
 {
 public:
-    QStringList read(int year)
+    // Every row of the table, or with a condition such as "WHERE AccountYear = ?".
+    explicit FloorRows(const QString &condition)
+        : m_rows(QStringLiteral("SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, "
+                                "NumofStock, MoneyValue FROM accounts ") +
+                 condition +
+                 QStringLiteral(" ORDER BY TransType, AccountYear COLLATE NOCASE, AccountMonth "
+                                "COLLATE NOCASE, AccountDay COLLATE NOCASE, \"Unique\""))
+    {
+    }
+
+    QStringList read(const QVariantList &values)
     {
         QStringList lines;
-        QSqlQuery &rows = m_rows.run({QString::number(year)});
+        QSqlQuery &rows = m_rows.run(values);
         while (rows.next())
             lines.append(rows.value(0).toString() + u' ' + rows.value(1).toString() + u' ' +
                          rows.value(2).toString() + u' ' + rows.value(3).toString() + u' ' +
@@ -156,18 +188,18 @@ public:
             painter.drawText(0, (line - from + 1) * lineHeight, lines[line]);
     }
 
-    void firstPage(int year, const QSize &size)
+    void firstPage(const QVariantList &values, const QSize &size)
     {
-        const QStringList lines = read(year);
+        const QStringList lines = read(values);
         QImage page(size, QImage::Format_ARGB32_Premultiplied);
         page.fill(Qt::white);
         QPainter painter(&page);
         draw(page, painter, lines, 0, int(std::min<qsizetype>(60, lines.size())));
     }
 
-    void pdf(int year, const QString &path)
+    void pdf(const QVariantList &values, const QString &path)
     {
-        const QStringList lines = read(year);
+        const QStringList lines = read(values);
         QPdfWriter pdf(path);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         QPainter painter(&pdf);
@@ -179,10 +211,7 @@ public:
     }
 
 private:
-    Prepared m_rows{QStringLiteral(
-        "SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, NumofStock, MoneyValue "
-        "FROM accounts WHERE AccountYear = ? COLLATE NOCASE ORDER BY TransType, AccountYear "
-        "COLLATE NOCASE, AccountMonth COLLATE NOCASE, AccountDay COLLATE NOCASE, \"Unique\"")};
+    Prepared m_rows;
 };
 
 } // namespace
@@ -201,17 +230,22 @@ QList<Figure> measureAccountsReport(const QString &label, const QString &work, i
     }
     const QString ours = QDir(work).filePath(QStringLiteral("accounts.pdf"));
     const QString floorFile = QDir(work).filePath(QStringLiteral("accounts-floor.pdf"));
-    FloorYear floor;
+    FloorRows floor(QStringLiteral("WHERE AccountYear = ? COLLATE NOCASE"));
+    const QVariantList values = {QString::number(year)};
     const QString what =
         QStringLiteral("%1: one year's accounts report (%2 pages)").arg(label).arg(pages);
     return {{what + QStringLiteral(", to its first preview page"),
              median(samples(runs, [&] { previewFirstPage(year); })),
-             median(samples(runs, [&] { floor.firstPage(year, shown); })),
+             median(samples(runs, [&] { floor.firstPage(values, shown); })),
              QStringLiteral("<= 1000 ms")},
             {what + QStringLiteral(", to a whole PDF"),
              median(samples(runs, [&] { yearToPdf(year, ours); })),
-             median(samples(runs, [&] { floor.pdf(year, floorFile); })),
-             QStringLiteral("half the page cost of before")}};
+             median(samples(runs, [&] { floor.pdf(values, floorFile); })),
+             QStringLiteral("half the page cost of before")},
+            {label + QStringLiteral(": the whole period's accounts, to its first preview page"),
+             median(samples(runs, [] { previewWholePeriod(); })),
+             median(samples(runs, [&] { FloorRows(QString()).firstPage({}, shown); })),
+             QStringLiteral("<= 1000 ms")}};
 }
 
 } // namespace tolvane::bench
