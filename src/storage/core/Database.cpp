@@ -31,16 +31,21 @@ thread_local QString threadConnection;
 
 } // namespace
 
-bool storage::addTextFunctions(const QSqlDatabase &db)
+sqlite3 *storage::handleOf(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
     if (handle.typeName() != QLatin1StringView("sqlite3*"))
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    return connection && sqlite3_create_function_v2(connection, storage::CaseFoldFunction, 1,
-                                                    SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
-                                                    caseFold, nullptr, nullptr,
-                                                    nullptr) == SQLITE_OK;
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+bool storage::addTextFunctions(const QSqlDatabase &db)
+{
+    sqlite3 *connection = handleOf(db);
+    return connection &&
+           sqlite3_create_function_v2(connection, storage::CaseFoldFunction, 1,
+                                      SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, caseFold,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &connectionName)
@@ -86,6 +91,11 @@ QSqlDatabase database()
 void useConnectionOnThisThread(const QString &connectionName)
 {
     threadConnection = connectionName;
+}
+
+QString connectionOnThisThread()
+{
+    return threadConnection;
 }
 
 void closeDatabase(const QString &connectionName)

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
+
 namespace tolvane {
 
 // Opens (creating the file when needed) the one connection "Tolvane" to the database in the
@@ -21,6 +23,8 @@ QSqlDatabase database();
 // thread; an empty name goes back to "Tolvane". A connection belongs to the thread that made
 // it, so a thread that reads meanwhile needs one of its own.
 void useConnectionOnThisThread(const QString &connectionName);
+// The name given to useConnectionOnThisThread() on this thread; empty for "Tolvane".
+QString connectionOnThisThread();
 
 // Closes and removes the connection "Tolvane" (or the one named).
 void closeDatabase(const QString &connectionName = QString());
@@ -28,6 +32,8 @@ void closeDatabase(const QString &connectionName = QString());
 namespace storage {
 // Gives a connection the text functions the storage layer's conditions use.
 bool addTextFunctions(const QSqlDatabase &db);
+// The engine's own handle of an open connection; null for one that is not open.
+sqlite3 *handleOf(const QSqlDatabase &db);
 } // namespace storage
 
 } // namespace tolvane

@@ -3,7 +3,6 @@
 #include "storage/core/Database.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,13 +43,14 @@ private:
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
+// Each connection keeps its own statements, whichever thread reads through it and however
+// often a thread goes from one connection to another.
 StatementCache *cacheOf(const QSqlDatabase &db)
 {
-    // A thread reading on a connection of its own keeps its own statements.
-    static thread_local QPointer<StatementCache> cache;
-    if (!cache || cache->parent() != db.driver())
-        cache = new StatementCache(db.driver());
-    return cache;
+    QSqlDriver *driver = db.driver();
+    if (auto *cache = driver->findChild<StatementCache *>(QString(), Qt::FindDirectChildrenOnly))
+        return cache;
+    return new StatementCache(driver);
 }
 
 } // namespace

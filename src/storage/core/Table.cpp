@@ -300,6 +300,42 @@ Result<int> Table::count(const Select &select) const
     return counted;
 }
 
+Result<QList<Table::Count>> Table::counts(const Select &select) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    const TableStatements statements(*m_table);
+    const auto groups = statements.groups(select);
+    if (!groups)
+        return groups.failure();
+    const auto where = statements.where(select);
+    if (!where)
+        return where.failure();
+    const Result<QSqlQuery *> ran =
+        run(m_table->sqlName(),
+            QStringLiteral("SELECT %1, COUNT(*) FROM %2").arg(groups->columns, statements.table()) +
+                where->sql + groups->clauses,
+            where->values);
+    if (!ran)
+        return ran.failure();
+    QSqlQuery &query = **ran;
+    const qsizetype fields = groups->fields.size();
+    QList<Count> counts;
+    while (query.next()) {
+        Count count;
+        for (qsizetype i = 0; i < fields; ++i)
+            count.values << storage::fromStored(*groups->fields[i], query.value(int(i)));
+        count.rows = query.value(int(fields)).toInt();
+        counts.append(std::move(count));
+    }
+    const bool failed = query.lastError().isValid();
+    const DataError error = failed ? databaseError(m_table->sqlName(), query) : DataError{};
+    query.finish();
+    if (failed)
+        return error;
+    return counts;
+}
+
 Result<std::optional<Row>> Table::get(qint32 key) const
 {
     return first(Select().key({key}));

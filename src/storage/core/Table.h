@@ -106,6 +106,15 @@ public:
     // The first of those rows; nullopt when there is none.
     Result<std::optional<Row>> first(const Select &select = Select()) const;
     Result<int> count(const Select &select = Select()) const;
+    // How many of those rows there are for each value of the select's order fields, compared
+    // as that order compares them, in that order: what a long report needs to lay out its pages
+    // before it reads the rows of any page.
+    struct Count
+    {
+        QVariantList values; // of the order fields, as the program holds them
+        int rows = 0;
+    };
+    Result<QList<Count>> counts(const Select &select) const;
     // The row with this key.
     Result<std::optional<Row>> get(qint32 key) const;
     // The first row, in the index's order, whose leading fields of the index equal the key.

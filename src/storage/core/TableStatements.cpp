@@ -112,8 +112,8 @@ static QString allOf(const QStringList &terms, qsizetype from, qsizetype to)
     if (to - from == 1)
         return terms[from];
     const qsizetype middle = from + (to - from) / 2;
-    return u'(' + allOf(terms, from, middle) + QStringLiteral(" AND ") +
-           allOf(terms, middle, to) + u')';
+    return u'(' + allOf(terms, from, middle) + QStringLiteral(" AND ") + allOf(terms, middle, to) +
+           u')';
 }
 
 Result<Statement> TableStatements::where(const Select &select) const
@@ -183,6 +183,28 @@ Result<QString> TableStatements::orderBy(const Select &select, bool reversed) co
                      (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+Result<TableStatements::Groups> TableStatements::groups(const Select &select) const
+{
+    const auto keys = keyFields(select);
+    if (!keys)
+        return keys.failure();
+    Groups groups;
+    QStringList columns;
+    QStringList expressions;
+    QStringList order;
+    for (const KeyField &key : *keys) {
+        columns << storage::quote(key.field->name);
+        groups.fields << key.field;
+        expressions << key.expression;
+        order << key.expression +
+                     (key.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    groups.columns = columns.join(QStringLiteral(", "));
+    groups.clauses = QStringLiteral(" GROUP BY ") + expressions.join(QStringLiteral(", ")) +
+                     QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    return groups;
 }
 
 // Lexicographic "at or after" over the key fields: (a > x) OR (a = x AND (b > y OR ...)),

@@ -35,6 +35,15 @@ public:
     // " ORDER BY ..." of the select's order, the row key last so that equal keys keep one order;
     // reversed reads the same order backwards.
     Result<QString> orderBy(const Select &select, bool reversed = false) const;
+    // The columns of the select's order fields, and " GROUP BY ... ORDER BY ..." over them as
+    // that order compares them: one row for each value of those fields.
+    struct Groups
+    {
+        QString columns;
+        QString clauses;
+        QList<const FieldDefinition *> fields;
+    };
+    Result<Groups> groups(const Select &select) const;
     // The condition "at or after the key" in the index's order, to join to a where clause.
     Result<Statement> atOrAfter(QStringView index, const QVariantList &key) const;
 
