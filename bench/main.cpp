@@ -46,7 +46,7 @@ void measureDesk(const QString &centre, const QString &work, const QString &labe
     }
 }
 
-// One year's accounts report on the ten-year centre.
+// One year's accounts report, and the accounts of every month the centre holds.
 void measureReports(const QString &centre, const QString &work, const QString &label)
 {
     const QString installation = copyCentre(centre, work);
@@ -136,8 +136,10 @@ int main(int argc, char **argv)
         for (const Figure &figure : measureStarts(label, bin, copyCentre(centre, work), 7))
             print(figure);
     }
-    if (runs("report"))
-        measureReports(centres.first().second, work, centres.first().first);
+    for (const auto &[label, centre] : centres) {
+        if (runs("report"))
+            measureReports(centre, work, label);
+    }
     if (runs("suite"))
         measureSuite(centres.first().second, work, centres.first().first);
     QDir(work).removeRecursively();

@@ -127,9 +127,10 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
     const Result<AccountReport> period = accountsPeriodReport({1, 2009}, {3, 2010});
     ASSERT_TRUE(period);
     QStringList groups;
-    for (const AccountGroup &group : period->groups)
-        groups << group.transType + " " + periodGroupHeading(group) + " " +
-                      QString::number(group.balance.toDouble());
+    for (int group = 0; group < period->groups().size(); ++group)
+        groups << period->groups()[group].transType + " " +
+                      periodGroupHeading(period->groups()[group]) + " " +
+                      QString::number(period->balance(group).toDouble());
     EXPECT_EQ(groups,
               QStringList({"C PERIOD ACCOUNTS (01/2009) 1", "C PERIOD ACCOUNTS (02/2009) 2",
                            "C PERIOD ACCOUNTS (03/2009) 8", "C PERIOD ACCOUNTS (01/2010) 16",
@@ -138,6 +139,47 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
     ASSERT_TRUE(firstQuarter);
     EXPECT_TRUE(
         allTexts(layoutReport(accountsPeriodForm(*firstQuarter))).contains("Last of March"));
+}
+
+// The rows of a long report are read as its pages are shown: a sale made at the desk while the
+// preview is open must neither appear on the pages nor push a counted row off them.
+TEST(AccountReportContent, RowsWrittenAfterTheReportWasAskedForStayOutOfIt)
+{
+    test::ReportsFixture fixture;
+    fixture.account(QDate(2009, 3, 2), "Fees for: Judo", "C", 10.00);
+    fixture.account(QDate(2009, 3, 9), "Belt", "C", 5.50);
+
+    const Result<AccountReport> month = accountsMonthReport({3, 2009});
+    const Result<AccountReport> year = accountsYearReport(2009);
+    ASSERT_TRUE(month);
+    ASSERT_TRUE(year);
+    fixture.account(QDate(2009, 3, 4), "Sold meanwhile", "C", 100.00);
+
+    for (const QStringList &texts : {allTexts(layoutReport(accountsMonthForm(*month))),
+                                     allTexts(layoutReport(accountsYearForm(*year)))}) {
+        EXPECT_FALSE(texts.contains("Sold meanwhile"));
+        EXPECT_TRUE(texts.contains("Belt"));
+        EXPECT_TRUE(texts.contains("15.50"));
+    }
+}
+
+// Kinds typed by hand in either case are one kind, as the accounts' indexes have it: every row
+// is printed once, under one balance.
+TEST(AccountReportContent, AKindTypedInEitherCaseIsOneGroup)
+{
+    test::ReportsFixture fixture;
+    fixture.account(QDate(2009, 3, 2), "Upper", "C", 1.00);
+    fixture.account(QDate(2009, 3, 3), "Lower", "c", 2.00);
+    fixture.account(QDate(2009, 3, 4), "Upper again", "C", 4.00);
+
+    const Result<AccountReport> year = accountsYearReport(2009);
+    ASSERT_TRUE(year);
+    ASSERT_EQ(year->groups().size(), 1);
+    EXPECT_EQ(year->groups()[0].lineCount, 3);
+    EXPECT_EQ(year->balance(0), Money::fromUnits(70000));
+    const QStringList texts = allTexts(layoutReport(accountsYearForm(*year)));
+    for (const char *text : {"Upper", "Lower", "Upper again", "7.00"})
+        EXPECT_EQ(texts.count(text), 1) << text;
 }
 
 TEST(RegisterReportContent, PeriodAcrossTheYearEndByMemberNumber)

@@ -1,7 +1,12 @@
 #include "reports/core/AccountReports.h"
 
 #include "platform/core/Formats.h"
+#include "reports/core/AccountRows.h"
 #include "storage/core/Table.h"
+
+#include <QByteArray>
+#include <array>
+#include <map>
 
 namespace tolvane::reports {
 
@@ -15,52 +20,75 @@ enum class Grouping
     ByKindAndMonth,
 };
 
-Result<AccountReport> accounts(Select select, Grouping grouping, const QString &heading,
-                               const QString &noRecords)
+// A text as the accounts' indexes compare it: letters of the English alphabet without case, the
+// rest byte for byte, so that the groups fold and sort as the database counted and orders them.
+QByteArray asIndexed(const QVariant &value)
 {
-    select.orderBy({ac::TransType, ac::AccountYear, ac::AccountMonth, ac::AccountDay, ac::Unique});
-    // Only the fields the forms print are read: a year of a busy centre is some 47,000 rows,
-    // and the preview waits for all of them.
+    QByteArray bytes = value.toString().toUtf8();
+    for (char &byte : bytes) {
+        if (byte >= 'A' && byte <= 'Z')
+            byte = char(byte - 'A' + 'a');
+    }
+    return bytes;
+}
+
+// The groups of the rows the select chooses, each with its number of rows. The year and period
+// forms count by day as well, in the order of the accounts' date index, so that the database
+// walks the index rather than sort half a million rows; the days are then added into months.
+Result<QList<AccountGroup>> countGroups(const Select &select, Grouping grouping)
+{
+    if (grouping == Grouping::ByKind) {
+        const auto counts = Table(tables::accounts).counts(Select(select).orderBy({ac::TransType}));
+        if (!counts)
+            return counts.failure();
+        QList<AccountGroup> groups;
+        for (const Table::Count &count : *counts)
+            groups.append({count.values[0].toString(), {}, {}, count.rows});
+        return groups;
+    }
     enum Column
     {
-        Type,
         Year,
         Month,
         Day,
-        Text,
-        Invoice,
-        Stock,
-        Count,
-        Value
+        Type
     };
-    const Result<QList<QVariantList>> rows =
-        Table(tables::accounts)
-            .values(select,
-                    {ac::TransType.index(), ac::AccountYear.index(), ac::AccountMonth.index(),
-                     ac::AccountDay.index(), ac::Transaction.index(), ac::InvoiceNumber.index(),
-                     ac::Stock.index(), ac::NumofStock.index(), ac::MoneyValue.index()});
-    if (!rows)
-        return rows.failure();
-    if (rows->isEmpty())
-        return Failure::message(noRecords);
-    AccountReport report{heading, {}};
-    for (const QVariantList &row : *rows) {
-        const QString type = row[Type].toString();
-        const QString year = row[Year].toString();
-        const QString month = row[Month].toString();
-        const bool sameGroup =
-            !report.groups.isEmpty() && report.groups.last().transType == type &&
-            (grouping == Grouping::ByKind ||
-             (report.groups.last().year == year && report.groups.last().month == month));
-        if (!sameGroup)
-            report.groups.append({type, year, month, {}, {}});
-        AccountGroup &group = report.groups.last();
-        const Money value = row[Value].value<Money>();
-        group.lines.append({row[Day].toString(), row[Text].toString(), row[Invoice].toInt(), type,
-                            row[Stock].toBool(), row[Count].toInt(), value});
-        group.balance += value;
+    const auto counts = Table(tables::accounts)
+                            .counts(Select(select).orderBy({ac::AccountYear, ac::AccountMonth,
+                                                            ac::AccountDay, ac::TransType}));
+    if (!counts)
+        return counts.failure();
+    std::map<std::array<QByteArray, 3>, AccountGroup> months;
+    for (const Table::Count &count : *counts) {
+        const QVariantList &v = count.values;
+        AccountGroup &group = months[{asIndexed(v[Type]), asIndexed(v[Year]), asIndexed(v[Month])}];
+        if (group.lineCount == 0)
+            group = {v[Type].toString(), v[Year].toString(), v[Month].toString(), 0};
+        group.lineCount += count.rows;
     }
-    return report;
+    QList<AccountGroup> groups;
+    groups.reserve(qsizetype(months.size()));
+    for (auto &[key, group] : months)
+        groups.append(std::move(group));
+    return groups;
+}
+
+Result<AccountReport> accounts(Select select, Grouping grouping, const QString &heading,
+                               const QString &noRecords)
+{
+    Result<std::unique_ptr<ReadSnapshot>> snapshot = ReadSnapshot::take();
+    if (!snapshot)
+        return snapshot.failure();
+    const Result<QList<AccountGroup>> groups =
+        (*snapshot)->read([&] { return countGroups(select, grouping); });
+    if (!groups)
+        return groups.failure();
+    if (groups->isEmpty())
+        return Failure::message(noRecords);
+    select.orderBy({ac::TransType, ac::AccountYear, ac::AccountMonth, ac::AccountDay, ac::Unique});
+    auto rows = std::make_shared<AccountRows>(std::move(*snapshot), std::move(select),
+                                              grouping == Grouping::ByKind ? 1 : 3);
+    return AccountReport(heading, *groups, std::move(rows));
 }
 
 Failure invalidPeriod(const QString &tag)
@@ -70,6 +98,22 @@ Failure invalidPeriod(const QString &tag)
 }
 
 } // namespace
+
+AccountReport::AccountReport(QString heading, QList<AccountGroup> groups,
+                             std::shared_ptr<AccountRows> rows)
+    : m_heading(std::move(heading)), m_groups(std::move(groups)), m_rows(std::move(rows))
+{
+}
+
+const QList<AccountLine> &AccountReport::lines(int group) const
+{
+    return m_rows->lines(m_groups.at(group), group);
+}
+
+Money AccountReport::balance(int group) const
+{
+    return m_rows->balance(m_groups.at(group), group);
+}
 
 Result<AccountReport> accountsMonthReport(const ReportMonth &month)
 {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 namespace tolvane::reports {
 
@@ -21,23 +22,41 @@ struct AccountLine
     Money value;
 };
 
-// A run of rows of one kind (credit or debit) of one month of one year, with its balance.
+// A run of rows of one kind (credit or debit) of one month of one year, as counted when the
+// report was asked for.
 struct AccountGroup
 {
     QString transType;
     QString year;
     QString month;
-    QList<AccountLine> lines;
-    Money balance;
+    int lineCount = 0;
 };
+
+class AccountRows;
 
 // An account form's groups: the month form groups by kind only, the year and period forms by
 // kind, year and month together, so that two months (or one month of two years) never share
 // a balance. The heading is the month form's; the others head each group themselves.
-struct AccountReport
+//
+// The groups are counted when the report is asked for and a group's rows are read only when a
+// page shows them: ten years of a busy centre are half a million rows. Both go through one
+// snapshot of the database, so the pages print the rows that were counted and each balance adds
+// up the rows printed, whatever the front desk sells while the preview is open.
+class AccountReport
 {
-    QString heading;
-    QList<AccountGroup> groups;
+public:
+    AccountReport(QString heading, QList<AccountGroup> groups, std::shared_ptr<AccountRows> rows);
+
+    const QString &heading() const { return m_heading; }
+    const QList<AccountGroup> &groups() const { return m_groups; }
+    // The group's rows in the report's order; its lineCount of them.
+    const QList<AccountLine> &lines(int group) const;
+    Money balance(int group) const;
+
+private:
+    QString m_heading;
+    QList<AccountGroup> m_groups;
+    std::shared_ptr<AccountRows> m_rows;
 };
 
 Result<AccountReport> accountsMonthReport(const ReportMonth &month);

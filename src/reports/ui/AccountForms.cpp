@@ -3,6 +3,7 @@
 #include "platform/core/Formats.h"
 #include "reports/ui/FormParts.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -15,14 +16,39 @@ using report::ReportDefinition;
 
 namespace {
 
+// Where the layout and the drawing stand: the record is a group and a line of it, found from
+// the first record of each group; a group's lines are read only when a page shows them.
 struct AccountsState
 {
-    AccountReport report;
-    QList<std::pair<int, int>> records; // group and line of each record
-    int current = 0;
+    explicit AccountsState(const AccountReport &accounts) : report(accounts)
+    {
+        int record = 0;
+        for (const AccountGroup &group : report.groups()) {
+            firstRecords.append(record);
+            record += group.lineCount;
+        }
+        recordCount = record;
+    }
 
-    const AccountGroup &group() const { return report.groups.at(records[current].first); }
-    const AccountLine &line() const { return group().lines.at(records[current].second); }
+    void select(int record)
+    {
+        // The layout goes record by record: the group changes only at a group's end.
+        if (record < firstRecords[group] ||
+            (group + 1 < firstRecords.size() && record >= firstRecords[group + 1]))
+            group = int(std::upper_bound(firstRecords.cbegin(), firstRecords.cend(), record) -
+                        firstRecords.cbegin()) -
+                    1;
+        line = record - firstRecords[group];
+    }
+
+    const AccountGroup &currentGroup() const { return report.groups().at(group); }
+    AccountLine currentLine() const { return report.lines(group).at(line); }
+
+    AccountReport report;
+    QList<int> firstRecords;
+    int recordCount = 0;
+    int group = 0;
+    int line = 0;
 };
 
 struct Column
@@ -63,20 +89,23 @@ void addColumnTitles(Band &band, double top, const QString &itemsTitle, double w
 Band detail(const std::shared_ptr<AccountsState> &state)
 {
     Band band(5.5);
-    const std::array<std::function<QString()>, 7> values = {
-        [state] { return state->line().day; },
-        [state] { return state->line().transaction; },
-        [state] {
-            const qint32 invoice = state->line().invoiceNumber;
-            return invoice > 0 ? QString::number(invoice) : QString();
+    const std::array<std::function<QString(const AccountLine &)>, 7> values = {
+        [](const AccountLine &line) { return line.day; },
+        [](const AccountLine &line) { return line.transaction; },
+        [](const AccountLine &line) {
+            return line.invoiceNumber > 0 ? QString::number(line.invoiceNumber) : QString();
         },
-        [state] { return state->line().transType; },
-        [state] { return state->line().stock ? QString::number(state->line().count) : QString(); },
-        [state] { return state->line().stock ? QStringLiteral("X") : QString(); },
-        [state] { return formatAmount(state->line().value); }};
+        [](const AccountLine &line) { return line.transType; },
+        [](const AccountLine &line) {
+            return line.stock ? QString::number(line.count) : QString();
+        },
+        [](const AccountLine &line) { return line.stock ? QStringLiteral("X") : QString(); },
+        [](const AccountLine &line) { return formatAmount(line.value); }};
     for (qsizetype i = 0; i < columns.size(); ++i)
-        band.text({columns[i].left, 0, columns[i].width, 5.5}, values[i], FontSpec::arial(9),
-                  columns[i].alignment);
+        band.text(
+            {columns[i].left, 0, columns[i].width, 5.5},
+            [state, value = values[i]] { return value(state->currentLine()); }, FontSpec::arial(9),
+            columns[i].alignment);
     // Vertical rules between the columns.
     for (qsizetype i = 1; i < columns.size(); ++i)
         band.rule({columns[i].left - 0.5, 0}, {columns[i].left - 0.5, 5.5});
@@ -85,18 +114,14 @@ Band detail(const std::shared_ptr<AccountsState> &state)
 
 QString balanceText(const std::shared_ptr<AccountsState> &state)
 {
-    return formatAmount(state->group().balance);
+    return formatAmount(state->report.balance(state->group));
 }
 
-ReportDefinition accountsForm(const AccountReport &report,
-                              const std::shared_ptr<AccountsState> &state)
+ReportDefinition accountsForm(const std::shared_ptr<AccountsState> &state)
 {
     ReportDefinition form;
-    for (int group = 0; group < report.groups.size(); ++group)
-        for (int line = 0; line < report.groups[group].lines.size(); ++line)
-            state->records.append({group, line});
     form.detail = detail(state);
-    form.setRecords(int(state->records.size()), [state](int index) { state->current = index; });
+    form.setRecords(state->recordCount, [state](int index) { state->select(index); });
     return form;
 }
 
@@ -104,20 +129,16 @@ ReportDefinition accountsForm(const AccountReport &report,
 ReportDefinition groupedForm(const AccountReport &report, const QString &name, const QString &title,
                              QString (*heading)(const AccountGroup &), double footerRule)
 {
-    const auto state = std::make_shared<AccountsState>(AccountsState{report, {}, 0});
-    ReportDefinition form = accountsForm(report, state);
+    const auto state = std::make_shared<AccountsState>(report);
+    ReportDefinition form = accountsForm(state);
     form.name = name;
     form.reportTitle = title;
     const double width = form.page.printableWidth();
-    report::Group &group = form.addGroup(
-        [state] {
-            return QVariant(state->group().transType + state->group().year + state->group().month);
-        },
-        true);
+    report::Group &group = form.addGroup([state] { return QVariant(state->group); }, true);
     group.repeatHeader = true;
     group.header = Band(19);
     group.header.text(
-        {0, 0, width, 9}, [state, heading] { return heading(state->group()); },
+        {0, 0, width, 9}, [state, heading] { return heading(state->currentGroup()); },
         FontSpec::arial(20).boldened(), alignCentre);
     addColumnTitles(group.header, 11, QStringLiteral("# ITEM"), width);
     group.footer = Band(9);
@@ -134,16 +155,16 @@ ReportDefinition groupedForm(const AccountReport &report, const QString &name, c
 
 ReportDefinition accountsMonthForm(const AccountReport &report)
 {
-    const auto state = std::make_shared<AccountsState>(AccountsState{report, {}, 0});
-    ReportDefinition form = accountsForm(report, state);
+    const auto state = std::make_shared<AccountsState>(report);
+    ReportDefinition form = accountsForm(state);
     form.name = QStringLiteral("accountmonth");
     form.reportTitle = QStringLiteral("Accounts for month");
     const double width = form.page.printableWidth();
     form.pageHeader = Band(12);
-    form.pageHeader.text({0, 0, width - 30, 9}, report.heading, FontSpec::arial(20).boldened(),
+    form.pageHeader.text({0, 0, width - 30, 9}, report.heading(), FontSpec::arial(20).boldened(),
                          alignCentre);
     addPageNumber(form.pageHeader, {width - 30, 0, 30, 9});
-    report::Group &group = form.addGroup([state] { return QVariant(state->group().transType); });
+    report::Group &group = form.addGroup([state] { return QVariant(state->group); });
     group.repeatHeader = true;
     group.header = Band(9);
     addColumnTitles(group.header, 1, QStringLiteral("ITEMS"), width);
