@@ -33,18 +33,38 @@ sqlite3 *connectionHandle()
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// Every statement the connection runs while it lives, as written (values unbound).
+// Every statement run while it lives, as written (values unbound): on the program's connection,
+// and on every connection opened meanwhile, such as a report's read snapshot.
 class StatementLog
 {
 public:
-    StatementLog() { sqlite3_trace_v2(connectionHandle(), SQLITE_TRACE_STMT, &traced, this); }
-    ~StatementLog() { sqlite3_trace_v2(connectionHandle(), 0, nullptr, nullptr); }
+    StatementLog()
+    {
+        s_log = this;
+        trace(connectionHandle());
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceNewConnection));
+    }
+    ~StatementLog()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceNewConnection));
+        sqlite3_trace_v2(connectionHandle(), 0, nullptr, nullptr);
+        s_log = nullptr;
+    }
     StatementLog(const StatementLog &) = delete;
     StatementLog &operator=(const StatementLog &) = delete;
 
     const QSet<QString> &statements() const { return m_statements; }
 
 private:
+    static void trace(sqlite3 *connection)
+    {
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &traced, s_log);
+    }
+    static int traceNewConnection(sqlite3 *connection, const char **, const void *)
+    {
+        trace(connection);
+        return SQLITE_OK;
+    }
     static int traced(unsigned, void *log, void *statement, void *)
     {
         if (const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
@@ -52,6 +72,7 @@ private:
         return 0;
     }
 
+    static inline StatementLog *s_log = nullptr;
     QSet<QString> m_statements;
 };
 
@@ -119,7 +140,8 @@ void runTheOperations()
     EXPECT_TRUE(Table(tables::accounts).rows(office::monthRows(2025, 1)));
     EXPECT_TRUE(office::monthBalance(2025, 1));
     EXPECT_TRUE(office::setUpMonth(2025, 3));
-    EXPECT_TRUE(office::storeManualEntry(0, {Day, QStringLiteral("Hall hire"), "D", Money::fromDouble(5)}));
+    EXPECT_TRUE(
+        office::storeManualEntry(0, {Day, QStringLiteral("Hall hire"), "D", Money::fromDouble(5)}));
     EXPECT_TRUE(Table(tables::register_).rows(office::registerRows(1, {Day, Day.addMonths(3)})));
     EXPECT_TRUE(Table(tables::personaldetails).rows(office::membersInTrainingOrder()));
 
@@ -136,8 +158,15 @@ void runTheOperations()
     EXPECT_TRUE(utilities::commitProposals(Day));
 
     const GroupChoice group{1, QStringLiteral("Name 1")};
-    EXPECT_TRUE(accountsMonthReport({1, 2025}));
-    EXPECT_TRUE(accountsYearReport(2025));
+    // An account report reads a group's rows when a page shows them.
+    for (const Result<AccountReport> &accounts :
+         {accountsMonthReport({1, 2025}), accountsYearReport(2025),
+          accountsPeriodReport({1, 2025}, {3, 2025})}) {
+        EXPECT_TRUE(accounts);
+        if (accounts) {
+            EXPECT_FALSE(accounts->lines(0).isEmpty());
+        }
+    }
     EXPECT_TRUE(registerMonthReport(group, {1, 2025}));
     EXPECT_TRUE(registerYearReport(group, 2025));
     EXPECT_TRUE(licenceExpiryReport(group, {1, 2025}, true));
@@ -154,7 +183,8 @@ QSet<QString> largeTrees()
 {
     QSet<QString> large;
     QSqlQuery pages(database());
-    EXPECT_TRUE(pages.exec(QStringLiteral("SELECT name FROM dbstat GROUP BY name HAVING COUNT(*) > 1")));
+    EXPECT_TRUE(
+        pages.exec(QStringLiteral("SELECT name FROM dbstat GROUP BY name HAVING COUNT(*) > 1")));
     while (pages.next())
         large.insert(pages.value(0).toString());
     return large;
@@ -195,7 +225,8 @@ QStringList plan(const QString &sql)
         return {};
     }
     while (sqlite3_step(statement) == SQLITE_ROW)
-        lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+        lines << QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
     sqlite3_finalize(statement);
     return lines;
 }
@@ -221,10 +252,9 @@ TEST(QueryPlans, EveryConditionThatAnIndexCanServeSeeksOnIt)
             const TableDefinition *table = findTable(found.captured(1));
             ASSERT_NE(table, nullptr) << line.toStdString();
             const QStringList fields = seekableFields(*table, sql);
-            EXPECT_TRUE(fields.isEmpty())
-                << line.toStdString() << " where " << fields.join(u',').toStdString()
-                << " could seek:\n"
-                << sql.toStdString();
+            EXPECT_TRUE(fields.isEmpty()) << line.toStdString() << " where "
+                                          << fields.join(u',').toStdString() << " could seek:\n"
+                                          << sql.toStdString();
         }
         ++checked;
     }
