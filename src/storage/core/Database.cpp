@@ -81,6 +81,24 @@ Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &conn
     return db;
 }
 
+Result<QSqlDatabase> openReadOnlyDatabase(const QString &file, const QString &connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    QString failure;
+    if (!db.open())
+        failure = db.lastError().text();
+    else if (!storage::addTextFunctions(db))
+        failure = QStringLiteral("The database's text functions cannot be added");
+    if (failure.isEmpty())
+        return db;
+    db = QSqlDatabase();
+    closeDatabase(connectionName);
+    return DataError{
+        DataError::Kind::Database, {}, {}, QStringLiteral("%1: %2").arg(file, failure)};
+}
+
 QSqlDatabase database()
 {
     if (!threadConnection.isEmpty())

@@ -16,6 +16,11 @@ namespace tolvane {
 Result<QSqlDatabase> openDatabase(const QString &dataFolder,
                                   const QString &connectionName = QString());
 
+// Opens a further, read-only connection under this name to the database file at the path: it
+// can neither create nor change the file. The failure carries the database's words; no
+// connection stays behind.
+Result<QSqlDatabase> openReadOnlyDatabase(const QString &file, const QString &connectionName);
+
 // The open connection "Tolvane", or the one this thread was given to use in its place.
 QSqlDatabase database();
 

@@ -3,7 +3,6 @@
 #include "storage/core/Database.h"
 #include "storage/core/ReadTransaction.h"
 
-#include <QSqlError>
 #include <atomic>
 
 namespace tolvane {
@@ -17,17 +16,10 @@ Result<std::unique_ptr<ReadSnapshot>> ReadSnapshot::take()
     static std::atomic<int> taken = 0;
     const QString name = QStringLiteral("Tolvane snapshot %1").arg(++taken);
     std::unique_ptr<ReadSnapshot> snapshot(new ReadSnapshot(name));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(open.databaseName());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
-        return DataError{DataError::Kind::Database, {}, {}, db.lastError().text()};
-    if (!storage::addTextFunctions(db))
-        return DataError{DataError::Kind::Database,
-                         {},
-                         {},
-                         QStringLiteral("The database's text functions cannot be added")};
-    if (const Result<> held = storage::holdReadTransaction(storage::handleOf(db)); !held)
+    const Result<QSqlDatabase> db = openReadOnlyDatabase(open.databaseName(), name);
+    if (!db)
+        return db.failure();
+    if (const Result<> held = storage::holdReadTransaction(storage::handleOf(*db)); !held)
         return held.failure();
     return snapshot;
 }

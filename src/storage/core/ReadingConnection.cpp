@@ -33,10 +33,7 @@ ReadingConnection::ReadingConnection(const QString &dataFolder)
     // is told apart however late that happens.
     if (!identify(m_path, m_device, m_inode))
         return;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(m_path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open() || !storage::addTextFunctions(db))
+    if (!openReadOnlyDatabase(m_path, m_name))
         return;
     useConnectionOnThisThread(m_name);
     m_version = dataVersion();
