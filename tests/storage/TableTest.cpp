@@ -387,8 +387,8 @@ TEST(Table, ConditionsIgnoringCaseFoldEveryLetter)
     const Table members(tables::personaldetails);
     for (const auto &[surname, firstname] :
          {std::pair{u"Ñúñez", "Ana"}, {u"ÑÚÑEZ", "Eva"}, {u"Nunez", "Ivo"}, {u"50%_off", "Oz"}}) {
-        ASSERT_TRUE(members.insert({{pd::Surname, QString::fromUtf16(surname)},
-                                    {pd::Firstname, firstname}}));
+        ASSERT_TRUE(members.insert(
+            {{pd::Surname, QString::fromUtf16(surname)}, {pd::Firstname, firstname}}));
     }
     using enum Select::Compare;
     const struct
@@ -443,8 +443,8 @@ TEST(Table, AWindowReadsUpToItsCountFromItsOffset)
         int count;
         QStringList expected;
     } cases[] = {
-        {0, 2, {"Zoe", "Cy"}}, {2, 2, {"Al", "Bob"}}, {3, 5, {"Bob"}},
-        {4, 1, {}},            {1, 0, {}},            {-3, 1, {"Zoe"}},
+        {0, 2, {"Zoe", "Cy"}}, {2, 2, {"Al", "Bob"}}, {3, 5, {"Bob"}}, {4, 1, {}}, {1, 0, {}},
+        {-3, 1, {"Zoe"}},
     };
     for (const auto &[offset, count, expected] : cases) {
         const auto window = members.window(byName, offset, count);
@@ -453,5 +453,36 @@ TEST(Table, AWindowReadsUpToItsCountFromItsOffset)
     }
     EXPECT_EQ(names(*members.window(Select().where(pd::Surname, "Smith"), 0, 10)),
               QStringList({"Bob"}));
-    EXPECT_TRUE(Table(u"nosuchtable").window(byName, 0, 1).failure().is(DataError::Kind::UnknownTable));
+    EXPECT_TRUE(
+        Table(u"nosuchtable").window(byName, 0, 1).failure().is(DataError::Kind::UnknownTable));
+}
+
+// Counting by group compares as the order does, so that a key look-up on a group's values reads
+// exactly the rows counted for it.
+TEST(Table, CountsGroupAsTheOrderComparesAndMatchTheirKeyLookUps)
+{
+    test::TestDatabase db({QStringLiteral("personaldetails")});
+    addMembers(db);
+    db.exec(
+        QStringLiteral("INSERT INTO personaldetails (Surname, Firstname) VALUES (NULL, 'Nil')"));
+    const Table members(tables::personaldetails);
+    const Select bySurname = Select().orderBy({pd::Surname});
+    const auto counts = members.counts(bySurname);
+    ASSERT_TRUE(counts) << counts.failure().text().toStdString();
+    QStringList surnames;
+    QList<int> rows;
+    for (const Table::Count &count : *counts) {
+        surnames << count.values[0].toString().toLower();
+        rows << count.rows;
+        EXPECT_EQ(*members.count(Select(bySurname).key(count.values)), count.rows)
+            << count.values[0].toString().toStdString();
+    }
+    EXPECT_EQ(surnames, QStringList({"", "adams", "brown", "smith"}));
+    EXPECT_EQ(rows, QList<int>({1, 1, 1, 2}));
+    const auto al = members.counts(Select(bySurname).where(pd::Firstname, "Al"));
+    ASSERT_TRUE(al && al->size() == 1);
+    EXPECT_EQ(al->first().values, QVariantList({QStringLiteral("SMITH")}));
+    EXPECT_TRUE(members.counts(Select().orderBy(QStringList{"NoSuchField"}))
+                    .failure()
+                    .is(DataError::Kind::UnknownField));
 }
