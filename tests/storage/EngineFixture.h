@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tolvane::test {
 
@@ -31,10 +32,13 @@ protected:
     }
 
     // Runs the engine; each record is also answered by `answer` (True when there is none).
-    QList<TableCheckInfo> runEngine(const Answer &answer = {})
+    // With `quickCheck`, the engine uses that check of the file begun before the run.
+    QList<TableCheckInfo> runEngine(const Answer &answer = {},
+                                    std::shared_ptr<QuickCheckAhead> quickCheck = {})
     {
         QList<TableCheckInfo> records;
         SqliteTableEngine engine;
+        engine.useQuickCheckAhead(std::move(quickCheck));
         engine.handOverSession(QStringLiteral("Tolvane"));
         engine.setRunOptions({false, m_installation.dataPath(), [&](const TableCheckInfo &info) {
                                   records << info;

@@ -260,6 +260,32 @@ TEST_F(TableEngineRepair, ADamagedTableLaterInTheListIsNamedForTheQuestion)
     EXPECT_EQ(m_lastError.toStdString(), "register.DB is corrupted");
 }
 
+// The check of the file begun at a program's start finds the damage as the run's own would,
+// and the damaged table is named as without it.
+TEST_F(TableEngineRepair, TheQuickCheckBegunAtTheStartFindsADamagedTable)
+{
+    QSqlQuery insert(database());
+    ASSERT_TRUE(insert.prepare(
+        QStringLiteral("INSERT INTO till (TillItemDesc, TillItemNumber) VALUES (?, ?)")));
+    for (int i = 1; i <= 300; ++i) {
+        insert.addBindValue(QStringLiteral("Sale number %1 of a long day").arg(i));
+        insert.addBindValue(i);
+        ASSERT_TRUE(insert.exec());
+    }
+    insert.finish();
+    damageMiddleLeaf(QStringLiteral("till"));
+
+    openConnection();
+    auto quickCheck = std::make_shared<QuickCheckAhead>(m_installation.dataPath());
+    const QList<TableCheckInfo> records =
+        runEngine([](const TableCheckInfo &info) { return info.kind != TableCheckInfo::Corrupted; },
+                  quickCheck);
+    EXPECT_EQ(changes(records).size(), 1);
+    EXPECT_TRUE(changes(records).value(0).startsWith(QStringLiteral("Corrupted")));
+    EXPECT_TRUE(changes(records).value(0).endsWith(QStringLiteral("till.DB")));
+    EXPECT_EQ(m_lastError.toStdString(), "till.DB is corrupted");
+}
+
 TEST_F(TableEngineRepair, StopBeforeAChangeLeavesTheTableAsItWasWithAnErrorText)
 {
     sql(QStringLiteral("ALTER TABLE awards DROP COLUMN Place"));

@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/PlatformEnvironment.h"
 #include "storage/core/Database.h"
+#include "storage/core/QuickCheckAhead.h"
 #include "storage/core/SqliteTableEngine.h"
 #include "frame/ui/ClosingQuestion.h"
 #include "frame/ui/TFormStatus.h"
@@ -150,8 +151,18 @@ int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory
 
 int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps)
 {
+    // The check of the whole file, the longest part of the start on a large centre, begins
+    // now and goes on while the splash window is made.
+    auto quickCheck =
+        std::make_shared<QuickCheckAhead>(QDir::current().filePath(QStringLiteral("data")));
     return runDatabaseProgram(
-        identity, [] { return std::make_unique<SqliteTableEngine>(); }, steps);
+        identity,
+        [quickCheck] {
+            auto engine = std::make_unique<SqliteTableEngine>();
+            engine->useQuickCheckAhead(quickCheck);
+            return engine;
+        },
+        steps);
 }
 
 int runProgram(int argc, char **argv, const ProgramIdentity &identity,

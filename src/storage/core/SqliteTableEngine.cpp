@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
+#include <utility>
 
 namespace tolvane {
 
@@ -108,6 +109,11 @@ void SqliteTableEngine::handOverSession(const QString &connectionName)
     m_connectionName = connectionName;
 }
 
+void SqliteTableEngine::useQuickCheckAhead(std::shared_ptr<QuickCheckAhead> check)
+{
+    m_quickCheckAhead = std::move(check);
+}
+
 void SqliteTableEngine::setRunOptions(const TableCheckOptions &options)
 {
     m_options = options;
@@ -140,11 +146,8 @@ void SqliteTableEngine::run()
     m_settled = QList<bool>(m_tables.size(), false);
     RunConnection connection(m_connectionName, m_options.dataFolder);
     QSqlDatabase &db = connection.database();
-    // One pass over the whole file finds damaged pages several times faster than a check of
-    // each table; only when it finds a problem is each table checked, to name the damaged one.
-    m_pageCheck = db.isOpen() && inspection::passesQuickCheck(db)
-                      ? inspection::PageCheck::FileAlreadyChecked
-                      : inspection::PageCheck::PerTable;
+    m_pageCheck.reset();
+    m_schema.reset();
 
     // Finish is reported whatever ends the run: its end, a False answer or an exception from
     // the callback, which then goes on to the caller.
@@ -178,6 +181,34 @@ void SqliteTableEngine::run()
         std::rethrow_exception(failure);
 }
 
+inspection::PageCheck SqliteTableEngine::pageCheck(const QSqlDatabase &db)
+{
+    // One pass over the whole file finds damaged pages several times faster than a check of
+    // each table; only when it finds a problem is each table checked, to name the damaged one.
+    // The pass begun at the program's start counts when it passed on this very file; any
+    // other outcome is checked again here, so that it says the same as a pass of the run's own.
+    if (!m_pageCheck) {
+        const std::shared_ptr<QuickCheckAhead> ahead = std::exchange(m_quickCheckAhead, nullptr);
+        const bool whole =
+            (ahead && ahead->passed(db.databaseName())) || inspection::passesQuickCheck(db);
+        m_pageCheck =
+            whole ? inspection::PageCheck::FileAlreadyChecked : inspection::PageCheck::PerTable;
+    }
+    return *m_pageCheck;
+}
+
+Result<TableState> SqliteTableEngine::inspect(const QSqlDatabase &db, const TableDefinition &table)
+{
+    const inspection::PageCheck pages = pageCheck(db);
+    if (!m_schema) {
+        Result<inspection::StoredSchema> read = inspection::StoredSchema::read(db);
+        if (!read)
+            return read.failure();
+        m_schema = std::move(read).value();
+    }
+    return inspection::inspectTable(db, *m_schema, table, pages);
+}
+
 bool SqliteTableEngine::report(TableCheckInfo::Kind kind, qint32 current, const QString &table,
                                const QString &action)
 {
@@ -204,7 +235,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
     // its indexes rebuilding, but a change that did not bring the table into line is a failure.
     QList<TableCheckInfo::Kind> done;
     for (;;) {
-        const Result<TableState> inspected = inspection::inspectTable(db, table, m_pageCheck);
+        const Result<TableState> inspected = inspect(db, table);
         if (!inspected) {
             QString cause = QStringLiteral("The database cannot be read: ") +
                             inspected.failure().text();
@@ -271,6 +302,7 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             error = operations::redoIndexes(db, table);
             break;
         }
+        m_schema.reset();
         if (!error.isEmpty()) {
             noteProblem(table.fileName + u' ' + describe(state) + QStringLiteral(": ") + error);
             m_settled[position] = true;
@@ -346,14 +378,15 @@ void SqliteTableEngine::finishRun(QSqlDatabase &db)
 {
     // Pages cut loose from a damaged table are given back once every table can be read; while
     // one cannot, the vacuum fails and that table is reported below.
-    if (m_needsVacuum)
+    if (m_needsVacuum) {
         operations::vacuumDatabase(db);
+        m_schema.reset();
+    }
     // Tables the run did not reach (it was stopped) are looked at without being changed.
     for (qsizetype i = 0; i < m_tables.size(); ++i) {
         if (m_settled[i])
             continue;
-        const Result<TableState> inspected =
-            inspection::inspectTable(db, m_tables[i], m_pageCheck);
+        const Result<TableState> inspected = inspect(db, m_tables[i]);
         if (!inspected || *inspected != TableState::Matches)
             noteProblem(m_tables[i].fileName + u' ' +
                         (inspected ? describe(*inspected) : QString()));

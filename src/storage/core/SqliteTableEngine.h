@@ -1,12 +1,14 @@
 #pragma once
 
 #include "storage/core/LostPages.h"
+#include "storage/core/QuickCheckAhead.h"
 #include "storage/core/TableEngine.h"
 #include "storage/core/TableInspection.h"
 
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <memory>
 #include <optional>
 
 namespace tolvane {
@@ -20,7 +22,7 @@ namespace tolvane {
 // table's tree still reaches and the rows on the file's pages that no intact table holds and
 // that fit the table's columns, and leaves a notice of what it saved. Tables are checked one by
 // one for damage only when the quick check of the whole file at the start of the run finds a
-// problem.
+// problem; that check is the one begun at the program's start when one is handed over.
 class SqliteTableEngine : public TableEngine
 {
 public:
@@ -30,6 +32,8 @@ public:
     void run() override;
     QString lastError() const override;
     QStringList notices() const override;
+    // The quick check of the file begun before the run; used by the next run only.
+    void useQuickCheckAhead(std::shared_ptr<QuickCheckAhead> check);
     // The rows the run set aside, one entry for each table that had some.
     QList<KeptRows> keptRows() const { return m_keptRows; }
 
@@ -44,6 +48,8 @@ private:
     bool report(TableCheckInfo::Kind kind, qint32 current, const QString &table,
                 const QString &action);
     Outcome checkTable(QSqlDatabase &db, qsizetype position);
+    inspection::PageCheck pageCheck(const QSqlDatabase &db);
+    Result<inspection::TableState> inspect(const QSqlDatabase &db, const TableDefinition &table);
     QString takeBackup(QSqlDatabase &db);
     QString repair(QSqlDatabase &db, const TableDefinition &table);
     void finishRun(QSqlDatabase &db);
@@ -61,7 +67,11 @@ private:
     QString m_pagesUnread;                         // why the pages could not be read
     QMap<QString, QStringList> m_keptAside; // by table: side tables of rows that may be its
     bool m_needsVacuum = false;
-    inspection::PageCheck m_pageCheck = inspection::PageCheck::PerTable;
+    std::shared_ptr<QuickCheckAhead> m_quickCheckAhead;
+    // Known once the first table is inspected.
+    std::optional<inspection::PageCheck> m_pageCheck;
+    // The schema as last read; read again after each change the run makes.
+    std::optional<inspection::StoredSchema> m_schema;
 };
 
 } // namespace tolvane

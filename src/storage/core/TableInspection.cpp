@@ -18,13 +18,25 @@ QString collapseBlanks(const QString &text)
     return result.trimmed();
 }
 
-bool indexesMatch(const QSqlDatabase &db, const TableDefinition &table, const QString &storedName)
+// A name as SQLite compares names: without regard to the case of A to Z.
+QString foldedName(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return folded;
+}
+
+bool indexesMatch(const StoredSchema &schema, const TableDefinition &table,
+                  const QString &storedName)
 {
     QStringList expected;
     for (const QString &statement : storage::createIndexSql(table))
         expected << normalisedIndexSql(statement);
     QStringList stored;
-    for (const StoredTable &index : storedIndexes(db, storedName))
+    for (const StoredTable &index : schema.indexes(storedName))
         stored << normalisedIndexSql(index.sql);
     expected.sort();
     stored.sort();
@@ -81,6 +93,40 @@ QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableNam
     return indexes;
 }
 
+Result<StoredSchema> StoredSchema::read(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Prepared first for the same reason as in storedTable(). Indexes SQLite makes for itself
+    // have no statement.
+    if (!query.prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                      "WHERE type = 'table' OR (type = 'index' AND sql IS NOT "
+                                      "NULL)")) ||
+        !query.exec())
+        return DataError{DataError::Kind::Database, {}, {}, query.lastError().text()};
+    StoredSchema schema;
+    while (query.next()) {
+        const StoredTable entry{query.value(1).toString(), query.value(3).toString()};
+        if (query.value(0).toString() == QLatin1StringView("table"))
+            schema.m_tables.insert(foldedName(entry.name), entry);
+        else
+            schema.m_indexes[foldedName(query.value(2).toString())].append(entry);
+    }
+    if (query.lastError().isValid())
+        return DataError{DataError::Kind::Database, {}, {}, query.lastError().text()};
+    return schema;
+}
+
+StoredTable StoredSchema::table(const QString &name) const
+{
+    return m_tables.value(foldedName(name));
+}
+
+QList<StoredTable> StoredSchema::indexes(const QString &tableName) const
+{
+    return m_indexes.value(foldedName(tableName));
+}
+
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName)
 {
     // A pragma takes no bound values; the name is quoted as an identifier.
@@ -104,20 +150,17 @@ QString normalisedIndexSql(const QString &createSql)
     return collapseBlanks(createSql).toLower();
 }
 
-Result<TableState> inspectTable(const QSqlDatabase &db, const TableDefinition &table,
-                                PageCheck pages)
+TableState inspectTable(const QSqlDatabase &db, const StoredSchema &schema,
+                        const TableDefinition &table, PageCheck pages)
 {
-    const Result<StoredTable> found = storedTable(db, table.sqlName());
-    if (!found)
-        return found.failure();
-    const StoredTable &stored = *found;
+    const StoredTable stored = schema.table(table.sqlName());
     if (stored.name.isEmpty())
         return TableState::Missing;
     if (pages == PageCheck::PerTable && !passesIntegrityCheck(db, stored.name))
         return TableState::Corrupted;
     if (columnPart(stored.sql) != columnPart(storage::createTableSql(table)))
         return TableState::Different;
-    if (!indexesMatch(db, table, stored.name))
+    if (!indexesMatch(schema, table, stored.name))
         return TableState::IndexesDiffer;
     return TableState::Matches;
 }

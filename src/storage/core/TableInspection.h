@@ -3,6 +3,7 @@
 #include "storage/core/Result.h"
 #include "storage/core/TableDefinition.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,24 @@ Result<StoredTable> storedTable(const QSqlDatabase &db, const QString &name);
 // The secondary indexes of a stored table: name and CREATE statement of each.
 QList<StoredTable> storedIndexes(const QSqlDatabase &db, const QString &tableName);
 
+// The file's schema as read in one pass, so that every table is inspected without a query of
+// its own: each table's name and statement, and the statements of its secondary indexes.
+class StoredSchema
+{
+public:
+    // The failure carries the database's words when the file's schema cannot be read.
+    static Result<StoredSchema> read(const QSqlDatabase &db);
+
+    // As storedTable(): the name found without regard to case.
+    StoredTable table(const QString &name) const;
+    // As storedIndexes().
+    QList<StoredTable> indexes(const QString &tableName) const;
+
+private:
+    QHash<QString, StoredTable> m_tables;         // by name, folded as SQLite folds names
+    QHash<QString, QList<StoredTable>> m_indexes; // by table name, folded likewise
+};
+
 // True when the table and its indexes pass SQLite's integrity check.
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName);
 
@@ -56,9 +75,8 @@ QString columnPart(const QString &createSql);
 // Index statements compare without regard to case and blanks (the index keeps its name).
 QString normalisedIndexSql(const QString &createSql);
 
-// How the table stands; the failure, with the database's words, when the file's own schema
-// cannot be read.
-Result<TableState> inspectTable(const QSqlDatabase &db, const TableDefinition &table,
-                                PageCheck pages = PageCheck::PerTable);
+// How the table stands in the file whose schema was read into `schema`.
+TableState inspectTable(const QSqlDatabase &db, const StoredSchema &schema,
+                        const TableDefinition &table, PageCheck pages);
 
 } // namespace tolvane::inspection
