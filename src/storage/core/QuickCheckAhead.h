@@ -1,8 +1,10 @@
 #pragma once
 
+#include "storage/core/FileIdentity.h"
+
 #include <QString>
 #include <future>
-#include <sys/types.h>
+#include <optional>
 
 namespace tolvane {
 
@@ -27,8 +29,7 @@ public:
 
 private:
     QString m_path;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    std::optional<FileIdentity> m_file;
     bool m_asked = false;
     std::future<bool> m_result;
 };

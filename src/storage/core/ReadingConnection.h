@@ -1,7 +1,9 @@
 #pragma once
 
+#include "storage/core/FileIdentity.h"
+
 #include <QString>
-#include <sys/types.h>
+#include <optional>
 
 namespace tolvane {
 
@@ -30,8 +32,7 @@ private:
     QString m_name;
     QString m_path;
     qint64 m_version = -1;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    std::optional<FileIdentity> m_file;
 };
 
 } // namespace tolvane
