@@ -12,12 +12,12 @@
 #include "scheduler/ui/HomePage.h"
 #include "scheduler/ui/SchedPrintJobs.h"
 #include "scheduler/ui/SchedPrintOutput.h"
-#include "scheduler/ui/TSchedPrint.h"
 #include "scheduler/ui/SchedulePage.h"
 #include "scheduler/ui/SchedulerViews.h"
 #include "scheduler/ui/SessionEditorRun.h"
 #include "scheduler/ui/TPreviewForm.h"
 #include "scheduler/ui/TSchedDayView.h"
+#include "scheduler/ui/TSchedPrint.h"
 #include "scheduler/ui/TfrmSnoozeReminder.h"
 
 #include <QAction>
@@ -28,8 +28,7 @@ namespace tolvane::scheduler {
 
 TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers,
                                    const QString &webAddress, QWidget *parent)
-    : QMainWindow(parent), m_dm(dm), m_pages(new QStackedWidget), m_home(new HomePage),
-      m_schedule(new SchedulePage(dm.SchedServer1())), m_bookings(new ClassBookingPage)
+    : QMainWindow(parent), m_dm(dm), m_pages(new QStackedWidget), m_home(new HomePage)
 {
     setObjectName(QStringLiteral("frmControlPanel"));
     setWindowTitle(QStringLiteral("Tolvane Scheduler"));
@@ -37,8 +36,6 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
             &TfrmControlPanel::About1Click);
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
     m_pages->addWidget(m_home);
-    m_pages->addWidget(m_schedule);
-    m_pages->addWidget(m_bookings);
     setCentralWidget(m_pages);
     // The scheduler prints no labels; it only notes whether a label printer is there.
     m_dymo = !dymoPrinter(printers).isEmpty();
@@ -47,16 +44,6 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
 
     connect(m_home, &HomePage::bookingsRequested, this, &TfrmControlPanel::btnClassSchedClick);
     connect(m_home, &HomePage::schedulerRequested, this, &TfrmControlPanel::btnClassEditClick);
-    connect(m_schedule, &SchedulePage::backRequested, this, &TfrmControlPanel::showHomePage);
-    connect(m_schedule, &SchedulePage::newSessionRequested, this,
-            [this] { EditSchedItem(nullptr); });
-    connect(m_schedule, &SchedulePage::printRequested, this, &TfrmControlPanel::tbPrintClick);
-    connect(m_schedule, &SchedulePage::previewRequested, this,
-            &TfrmControlPanel::tbPrintPreviewClick);
-    SchedulerViews *views = m_schedule->views();
-    connect(views, &SchedulerViews::OnNewItem, this, [this] { EditSchedItem(nullptr); });
-    connect(views, &SchedulerViews::OnEditItem, this, &TfrmControlPanel::EditSchedItem);
-    connect(m_bookings, &ClassBookingPage::closeRequested, this, &TfrmControlPanel::showHomePage);
     connect(&m_dm, &TdmScheduler::StorageFailed, this,
             [](const Failure &failure) { showFailure(failure); });
     connect(&m_dm.SchedServer1(), &TSchedServer::OnAlarm, this,
@@ -71,6 +58,34 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
     resize(QSize(1000, 700).expandedTo(minimumSizeHint()));
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
+}
+
+SchedulePage *TfrmControlPanel::schedulePage()
+{
+    if (m_schedule)
+        return m_schedule;
+    m_schedule = new SchedulePage(m_dm.SchedServer1());
+    m_pages->addWidget(m_schedule);
+    connect(m_schedule, &SchedulePage::backRequested, this, &TfrmControlPanel::showHomePage);
+    connect(m_schedule, &SchedulePage::newSessionRequested, this,
+            [this] { EditSchedItem(nullptr); });
+    connect(m_schedule, &SchedulePage::printRequested, this, &TfrmControlPanel::tbPrintClick);
+    connect(m_schedule, &SchedulePage::previewRequested, this,
+            &TfrmControlPanel::tbPrintPreviewClick);
+    SchedulerViews *views = m_schedule->views();
+    connect(views, &SchedulerViews::OnNewItem, this, [this] { EditSchedItem(nullptr); });
+    connect(views, &SchedulerViews::OnEditItem, this, &TfrmControlPanel::EditSchedItem);
+    return m_schedule;
+}
+
+ClassBookingPage *TfrmControlPanel::bookingPage()
+{
+    if (m_bookings)
+        return m_bookings;
+    m_bookings = new ClassBookingPage;
+    m_pages->addWidget(m_bookings);
+    connect(m_bookings, &ClassBookingPage::closeRequested, this, &TfrmControlPanel::showHomePage);
+    return m_bookings;
 }
 
 void TfrmControlPanel::setAboutBox(TfrmAboutBox *about)
@@ -96,7 +111,7 @@ void TfrmControlPanel::RefreshSchedulerTables()
 TSchedItem *TfrmControlPanel::EditSchedItem(TSchedItem *item)
 {
     RefreshSchedulerTables();
-    SchedulerViews *views = m_schedule->views();
+    SchedulerViews *views = schedulePage()->views();
     return ShowSessionEditor(m_dm, item, item ? NewSessionTimes() : views->NewSession(),
                              views->DayView()->TimeInterval(), this);
 }
@@ -114,9 +129,9 @@ void TfrmControlPanel::CreatePrintJobs()
     // The printed day runs over the centre's working hours, not the job's usual 8:00 to
     // 18:00, so that evening classes are printed too.
     m_dayPrint->SetTimes(SchedulerViews::WorkStart(), SchedulerViews::WorkFinish());
-    for (TSchedPrint *job : {static_cast<TSchedPrint *>(m_dayPrint),
-                             static_cast<TSchedPrint *>(m_weekPrint),
-                             static_cast<TSchedPrint *>(m_monthPrint)}) {
+    for (TSchedPrint *job :
+         {static_cast<TSchedPrint *>(m_dayPrint), static_cast<TSchedPrint *>(m_weekPrint),
+          static_cast<TSchedPrint *>(m_monthPrint)}) {
         job->SetServer(&m_dm.SchedServer1());
         job->SetColontitle(peTopLeftColontitle, QStringLiteral("Tolvane Scheduler"));
         job->SetColontitle(peBottomLeftColontitle, QStringLiteral("[User Name]"));
@@ -142,9 +157,9 @@ TSchedPrint *TfrmControlPanel::PrintJob(SchedPrintForm form) const
     return nullptr;
 }
 
-TSchedPrint *TfrmControlPanel::SelectPrintJob() const
+TSchedPrint *TfrmControlPanel::SelectPrintJob()
 {
-    const std::optional<SchedPrintRequest> request = m_schedule->views()->SelectPrintJob();
+    const std::optional<SchedPrintRequest> request = schedulePage()->views()->SelectPrintJob();
     if (!request)
         return nullptr;
     TSchedPrint *job = PrintJob(request->form);
@@ -174,22 +189,24 @@ void TfrmControlPanel::tbPrintPreviewClick()
         showError(QStringLiteral("Unable to show preview form due to an error [SCH:L0468]"));
         return;
     }
-    m_preview = new TPreviewForm(job, [this, job] { PrintJobPages(*job); }, this);
+    m_preview = new TPreviewForm(
+        job, [this, job] { PrintJobPages(*job); }, this);
     m_preview->show();
 }
 
 void TfrmControlPanel::btnClassSchedClick()
 {
     RefreshSchedulerTables();
-    if (!m_bookings->enter(clock::today()))
+    ClassBookingPage *bookings = bookingPage();
+    if (!bookings->enter(clock::today()))
         return;
-    m_pages->setCurrentWidget(m_bookings);
+    m_pages->setCurrentWidget(bookings);
 }
 
 void TfrmControlPanel::btnClassEditClick()
 {
     RefreshSchedulerTables();
-    m_pages->setCurrentWidget(m_schedule);
+    m_pages->setCurrentWidget(schedulePage());
 }
 
 void TfrmControlPanel::showHomePage()

@@ -41,14 +41,16 @@ public:
     bool FormShow();
 
     QStackedWidget *pages() const { return m_pages; }
-    SchedulePage *schedulePage() const { return m_schedule; }
-    ClassBookingPage *bookingPage() const { return m_bookings; }
+    // The Scheduler and class bookings pages are made when first needed: the Home page is
+    // all the start shows.
+    SchedulePage *schedulePage();
+    ClassBookingPage *bookingPage();
     bool dymoAvailable() const { return m_dymo; }
     TPreviewForm *preview() const { return m_preview; }
     // The job of each kind, and the one picked and dated for the view shown (none for a
     // mode that prints nothing).
     TSchedPrint *PrintJob(SchedPrintForm form) const;
-    TSchedPrint *SelectPrintJob() const;
+    TSchedPrint *SelectPrintJob();
 
     // The session editor on the item, or for a new session from the view shown.
     TSchedItem *EditSchedItem(TSchedItem *item);
@@ -70,8 +72,8 @@ private:
     QPointer<TPreviewForm> m_preview;
     QStackedWidget *m_pages;
     HomePage *m_home;
-    SchedulePage *m_schedule;
-    ClassBookingPage *m_bookings;
+    SchedulePage *m_schedule = nullptr;
+    ClassBookingPage *m_bookings = nullptr;
     bool m_dymo = false;
     QString m_printer;
     TSchedDayViewPrint *m_dayPrint = nullptr;
