@@ -1,6 +1,6 @@
 // startfloor: the least a program's start must do, as the floor of the start benchmarks:
-// open the database of the installation folder, check the file once with PRAGMA quick_check
-// and show a bare main window.
+// open the database of the installation folder read-only (the cheapest way to read it), check
+// the file once with PRAGMA quick_check and show a bare main window.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -14,6 +14,7 @@ int main(int argc, char **argv)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(QStringLiteral("data/tolvane.db"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery check(db);
         if (!db.open() || !check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next() ||
             check.value(0).toString() != QLatin1StringView("ok")) {
