@@ -2,6 +2,7 @@
 
 #include "platform/core/Formats.h"
 #include "reports/core/AccountRows.h"
+#include "storage/core/Storage.h"
 #include "storage/core/Table.h"
 
 #include <QByteArray>
@@ -20,16 +21,11 @@ enum class Grouping
     ByKindAndMonth,
 };
 
-// A text as the accounts' indexes compare it: letters of the English alphabet without case, the
-// rest byte for byte, so that the groups fold and sort as the database counted and orders them.
+// A value as the accounts' indexes compare it, in the engine's order of its bytes, so that the
+// groups fold and sort as the database counted and orders them.
 QByteArray asIndexed(const QVariant &value)
 {
-    QByteArray bytes = value.toString().toUtf8();
-    for (char &byte : bytes) {
-        if (byte >= 'A' && byte <= 'Z')
-            byte = char(byte - 'A' + 'a');
-    }
-    return bytes;
+    return storage::nocaseFolded(value.toString()).toUtf8();
 }
 
 // The groups of the rows the select chooses, each with its number of rows. The year and period

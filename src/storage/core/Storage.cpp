@@ -69,6 +69,16 @@ QString quote(QStringView identifier)
     return u'"' + quoted + u'"';
 }
 
+QString nocaseFolded(QStringView text)
+{
+    QString folded = text.toString();
+    for (QChar &c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return folded;
+}
+
 QString columnType(FieldType type)
 {
     switch (type) {

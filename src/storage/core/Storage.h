@@ -36,6 +36,10 @@ bool comparesWithoutCase(const TableDefinition &table, const FieldDefinition &fi
 // written with it can seek on them.
 QString collatedColumn(const TableDefinition &table, const FieldDefinition &field);
 
+// A text as the engine compares names and NOCASE text: A to Z as a to z, every other character
+// as it is. Two texts are equal that way when their folded forms are equal.
+QString nocaseFolded(QStringView text);
+
 // The SQL function of every connection that folds a text's case for every letter, not only
 // A to Z ("Ñúñez" and "ÑÚÑEZ" give one text).
 inline constexpr const char *CaseFoldFunction = "tolvane_casefold";

@@ -18,17 +18,6 @@ QString collapseBlanks(const QString &text)
     return result.trimmed();
 }
 
-// A name as SQLite compares names: without regard to the case of A to Z.
-QString foldedName(const QString &name)
-{
-    QString folded = name;
-    for (QChar &c : folded) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return folded;
-}
-
 bool indexesMatch(const StoredSchema &schema, const TableDefinition &table,
                   const QString &storedName)
 {
@@ -108,9 +97,9 @@ Result<StoredSchema> StoredSchema::read(const QSqlDatabase &db)
     while (query.next()) {
         const StoredTable entry{query.value(1).toString(), query.value(3).toString()};
         if (query.value(0).toString() == QLatin1StringView("table"))
-            schema.m_tables.insert(foldedName(entry.name), entry);
+            schema.m_tables.insert(storage::nocaseFolded(entry.name), entry);
         else
-            schema.m_indexes[foldedName(query.value(2).toString())].append(entry);
+            schema.m_indexes[storage::nocaseFolded(query.value(2).toString())].append(entry);
     }
     if (query.lastError().isValid())
         return DataError{DataError::Kind::Database, {}, {}, query.lastError().text()};
@@ -119,12 +108,12 @@ Result<StoredSchema> StoredSchema::read(const QSqlDatabase &db)
 
 StoredTable StoredSchema::table(const QString &name) const
 {
-    return m_tables.value(foldedName(name));
+    return m_tables.value(storage::nocaseFolded(name));
 }
 
 QList<StoredTable> StoredSchema::indexes(const QString &tableName) const
 {
-    return m_indexes.value(foldedName(tableName));
+    return m_indexes.value(storage::nocaseFolded(tableName));
 }
 
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName)
