@@ -48,6 +48,18 @@ Result<QSqlQuery *> runWhere(const TableDefinition &table, const QString &statem
     return run(table.sqlName(), statement + where->sql, values + where->values);
 }
 
+// Finishes a statement whose rows were read: a failure met while stepping through them, with
+// the database's words, or success.
+Result<> finishReading(const QString &table, QSqlQuery &query)
+{
+    const bool failed = query.lastError().isValid();
+    const DataError error = failed ? databaseError(table, query) : DataError{};
+    query.finish();
+    if (failed)
+        return error;
+    return {};
+}
+
 // What a write changed, the statement finished.
 int rowsAffected(QSqlQuery *query)
 {
@@ -194,12 +206,7 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
             values[i] = storage::fromStored(table.fields[fields[i]], query.value(int(i)));
         take(values);
     }
-    const bool failed = query.lastError().isValid();
-    const DataError error = failed ? databaseError(table.sqlName(), query) : DataError{};
-    query.finish();
-    if (failed)
-        return error;
-    return {};
+    return finishReading(table.sqlName(), query);
 }
 
 static QList<int> allFields(const TableDefinition &table)
@@ -328,11 +335,8 @@ Result<QList<Table::Count>> Table::counts(const Select &select) const
         count.rows = query.value(int(fields)).toInt();
         counts.append(std::move(count));
     }
-    const bool failed = query.lastError().isValid();
-    const DataError error = failed ? databaseError(m_table->sqlName(), query) : DataError{};
-    query.finish();
-    if (failed)
-        return error;
+    if (const Result<> finished = finishReading(m_table->sqlName(), query); !finished)
+        return finished.failure();
     return counts;
 }
 
