@@ -260,8 +260,9 @@ TEST_F(TableEngineRepair, ADamagedTableLaterInTheListIsNamedForTheQuestion)
     EXPECT_EQ(m_lastError.toStdString(), "register.DB is corrupted");
 }
 
-// The check of the file begun at a program's start finds the damage as the run's own would,
-// and the damaged table is named as without it.
+// The check of the file begun at a program's start goes on while the tables are looked at;
+// the tables that match are taken on trust until it ends. A damaged table is then named as it
+// is without it, a change waits for that check, and on a sound file each table is verified once.
 TEST_F(TableEngineRepair, TheQuickCheckBegunAtTheStartFindsADamagedTable)
 {
     QSqlQuery insert(database());
@@ -273,17 +274,46 @@ TEST_F(TableEngineRepair, TheQuickCheckBegunAtTheStartFindsADamagedTable)
         ASSERT_TRUE(insert.exec());
     }
     insert.finish();
-    damageMiddleLeaf(QStringLiteral("till"));
+    const QString tillDamaged = QStringLiteral("Corrupted 36/37 till.DB");
+    const QString awardsRedone = QStringLiteral("Redo 3/37 awards.DB");
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+        bool indexDropped;
+        QStringList changes;
+        std::string error;
+    };
+    const QList<Case> cases = {
+        {"a damaged table", true, false, {tillDamaged}, "till.DB is corrupted"},
+        {"a table to change before the damaged one", true, true, {awardsRedone, tillDamaged},
+         "till.DB is corrupted"},
+        {"a table to change in a sound file", false, true, {awardsRedone}, ""},
+    };
+    const QString copy = databaseFile() + QStringLiteral(".sound");
+    closeDatabase();
+    ASSERT_TRUE(QFile::copy(databaseFile(), copy));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        closeDatabase();
+        QFile::remove(databaseFile());
+        ASSERT_TRUE(QFile::copy(copy, databaseFile()));
+        if (c.damaged)
+            damageMiddleLeaf(QStringLiteral("till"));
+        openConnection();
+        if (c.indexDropped)
+            sql(QStringLiteral("DROP INDEX awards__idxAwardUnique"));
 
-    openConnection();
-    auto quickCheck = std::make_shared<QuickCheckAhead>(m_installation.dataPath());
-    const QList<TableCheckInfo> records =
-        runEngine([](const TableCheckInfo &info) { return info.kind != TableCheckInfo::Corrupted; },
-                  quickCheck);
-    EXPECT_EQ(changes(records).size(), 1);
-    EXPECT_TRUE(changes(records).value(0).startsWith(QStringLiteral("Corrupted")));
-    EXPECT_TRUE(changes(records).value(0).endsWith(QStringLiteral("till.DB")));
-    EXPECT_EQ(m_lastError.toStdString(), "till.DB is corrupted");
+        auto quickCheck = std::make_shared<QuickCheckAhead>(m_installation.dataPath());
+        const QList<TableCheckInfo> records = runEngine(
+            [](const TableCheckInfo &info) { return info.kind != TableCheckInfo::Corrupted; },
+            quickCheck);
+        EXPECT_EQ(changes(records), c.changes);
+        EXPECT_EQ(m_lastError.toStdString(), c.error);
+        if (!c.damaged) {
+            EXPECT_EQ(describe(records).filter(QStringLiteral("Verify")).size(), 37);
+        }
+    }
 }
 
 TEST_F(TableEngineRepair, StopBeforeAChangeLeavesTheTableAsItWasWithAnErrorText)

@@ -147,6 +147,7 @@ void SqliteTableEngine::run()
     RunConnection connection(m_connectionName, m_options.dataFolder);
     QSqlDatabase &db = connection.database();
     m_pageCheck.reset();
+    m_provisional.clear();
     m_schema.reset();
 
     // Finish is reported whatever ends the run: its end, a False answer or an exception from
@@ -159,10 +160,17 @@ void SqliteTableEngine::run()
     try {
         stopped = !report(TableCheckInfo::Start, 0, {},
                           QStringLiteral("Checking %1 tables").arg(m_tables.size()));
-        for (qsizetype position = 0; !stopped && db.isOpen() && position < m_tables.size();
-             ++position) {
-            reached = qint32(position + 1);
-            stopped = checkTable(db, position) == Outcome::Stopped;
+        bool again = db.isOpen();
+        while (again && !stopped) {
+            again = false;
+            for (qsizetype position = 0; !again && !stopped && position < m_tables.size();
+                 ++position) {
+                reached = qint32(position + 1);
+                const Outcome outcome = checkTable(db, position);
+                stopped = outcome == Outcome::Stopped;
+                again = outcome == Outcome::LookAgain;
+            }
+            again = again || (!stopped && !keepsProvisionalMatches(db));
         }
     } catch (...) {
         failure = std::current_exception();
@@ -181,6 +189,18 @@ void SqliteTableEngine::run()
         std::rethrow_exception(failure);
 }
 
+bool SqliteTableEngine::keepsProvisionalMatches(const QSqlDatabase &db)
+{
+    if (m_provisional.isEmpty())
+        return true;
+    const QList<qsizetype> provisional = std::exchange(m_provisional, {});
+    if (pageCheck(db) == inspection::PageCheck::FileAlreadyChecked)
+        return true;
+    for (const qsizetype position : provisional)
+        m_settled[position] = false;
+    return false;
+}
+
 inspection::PageCheck SqliteTableEngine::pageCheck(const QSqlDatabase &db)
 {
     // One pass over the whole file finds damaged pages several times faster than a check of
@@ -197,16 +217,41 @@ inspection::PageCheck SqliteTableEngine::pageCheck(const QSqlDatabase &db)
     return *m_pageCheck;
 }
 
+Result<> SqliteTableEngine::readSchema(const QSqlDatabase &db)
+{
+    if (m_schema)
+        return {};
+    Result<inspection::StoredSchema> read = inspection::StoredSchema::read(db);
+    if (!read)
+        return read.failure();
+    m_schema = std::move(read).value();
+    return {};
+}
+
 Result<TableState> SqliteTableEngine::inspect(const QSqlDatabase &db, const TableDefinition &table)
 {
-    const inspection::PageCheck pages = pageCheck(db);
-    if (!m_schema) {
-        Result<inspection::StoredSchema> read = inspection::StoredSchema::read(db);
-        if (!read)
-            return read.failure();
-        m_schema = std::move(read).value();
+    if (const Result<> read = readSchema(db); !read)
+        return read.failure();
+    return inspection::inspectTable(db, *m_schema, table, pageCheck(db));
+}
+
+SqliteTableEngine::Looked SqliteTableEngine::look(const QSqlDatabase &db, qsizetype position)
+{
+    // While the quick check begun at the start goes on, a table whose columns and indexes
+    // match is taken on trust and the run goes on to the next; whether the file's pages are
+    // sound is settled once, at the end of the pass. Anything else waits for that check here,
+    // so that no change is ever made to a file whose check has not passed.
+    if (!m_pageCheck && m_quickCheckAhead && readSchema(db)) {
+        const TableState state = inspection::inspectTable(
+            db, *m_schema, m_tables[position], inspection::PageCheck::FileAlreadyChecked);
+        if (state == TableState::Matches) {
+            m_provisional << position;
+            return {state, false};
+        }
     }
-    return inspection::inspectTable(db, *m_schema, table, pages);
+    Result<TableState> inspected = inspect(db, m_tables[position]);
+    const bool again = !keepsProvisionalMatches(db);
+    return {std::move(inspected), again};
 }
 
 bool SqliteTableEngine::report(TableCheckInfo::Kind kind, qint32 current, const QString &table,
@@ -235,7 +280,10 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
     // its indexes rebuilding, but a change that did not bring the table into line is a failure.
     QList<TableCheckInfo::Kind> done;
     for (;;) {
-        const Result<TableState> inspected = inspect(db, table);
+        const Looked looked = look(db, position);
+        if (looked.again)
+            return Outcome::LookAgain;
+        const Result<TableState> &inspected = looked.state;
         if (!inspected) {
             QString cause = QStringLiteral("The database cannot be read: ") +
                             inspected.failure().text();
@@ -382,7 +430,9 @@ void SqliteTableEngine::finishRun(QSqlDatabase &db)
         operations::vacuumDatabase(db);
         m_schema.reset();
     }
-    // Tables the run did not reach (it was stopped) are looked at without being changed.
+    // Tables the run did not reach (it was stopped) are looked at without being changed, as
+    // are those it took on trust when the file's check then failed.
+    keepsProvisionalMatches(db);
     for (qsizetype i = 0; i < m_tables.size(); ++i) {
         if (m_settled[i])
             continue;

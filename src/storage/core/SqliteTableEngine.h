@@ -22,7 +22,8 @@ namespace tolvane {
 // table's tree still reaches and the rows on the file's pages that no intact table holds and
 // that fit the table's columns, and leaves a notice of what it saved. Tables are checked one by
 // one for damage only when the quick check of the whole file at the start of the run finds a
-// problem; that check is the one begun at the program's start when one is handed over.
+// problem; that check is the one begun at the program's start when one is handed over, and
+// while it goes on the tables that match are taken on trust until it ends.
 class SqliteTableEngine : public TableEngine
 {
 public:
@@ -40,16 +41,31 @@ public:
 private:
     enum class Outcome
     {
-        Matches, // the table matches its definition
-        Left,    // the table was left missing, different or corrupted
-        Stopped, // the callback answered False
+        Matches,   // the table matches its definition
+        Left,      // the table was left missing, different or corrupted
+        Stopped,   // the callback answered False
+        LookAgain, // the file's check failed: every table is looked at again, pages and all
+    };
+
+    // A table's state as looked at; `again` when the file's check failed after tables were
+    // taken on trust.
+    struct Looked
+    {
+        Result<inspection::TableState> state;
+        bool again = false;
     };
 
     bool report(TableCheckInfo::Kind kind, qint32 current, const QString &table,
                 const QString &action);
     Outcome checkTable(QSqlDatabase &db, qsizetype position);
     inspection::PageCheck pageCheck(const QSqlDatabase &db);
+    // Reads the schema unless it is read already.
+    Result<> readSchema(const QSqlDatabase &db);
     Result<inspection::TableState> inspect(const QSqlDatabase &db, const TableDefinition &table);
+    Looked look(const QSqlDatabase &db, qsizetype position);
+    // Whether the tables taken on trust stand: true when there are none or the file's check
+    // passed; otherwise they are no longer settled and false is returned.
+    bool keepsProvisionalMatches(const QSqlDatabase &db);
     QString takeBackup(QSqlDatabase &db);
     QString repair(QSqlDatabase &db, const TableDefinition &table);
     void finishRun(QSqlDatabase &db);
@@ -70,6 +86,8 @@ private:
     std::shared_ptr<QuickCheckAhead> m_quickCheckAhead;
     // Known once the first table is inspected.
     std::optional<inspection::PageCheck> m_pageCheck;
+    // The tables taken to match before the file's check was over.
+    QList<qsizetype> m_provisional;
     // The schema as last read; read again after each change the run makes.
     std::optional<inspection::StoredSchema> m_schema;
 };
