@@ -52,5 +52,18 @@ TEST(SessionPreload, GivesWhatTheTablesHoldWhenTheLoadTakesIt)
         EXPECT_EQ(f.count(QStringLiteral("sched")), c.writeMeanwhile ? 5 : 4);
         // Taken once: a second load of the same preload reads the tables.
         EXPECT_FALSE(preload->take());
+
+        // The lists made with the read are the store's own from then on: a session moved to
+        // another day is found there and no longer on its old day, and the series is known.
+        TSchedServer &store = dm.SchedServer1();
+        EXPECT_EQ(store.NextRecurId(), 2);
+        const QList<TSchedItem *> fifth = store.GetDayItems(QDate(2024, 3, 5));
+        ASSERT_EQ(fifth.size(), 1);
+        fifth.first()->SetFinish(QDateTime(QDate(2024, 3, 10), QTime(11, 0)));
+        fifth.first()->SetStart(QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
+        EXPECT_TRUE(store.GetDayItems(QDate(2024, 3, 5)).isEmpty());
+        EXPECT_EQ(store.GetDayItems(QDate(2024, 3, 10)), fifth);
+        store.DeleteSeries(fifth.first());
+        EXPECT_EQ(store.Count(), c.writeMeanwhile ? 1 : 0);
     }
 }

@@ -233,7 +233,7 @@ void DayLayout::reload(const TSchedServer &server, const std::function<bool(TSch
     for (int column = 0; column < m_columns.size(); ++column) {
         const QDate day = m_columns.at(column).date;
         QList<TSchedItem *> items = server.GetDayItems(day);
-        if (newItem && TSchedServer::TouchesDay(*newItem, day))
+        if (newItem && SessionLists::TouchesDay(*newItem, day))
             items.insert(std::upper_bound(items.begin(), items.end(), newItem,
                                           [](const TSchedItem *a, const TSchedItem *b) {
                                               return ByTime()(a) < ByTime()(b);

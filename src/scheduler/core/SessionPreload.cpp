@@ -1,5 +1,6 @@
 #include "scheduler/core/SessionPreload.h"
 
+#include "platform/core/Clock.h"
 #include "scheduler/core/SessionRows.h"
 #include "storage/core/ReadingConnection.h"
 
@@ -7,15 +8,17 @@ namespace tolvane::scheduler {
 
 namespace {
 
-std::optional<ReadSessions> readAhead(const QString &dataFolder, std::future<void> checked)
+std::optional<ReadSessions> readAhead(const QString &dataFolder, int baseYear,
+                                      std::future<void> checked)
 {
     const ReadingConnection connection(dataFolder);
     if (!connection.isOpen())
         return std::nullopt;
-    ReadSessions read;
+    ReadSessions read{{}, SessionLists(baseYear), 0};
     const Result<int> notShown = readSessions([&read](const TSchedItemRec &rec) {
         auto item = std::make_unique<TSchedItem>();
         item->AssignRec(rec);
+        read.lists.Insert(item.get());
         read.items.push_back(std::move(item));
     });
     if (!notShown)
@@ -32,9 +35,12 @@ std::optional<ReadSessions> readAhead(const QString &dataFolder, std::future<voi
 
 SessionPreload::SessionPreload(const QString &dataFolder)
 {
-    std::packaged_task<std::optional<ReadSessions>(QString, std::future<void>)> task(readAhead);
+    std::packaged_task<std::optional<ReadSessions>(QString, int, std::future<void>)> task(
+        readAhead);
     m_read = task.get_future();
-    m_thread = std::thread(std::move(task), dataFolder, m_checked.get_future());
+    // The lists are made for the year the store is made in.
+    m_thread =
+        std::thread(std::move(task), dataFolder, clock::today().year(), m_checked.get_future());
 }
 
 SessionPreload::~SessionPreload()

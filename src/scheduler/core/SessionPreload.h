@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheduler/core/SessionLists.h"
 #include "scheduler/core/TSchedItem.h"
 
 #include <QString>
@@ -11,15 +12,16 @@
 
 namespace tolvane::scheduler {
 
-// The sessions as read, not yet in a store, with how many rows could not be read.
+// The sessions as read and listed, not yet in a store, with how many rows could not be read.
 struct ReadSessions
 {
     std::vector<std::unique_ptr<TSchedItem>> items;
+    SessionLists lists;
     int notShown = 0;
 };
 
-// Reads every session on a thread of its own while the start checks the tables, so that a
-// large centre's start costs little more than the check. What it read is used only when
+// Reads and lists every session on a thread of its own while the start checks the tables, so
+// that a large centre's start costs little more than the check. What it read is used only when
 // nothing changed the database meanwhile (a repair or restructure by the check, another
 // program's write, another file put in its place); otherwise the store is loaded as usual.
 class SessionPreload

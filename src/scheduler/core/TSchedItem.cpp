@@ -66,13 +66,13 @@ void TSchedItem::setIndexedTime(QDateTime &field, const QDateTime &value)
     field = before;
     if (!kept)
         return;
-    // Out of the day lists under the old times and back under the new ones, so that every day
-    // list stays in time order and lists the item on exactly the days it now touches.
+    // Out of the lists under the old times and back under the new ones, so that every day list
+    // stays in time order and lists the item on exactly the days it now touches.
     TSchedServer *server = m_server;
     server->BeginUpdate();
-    server->UnindexItemDays(this);
+    server->m_lists.Remove(this);
     field = value;
-    server->IndexItemDays(this);
+    server->m_lists.Insert(this);
     Changed();
     server->EndUpdate();
 }
@@ -87,10 +87,10 @@ template <typename T> void TSchedItem::setSeriesValue(T &field, const T &value)
     if (!kept)
         return;
     if (m_server)
-        m_server->m_series.Remove(this);
+        m_server->m_lists.Remove(this);
     field = value;
     if (m_server)
-        m_server->AddToSeries(this);
+        m_server->m_lists.Insert(this);
     Changed();
 }
 

@@ -7,33 +7,7 @@
 
 namespace tolvane::scheduler {
 
-namespace {
-
-// The days an item is listed on: from its start's day up to its finish's day, which counts
-// only when the finish has a time of day, so that a session ending at midnight does not
-// appear on the next day and one that starts and ends at the same midnight on none. An item
-// without a valid start and finish is listed on no day: an invalid date never reaches the end.
-// A long item is not listed day by day (see IsLongItem).
-template <typename Visit> void forEachItemDay(const TSchedItem &item, Visit visit)
-{
-    if (!item.Start().isValid() || !item.Finish().isValid() || TSchedServer::IsLongItem(item))
-        return;
-    const QDate last = item.Finish().date();
-    for (QDate day = item.Start().date(); day < last; day = day.addDays(1))
-        visit(day);
-    if (!hasNoTimeOfDay(item.Finish()))
-        visit(last);
-}
-
-// The last day the item is listed on.
-QDate lastItemDay(const TSchedItem &item)
-{
-    return hasNoTimeOfDay(item.Finish()) ? item.Finish().date().addDays(-1) : item.Finish().date();
-}
-
-} // namespace
-
-TSchedServer::TSchedServer(QObject *parent) : QObject(parent), m_dayIndex(clock::today().year())
+TSchedServer::TSchedServer(QObject *parent) : QObject(parent), m_lists(clock::today().year())
 {
     m_alarmTimer.setInterval(60'000);
     connect(&m_alarmTimer, &QTimer::timeout, this, &TSchedServer::CheckAlarms);
@@ -44,7 +18,7 @@ TSchedServer::~TSchedServer()
     // An update that never ends: the views hear nothing of the items going.
     m_destroying = true;
     ++m_updateCount;
-    for (TSchedItem *item : m_items) {
+    for (TSchedItem *item : m_lists.Items()) {
         item->m_server = nullptr;
         item->OnChange = nullptr;
         delete item;
@@ -74,6 +48,21 @@ void TSchedServer::AddStoredItem(std::unique_ptr<TSchedItem> item)
     InsertItem(item.release());
 }
 
+void TSchedServer::AddStoredItems(std::vector<std::unique_ptr<TSchedItem>> items,
+                                  SessionLists lists)
+{
+    BeginUpdate();
+    if (m_lists.Count() == 0 && lists.Count() == int(items.size())) {
+        m_lists = std::move(lists);
+        for (std::unique_ptr<TSchedItem> &item : items)
+            TakeItem(item.release());
+    } else {
+        for (std::unique_ptr<TSchedItem> &item : items)
+            InsertItem(item.release());
+    }
+    EndUpdate();
+}
+
 bool TSchedServer::AddItem(TSchedItem *item)
 {
     if (item->m_server)
@@ -92,11 +81,14 @@ bool TSchedServer::AddItem(TSchedItem *item)
 
 void TSchedServer::InsertItem(TSchedItem *item)
 {
+    m_lists.Insert(item);
+    TakeItem(item);
+}
+
+void TSchedServer::TakeItem(TSchedItem *item)
+{
     item->OnChange = [this](TSchedItem *changed) { DoItemChanged(changed); };
     item->m_server = this;
-    m_items.insert(item);
-    AddToSeries(item);
-    IndexItemDays(item);
     DoItemAdd(item);
 }
 
@@ -104,9 +96,7 @@ void TSchedServer::RemoveItem(TSchedItem *item)
 {
     if (m_destroying || item->m_server != this)
         return;
-    m_series.Remove(item);
-    m_items.erase(item);
-    UnindexItemDays(item);
+    m_lists.Remove(item);
     item->m_server = nullptr;
     item->OnChange = nullptr;
     DoItemDelete(item);
@@ -127,15 +117,11 @@ void TSchedServer::ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec)
 {
     BeginUpdate();
     const bool listed = item.m_server == this;
-    if (listed) {
-        m_series.Remove(&item);
-        UnindexItemDays(&item);
-    }
+    if (listed)
+        m_lists.Remove(&item);
     item.AssignStored(rec);
-    if (listed) {
-        AddToSeries(&item);
-        IndexItemDays(&item);
-    }
+    if (listed)
+        m_lists.Insert(&item);
     item.Changed();
     EndUpdate();
 }
@@ -147,8 +133,9 @@ bool TSchedServer::KeepChange(const TSchedItem &item) const
 
 void TSchedServer::DeleteSeries(TSchedItem *item)
 {
-    const int found =
-        item->RecurInfo() == TSchedItemRecurInfo::riNoRecurrence ? -1 : m_series.IndexOf(item);
+    const int found = item->RecurInfo() == TSchedItemRecurInfo::riNoRecurrence
+                          ? -1
+                          : m_lists.Series().IndexOf(item);
     if (found < 0) {
         FreeItem(item);
         return;
@@ -156,10 +143,11 @@ void TSchedServer::DeleteSeries(TSchedItem *item)
     BeginUpdate();
     const int series = item->RecurId();
     int last = found;
-    while (last + 1 < m_series.Count() && m_series.At(last + 1)->RecurId() == series)
+    const TSchedRecurList &list = m_lists.Series();
+    while (last + 1 < list.Count() && list.At(last + 1)->RecurId() == series)
         ++last;
     for (int index = last; index >= 0; --index)
-        if (TSchedItem *occurrence = m_series.At(index);
+        if (TSchedItem *occurrence = list.At(index);
             occurrence->RecurId() == series && !FreeItem(occurrence))
             break;
     EndUpdate();
@@ -168,8 +156,8 @@ void TSchedServer::DeleteSeries(TSchedItem *item)
 void TSchedServer::ClearItems()
 {
     BeginUpdate();
-    while (!m_items.empty())
-        if (!FreeItem(*m_items.rbegin()))
+    while (m_lists.Count() > 0)
+        if (!FreeItem(*m_lists.Items().rbegin()))
             break;
     m_cleared = true;
     EndUpdate();
@@ -180,65 +168,10 @@ bool TSchedServer::CanDeleteItem(TSchedItem *) const
     return true;
 }
 
-bool TSchedServer::Contains(TSchedItem *item) const
-{
-    return m_items.count(item) > 0;
-}
-
-bool TSchedServer::IsLongItem(const TSchedItem &item)
-{
-    return item.Start().date().daysTo(item.Finish().date()) > LongItemDays;
-}
-
-QList<TSchedItem *> TSchedServer::GetDayItems(const QDate &day) const
-{
-    const TSchedItems *list = m_dayIndex.GetDay(day);
-    if (m_longItems.IsEmpty())
-        return list ? list->Items() : QList<TSchedItem *>();
-    TSchedItems merged;
-    if (list)
-        for (TSchedItem *item : list->Items())
-            merged.Add(item);
-    for (TSchedItem *item : m_longItems.Items())
-        if (TouchesDay(*item, day))
-            merged.Add(item);
-    return merged.Items();
-}
-
-bool TSchedServer::HasDayItems(const QDate &day) const
-{
-    const TSchedItems *list = m_dayIndex.GetDay(day);
-    if (list && !list->IsEmpty())
-        return true;
-    const QList<TSchedItem *> &longItems = m_longItems.Items();
-    return std::any_of(longItems.begin(), longItems.end(),
-                       [&day](const TSchedItem *item) { return TouchesDay(*item, day); });
-}
-
-QList<TSchedItem *> TSchedServer::GetRangeItems(const QDate &from, const QDate &to) const
-{
-    TSchedItems range;
-    if (!from.isValid() || !to.isValid())
-        return {};
-    for (QDate day = from; day < to; day = day.addDays(1))
-        if (const TSchedItems *list = m_dayIndex.GetDay(day))
-            for (TSchedItem *item : list->Items())
-                range.Add(item);
-    for (TSchedItem *item : m_longItems.Items())
-        if (item->Start().date() < to && from <= lastItemDay(*item))
-            range.Add(item);
-    return range.Items();
-}
-
-bool TSchedServer::TouchesDay(const TSchedItem &item, const QDate &day)
-{
-    return (day >= item.Start().date() && day < item.Finish().date()) ||
-           (day == item.Finish().date() && !hasNoTimeOfDay(item.Finish()));
-}
-
 int TSchedServer::NextRecurId() const
 {
-    return m_series.IsEmpty() ? 1 : m_series.At(m_series.Count() - 1)->RecurId() + 1;
+    const TSchedRecurList &series = m_lists.Series();
+    return series.IsEmpty() ? 1 : series.At(series.Count() - 1)->RecurId() + 1;
 }
 
 void TSchedServer::BeginUpdate()
@@ -315,36 +248,6 @@ void TSchedServer::DoItemDelete(TSchedItem *item)
     Q_EMIT Notify(ncItemDeleted, item);
     Q_EMIT OnItemDelete(item);
     EndUpdate();
-}
-
-void TSchedServer::IndexItemDays(TSchedItem *item)
-{
-    if (IsLongItem(*item))
-        m_longItems.Add(item);
-    forEachItemDay(*item, [this, item](const QDate &day) {
-        TSchedItems *list = m_dayIndex.GetDay(day);
-        if (!list) {
-            list = m_dayLists.emplace_back(std::make_unique<TSchedItems>()).get();
-            m_dayIndex.SetDay(list, day);
-        }
-        list->Add(item);
-    });
-}
-
-void TSchedServer::UnindexItemDays(TSchedItem *item)
-{
-    if (IsLongItem(*item))
-        m_longItems.Remove(item);
-    forEachItemDay(*item, [this, item](const QDate &day) {
-        if (TSchedItems *list = m_dayIndex.GetDay(day))
-            list->Remove(item);
-    });
-}
-
-void TSchedServer::AddToSeries(TSchedItem *item)
-{
-    if (item->RecurInfo() != TSchedItemRecurInfo::riNoRecurrence)
-        m_series.Add(item);
 }
 
 } // namespace tolvane::scheduler

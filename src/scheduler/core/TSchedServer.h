@@ -1,7 +1,6 @@
 #pragma once
 
-#include "scheduler/core/SchedDateArray.h"
-#include "scheduler/core/SchedSortedItems.h"
+#include "scheduler/core/SessionLists.h"
 #include "scheduler/core/TSchedItem.h"
 #include "scheduler/core/TSchedItemKeeper.h"
 
@@ -9,7 +8,6 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace tolvane::scheduler {
@@ -43,6 +41,10 @@ public:
     TSchedItem *AddStoredItemRec(const TSchedItemRec &rec);
     // Takes over an item, not yet in any store, made from stored values.
     void AddStoredItem(std::unique_ptr<TSchedItem> item);
+    // Takes over items made from stored values together with their lists, made elsewhere
+    // (on the thread that read them); into an empty store they come without being listed
+    // again. One change for the views.
+    void AddStoredItems(std::vector<std::unique_ptr<TSchedItem>> items, SessionLists lists);
     // Takes the item over; an item of a store (this one too) leaves that store first. An item
     // that could not be kept is freed: false.
     bool AddItem(TSchedItem *item);
@@ -61,22 +63,17 @@ public:
     // Whether the views may delete the item.
     virtual bool CanDeleteItem(TSchedItem *item) const;
 
-    bool Contains(TSchedItem *item) const;
-    int Count() const { return int(m_items.size()); }
+    bool Contains(TSchedItem *item) const { return m_lists.Contains(item); }
+    int Count() const { return m_lists.Count(); }
     // A day's items in time order.
-    QList<TSchedItem *> GetDayItems(const QDate &day) const;
-    bool HasDayItems(const QDate &day) const;
+    QList<TSchedItem *> GetDayItems(const QDate &day) const { return m_lists.DayItems(day); }
+    bool HasDayItems(const QDate &day) const { return m_lists.HasDayItems(day); }
     // The items of every day from `from` up to, not including, `to`, each once, in time order.
-    QList<TSchedItem *> GetRangeItems(const QDate &from, const QDate &to) const;
+    QList<TSchedItem *> GetRangeItems(const QDate &from, const QDate &to) const
+    {
+        return m_lists.RangeItems(from, to);
+    }
     int NextRecurId() const;
-    // Whether the item is listed on the day: from its start's day up to its finish's day,
-    // which counts only when the finish has a time of day.
-    static bool TouchesDay(const TSchedItem &item, const QDate &day);
-    // An item longer than this many days is kept in one list of its own and found by its times
-    // when a day is asked for, so that a session typed to end in 9999 costs no more than any
-    // other: the day index never grows with a session's length.
-    static constexpr int LongItemDays = 62;
-    static bool IsLongItem(const TSchedItem &item);
 
     void BeginUpdate();
     void EndUpdate();
@@ -105,19 +102,14 @@ private:
 
     bool KeepChange(const TSchedItem &item) const;
     void InsertItem(TSchedItem *item);
+    // Makes a listed item the store's own and tells of it.
+    void TakeItem(TSchedItem *item);
     void DoItemAdd(TSchedItem *item);
     void DoItemChanged(TSchedItem *item);
     void DoItemDelete(TSchedItem *item);
-    void IndexItemDays(TSchedItem *item);
-    void UnindexItemDays(TSchedItem *item);
-    void AddToSeries(TSchedItem *item);
 
     TSchedItemKeeper *m_keeper = nullptr;
-    std::set<TSchedItem *> m_items; // owned
-    TSchedDateArray<TSchedItems *> m_dayIndex;
-    std::vector<std::unique_ptr<TSchedItems>> m_dayLists;
-    TSchedItems m_longItems;
-    TSchedRecurList m_series;
+    SessionLists m_lists; // its items are owned
     std::vector<TSchedItem *> m_freeAtEnd;
     int m_updateCount = 0;
     bool m_changed = false;

@@ -21,10 +21,7 @@ Result<int> TdmScheduler::LoadAllSessions()
     std::optional<ReadSessions> read = preload ? preload->take() : std::nullopt;
     if (!read)
         return loadSessions(m_server);
-    m_server.BeginUpdate();
-    for (std::unique_ptr<TSchedItem> &item : read->items)
-        m_server.AddStoredItem(std::move(item));
-    m_server.EndUpdate();
+    m_server.AddStoredItems(std::move(read->items), std::move(read->lists));
     return read->notShown;
 }
 
