@@ -60,10 +60,9 @@ TfrmAboutBox::TfrmAboutBox(const AboutBoxSettings &settings, QWidget *parent)
     setWindowTitle(settings.caption);
     setFixedSize(297, 259);
 
-    auto *artwork = new QLabel(this);
-    artwork->setObjectName(QStringLiteral("Image1"));
-    artwork->setGeometry(7, 7, 283, 143);
-    artwork->setPixmap(paintSuiteArtwork(artwork->size()));
+    m_artwork = new QLabel(this);
+    m_artwork->setObjectName(QStringLiteral("Image1"));
+    m_artwork->setGeometry(7, 7, 283, 143);
 
     QLabel *name = addFrameLabel(this, QStringLiteral("ProgramName"), settings.programName,
                                  labelFont(34, true), settings.nameColour);
@@ -104,6 +103,10 @@ void TfrmAboutBox::AboutOKButtonClick()
 
 void TfrmAboutBox::showEvent(QShowEvent *event)
 {
+    // Every program makes its box at the start, where drawing the artwork would add to the
+    // wait, and few ever open it: the artwork is drawn when the box is first shown.
+    if (m_artwork->pixmap().isNull())
+        m_artwork->setPixmap(paintSuiteArtwork(m_artwork->size()));
     QDialog::showEvent(event);
     // A window restored by the window manager is not shown again by the program.
     if (m_settings.versionRead == VersionRead::AtEveryShowing && !event->spontaneous())

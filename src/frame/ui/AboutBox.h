@@ -65,6 +65,7 @@ private:
     void readVersion();
 
     AboutBoxSettings m_settings;
+    QLabel *m_artwork = nullptr;
     QLabel *m_version = nullptr;
 };
 
