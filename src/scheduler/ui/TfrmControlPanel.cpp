@@ -40,7 +40,6 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
     // The scheduler prints no labels; it only notes whether a label printer is there.
     m_dymo = !dymoPrinter(printers).isEmpty();
     m_printer = printers.value(0);
-    CreatePrintJobs();
 
     connect(m_home, &HomePage::bookingsRequested, this, &TfrmControlPanel::btnClassSchedClick);
     connect(m_home, &HomePage::schedulerRequested, this, &TfrmControlPanel::btnClassEditClick);
@@ -144,8 +143,11 @@ void TfrmControlPanel::CreatePrintJobs()
     m_monthPrint->setObjectName(printFormName(SchedPrintForm::Month));
 }
 
-TSchedPrint *TfrmControlPanel::PrintJob(SchedPrintForm form) const
+TSchedPrint *TfrmControlPanel::PrintJob(SchedPrintForm form)
 {
+    // Made on the first print or preview: measuring their fonts would add to every start.
+    if (!m_dayPrint)
+        CreatePrintJobs();
     switch (form) {
     case SchedPrintForm::Day:
         return m_dayPrint;

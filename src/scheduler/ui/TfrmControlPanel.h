@@ -47,9 +47,9 @@ public:
     ClassBookingPage *bookingPage();
     bool dymoAvailable() const { return m_dymo; }
     TPreviewForm *preview() const { return m_preview; }
-    // The job of each kind, and the one picked and dated for the view shown (none for a
-    // mode that prints nothing).
-    TSchedPrint *PrintJob(SchedPrintForm form) const;
+    // The job of each kind, made when first asked for, and the one picked and dated for the
+    // view shown (none for a mode that prints nothing).
+    TSchedPrint *PrintJob(SchedPrintForm form);
     TSchedPrint *SelectPrintJob();
 
     // The session editor on the item, or for a new session from the view shown.
