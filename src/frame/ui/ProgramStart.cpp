@@ -149,12 +149,9 @@ int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory
     return program.exec();
 }
 
-int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps)
+int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps,
+                       const std::shared_ptr<QuickCheckAhead> &quickCheck)
 {
-    // The check of the whole file, the longest part of the start on a large centre, begins
-    // now and goes on while the splash window is made.
-    auto quickCheck =
-        std::make_shared<QuickCheckAhead>(QDir::current().filePath(QStringLiteral("data")));
     return runDatabaseProgram(
         identity,
         [quickCheck] {
@@ -169,12 +166,16 @@ int runProgram(int argc, char **argv, const ProgramIdentity &identity,
                const std::function<QList<StartStep>()> &makeSteps)
 {
     keepLocalTimeZone();
+    // The check of the whole file, the longest part of the start on a large centre, begins
+    // before anything else and goes on while the application and the splash window are made.
+    auto quickCheck =
+        std::make_shared<QuickCheckAhead>(QDir::current().filePath(QStringLiteral("data")));
     QApplication application(argc, argv);
     if (const QStringList problems = installPlatformFromEnvironment(); !problems.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problems.join(QLatin1Char('\n'))));
         return exitStatus(ExitCode::BadEnvironment);
     }
-    return runDatabaseProgram(identity, makeSteps());
+    return runDatabaseProgram(identity, makeSteps(), quickCheck);
 }
 
 } // namespace tolvane

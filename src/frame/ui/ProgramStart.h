@@ -9,10 +9,13 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace tolvane {
+
+class QuickCheckAhead;
 
 // One step of a program's start after the table check: move the splash bar (when a position
 // is given), then create an object (when a maker is given), or run a start-up check that ends
@@ -77,8 +80,10 @@ private:
 // A database program's main block: start, then run the event loop; the exit code.
 int runDatabaseProgram(const ProgramIdentity &identity, const TableEngineFactory &makeEngine,
                        const QList<StartStep> &steps);
-// The same with the suite's own table engine.
-int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps);
+// The same with the suite's own table engine, which counts the check of the file begun at the
+// program's start.
+int runDatabaseProgram(const ProgramIdentity &identity, const QList<StartStep> &steps,
+                       const std::shared_ptr<QuickCheckAhead> &quickCheck);
 
 // Lets the C library keep the local time zone it read once instead of reading the zone file
 // for every local time it works out: TZ names the file it reads by default when TZ is unset.
