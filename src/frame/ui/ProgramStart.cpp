@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <cstdio>
 
 namespace tolvane {
@@ -50,6 +52,19 @@ private:
     QWidget *m_mainWindow;
     QPointer<Tfrmsplash> m_splash;
 };
+
+// On a large centre the main thread waits a good while for the check of the whole file. It
+// loads meanwhile what making the first window would load for the first time otherwise: the
+// application font, plain and bold, and the image readers its style's icons are read with.
+void prepareWhileTheFileIsChecked()
+{
+    QFont font = QApplication::font();
+    for (const bool bold : {false, true}) {
+        font.setBold(bold);
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("File Help"));
+    }
+    QImageReader::supportedImageFormats();
+}
 
 } // namespace
 
@@ -92,6 +107,7 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         return false;
     };
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
+    prepareWhileTheFileIsChecked();
     const TableCheckResult check =
         CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});
     // What a repair saved and where a restructure set rows aside is said whether or not the
