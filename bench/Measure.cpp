@@ -27,6 +27,14 @@ double median(QList<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double lowerQuartile(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 4];
+}
+
 void printHeading()
 {
     std::printf("%-58s %12s %12s %8s  %s\n", "work (medians)", "ours ms", "floor ms", "ratio",

@@ -10,6 +10,8 @@ namespace tolvane::bench {
 QList<double> samples(int count, const std::function<void()> &work);
 
 double median(QList<double> values);
+// The value a quarter of the way up the sorted values.
+double lowerQuartile(QList<double> values);
 
 // One line of the report: our figure, the floor measured in the same run (the same work in
 // raw SQL on the same file), their ratio, and what the goal asks.

@@ -93,10 +93,14 @@ QList<Figure> measureStarts(const QString &label, const QString &binFolder,
             program.times << timeToFirstPaint(bin.filePath(program.name), program.windowClass,
                                               installation);
     }
+    // A start on one of this machine's processors can take a third longer than on another, as
+    // the host places them, so the medians of a run compare a fast floor with a slow start or
+    // the reverse; the lower quartiles compare the starts on the faster processors.
     QList<Figure> figures;
     for (const Program &program : programs)
-        figures.append({label + QStringLiteral(": start of ") + program.name, median(program.times),
-                        median(floors), program.goal});
+        figures.append({label + QStringLiteral(": start of ") + program.name +
+                            QStringLiteral(" (lower quartile)"),
+                        lowerQuartile(program.times), lowerQuartile(floors), program.goal});
     return figures;
 }
 

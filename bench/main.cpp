@@ -133,7 +133,7 @@ int main(int argc, char **argv)
     for (const auto &[label, centre] : centres) {
         if (!runs("start"))
             continue;
-        for (const Figure &figure : measureStarts(label, bin, copyCentre(centre, work), 7))
+        for (const Figure &figure : measureStarts(label, bin, copyCentre(centre, work), 15))
             print(figure);
     }
     for (const auto &[label, centre] : centres) {
