@@ -1,9 +1,10 @@
 #include "scheduler/ui/QtReminderSound.h"
 
+#include "scheduler/ui/ReminderPlayerPlugin.h"
+
 #include <QApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QDir>
+#include <QPluginLoader>
 
 namespace tolvane::scheduler {
 
@@ -15,22 +16,8 @@ ReminderSound *installedSound = nullptr;
 
 bool QtReminderSound::play(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    auto *effect = new QSoundEffect(this);
-    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-        if (effect->status() == QSoundEffect::Error) {
-            beep();
-            effect->deleteLater();
-        }
-    });
-    connect(effect, &QSoundEffect::playingChanged, this, [effect] {
-        if (!effect->isPlaying() && effect->status() == QSoundEffect::Ready)
-            effect->deleteLater();
-    });
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
-    return true;
+    ReminderSound *loaded = player();
+    return loaded && loaded->play(path);
 }
 
 void QtReminderSound::beep()
@@ -38,11 +25,32 @@ void QtReminderSound::beep()
     QApplication::beep();
 }
 
+ReminderSound *QtReminderSound::player()
+{
+    // One try only: a plugin that is missing or refused stays so for the whole run, and trying
+    // again at every reminder would only repeat the warning.
+    if (m_loadTried)
+        return m_player;
+    m_loadTried = true;
+    // The library stays loaded when the loader goes (only unload() would drop it), so the
+    // player it makes may outlive the loader.
+    QPluginLoader loader(QDir(m_pluginFolder).filePath(reminderPlayerPluginName()));
+    auto *plugin = qobject_cast<ReminderPlayerPlugin *>(loader.instance());
+    if (!plugin) {
+        qWarning() << "Reminder sound: the player plugin was not loaded, reminders beep:"
+                   << loader.errorString();
+        return nullptr;
+    }
+    m_player = plugin->createPlayer(this);
+    return m_player;
+}
+
 ReminderSound &reminderSound()
 {
     if (installedSound)
         return *installedSound;
-    static QtReminderSound *qtSound = new QtReminderSound(qApp);
+    static QtReminderSound *qtSound =
+        new QtReminderSound(QCoreApplication::applicationDirPath(), qApp);
     return *qtSound;
 }
 
