@@ -36,16 +36,10 @@ TSchedItem *TSchedServer::AddItemRec(const TSchedItemRec &rec)
 
 TSchedItem *TSchedServer::AddStoredItemRec(const TSchedItemRec &rec)
 {
-    auto item = std::make_unique<TSchedItem>();
+    auto *item = new TSchedItem;
     item->AssignRec(rec);
-    TSchedItem *added = item.get();
-    AddStoredItem(std::move(item));
-    return added;
-}
-
-void TSchedServer::AddStoredItem(std::unique_ptr<TSchedItem> item)
-{
-    InsertItem(item.release());
+    InsertItem(item);
+    return item;
 }
 
 void TSchedServer::AddStoredItems(std::vector<std::unique_ptr<TSchedItem>> items,

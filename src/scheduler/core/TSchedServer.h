@@ -39,8 +39,6 @@ public:
     TSchedItem *AddItemRec(const TSchedItemRec &rec);
     // A new item made from values that are stored already (loaded, or written by the caller).
     TSchedItem *AddStoredItemRec(const TSchedItemRec &rec);
-    // Takes over an item, not yet in any store, made from stored values.
-    void AddStoredItem(std::unique_ptr<TSchedItem> item);
     // Takes over items made from stored values together with their lists, made elsewhere
     // (on the thread that read them); into an empty store they come without being listed
     // again. One change for the views.

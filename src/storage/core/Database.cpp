@@ -48,44 +48,17 @@ bool storage::addTextFunctions(const QSqlDatabase &db)
                                       nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &connectionName)
+namespace {
+
+// A connection of the given options on the file, with the suite's text functions. A half-set-up
+// connection is closed and removed, so that a failed open leaves nothing behind under its name.
+Result<QSqlDatabase> openConnection(const QString &file, const QString &name,
+                                    const QString &options)
 {
-    const QString name =
-        connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
-    if (QSqlDatabase::contains(name))
-        closeDatabase(name);
-    QDir().mkpath(dataFolder);
-    const QString file = QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName));
-    // A half-set-up connection is closed and removed, so that a failed open leaves nothing
-    // behind under its name.
-    const auto failed = [&name, &file](QSqlDatabase &db,
-                                       const QString &text) -> Result<QSqlDatabase> {
-        db = QSqlDatabase();
-        closeDatabase(name);
-        return DataError{
-            DataError::Kind::Database, {}, {}, QStringLiteral("%1: %2").arg(file, text)};
-    };
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
-        return failed(db, db.lastError().text());
-    if (!storage::addTextFunctions(db))
-        return failed(db, QStringLiteral("The database's text functions cannot be added"));
-    // A file that is no database refuses these, yet the connection stays: the table check then
-    // reads the file, says that the database cannot be read and leaves the file as it is.
-    QSqlQuery pragma(db);
-    for (const char *statement :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
-        pragma.exec(QLatin1StringView(statement));
-    return db;
-}
-
-Result<QSqlDatabase> openReadOnlyDatabase(const QString &file, const QString &connectionName)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(
+        QStringLiteral("%1QSQLITE_BUSY_TIMEOUT=%2").arg(options).arg(storage::BusyTimeoutMs));
     QString failure;
     if (!db.open())
         failure = db.lastError().text();
@@ -94,9 +67,36 @@ Result<QSqlDatabase> openReadOnlyDatabase(const QString &file, const QString &co
     if (failure.isEmpty())
         return db;
     db = QSqlDatabase();
-    closeDatabase(connectionName);
+    closeDatabase(name);
     return DataError{
         DataError::Kind::Database, {}, {}, QStringLiteral("%1: %2").arg(file, failure)};
+}
+
+} // namespace
+
+Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &connectionName)
+{
+    const QString name =
+        connectionName.isEmpty() ? QString::fromLatin1(storage::ConnectionName) : connectionName;
+    if (QSqlDatabase::contains(name))
+        closeDatabase(name);
+    QDir().mkpath(dataFolder);
+    Result<QSqlDatabase> db = openConnection(
+        QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName)), name, {});
+    if (!db)
+        return db;
+    // A file that is no database refuses these, yet the connection stays: the table check then
+    // reads the file, says that the database cannot be read and leaves the file as it is.
+    QSqlQuery pragma(*db);
+    for (const char *statement :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
+        pragma.exec(QLatin1StringView(statement));
+    return db;
+}
+
+Result<QSqlDatabase> openReadOnlyDatabase(const QString &file, const QString &connectionName)
+{
+    return openConnection(file, connectionName, QStringLiteral("QSQLITE_OPEN_READONLY;"));
 }
 
 QSqlDatabase database()

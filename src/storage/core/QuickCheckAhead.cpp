@@ -1,11 +1,11 @@
 #include "storage/core/QuickCheckAhead.h"
 
 #include "storage/core/Storage.h"
+#include "storage/core/TableInspection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace tolvane {
@@ -14,27 +14,14 @@ namespace {
 
 // Runs on the checking thread, which begins before the application object exists and so
 // touches no Qt object: the engine is asked through its own interface, on a read-only
-// connection that waits for a writer as the program's own connections do. The file passes
-// when the check reports nothing but "ok".
+// connection that waits for a writer as the program's own connections do.
 bool checkFile(const std::string &path)
 {
     sqlite3 *db = nullptr;
     bool whole = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt *check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK) {
-            int rows = 0;
-            bool ok = true;
-            int step = SQLITE_ROW;
-            while ((step = sqlite3_step(check)) == SQLITE_ROW) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(check, 0));
-                ok = ok && text && std::strcmp(text, "ok") == 0;
-                ++rows;
-            }
-            whole = step == SQLITE_DONE && rows == 1 && ok;
-        }
-        sqlite3_finalize(check);
+        sqlite3_busy_timeout(db, storage::BusyTimeoutMs);
+        whole = inspection::checkReportsOk(db, "PRAGMA quick_check");
     }
     // A connection that failed to open still has its handle to free.
     sqlite3_close(db);

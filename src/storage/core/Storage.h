@@ -40,6 +40,10 @@ QString collatedColumn(const TableDefinition &table, const FieldDefinition &fiel
 // as it is. Two texts are equal that way when their folded forms are equal.
 QString nocaseFolded(QStringView text);
 
+// How long a connection waits for another program's write before it gives up, in ms: several
+// programs share the file.
+inline constexpr int BusyTimeoutMs = 5000;
+
 // The SQL function of every connection that folds a text's case for every letter, not only
 // A to Z ("Ñúñez" and "ÑÚÑEZ" give one text).
 inline constexpr const char *CaseFoldFunction = "tolvane_casefold";

@@ -1,10 +1,13 @@
 #include "storage/core/TableInspection.h"
 
+#include "storage/core/Database.h"
 #include "storage/core/Storage.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace tolvane::inspection {
 
@@ -30,20 +33,6 @@ bool indexesMatch(const StoredSchema &schema, const TableDefinition &table,
     expected.sort();
     stored.sort();
     return expected == stored;
-}
-
-// Runs a check pragma; true when it reports nothing but "ok".
-bool checkReportsOk(const QSqlDatabase &db, const QString &pragma)
-{
-    QSqlQuery query(db);
-    if (!query.exec(pragma))
-        return false;
-    QStringList problems;
-    while (query.next())
-        problems << query.value(0).toString();
-    if (query.lastError().isValid())
-        return false;
-    return problems == QStringList{QStringLiteral("ok")};
 }
 
 } // namespace
@@ -116,16 +105,35 @@ QList<StoredTable> StoredSchema::indexes(const QString &tableName) const
     return m_indexes.value(storage::nocaseFolded(tableName));
 }
 
+bool checkReportsOk(sqlite3 *db, const char *pragma)
+{
+    sqlite3_stmt *check = nullptr;
+    if (!db || sqlite3_prepare_v2(db, pragma, -1, &check, nullptr) != SQLITE_OK)
+        return false;
+    int rows = 0;
+    bool ok = true;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(check, 0));
+        ok = ok && text && std::strcmp(text, "ok") == 0;
+        ++rows;
+    }
+    sqlite3_finalize(check);
+    return step == SQLITE_DONE && rows == 1 && ok;
+}
+
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName)
 {
     // A pragma takes no bound values; the name is quoted as an identifier.
-    return checkReportsOk(db,
-                          QStringLiteral("PRAGMA integrity_check(%1)").arg(storage::quote(tableName)));
+    return checkReportsOk(storage::handleOf(db), QStringLiteral("PRAGMA integrity_check(%1)")
+                                                     .arg(storage::quote(tableName))
+                                                     .toUtf8()
+                                                     .constData());
 }
 
 bool passesQuickCheck(const QSqlDatabase &db)
 {
-    return checkReportsOk(db, QStringLiteral("PRAGMA quick_check"));
+    return checkReportsOk(storage::handleOf(db), "PRAGMA quick_check");
 }
 
 QString columnPart(const QString &createSql)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 // How a table in the database file stands against its definition. Reading only: nothing here
 // changes the file.
 namespace tolvane::inspection {
@@ -52,6 +54,11 @@ private:
     QHash<QString, StoredTable> m_tables;         // by name, folded as SQLite folds names
     QHash<QString, QList<StoredTable>> m_indexes; // by table name, folded likewise
 };
+
+// True when the check pragma reports nothing but "ok" on the connection; false when it reports
+// a problem or cannot run. It asks the engine directly and touches no Qt object, so that the
+// check begun before a program's application object can use it too.
+bool checkReportsOk(sqlite3 *db, const char *pragma);
 
 // True when the table and its indexes pass SQLite's integrity check.
 bool passesIntegrityCheck(const QSqlDatabase &db, const QString &tableName);
