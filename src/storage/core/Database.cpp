@@ -81,8 +81,7 @@ Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &conn
     if (QSqlDatabase::contains(name))
         closeDatabase(name);
     QDir().mkpath(dataFolder);
-    Result<QSqlDatabase> db = openConnection(
-        QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName)), name, {});
+    Result<QSqlDatabase> db = openConnection(storage::databaseFile(dataFolder), name, {});
     if (!db)
         return db;
     // A file that is no database refuses these, yet the connection stays: the table check then
@@ -114,6 +113,17 @@ void useConnectionOnThisThread(const QString &connectionName)
 QString connectionOnThisThread()
 {
     return threadConnection;
+}
+
+ConnectionOnThisThread::ConnectionOnThisThread(const QString &connectionName)
+    : m_previous(connectionOnThisThread())
+{
+    useConnectionOnThisThread(connectionName);
+}
+
+ConnectionOnThisThread::~ConnectionOnThisThread()
+{
+    useConnectionOnThisThread(m_previous);
 }
 
 void closeDatabase(const QString &connectionName)

@@ -31,6 +31,20 @@ void useConnectionOnThisThread(const QString &connectionName);
 // The name given to useConnectionOnThisThread() on this thread; empty for "Tolvane".
 QString connectionOnThisThread();
 
+// While it lives, the calling thread uses the named connection; afterwards the one it used
+// before.
+class ConnectionOnThisThread
+{
+public:
+    explicit ConnectionOnThisThread(const QString &connectionName);
+    ~ConnectionOnThisThread();
+    ConnectionOnThisThread(const ConnectionOnThisThread &) = delete;
+    ConnectionOnThisThread &operator=(const ConnectionOnThisThread &) = delete;
+
+private:
+    QString m_previous;
+};
+
 // Closes and removes the connection "Tolvane" (or the one named).
 void closeDatabase(const QString &connectionName = QString());
 

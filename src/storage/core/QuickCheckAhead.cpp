@@ -3,7 +3,6 @@
 #include "storage/core/Storage.h"
 #include "storage/core/TableInspection.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -31,8 +30,7 @@ bool checkFile(const std::string &path)
 } // namespace
 
 QuickCheckAhead::QuickCheckAhead(const QString &dataFolder)
-    : m_path(QFileInfo(QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName)))
-                 .absoluteFilePath())
+    : m_path(storage::databaseFile(dataFolder))
 {
     // The file is identified before it is opened, so that a file put in its place meanwhile
     // is told apart however late that happens. A file that is not there yet is not checked:

@@ -29,14 +29,4 @@ ReadSnapshot::~ReadSnapshot()
     closeDatabase(m_name);
 }
 
-ReadSnapshot::Through::Through(const QString &name) : m_previous(connectionOnThisThread())
-{
-    useConnectionOnThisThread(name);
-}
-
-ReadSnapshot::Through::~Through()
-{
-    useConnectionOnThisThread(m_previous);
-}
-
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Database.h"
 #include "storage/core/Result.h"
 
 #include <QString>
@@ -24,24 +25,12 @@ public:
     // what it returns; afterwards the tables read as before.
     template <typename Read> auto read(Read &&read) const
     {
-        const Through through(m_name);
+        const ConnectionOnThisThread through(m_name);
         return read();
     }
 
 private:
     explicit ReadSnapshot(QString name) : m_name(std::move(name)) {}
-
-    class Through
-    {
-    public:
-        explicit Through(const QString &name);
-        ~Through();
-        Through(const Through &) = delete;
-        Through &operator=(const Through &) = delete;
-
-    private:
-        QString m_previous;
-    };
 
     QString m_name;
 };

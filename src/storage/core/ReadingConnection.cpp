@@ -3,7 +3,6 @@
 #include "storage/core/Database.h"
 #include "storage/core/Storage.h"
 
-#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -11,7 +10,7 @@ namespace tolvane {
 
 ReadingConnection::ReadingConnection(const QString &dataFolder)
     : m_name(QStringLiteral("Tolvane reading %1").arg(quintptr(this), 0, 16)),
-      m_path(QDir(dataFolder).filePath(QLatin1StringView(storage::DatabaseFileName)))
+      m_path(storage::databaseFile(dataFolder))
 {
     // The file is identified before it is opened, so that a file put in its place meanwhile
     // is told apart however late that happens.
@@ -20,13 +19,13 @@ ReadingConnection::ReadingConnection(const QString &dataFolder)
         return;
     if (!openReadOnlyDatabase(m_path, m_name))
         return;
-    useConnectionOnThisThread(m_name);
+    m_through.emplace(m_name);
     m_version = dataVersion();
 }
 
 ReadingConnection::~ReadingConnection()
 {
-    useConnectionOnThisThread(QString());
+    m_through.reset();
     closeDatabase(m_name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/core/Database.h"
 #include "storage/core/FileIdentity.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ private:
     QString m_path;
     qint64 m_version = -1;
     std::optional<FileIdentity> m_file;
+    std::optional<ConnectionOnThisThread> m_through;
 };
 
 } // namespace tolvane

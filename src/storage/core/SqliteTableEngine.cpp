@@ -23,8 +23,7 @@ class RunConnection
 public:
     RunConnection(const QString &handedOver, const QString &dataFolder)
     {
-        const QString file =
-            QDir(dataFolder).absoluteFilePath(QString::fromLatin1(storage::DatabaseFileName));
+        const QString file = storage::databaseFile(dataFolder);
         if (!handedOver.isEmpty() && QSqlDatabase::contains(handedOver)) {
             QSqlDatabase db = QSqlDatabase::database(handedOver, false);
             if (db.isOpen() && QFileInfo(db.databaseName()).absoluteFilePath() == file) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QTime>
 
 namespace tolvane::storage {
@@ -61,6 +62,11 @@ QDateTime timestampFromText(const QString &text)
 }
 
 } // namespace
+
+QString databaseFile(const QString &dataFolder)
+{
+    return QDir(dataFolder).absoluteFilePath(QLatin1StringView(DatabaseFileName));
+}
 
 QString quote(QStringView identifier)
 {

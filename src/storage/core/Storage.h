@@ -11,6 +11,8 @@ namespace tolvane::storage {
 
 // The file inside the data folder that holds every table.
 inline constexpr const char *DatabaseFileName = "tolvane.db";
+// The absolute path of the database file in a data folder.
+QString databaseFile(const QString &dataFolder);
 // The name of the one Qt SQL connection each program opens.
 inline constexpr const char *ConnectionName = "Tolvane";
 
