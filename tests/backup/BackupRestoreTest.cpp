@@ -429,13 +429,13 @@ TEST(InterruptedRestore, IsFinishedAtTheNextStart)
     // Cut off after the old folder was set aside: the complete one moves in.
     writeFile(readyFolder(data) + QStringLiteral("/t.db"), "restored");
     writeFile(partFolder(data) + QStringLiteral("/t.db"), "half");
-    finishInterruptedRestore(data + QLatin1Char('/'));
+    EXPECT_TRUE(finishInterruptedRestore(data + QLatin1Char('/')).ok());
     EXPECT_EQ(folderTree(data).value(QStringLiteral("t.db")), "restored");
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data)));
     EXPECT_FALSE(QFileInfo::exists(partFolder(data)));
     // Cut off before: the data folder stays as it is.
     writeFile(readyFolder(data) + QStringLiteral("/t.db"), "never moved in");
-    finishInterruptedRestore(data);
+    EXPECT_TRUE(finishInterruptedRestore(data).ok());
     EXPECT_EQ(folderTree(data).value(QStringLiteral("t.db")), "restored");
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data)));
 }

@@ -75,7 +75,7 @@ TEST_F(Kill, ARestoreOverTheFolderKilledAtEveryStepEndsWhollyOldOrWhollyRestored
             writeFile(readyFolder(data()) + QLatin1Char('/') + it.key(), it.value());
         const bool killed = runKilled([&](const std::function<void()> &kill) {
             int steps = 0;
-            const bool replaced = replaceFiles(data(), [&] {
+            const Result<> replaced = replaceFiles(data(), [&] {
                 if (++steps == step)
                     kill();
             });
@@ -83,7 +83,7 @@ TEST_F(Kill, ARestoreOverTheFolderKilledAtEveryStepEndsWhollyOldOrWhollyRestored
                 ::_exit(1);
         });
         // The next start of the tool.
-        finishInterruptedRestore(data());
+        EXPECT_TRUE(finishInterruptedRestore(data()).ok());
         const QMap<QString, QByteArray> tree = folderTree(data());
         EXPECT_TRUE(tree == old || tree == restored);
         sawOld = sawOld || tree == old;

@@ -49,7 +49,9 @@ TEST_F(SmallDisk, AFullDiskAndADamagedArchiveSayWhatFailed)
     const JobContext full{m_settings, onSmallDisk, m_password, QStringLiteral("caption"), m_fixed,
                           [](int) { return true; }};
     const Outcome written = outcomeOf(runBackup(full));
-    EXPECT_EQ(written.message, QStringLiteral("DiskFull"));
+    // The disk that is full is named: the one the archive is made on.
+    EXPECT_EQ(written.message, QStringLiteral("DiskFull: ") + onSmallDisk +
+                                   QStringLiteral(".packrest-work"));
     EXPECT_TRUE(QDir(disk()).isEmpty());
 
     writeFile(archive(), "not an archive");

@@ -20,7 +20,8 @@ bool matchesMask(const QString &fileName, const QString &mask);
 
 // The files of the folder that the ';'-separated masks take, mask after mask in the order
 // written, each file once; hidden files included; with recursion also the files of
-// sub-folders (links to folders are not followed, so that a loop cannot run forever).
+// sub-folders, a linked folder's as a copy of the folder (a link back to a folder above it is
+// not followed, so that a loop cannot run for ever).
 QList<FoundFile> findFiles(const QString &folder, const QString &masks, bool recurse);
 
 // The relative names of every file under a folder (links to folders not followed), as bytes.

@@ -2,6 +2,7 @@
 
 #include "backup/core/DataFolder.h"
 #include "backup/core/EntryName.h"
+#include "backup/core/ExtendedTime.h"
 #include "backup/core/FileMasks.h"
 #include "backup/core/JobContext.h"
 #include "backup/core/NativePath.h"
@@ -10,7 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +40,6 @@ enum class Extraction
     Done,
     Cancelled,
     PasswordFailed,
-    Unsafe,
     TooLarge,
     Failed,
 };
@@ -77,9 +79,27 @@ std::optional<QList<Entry>> listEntries(zip_t *zip)
         if (!isSafeEntryName(QString::fromUtf8(name)) || isLink(zip, zip_uint64_t(i)))
             return std::nullopt;
         entries.append({zip_uint64_t(i), name, qint64(stat.size),
-                        stat.encryption_method != ZIP_EM_NONE, stat.mtime});
+                        stat.encryption_method != ZIP_EM_NONE,
+                        extendedTime(zip, zip_uint64_t(i)).value_or(stat.mtime)});
     }
     return entries;
+}
+
+// A database journal (-wal, -shm, -journal) whose database the archive does not hold: laid
+// beside the folder's own database, it would be played into it.
+std::optional<QByteArray> journalWithoutDatabase(const QList<Entry> &entries)
+{
+    QSet<QByteArray> names;
+    for (const Entry &entry : entries)
+        names.insert(entry.name);
+    for (const Entry &entry : entries) {
+        for (const char *journal : {"-wal", "-shm", "-journal"}) {
+            if (entry.name.endsWith(journal) &&
+                !names.contains(entry.name.chopped(qsizetype(std::strlen(journal)))))
+                return entry.name;
+        }
+    }
+    return std::nullopt;
 }
 
 bool passwordProblem(int code)
@@ -152,18 +172,16 @@ bool fits(const QList<Entry> &entries, const QString &into)
     return disk.isValid() && total <= disk.bytesAvailable();
 }
 
-Extraction extractAll(const JobContext &context, zip_t *zip, const QString &into)
+Extraction extractAll(const JobContext &context, zip_t *zip, const QList<Entry> &entries,
+                      const QString &into)
 {
-    const std::optional<QList<Entry>> entries = listEntries(zip);
-    if (!entries)
-        return Extraction::Unsafe;
     qint64 total = 0;
-    for (const Entry &entry : *entries) {
+    for (const Entry &entry : entries) {
         if (entry.encrypted && !context.password)
             return Extraction::PasswordFailed;
         total += entry.size;
     }
-    if (!fits(*entries, into))
+    if (!fits(entries, into))
         return Extraction::TooLarge;
     qint64 done = 0;
     const auto gauge = [&] {
@@ -174,7 +192,7 @@ Extraction extractAll(const JobContext &context, zip_t *zip, const QString &into
         return gauge();
     };
     const fs::path folder = nativePath(into);
-    for (const Entry &entry : *entries) {
+    for (const Entry &entry : entries) {
         const fs::path path = folder / nativePath(entry.name);
         std::error_code error;
         if (entry.name.endsWith('/')) {
@@ -234,26 +252,32 @@ JobResult moveIn(const JobContext &context, const QString &ready)
     }
     if (!QDir().mkpath(data)) {
         removeTree(nativePath(ready));
-        return Failure::message(settings.texts.CreateDirectoryErrorMess);
+        return Failure::message(settings.texts.CreateDirectoryErrorMess + QStringLiteral(": ") +
+                                data);
     }
     askBeforeEachOverwrite(context, ready, data);
-    if (!replaceFiles(settings.BaseDirectory)) {
-        removeTree(nativePath(ready));
-        return Failure::message(settings.texts.RenameDirectoryErrorMess);
-    }
+    if (const Result<> replaced = replaceFiles(settings.BaseDirectory); !replaced)
+        return Failure::message(settings.texts.FileMoveError + QStringLiteral(": ") +
+                                replaced.failure().text());
     return JobEnd::Completed;
 }
 
 JobResult extractBeside(const JobContext &context, zip_t *zip)
 {
     const BackupTexts &texts = context.settings.texts;
+    const std::optional<QList<Entry>> entries = listEntries(zip);
+    if (!entries)
+        return Failure::message(texts.ArchiveReadError);
+    if (const std::optional<QByteArray> journal = journalWithoutDatabase(*entries))
+        return Failure::message(texts.JournalWithoutDatabase + QStringLiteral(": ") +
+                                QString::fromUtf8(*journal));
     const QString data = folderPath(context.settings.BaseDirectory);
     const QString part = partFolder(data);
     removeTree(nativePath(part));
     removeTree(nativePath(readyFolder(data)));
     if (!QDir().mkpath(part))
-        return Failure::message(texts.CreateDirectoryErrorMess);
-    const Extraction extraction = extractAll(context, zip, part);
+        return Failure::message(texts.WorkFolderError + QStringLiteral(": ") + part);
+    const Extraction extraction = extractAll(context, zip, *entries, part);
     if (extraction != Extraction::Done)
         removeTree(nativePath(part));
     switch (extraction) {
@@ -265,7 +289,6 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
         return JobEnd::PasswordRefused;
     case Extraction::TooLarge:
         return Failure::message(texts.RestoreTooLarge);
-    case Extraction::Unsafe:
     case Extraction::Failed:
         return Failure::message(texts.ArchiveReadError);
     }
