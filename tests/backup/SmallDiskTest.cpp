@@ -3,6 +3,7 @@
 #include "backup/core/BackupJob.h"
 
 #include <QRandomGenerator>
+#include <sqlite3.h>
 #include <sys/mount.h>
 
 namespace tolvane::backup::test {
@@ -81,27 +82,61 @@ TEST_F(SmallDisk, ARestoreThatCannotFitIsRefusedWithNothingWritten)
     }
 }
 
-// A write-ahead database on a read-only medium, with no -shm file beside it.
-TEST_F(SmallDisk, ADatabaseOnAReadOnlyMediumIsBackedUp)
+// A write-ahead database on a read-only medium whose commits are all still in its -wal file,
+// with no -shm file beside it: every committed row is archived.
+TEST_F(SmallDisk, ADatabaseOnAReadOnlyMediumIsBackedUpWithTheCommitsOfItsWal)
 {
     const QString database = disk() + QStringLiteral("/tolvane.db");
-    ASSERT_EQ(runTool(QStringLiteral("sqlite3"),
-                      {database, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE t(x); "
-                                                "INSERT INTO t VALUES (42);")}),
-              0);
-    ASSERT_FALSE(QFileInfo::exists(database + QStringLiteral("-shm")));
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(database).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                           "CREATE TABLE t(x); WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM c WHERE i < 300) INSERT INTO t SELECT i FROM c;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The files as a writer left them, before its close folds the -wal into the database.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+        ASSERT_TRUE(QFile::copy(database + suffix, path(QStringLiteral("left")) + suffix));
+    sqlite3_close(db);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(database + suffix);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+        ASSERT_TRUE(QFile::rename(path(QStringLiteral("left")) + suffix, database + suffix));
     remount(MS_RDONLY);
+
     m_settings.BaseDirectory = disk() + QLatin1Char('/');
     const Outcome written = backup();
     ASSERT_EQ(written.end, End::Completed) << written.message.toStdString();
     m_settings.BaseDirectory = data() + QLatin1Char('/');
     ASSERT_EQ(restore().end, End::Completed);
     QString value;
-    EXPECT_EQ(runTool(QStringLiteral("sqlite3"),
-                      {path(QStringLiteral("data/tolvane.db")), QStringLiteral("SELECT x FROM t;")},
+    EXPECT_EQ(runTool(QStringLiteral("sqlite3"), {path(QStringLiteral("data/tolvane.db")),
+                                                  QStringLiteral("SELECT count(*), sum(x) FROM t;")},
                       &value),
               0);
-    EXPECT_EQ(value.trimmed(), QStringLiteral("42"));
+    EXPECT_EQ(value.trimmed(), QStringLiteral("300|45150"));
+}
+
+// A restore whose work folder cannot be made beside the data folder names that folder, not
+// the data folder, which is there.
+TEST_F(SmallDisk, AWorkFolderThatCannotBeMadeIsNamed)
+{
+    writeFile(disk() + QStringLiteral("/data/kept.txt"), "kept");
+    writeFile(path(QStringLiteral("source/new.txt")), "new");
+    QString output;
+    ASSERT_EQ(runTool(QStringLiteral("zip"), {QStringLiteral("-qr"), archive(), QStringLiteral(".")},
+                      &output, path(QStringLiteral("source"))),
+              0)
+        << output.toStdString();
+    remount(MS_RDONLY);
+    m_settings.BaseDirectory = disk() + QStringLiteral("/data/");
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename);
+        m_settings.RenameBeforeRestore = rename;
+        EXPECT_EQ(restore().message,
+                  QStringLiteral("WorkFolderError: ") + disk() + QStringLiteral("/data.restore-part"));
+    }
 }
 
 } // namespace
