@@ -3,6 +3,7 @@
 #include "backup/core/InstallationLock.h"
 #include "backup/core/Leftovers.h"
 #include "backup/core/RestoreFolders.h"
+#include "backup/core/WithDetail.h"
 #include "backup/ui/TfrmMain.h"
 #include "frame/core/ExitCode.h"
 #include "platform/core/Messages.h"
@@ -41,9 +42,8 @@ int main(int argc, char *argv[])
     // finished before anything looks at the data folder.
     if (const tolvane::Result<> finished = finishInterruptedRestore(settings.BaseDirectory);
         !finished)
-        return endStart(finished.failure().withMessage(settings.texts.FileMoveError +
-                                                       QStringLiteral(": ") +
-                                                       finished.failure().text()));
+        return endStart(finished.failure().withMessage(
+            withDetail(settings.texts.FileMoveError, finished.failure().text())));
     // A backup killed or crashed leaves its snapshots and its half-written archive where
     // this run finds them.
     removeBackupLeftovers(settings.BackupLocation, settings.BaseDirectory);

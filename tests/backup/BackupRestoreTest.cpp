@@ -232,6 +232,8 @@ TEST_F(BackupRestore, FailedRestoresLeaveTheDataFolderUntouched)
     const QByteArray bytes = whole.readAll();
     whole.close();
 
+    const QString damaged = QStringLiteral("ArchiveReadError: ") + archive() +
+                            QStringLiteral(" is not a whole zip archive");
     struct Case
     {
         const char *name;
@@ -247,9 +249,9 @@ TEST_F(BackupRestore, FailedRestoresLeaveTheDataFolderUntouched)
         {"missing archive", QStringLiteral("Secret"), {}, End::Failed,
          QStringLiteral("BackupNotFound")},
         {"truncated archive", QStringLiteral("Secret"), bytes.left(bytes.size() - 40),
-         End::Failed, QStringLiteral("ArchiveReadError")},
+         End::Failed, damaged},
         {"not an archive", QStringLiteral("Secret"), QByteArray("plain text"), End::Failed,
-         QStringLiteral("ArchiveReadError")},
+         damaged},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

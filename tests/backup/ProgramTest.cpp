@@ -117,7 +117,9 @@ TEST_F(Program, AFailedAutomatedRestoreEndsWithExitCodeOne)
     whole.close();
     writeFile(archive(), bytes.left(bytes.size() / 2));
     EXPECT_EQ(run({QStringLiteral("r"), QStringLiteral("P=Secret")}), 1);
-    EXPECT_EQ(logged(), QStringLiteral("The archive could not be restored; the data folder is unchanged."));
+    EXPECT_EQ(logged(), QStringLiteral("The archive could not be restored; the data folder is "
+                                       "unchanged: ") +
+                            archive() + QStringLiteral(" is not a whole zip archive."));
     EXPECT_EQ(folderTree(data()), before);
 
     QFile::remove(archive());

@@ -56,7 +56,9 @@ TEST_F(SmallDisk, AFullDiskAndADamagedArchiveSayWhatFailed)
     EXPECT_TRUE(QDir(disk()).isEmpty());
 
     writeFile(archive(), "not an archive");
-    EXPECT_EQ(restore().message, QStringLiteral("ArchiveReadError"));
+    EXPECT_EQ(restore().message,
+              QStringLiteral("ArchiveReadError: ") + archive() +
+                  QStringLiteral(" is not a whole zip archive"));
 }
 
 // An archive of a few kilobytes that unpacks to more than the data folder's disk holds.

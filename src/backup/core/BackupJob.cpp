@@ -10,6 +10,7 @@
 #include "backup/core/NativePath.h"
 #include "backup/core/ReportingSource.h"
 #include "backup/core/SplitVolumes.h"
+#include "backup/core/WithDetail.h"
 #include "platform/core/Messages.h"
 
 #include <QCryptographicHash>
@@ -61,9 +62,10 @@ Result<> readable(const QByteArray &path, const BackupTexts &texts)
 {
     const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        return Failure::message(QStringLiteral("%1: %2 (%3)")
-                                    .arg(texts.FileReadError, QFile::decodeName(path),
-                                         QString::fromLocal8Bit(std::strerror(errno))));
+        return Failure::message(
+            withDetail(texts.FileReadError,
+                       QStringLiteral("%1 (%2)").arg(
+                           QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)))));
     ::close(file);
     return {};
 }
@@ -144,9 +146,8 @@ JobResult gatherSources(const JobContext &context, const Found &found, const QSt
             sources.append({file.path, file.storedName});
             continue;
         }
-        const QByteArray snapshot =
-            QFile::encodeName(QDir(work).filePath(QString::number(sources.size()) +
-                                                  QStringLiteral(".db")));
+        const QByteArray snapshot = QFile::encodeName(
+            QDir(work).filePath(QString::number(sources.size()) + QStringLiteral(".db")));
         const qint64 size = fileSize(file.path);
         const auto progress = [&](int done, int total) {
             const double part = double(size) * done / std::max(total, 1);
@@ -182,8 +183,7 @@ Result<> addSources(zip_t *archive, const QList<Source> &sources,
         // The name goes in as its bytes: marked UTF-8 when it is, else stored as it stands,
         // as Info-ZIP stores it.
         const zip_int64_t index =
-            file ? zip_file_add(archive, source.storedAs.constData(), file, ZIP_FL_ENC_GUESS)
-                 : -1;
+            file ? zip_file_add(archive, source.storedAs.constData(), file, ZIP_FL_ENC_GUESS) : -1;
         const QString name = QFile::decodeName(source.storedAs);
         if (index < 0) {
             zip_source_free(file);
@@ -193,8 +193,8 @@ Result<> addSources(zip_t *archive, const QList<Source> &sources,
         // Deflate at zip's own default level: libzip's default is its slowest level, which
         // took nearly three times as long as zip on a ten-year centre.
         if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0 ||
-            (password && zip_file_set_encryption(archive, zip_uint64_t(index),
-                                                 ZIP_EM_TRAD_PKWARE, key.constData()) != 0))
+            (password && zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                                 key.constData()) != 0))
             return Failure::message(
                 QStringLiteral("%1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
         // The exact time in UTC beside the DOS time, as Info-ZIP writes it.
@@ -206,28 +206,27 @@ Result<> addSources(zip_t *archive, const QList<Source> &sources,
     return {};
 }
 
-JobResult writeArchive(const JobContext &context, const QList<Source> &sources,
-                       const QString &path, Gauge &gauge)
+JobResult writeArchive(const JobContext &context, const QList<Source> &sources, const QString &path,
+                       Gauge &gauge)
 {
     const BackupTexts &texts = context.settings.texts;
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE,
-                              &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        return Failure::message(QStringLiteral("%1: %2").arg(texts.ArchiveWriteError, path));
+        return Failure::message(withDetail(texts.ArchiveWriteError, path));
     const Result<> added = addSources(archive, sources, context.password, gauge);
     if (added && zip_close(archive) == 0)
         return JobEnd::Completed;
     const bool full = zip_error_code_system(zip_get_error(archive)) == ENOSPC;
-    const QString reason = added ? QString::fromUtf8(zip_strerror(archive))
-                                 : added.failure().text();
+    const QString reason =
+        added ? QString::fromUtf8(zip_strerror(archive)) : added.failure().text();
     zip_discard(archive);
     if (gauge.cancelled())
         return JobEnd::Cancelled;
     if (full)
-        return Failure::message(texts.DiskFull + QStringLiteral(": ") +
-                                QFileInfo(path).absolutePath());
-    return Failure::message(QStringLiteral("%1: %2").arg(texts.ArchiveWriteError, reason));
+        return Failure::message(withDetail(texts.DiskFull, QFileInfo(path).absolutePath()));
+    return Failure::message(withDetail(texts.ArchiveWriteError, reason));
 }
 
 QByteArray fileHash(const QString &path)
@@ -254,9 +253,8 @@ public:
         if (diskNumber == 2)
             m_firstVolume = fileHash(splitVolumeName(m_context.archivePath, 1));
         m_disks = diskNumber;
-        if (!messages().confirmOkCancel(settings.texts.RequestNextDisk +
-                                            QString::number(diskNumber),
-                                        m_context.caption)) {
+        if (!messages().confirmOkCancel(
+                settings.texts.RequestNextDisk + QString::number(diskNumber), m_context.caption)) {
             m_refused = true;
             return false;
         }
@@ -297,8 +295,8 @@ JobResult clearFirstDisk(const JobContext &context, const QByteArray &firstVolum
     const BackupTexts &texts = context.settings.texts;
     const QString stale = texts.FirstDiskStale + QStringLiteral(": ") + context.archivePath;
     const QString first = splitVolumeName(context.archivePath, 1);
-    while (messages().confirmOkCancel(texts.RequestNextDisk + QStringLiteral("1"),
-                                      context.caption)) {
+    while (
+        messages().confirmOkCancel(texts.RequestNextDisk + QStringLiteral("1"), context.caption)) {
         if (firstVolume.isEmpty() || fileHash(first) != firstVolume)
             continue;
         if (QFile::exists(context.archivePath) && !QFile::remove(context.archivePath))
@@ -311,20 +309,18 @@ JobResult clearFirstDisk(const JobContext &context, const QByteArray &firstVolum
 JobResult spreadOverDisks(const JobContext &context, const QString &workZip, bool hadArchive)
 {
     DiskTarget disks(context);
-    switch (spreadArchive(workZip, context.archivePath, disks)) {
-    case SpreadEnd::Written:
-        if (hadArchive && disks.disks() > 1)
-            return clearFirstDisk(context, disks.firstVolume());
-        return JobEnd::Completed;
-    case SpreadEnd::Stopped:
+    const Result<SpreadEnd> spread = spreadArchive(workZip, context.archivePath, disks);
+    if (!spread)
+        return Failure::message(
+            withDetail(context.settings.texts.ArchiveWriteError, spread.failure().text()));
+    if (*spread == SpreadEnd::Stopped) {
         if (disks.refused())
             return JobEnd::DiskRefused;
         return disks.cancelled() ? JobEnd::Cancelled : JobEnd::Stopped;
-    case SpreadEnd::Failed:
-        break;
     }
-    return Failure::message(context.settings.texts.ArchiveWriteError + QStringLiteral(": ") +
-                            context.archivePath);
+    if (hadArchive && disks.disks() > 1)
+        return clearFirstDisk(context, disks.firstVolume());
+    return JobEnd::Completed;
 }
 
 JobResult backUpInto(const JobContext &context, const QString &work, bool hadArchive)
@@ -349,8 +345,7 @@ JobResult backUpInto(const JobContext &context, const QString &work, bool hadArc
         return spreadOverDisks(context, made, hadArchive);
     if (const Result<> placed = renamePath(nativePath(made), nativePath(context.archivePath));
         !placed)
-        return Failure::message(texts.ArchiveWriteError + QStringLiteral(": ") +
-                                placed.failure().text());
+        return Failure::message(withDetail(texts.ArchiveWriteError, placed.failure().text()));
     return JobEnd::Completed;
 }
 
@@ -371,7 +366,7 @@ JobResult runBackup(const JobContext &context)
     const QString work = context.medium.isRemovable() ? spanWorkFolder(settings.BaseDirectory)
                                                       : backupWorkFolder(context.archivePath);
     if (!QDir().mkpath(work))
-        return Failure::message(settings.texts.WorkFolderError + QStringLiteral(": ") + work);
+        return Failure::message(withDetail(settings.texts.WorkFolderError, work));
     const JobResult result = backUpInto(context, work, hadArchive);
     QDir(work).removeRecursively();
     return result;

@@ -1,6 +1,7 @@
 #include "backup/core/DatabaseSnapshot.h"
 
 #include "backup/core/NativePath.h"
+#include "backup/core/WithDetail.h"
 #include "storage/core/ReadTransaction.h"
 
 #include <QFileInfo>
@@ -38,8 +39,8 @@ struct Connection
 // What the user is told when the database cannot be read, with the database's own words.
 Failure unreadable(const BackupTexts &texts, const QByteArray &path, const QString &reason)
 {
-    return Failure::message(QStringLiteral("%1: %2 (%3)")
-                                .arg(texts.FileReadError, QFile::decodeName(path), reason));
+    return Failure::message(withDetail(
+        texts.FileReadError, QStringLiteral("%1 (%2)").arg(QFile::decodeName(path), reason)));
 }
 
 // What the user is told when the snapshot cannot be written beside the archive.
@@ -48,9 +49,9 @@ Failure unwritable(const BackupTexts &texts, const QByteArray &target, bool full
 {
     const QString folder = QFileInfo(QFile::decodeName(target)).absolutePath();
     if (full)
-        return Failure::message(texts.DiskFull + QStringLiteral(": ") + folder);
+        return Failure::message(withDetail(texts.DiskFull, folder));
     return Failure::message(
-        QStringLiteral("%1: %2 (%3)").arg(texts.ArchiveWriteError, folder, reason));
+        withDetail(texts.ArchiveWriteError, QStringLiteral("%1 (%2)").arg(folder, reason)));
 }
 
 QString reasonOf(sqlite3 *db)
@@ -58,8 +59,8 @@ QString reasonOf(sqlite3 *db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-Result<> open(const QByteArray &uri, int flags, const BackupTexts &texts,
-              const QByteArray &path, Connection &connection)
+Result<> open(const QByteArray &uri, int flags, const BackupTexts &texts, const QByteArray &path,
+              Connection &connection)
 {
     if (sqlite3_open_v2(uri.constData(), &connection.db, flags | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK)
@@ -103,8 +104,8 @@ Result<SnapshotEnd> copyPages(sqlite3 *from, const QByteArray &source, const QBy
                               const std::function<bool(int, int)> &progress)
 {
     Connection to;
-    if (sqlite3_open_v2(target.constData(), &to.db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(target.constData(), &to.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
         return unwritable(texts, target, false, reasonOf(to.db));
     sqlite3_backup *backup = sqlite3_backup_init(to.db, "main", from, "main");
     if (!backup)

@@ -16,9 +16,8 @@ Result<> setExtendedTime(zip_t *archive, zip_uint64_t index, time_t modified)
 {
     std::array<zip_uint8_t, 5> field{hasModificationTime};
     qToLittleEndian<qint32>(qint32(modified), field.data() + 1);
-    if (zip_file_extra_field_set(archive, index, extendedTimeId, ZIP_EXTRA_FIELD_NEW,
-                                 field.data(), zip_uint16_t(field.size()),
-                                 ZIP_FL_LOCAL | ZIP_FL_CENTRAL) == 0)
+    if (zip_file_extra_field_set(archive, index, extendedTimeId, ZIP_EXTRA_FIELD_NEW, field.data(),
+                                 zip_uint16_t(field.size()), ZIP_FL_LOCAL | ZIP_FL_CENTRAL) == 0)
         return {};
     return Failure::message(QString::fromUtf8(zip_strerror(archive)));
 }

@@ -24,8 +24,8 @@ using Ancestors = QList<std::pair<dev_t, ino_t>>;
 
 // POSIX listing rather than QDirIterator, which skips names that are not valid in the
 // locale's encoding (a Latin-1 name on a UTF-8 system).
-void listInto(const QByteArray &folder, const QByteArray &prefix, bool recurse,
-              LinkedFolders links, Ancestors &ancestors, QList<QByteArray> &names)
+void listInto(const QByteArray &folder, const QByteArray &prefix, bool recurse, LinkedFolders links,
+              Ancestors &ancestors, QList<QByteArray> &names)
 {
     DIR *dir = ::opendir(folder.constData());
     if (!dir)

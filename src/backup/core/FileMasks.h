@@ -9,9 +9,9 @@ namespace tolvane::backup {
 // a name that is not UTF-8 is archived and restored as it is.
 struct FoundFile
 {
-    QByteArray path;         // on disk
-    QByteArray storedName;   // as stored in the archive, with '/' between folders
-    QString relativePath;    // the stored name as text, for masks and messages
+    QByteArray path;       // on disk
+    QByteArray storedName; // as stored in the archive, with '/' between folders
+    QString relativePath;  // the stored name as text, for masks and messages
 };
 
 // True when the file name matches the mask, without regard to case. As on the system the

@@ -1,5 +1,7 @@
 #include "backup/core/InstallationLock.h"
 
+#include "backup/core/WithDetail.h"
+
 #include <QDir>
 
 namespace tolvane::backup {
@@ -17,7 +19,7 @@ Result<> InstallationLock::acquire(const BackupTexts &texts)
         return {};
     if (m_lock.error() == QLockFile::LockFailedError)
         return Failure::message(texts.AlreadyAtWork);
-    return Failure::message(QStringLiteral("%1: %2").arg(texts.WorkFolderError, m_lock.fileName()));
+    return Failure::message(withDetail(texts.WorkFolderError, m_lock.fileName()));
 }
 
 } // namespace tolvane::backup

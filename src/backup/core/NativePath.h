@@ -41,9 +41,9 @@ inline Result<> renamePath(const std::filesystem::path &from, const std::filesys
     std::filesystem::rename(from, to, error);
     if (!error)
         return {};
-    return Failure::message(QStringLiteral("%1 could not be moved to %2 (%3)")
-                                .arg(shownPath(from), shownPath(to),
-                                     QString::fromLocal8Bit(error.message())));
+    return Failure::message(
+        QStringLiteral("%1 could not be moved to %2 (%3)")
+            .arg(shownPath(from), shownPath(to), QString::fromLocal8Bit(error.message())));
 }
 
 } // namespace tolvane::backup

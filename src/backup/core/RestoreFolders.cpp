@@ -37,9 +37,9 @@ Result<> moveOne(const QByteArray &name, const fs::path &from, const fs::path &t
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (error)
-        return Failure::message(QStringLiteral("%1 could not be made (%2)")
-                                    .arg(shownPath(target.parent_path()),
-                                         QString::fromLocal8Bit(error.message())));
+        return Failure::message(
+            QStringLiteral("%1 could not be made (%2)")
+                .arg(shownPath(target.parent_path()), QString::fromLocal8Bit(error.message())));
     return renamePath(from / nativePath(name), target);
 }
 

@@ -8,6 +8,7 @@
 #include "backup/core/NativePath.h"
 #include "backup/core/RestoreFolders.h"
 #include "backup/core/SplitVolumes.h"
+#include "backup/core/WithDetail.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -252,13 +253,12 @@ JobResult moveIn(const JobContext &context, const QString &ready)
     }
     if (!QDir().mkpath(data)) {
         removeTree(nativePath(ready));
-        return Failure::message(settings.texts.CreateDirectoryErrorMess + QStringLiteral(": ") +
-                                data);
+        return Failure::message(withDetail(settings.texts.CreateDirectoryErrorMess, data));
     }
     askBeforeEachOverwrite(context, ready, data);
     if (const Result<> replaced = replaceFiles(settings.BaseDirectory); !replaced)
-        return Failure::message(settings.texts.FileMoveError + QStringLiteral(": ") +
-                                replaced.failure().text());
+        return Failure::message(
+            withDetail(settings.texts.FileMoveError, replaced.failure().text()));
     return JobEnd::Completed;
 }
 
@@ -269,14 +269,14 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
     if (!entries)
         return Failure::message(texts.ArchiveReadError);
     if (const std::optional<QByteArray> journal = journalWithoutDatabase(*entries))
-        return Failure::message(texts.JournalWithoutDatabase + QStringLiteral(": ") +
-                                QString::fromUtf8(*journal));
+        return Failure::message(
+            withDetail(texts.JournalWithoutDatabase, QString::fromUtf8(*journal)));
     const QString data = folderPath(context.settings.BaseDirectory);
     const QString part = partFolder(data);
     removeTree(nativePath(part));
     removeTree(nativePath(readyFolder(data)));
     if (!QDir().mkpath(part))
-        return Failure::message(texts.WorkFolderError + QStringLiteral(": ") + part);
+        return Failure::message(withDetail(texts.WorkFolderError, part));
     const Extraction extraction = extractAll(context, zip, *entries, part);
     if (extraction != Extraction::Done)
         removeTree(nativePath(part));
@@ -330,17 +330,12 @@ JobResult runRestore(const JobContext &context)
     context.progress(0);
     // Beside the data folder, where the next start removes it should the tool be killed.
     const QString joined = joinedArchive(settings.BaseDirectory);
-    QString path = context.archivePath;
-    switch (joinVolumes(context.archivePath, joined)) {
-    case JoinEnd::NotSplit:
-        break;
-    case JoinEnd::Joined:
-        path = joined;
-        break;
-    case JoinEnd::Failed:
+    const Result<JoinEnd> join = joinVolumes(context.archivePath, joined);
+    if (!join) {
         QFile::remove(joined);
-        return Failure::message(texts.ArchiveReadError);
+        return Failure::message(withDetail(texts.ArchiveReadError, join.failure().text()));
     }
+    const QString path = *join == JoinEnd::Joined ? joined : context.archivePath;
     const JobResult result = restoreFrom(context, path);
     QFile::remove(joined);
     return result;
