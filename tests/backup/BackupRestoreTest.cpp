@@ -216,7 +216,9 @@ TEST_F(BackupRestore, TheOldFolderTakesTheFirstFreeNumber)
     for (int number = 4; number <= 999; ++number)
         QDir().mkpath(data() + QStringLiteral(".%1").arg(number, 3, 10, QLatin1Char('0')));
     const QMap<QString, QByteArray> before = folderTree(data());
-    EXPECT_EQ(restore().message, QStringLiteral("RenameDirectoryErrorMess"));
+    EXPECT_EQ(restore().message, QStringLiteral("RenameDirectoryErrorMess: every name from %1.001 "
+                                                "to %1.999 is taken")
+                                     .arg(data()));
     EXPECT_EQ(folderTree(data()), before);
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data())));
 }

@@ -42,7 +42,6 @@ enum class Extraction
     Cancelled,
     PasswordFailed,
     TooLarge,
-    Failed,
 };
 
 struct Entry
@@ -108,56 +107,75 @@ bool passwordProblem(int code)
     return code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD;
 }
 
-bool writeAll(int file, const char *bytes, qint64 size)
+QString systemWords()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+Failure entryFailure(const Entry &entry, const QString &reason)
+{
+    return Failure::message(QStringLiteral("%1 (%2)").arg(QFile::decodeName(entry.name), reason));
+}
+
+Result<> writeAll(int file, const char *bytes, qint64 size)
 {
     while (size > 0) {
         const ssize_t written = ::write(file, bytes, size_t(size));
         if (written <= 0)
-            return false;
+            return Failure::message(written < 0 ? systemWords()
+                                                : QStringLiteral("nothing was written"));
         bytes += written;
         size -= written;
     }
-    return true;
+    return {};
 }
 
-Extraction extractEntry(zip_t *zip, const Entry &entry, const fs::path &path,
-                        const std::function<bool(qint64)> &advance)
+// Copies one entry's bytes out; a failure names the entry and says why.
+Result<Extraction> extractEntry(zip_t *zip, const Entry &entry, const fs::path &path,
+                                const std::function<bool(qint64)> &advance)
 {
     zip_file_t *source = zip_fopen_index(zip, entry.index, 0);
-    if (!source)
-        return passwordProblem(zip_error_code_zip(zip_get_error(zip))) ? Extraction::PasswordFailed
-                                                                       : Extraction::Failed;
+    if (!source) {
+        if (passwordProblem(zip_error_code_zip(zip_get_error(zip))))
+            return Extraction::PasswordFailed;
+        return entryFailure(entry, QString::fromUtf8(zip_strerror(zip)));
+    }
     const int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    Extraction result = target >= 0 ? Extraction::Done : Extraction::Failed;
+    Result<Extraction> result = Extraction::Done;
+    if (target < 0)
+        result = entryFailure(entry, systemWords());
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     qint64 written = 0;
-    while (result == Extraction::Done) {
+    while (result && *result == Extraction::Done) {
         const zip_int64_t read = zip_fread(source, buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0) {
             // The traditional encryption checks only one byte of the password; a wrong one
             // that passes shows as data that does not inflate or whose checksum is wrong.
             const int code = zip_error_code_zip(zip_file_get_error(source));
-            result = passwordProblem(code) || entry.encrypted ? Extraction::PasswordFailed
-                                                              : Extraction::Failed;
+            if (passwordProblem(code) || entry.encrypted)
+                result = Extraction::PasswordFailed;
+            else
+                result = entryFailure(entry, QString::fromUtf8(zip_file_strerror(source)));
         } else if (read == 0) {
             break;
         } else if ((written += read) > entry.size) {
             // More than the archive states: the free space was checked against that.
-            result = Extraction::Failed;
-        } else if (!writeAll(target, buffer.constData(), read)) {
-            result = Extraction::Failed;
+            result = entryFailure(entry, QStringLiteral("more bytes than the archive states"));
+        } else if (const Result<> out = writeAll(target, buffer.constData(), read); !out) {
+            result = entryFailure(entry, out.failure().text());
         } else if (!advance(read)) {
             result = Extraction::Cancelled;
         }
     }
     zip_fclose(source);
     if (target >= 0) {
+        const bool extracted = result && *result == Extraction::Done;
         // The time is set while the file is open: set on a closed file it is lost.
         const timespec times[2] = {{entry.modified, 0}, {entry.modified, 0}};
-        if (result == Extraction::Done && ::futimens(target, times) != 0)
-            result = Extraction::Failed;
-        if (::close(target) != 0 && result == Extraction::Done)
-            result = Extraction::Failed;
+        if (extracted && ::futimens(target, times) != 0)
+            result = entryFailure(entry, systemWords());
+        if (::close(target) != 0 && extracted)
+            result = entryFailure(entry, systemWords());
     }
     return result;
 }
@@ -173,8 +191,8 @@ bool fits(const QList<Entry> &entries, const QString &into)
     return disk.isValid() && total <= disk.bytesAvailable();
 }
 
-Extraction extractAll(const JobContext &context, zip_t *zip, const QList<Entry> &entries,
-                      const QString &into)
+Result<Extraction> extractAll(const JobContext &context, zip_t *zip, const QList<Entry> &entries,
+                              const QString &into)
 {
     qint64 total = 0;
     for (const Entry &entry : entries) {
@@ -196,17 +214,13 @@ Extraction extractAll(const JobContext &context, zip_t *zip, const QList<Entry> 
     for (const Entry &entry : entries) {
         const fs::path path = folder / nativePath(entry.name);
         std::error_code error;
-        if (entry.name.endsWith('/')) {
-            fs::create_directories(path, error);
-            if (error)
-                return Extraction::Failed;
-            continue;
-        }
-        fs::create_directories(path.parent_path(), error);
+        fs::create_directories(entry.name.endsWith('/') ? path : path.parent_path(), error);
         if (error)
-            return Extraction::Failed;
-        if (const Extraction step = extractEntry(zip, entry, path, advance);
-            step != Extraction::Done)
+            return entryFailure(entry, QString::fromLocal8Bit(error.message()));
+        if (entry.name.endsWith('/'))
+            continue;
+        if (const Result<Extraction> step = extractEntry(zip, entry, path, advance);
+            !step || *step != Extraction::Done)
             return step;
         if (!gauge())
             return Extraction::Cancelled;
@@ -239,15 +253,17 @@ JobResult moveIn(const JobContext &context, const QString &ready)
         const Result<QString> renamed = renameToFreeSuffix(data);
         if (!renamed) {
             removeTree(nativePath(ready));
-            return Failure::message(settings.texts.RenameDirectoryErrorMess);
+            return Failure::message(
+                withDetail(settings.texts.RenameDirectoryErrorMess, renamed.failure().text()));
         }
-        if (!QDir().rename(ready, data)) {
+        if (const Result<> movedIn = renamePath(nativePath(ready), nativePath(data)); !movedIn) {
             removeTree(nativePath(ready));
             // The old folder goes back; where it cannot, the user is told where it is.
             if (!renamed->isEmpty() && !QDir().rename(*renamed, data))
-                return Failure::message(settings.texts.RenameDirectoryErrorMess +
-                                        QStringLiteral(": ") + *renamed);
-            return Failure::message(settings.texts.RenameDirectoryErrorMess);
+                return Failure::message(
+                    withDetail(settings.texts.RenameDirectoryErrorMess, *renamed));
+            return Failure::message(
+                withDetail(settings.texts.RenameDirectoryErrorMess, movedIn.failure().text()));
         }
         return JobEnd::Completed;
     }
@@ -277,10 +293,12 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
     removeTree(nativePath(readyFolder(data)));
     if (!QDir().mkpath(part))
         return Failure::message(withDetail(texts.WorkFolderError, part));
-    const Extraction extraction = extractAll(context, zip, *entries, part);
-    if (extraction != Extraction::Done)
+    const Result<Extraction> extraction = extractAll(context, zip, *entries, part);
+    if (!extraction || *extraction != Extraction::Done)
         removeTree(nativePath(part));
-    switch (extraction) {
+    if (!extraction)
+        return Failure::message(withDetail(texts.ArchiveReadError, extraction.failure().text()));
+    switch (*extraction) {
     case Extraction::Done:
         break;
     case Extraction::Cancelled:
@@ -289,13 +307,12 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
         return JobEnd::PasswordRefused;
     case Extraction::TooLarge:
         return Failure::message(texts.RestoreTooLarge);
-    case Extraction::Failed:
-        return Failure::message(texts.ArchiveReadError);
     }
     // The rename marks the extraction complete for finishInterruptedRestore.
-    if (!QDir().rename(part, readyFolder(data))) {
+    if (const Result<> ready = renamePath(nativePath(part), nativePath(readyFolder(data)));
+        !ready) {
         removeTree(nativePath(part));
-        return Failure::message(texts.ArchiveReadError);
+        return Failure::message(withDetail(texts.ArchiveReadError, ready.failure().text()));
     }
     return moveIn(context, readyFolder(data));
 }
