@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -293,7 +292,7 @@ private:
 JobResult clearFirstDisk(const JobContext &context, const QByteArray &firstVolume)
 {
     const BackupTexts &texts = context.settings.texts;
-    const QString stale = texts.FirstDiskStale + QStringLiteral(": ") + context.archivePath;
+    const QString stale = withDetail(texts.FirstDiskStale, context.archivePath);
     const QString first = splitVolumeName(context.archivePath, 1);
     while (
         messages().confirmOkCancel(texts.RequestNextDisk + QStringLiteral("1"), context.caption)) {

@@ -19,16 +19,19 @@ bool isThere(const fs::path &path)
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
-// True when nothing but folders lies under the path (or the path is not there).
+// True when nothing but folders lies under the path, or the path is not there; false too when
+// the folder cannot be read through, since what it holds is then unknown.
 bool holdsNoFile(const fs::path &folder)
 {
+    if (!isThere(folder))
+        return true;
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         if (!it->is_directory(error) || it->is_symlink(error))
             return false;
     }
-    return true;
+    return !error;
 }
 
 Result<> moveOne(const QByteArray &name, const fs::path &from, const fs::path &to)
@@ -78,13 +81,13 @@ Result<> moveAllInto(const fs::path &from, const fs::path &data)
     return all;
 }
 
-// A file the restore could not put back: it stays where it is, with the folders around it,
-// for the next start to move.
+// A file the restore could not move: it stays where it is, with the folders around it, for
+// the next start to move.
 Failure leftWhereItIs(const Failure &failure)
 {
     return failure.withMessage(
-        failure.text() + QStringLiteral("; the file stays there and the next start of the tool "
-                                        "moves it back"));
+        failure.text() + QStringLiteral("; the file stays there, and the next start of the tool "
+                                        "finishes or undoes the restore"));
 }
 
 } // namespace
