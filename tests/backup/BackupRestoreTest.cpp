@@ -495,6 +495,17 @@ TEST_F(BackupRestore, ALinkedFolderIsArchivedAsACopy)
     EXPECT_EQ(folderTree(data()).value(QStringLiteral("linked/photos/ann.jpg")), "ann");
 }
 
+// A database that cannot be read is named with the database's own words, not only its name.
+TEST_F(BackupRestore, ADamagedDatabaseIsNamedWithWhatIsWrong)
+{
+    const QString database = path(QStringLiteral("data/tolvane.db"));
+    writeFile(database, QByteArray("SQLite format 3", 16) + QByteArray(8192, '\x5a'));
+    const Outcome outcome = backup();
+    EXPECT_EQ(outcome.end, End::Failed);
+    EXPECT_EQ(outcome.message, QStringLiteral("FileReadError: %1 (file is not a database)").arg(database));
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+}
+
 TEST_F(BackupRestore, TheRootFolderIsNeverRenamed)
 {
     writeArchive(archive(), {{QStringLiteral("fine.txt"), "ok"}});

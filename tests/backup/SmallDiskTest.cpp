@@ -45,15 +45,29 @@ TEST_F(SmallDisk, AFullDiskAndADamagedArchiveSayWhatFailed)
     QRandomGenerator generator(7);
     for (char &byte : noise)
         byte = char(generator.bounded(256));
-    writeFile(path(QStringLiteral("data/noise.bin")), noise);
     const QString onSmallDisk = disk() + QStringLiteral("/backup.zip");
     const JobContext full{m_settings, onSmallDisk, m_password, QStringLiteral("caption"), m_fixed,
                           [](int) { return true; }};
-    const Outcome written = outcomeOf(runBackup(full));
-    // The disk that is full is named: the one the archive is made on.
-    EXPECT_EQ(written.message, QStringLiteral("DiskFull: ") + onSmallDisk +
-                                   QStringLiteral(".packrest-work"));
-    EXPECT_TRUE(QDir(disk()).isEmpty());
+    // Full while the archive is written, and while a database's snapshot is made: either way
+    // the disk that is full is named, the one the archive is made on.
+    for (const bool database : {false, true}) {
+        SCOPED_TRACE(database ? "a database's snapshot" : "the archive");
+        QDir(data()).removeRecursively();
+        QDir().mkpath(data());
+        if (database)
+            ASSERT_EQ(runTool(QStringLiteral("sqlite3"),
+                              {path(QStringLiteral("data/tolvane.db")),
+                               QStringLiteral("CREATE TABLE t(x); WITH RECURSIVE c(i) AS (SELECT 1 "
+                                              "UNION ALL SELECT i + 1 FROM c WHERE i < 300) INSERT "
+                                              "INTO t SELECT randomblob(5000) FROM c;")}),
+                      0);
+        else
+            writeFile(path(QStringLiteral("data/noise.bin")), noise);
+        const Outcome written = outcomeOf(runBackup(full));
+        EXPECT_EQ(written.message,
+                  QStringLiteral("DiskFull: ") + onSmallDisk + QStringLiteral(".packrest-work"));
+        EXPECT_TRUE(QDir(disk()).isEmpty());
+    }
 
     writeFile(archive(), "not an archive");
     EXPECT_EQ(restore().message,
