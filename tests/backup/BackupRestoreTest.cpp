@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
 #include <zip.h>
@@ -54,6 +55,31 @@ void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray
 
 class BackupRestore : public JobFixture
 {
+};
+
+// The time zone of the process while it lives, as on a computer set to another zone. POSIX
+// zone strings, so that no zone database is needed.
+class TimeZone
+{
+public:
+    explicit TimeZone(const char *zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~TimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
 };
 
 TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
@@ -190,7 +216,9 @@ TEST_F(BackupRestore, TheOldFolderTakesTheFirstFreeNumber)
     for (int number = 4; number <= 999; ++number)
         QDir().mkpath(data() + QStringLiteral(".%1").arg(number, 3, 10, QLatin1Char('0')));
     const QMap<QString, QByteArray> before = folderTree(data());
-    EXPECT_EQ(restore().message, QStringLiteral("RenameDirectoryErrorMess"));
+    EXPECT_EQ(restore().message, QStringLiteral("RenameDirectoryErrorMess: every name from %1.001 "
+                                                "to %1.999 is taken")
+                                     .arg(data()));
     EXPECT_EQ(folderTree(data()), before);
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data())));
 }
@@ -206,6 +234,8 @@ TEST_F(BackupRestore, FailedRestoresLeaveTheDataFolderUntouched)
     const QByteArray bytes = whole.readAll();
     whole.close();
 
+    const QString damaged = QStringLiteral("ArchiveReadError: ") + archive() +
+                            QStringLiteral(" is not a whole zip archive");
     struct Case
     {
         const char *name;
@@ -221,9 +251,9 @@ TEST_F(BackupRestore, FailedRestoresLeaveTheDataFolderUntouched)
         {"missing archive", QStringLiteral("Secret"), {}, End::Failed,
          QStringLiteral("BackupNotFound")},
         {"truncated archive", QStringLiteral("Secret"), bytes.left(bytes.size() - 40),
-         End::Failed, QStringLiteral("ArchiveReadError")},
+         End::Failed, damaged},
         {"not an archive", QStringLiteral("Secret"), QByteArray("plain text"), End::Failed,
-         QStringLiteral("ArchiveReadError")},
+         damaged},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -379,6 +409,103 @@ TEST_F(BackupRestore, RestoredFilesKeepTheArchivesModificationTimes)
     }
 }
 
+// An archive made in one time zone and restored in another, by this tool and by Info-ZIP: the
+// extended-time field gives each file its time to the second, where the DOS time would move
+// it by the difference of the zones and round it to two seconds.
+TEST_F(BackupRestore, ExtendedTimesRestoreExactlyInAnotherTimeZone)
+{
+    const QDateTime then = QDateTime::fromSecsSinceEpoch(1552576167, Qt::UTC);
+    const QStringList names = {QStringLiteral("members.txt"), QStringLiteral("sub/deeper/bytes.bin")};
+    m_settings.FileOverwriteCheck = false;
+    for (const bool byInfoZip : {false, true}) {
+        SCOPED_TRACE(byInfoZip ? "made by Info-ZIP" : "made by the tool");
+        std::filesystem::remove_all(QFile::encodeName(m_dir.path()).toStdString() + "/data");
+        QFile::remove(archive());
+        fillData();
+        for (const QString &name : names) {
+            QFile file(data() + QLatin1Char('/') + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(then, QFileDevice::FileModificationTime));
+        }
+        {
+            const TimeZone made("XST-5:45");
+            if (byInfoZip)
+                ASSERT_EQ(runTool(QStringLiteral("zip"), {QStringLiteral("-qr"), archive(),
+                                                          QStringLiteral(".")},
+                                  nullptr, data()),
+                          0);
+            else
+                ASSERT_EQ(backup().end, End::Completed);
+        }
+        const TimeZone restoredIn("YST3:30");
+        ASSERT_EQ(restore().end, End::Completed);
+        QString output;
+        ASSERT_EQ(runTool(QStringLiteral("unzip"), {QStringLiteral("-qo"), archive(),
+                                                    QStringLiteral("-d"), path(QStringLiteral("unzipped"))},
+                          &output),
+                  0)
+            << output.toStdString();
+        for (const QString &name : names) {
+            EXPECT_EQ(QFileInfo(data() + QLatin1Char('/') + name).lastModified().toSecsSinceEpoch(),
+                      then.toSecsSinceEpoch())
+                << name.toStdString();
+            EXPECT_EQ(QFileInfo(path(QStringLiteral("unzipped/")) + name).lastModified().toSecsSinceEpoch(),
+                      then.toSecsSinceEpoch())
+                << "Info-ZIP reads " << name.toStdString();
+        }
+    }
+}
+
+// A journal restored without its database would be laid over the folder's own database.
+TEST_F(BackupRestore, AJournalWithoutItsDatabaseIsRefused)
+{
+    fillData();
+    writeFile(path(QStringLiteral("data/tolvane.db")), "the folder's own database");
+    const QMap<QString, QByteArray> before = folderTree(data());
+    for (const char *journal : {"-wal", "-shm", "-journal"}) {
+        for (const bool rename : {true, false}) {
+            const QString name = QStringLiteral("tolvane.db") + QLatin1String(journal);
+            SCOPED_TRACE(name.toStdString() + (rename ? " renaming" : " over the folder"));
+            m_settings.RenameBeforeRestore = rename;
+            writeArchive(archive(), {{QStringLiteral("members.txt"), "new"}, {name, "journal"}});
+            const Outcome outcome = restore();
+            EXPECT_EQ(outcome.end, End::Failed);
+            EXPECT_EQ(outcome.message, QStringLiteral("JournalWithoutDatabase: ") + name);
+            EXPECT_EQ(folderTree(data()), before);
+            EXPECT_EQ(folderEntries(m_dir.path()),
+                      QStringList({QStringLiteral("backup.zip"), QStringLiteral("data")}));
+        }
+    }
+}
+
+// A linked folder is archived as a copy of the folder, as a linked file is; a link back to a
+// folder above it is not followed, so that the listing ends.
+TEST_F(BackupRestore, ALinkedFolderIsArchivedAsACopy)
+{
+    fillData();
+    writeFile(path(QStringLiteral("elsewhere/photos/ann.jpg")), "ann");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("data/linked"))));
+    ASSERT_TRUE(QFile::link(data(), path(QStringLiteral("data/sub/up"))));
+    ASSERT_EQ(backup().end, End::Completed);
+    const QStringList names = storedNames(archive());
+    EXPECT_TRUE(names.contains(QStringLiteral("linked/photos/ann.jpg"))) << names.join(u' ').toStdString();
+    EXPECT_FALSE(names.join(u' ').contains(QStringLiteral("sub/up"))) << names.join(u' ').toStdString();
+    ASSERT_EQ(restore().end, End::Completed);
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("data/linked"))).isSymLink());
+    EXPECT_EQ(folderTree(data()).value(QStringLiteral("linked/photos/ann.jpg")), "ann");
+}
+
+// A database that cannot be read is named with the database's own words, not only its name.
+TEST_F(BackupRestore, ADamagedDatabaseIsNamedWithWhatIsWrong)
+{
+    const QString database = path(QStringLiteral("data/tolvane.db"));
+    writeFile(database, QByteArray("SQLite format 3", 16) + QByteArray(8192, '\x5a'));
+    const Outcome outcome = backup();
+    EXPECT_EQ(outcome.end, End::Failed);
+    EXPECT_EQ(outcome.message, QStringLiteral("FileReadError: %1 (file is not a database)").arg(database));
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+}
+
 TEST_F(BackupRestore, TheRootFolderIsNeverRenamed)
 {
     writeArchive(archive(), {{QStringLiteral("fine.txt"), "ok"}});
@@ -429,13 +556,13 @@ TEST(InterruptedRestore, IsFinishedAtTheNextStart)
     // Cut off after the old folder was set aside: the complete one moves in.
     writeFile(readyFolder(data) + QStringLiteral("/t.db"), "restored");
     writeFile(partFolder(data) + QStringLiteral("/t.db"), "half");
-    finishInterruptedRestore(data + QLatin1Char('/'));
+    EXPECT_TRUE(finishInterruptedRestore(data + QLatin1Char('/')).ok());
     EXPECT_EQ(folderTree(data).value(QStringLiteral("t.db")), "restored");
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data)));
     EXPECT_FALSE(QFileInfo::exists(partFolder(data)));
     // Cut off before: the data folder stays as it is.
     writeFile(readyFolder(data) + QStringLiteral("/t.db"), "never moved in");
-    finishInterruptedRestore(data);
+    EXPECT_TRUE(finishInterruptedRestore(data).ok());
     EXPECT_EQ(folderTree(data).value(QStringLiteral("t.db")), "restored");
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data)));
 }

@@ -19,7 +19,8 @@ BackupSettings keyTextSettings(const QString &dataFolder)
           "BackupComplete", "RestoreComplete", "BackupNotFound", "RenameDirectoryErrorMess",
           "CannotRenameRootDirectory", "CreateDirectoryErrorMess", "PasswordError", "Abort",
           "MainDblClck", "NoFilesToBackup", "ArchiveWriteError", "ArchiveReadError",
-          "DiskFull", "FileReadError", "RestoreTooLarge"})
+          "DiskFull", "FileReadError", "RestoreTooLarge", "FirstDiskStale",
+          "JournalWithoutDatabase", "FileMoveError", "WorkFolderError", "AlreadyAtWork"})
         ini += QLatin1String(key) + QLatin1Char('=') + QLatin1String(key) + QLatin1Char('\n');
     BackupSettings settings = readBackupSettings(IniFile::parse(ini), QStringLiteral("/"));
     settings.ProgramTitle = QStringLiteral("Tolvane ");

@@ -75,7 +75,7 @@ TEST_F(Kill, ARestoreOverTheFolderKilledAtEveryStepEndsWhollyOldOrWhollyRestored
             writeFile(readyFolder(data()) + QLatin1Char('/') + it.key(), it.value());
         const bool killed = runKilled([&](const std::function<void()> &kill) {
             int steps = 0;
-            const bool replaced = replaceFiles(data(), [&] {
+            const Result<> replaced = replaceFiles(data(), [&] {
                 if (++steps == step)
                     kill();
             });
@@ -83,7 +83,7 @@ TEST_F(Kill, ARestoreOverTheFolderKilledAtEveryStepEndsWhollyOldOrWhollyRestored
                 ::_exit(1);
         });
         // The next start of the tool.
-        finishInterruptedRestore(data());
+        EXPECT_TRUE(finishInterruptedRestore(data()).ok());
         const QMap<QString, QByteArray> tree = folderTree(data());
         EXPECT_TRUE(tree == old || tree == restored);
         sawOld = sawOld || tree == old;
@@ -155,6 +155,89 @@ TEST_F(Kill, ARestoreOverTheFolderRemovesAStaleJournal)
                   0);
         EXPECT_EQ(tables.trimmed(), QStringLiteral("a,b,c"));
     }
+}
+
+// A writer killed mid-transaction leaves a hot rollback journal beside the database: laid over
+// the restored database, its first open would roll the old pages into it.
+TEST_F(Kill, AHotJournalLeavesWithTheDatabaseARestoreReplaces)
+{
+    const QString database = makeDatabase(QStringLiteral(
+        "CREATE TABLE t(x); WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c "
+        "WHERE i < 50) INSERT INTO t SELECT i FROM c;"));
+    m_settings.FileOverwriteCheck = false;
+    m_settings.RenameBeforeRestore = false;
+    ASSERT_EQ(backup().end, End::Completed);
+    makeDatabase(QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c "
+                                "WHERE i < 2000) INSERT INTO t SELECT randomblob(300) FROM c;"));
+    EXPECT_TRUE(runKilled([&](const std::function<void()> &kill) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(database).constData(), &db);
+        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE t SET x = zeroblob(300);", nullptr,
+                     nullptr, nullptr);
+        kill();
+    }));
+    ASSERT_GT(QFileInfo(database + QStringLiteral("-journal")).size(), 0);
+
+    ASSERT_EQ(restore().end, End::Completed);
+    EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral("-journal")));
+    QString rows;
+    EXPECT_EQ(runTool(QStringLiteral("sqlite3"),
+                      {database, QStringLiteral("PRAGMA integrity_check; SELECT count(*) FROM t;")},
+                      &rows),
+              0);
+    EXPECT_EQ(rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              QStringList({QStringLiteral("ok"), QStringLiteral("50")}));
+}
+
+// A move that fails with a move back that fails too, during the restore and again at the next
+// start: no file is lost, each failure names the file and where it is, and the next start
+// that can move it finishes the job.
+TEST_F(Kill, AFileThatCannotBeMovedBackIsKeptAndNamed)
+{
+    const QMap<QString, QByteArray> old = {{QStringLiteral("a.txt"), "old a"},
+                                           {QStringLiteral("sub/b.txt"), "old b"}};
+    for (auto it = old.begin(); it != old.end(); ++it) {
+        writeFile(data() + QLatin1Char('/') + it.key(), it.value());
+        writeFile(readyFolder(data()) + QLatin1Char('/') + it.key(), "new");
+    }
+    const QString setAside = oldFilesFolder(data());
+    bool blocked = false;
+    // After the first file is out: a folder stands where the second goes and where the first
+    // would come back.
+    const Result<> replaced = replaceFiles(data(), [&] {
+        if (std::exchange(blocked, true))
+            return;
+        QDir().mkpath(setAside + QStringLiteral("/sub/b.txt"));
+        QDir().mkpath(data() + QStringLiteral("/a.txt"));
+    });
+    ASSERT_FALSE(replaced.ok());
+    const QString kept = setAside + QStringLiteral("/a.txt");
+    EXPECT_TRUE(replaced.failure().text().contains(kept)) << replaced.failure().text().toStdString();
+    EXPECT_EQ(folderTree(setAside), (QMap<QString, QByteArray>{{QStringLiteral("a.txt"), "old a"}}));
+
+    const Result<> stillBlocked = finishInterruptedRestore(data());
+    ASSERT_FALSE(stillBlocked.ok());
+    EXPECT_TRUE(stillBlocked.failure().text().contains(kept));
+    EXPECT_EQ(folderTree(setAside), (QMap<QString, QByteArray>{{QStringLiteral("a.txt"), "old a"}}));
+    ASSERT_TRUE(QDir(data()).rmdir(QStringLiteral("a.txt")));
+    EXPECT_TRUE(finishInterruptedRestore(data()).ok());
+    EXPECT_EQ(folderTree(data()), old);
+    EXPECT_EQ(entriesOf(m_dir.path()), QStringList({QStringLiteral("data")}));
+
+    // Cut off after the turning point, with a restored file that cannot move in: the files it
+    // replaces stay too.
+    writeFile(replacedFilesFolder(data()) + QStringLiteral("/sub/b.txt"), "old b");
+    writeFile(readyFolder(data()) + QStringLiteral("/sub/b.txt"), "new b");
+    QFile::remove(data() + QStringLiteral("/sub/b.txt"));
+    QDir().mkpath(data() + QStringLiteral("/sub/b.txt"));
+    const Result<> forward = finishInterruptedRestore(data());
+    ASSERT_FALSE(forward.ok());
+    EXPECT_TRUE(forward.failure().text().contains(readyFolder(data()) + QStringLiteral("/sub/b.txt")));
+    EXPECT_EQ(folderTree(replacedFilesFolder(data())).value(QStringLiteral("sub/b.txt")), "old b");
+    ASSERT_TRUE(QDir(data()).rmdir(QStringLiteral("sub/b.txt")));
+    EXPECT_TRUE(finishInterruptedRestore(data()).ok());
+    EXPECT_EQ(folderTree(data()).value(QStringLiteral("sub/b.txt")), "new b");
+    EXPECT_EQ(entriesOf(m_dir.path()), QStringList({QStringLiteral("data")}));
 }
 
 // The gauge moves while a large database is copied and written, and a cancel is acted on

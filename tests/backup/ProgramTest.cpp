@@ -1,5 +1,9 @@
 #include "JobFixture.h"
 
+#include "backup/core/BackupJob.h"
+#include "backup/core/InstallationLock.h"
+#include "backup/core/RestoreJob.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -30,13 +34,15 @@ protected:
                       .toUtf8());
     }
 
-    int run(const QStringList &arguments)
+    int run(const QStringList &arguments, const QMap<QString, QString> &variables = {})
     {
         QFile::remove(log());
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("TOLVANE_MESSAGE_LOG"), log());
+        for (auto it = variables.begin(); it != variables.end(); ++it)
+            environment.insert(it.key(), it.value());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_dir.path());
         process.start(path(QStringLiteral("packrest")), arguments);
@@ -111,7 +117,9 @@ TEST_F(Program, AFailedAutomatedRestoreEndsWithExitCodeOne)
     whole.close();
     writeFile(archive(), bytes.left(bytes.size() / 2));
     EXPECT_EQ(run({QStringLiteral("r"), QStringLiteral("P=Secret")}), 1);
-    EXPECT_EQ(logged(), QStringLiteral("The archive could not be restored; the data folder is unchanged."));
+    EXPECT_EQ(logged(), QStringLiteral("The archive could not be restored; the data folder is "
+                                       "unchanged: ") +
+                            archive() + QStringLiteral(" is not a whole zip archive."));
     EXPECT_EQ(folderTree(data()), before);
 
     QFile::remove(archive());
@@ -119,6 +127,44 @@ TEST_F(Program, AFailedAutomatedRestoreEndsWithExitCodeOne)
     EXPECT_EQ(logged(), QStringLiteral("No archive"));
     EXPECT_EQ(folderTree(data()), before);
     EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral(".001")));
+}
+
+// A second start while a job runs in the same installation: the job finishes as if alone, and
+// the second start says the tool is already at work and ends. The running job is this test's,
+// holding the installation's lock as the tool does; the second start comes midway.
+TEST_F(Program, ASecondStartLeavesTheRunningJobAlone)
+{
+    fillData();
+    writeFile(path(QStringLiteral("data/big.bin")), QByteArray(4 << 20, 'b'));
+    writeSettings(QStringLiteral("FileOverwriteCheck=0\r\nRenameBeforeRestore=0"));
+    const BackupSettings settings = readBackupSettings(m_dir.path());
+    const QMap<QString, QByteArray> original = folderTree(data());
+    InstallationLock lock(m_dir.path());
+    ASSERT_TRUE(lock.acquire(settings.texts).ok());
+    for (const bool restoring : {false, true}) {
+        SCOPED_TRACE(restoring ? "during a restore" : "during a backup");
+        int secondStart = -1;
+        const JobContext context{settings, archive(), m_password, QStringLiteral("caption"),
+                                 m_fixed, [&](int gauge) {
+                                     if (gauge >= 50 && secondStart == -1)
+                                         secondStart = run({});
+                                     return true;
+                                 }};
+        const JobResult result = restoring ? runRestore(context) : runBackup(context);
+        EXPECT_EQ(outcomeOf(result).end, End::Completed) << outcomeOf(result).message.toStdString();
+        EXPECT_EQ(secondStart, 1);
+        EXPECT_EQ(logged(), settings.texts.AlreadyAtWork);
+        EXPECT_EQ(folderTree(data()), original);
+        EXPECT_EQ(runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive()}), 0);
+    }
+}
+
+TEST_F(Program, AMalformedVariableEndsWithTwo)
+{
+    fillData();
+    writeSettings({});
+    EXPECT_EQ(run({}, {{QStringLiteral("TOLVANE_ANSWERS"), QStringLiteral("perhaps")}}), 2);
+    EXPECT_FALSE(QFileInfo::exists(archive()));
 }
 
 } // namespace

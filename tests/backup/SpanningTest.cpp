@@ -127,12 +127,14 @@ TEST_F(Spanning, AStoppedSpanLeavesThePreviousArchiveAndNoVolume)
 }
 
 // A drive whose disks are changed when the tool asks for one: the files of the disk taken
-// out are kept aside, and those of the disk put in come back.
+// out are kept aside, and those of the disk put in come back. At each OK the disk asked for
+// goes in, or the next one of `putIn` when given (the wrong disk, or none changed).
 class DiskDrive : public RecordingMessages
 {
 public:
-    DiskDrive(QString drive, QList<Answer> answers)
-        : RecordingMessages(std::move(answers)), m_drive(std::move(drive))
+    DiskDrive(QString drive, QList<Answer> answers, QList<int> putIn = {})
+        : RecordingMessages(std::move(answers)), m_drive(std::move(drive)),
+          m_putIn(std::move(putIn))
     {
         setMessageService(this);
     }
@@ -142,8 +144,21 @@ public:
     {
         const bool ok = RecordingMessages::confirmOkCancel(text, caption);
         if (ok)
-            insert(text.mid(QStringLiteral("RequestNextDisk").size()).toInt());
+            insert(m_putIn.isEmpty() ? text.mid(QStringLiteral("RequestNextDisk").size()).toInt()
+                                     : m_putIn.takeFirst());
         return ok;
+    }
+
+    void setDisk(int number, const QMap<QString, QByteArray> &files)
+    {
+        m_disks[number] = files;
+    }
+
+    // A disk's files with their bytes.
+    QMap<QString, QByteArray> files(int number)
+    {
+        insert(number);
+        return folderTree(m_drive);
     }
 
     // The names on a disk, the one in the drive included.
@@ -165,6 +180,7 @@ private:
     }
 
     QString m_drive;
+    QList<int> m_putIn;
     QMap<int, QMap<QString, QByteArray>> m_disks;
     int m_current = 1;
 };
@@ -190,6 +206,55 @@ TEST_F(Spanning, TheFirstDiskHoldsOnlyTheNewSet)
     EXPECT_EQ(disks.disk(1), QStringList({QStringLiteral("backup.z01")}));
     EXPECT_EQ(disks.disk(2), QStringList({QStringLiteral("backup.z02")}));
     EXPECT_EQ(disks.disk(3), QStringList({QStringLiteral("backup.zip")}));
+}
+
+// At the final request for disk 1 the previous archive goes only from the disk that holds the
+// new set's first volume: another disk keeps its archive and disk 1 is asked for again, and a
+// backup that never gets disk 1 back is not complete.
+TEST_F(Spanning, OnlyTheNewSetsFirstDiskLosesItsArchive)
+{
+    fillIncompressible();
+    const QString drive = path(QStringLiteral("drive"));
+    const QString onDisk = drive + QStringLiteral("/backup.zip");
+    const QString disk1 = QStringLiteral("RequestNextDisk1");
+    const QMap<QString, QByteArray> lastWeek = {{QStringLiteral("backup.zip"), "last week"}};
+    const QString stale = QStringLiteral("FirstDiskStale: ") + onDisk;
+    struct Case
+    {
+        const char *name;
+        QList<Answer> answers; // after the overwrite question and the requests for disks 2, 3
+        QList<int> putIn;      // after disks 2 and 3
+        int finalRequests;
+        QString message;       // empty: complete
+        QStringList firstDisk;
+    };
+    const Case cases[] = {
+        {"another disk put in, then disk 1", {Answer::Yes, Answer::Yes}, {9, 1}, 2, {},
+         {QStringLiteral("backup.z01")}},
+        {"the last disk left in, then Cancel", {Answer::Yes, Answer::No}, {3}, 2, stale,
+         {QStringLiteral("backup.z01"), QStringLiteral("backup.zip")}},
+        {"Cancel at once", {Answer::No}, {}, 1, stale,
+         {QStringLiteral("backup.z01"), QStringLiteral("backup.zip")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(drive).removeRecursively();
+        writeFile(onDisk, "the previous archive");
+        DiskDrive disks(drive, QList<Answer>({Answer::Yes, Answer::Yes, Answer::Yes}) + c.answers,
+                        QList<int>({2, 3}) + c.putIn);
+        disks.setDisk(9, lastWeek);
+        FakeMedium medium(true, diskSize);
+        const JobContext context{m_settings, onDisk, m_password, QStringLiteral("caption"),
+                                 medium, [](int) { return true; }};
+        const Outcome outcome = outcomeOf(runBackup(context));
+        EXPECT_EQ(outcome.end, c.message.isEmpty() ? End::Completed : End::Failed);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(disks.texts().count(disk1), c.finalRequests);
+        EXPECT_EQ(disks.files(9), lastWeek);
+        EXPECT_EQ(disks.disk(3), QStringList({QStringLiteral("backup.zip")}));
+        EXPECT_NE(disks.files(3).value(QStringLiteral("backup.zip")), "the previous archive");
+        EXPECT_EQ(disks.disk(1), c.firstDisk);
+    }
 }
 
 TEST(SplitVolumes, NamesFollowInfoZip)

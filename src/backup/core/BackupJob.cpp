@@ -2,12 +2,15 @@
 
 #include "backup/core/DataFolder.h"
 #include "backup/core/DatabaseSnapshot.h"
+#include "backup/core/ExtendedTime.h"
 #include "backup/core/FileMasks.h"
 #include "backup/core/JobContext.h"
 #include "backup/core/Leftovers.h"
 #include "backup/core/Medium.h"
+#include "backup/core/NativePath.h"
 #include "backup/core/ReportingSource.h"
 #include "backup/core/SplitVolumes.h"
+#include "backup/core/WithDetail.h"
 #include "platform/core/Messages.h"
 
 #include <QCryptographicHash>
@@ -15,8 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,13 +51,22 @@ qint64 fileSize(const QByteArray &path)
     return ::stat(path.constData(), &info) == 0 ? qint64(info.st_size) : 0;
 }
 
-bool readable(const QByteArray &path)
+time_t modifiedTime(const QByteArray &path)
+{
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0 ? info.st_mtime : 0;
+}
+
+Result<> readable(const QByteArray &path, const BackupTexts &texts)
 {
     const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        return false;
+        return Failure::message(
+            withDetail(texts.FileReadError,
+                       QStringLiteral("%1 (%2)").arg(
+                           QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)))));
     ::close(file);
-    return true;
+    return {};
 }
 
 bool isJournalOf(const QByteArray &name, const QSet<QByteArray> &databases)
@@ -128,37 +140,33 @@ JobResult gatherSources(const JobContext &context, const Found &found, const QSt
     qint64 copiedBefore = 0;
     for (const FoundFile &file : found.files) {
         if (!found.databases.contains(file.storedName)) {
-            if (!readable(file.path))
-                return Failure::message(texts.FileReadError + QStringLiteral(": ") +
-                                        file.relativePath);
+            if (const Result<> read = readable(file.path, texts); !read)
+                return read.failure();
             sources.append({file.path, file.storedName});
             continue;
         }
-        const QByteArray snapshot =
-            QFile::encodeName(QDir(work).filePath(QString::number(sources.size()) +
-                                                  QStringLiteral(".db")));
+        const QByteArray snapshot = QFile::encodeName(
+            QDir(work).filePath(QString::number(sources.size()) + QStringLiteral(".db")));
         const qint64 size = fileSize(file.path);
         const auto progress = [&](int done, int total) {
             const double part = double(size) * done / std::max(total, 1);
             return gauge.copying((double(copiedBefore) + part) /
                                  double(std::max<qint64>(found.databaseBytes, 1)));
         };
-        switch (snapshotDatabase(file.path, snapshot, progress)) {
-        case SnapshotEnd::Copied:
-            break;
-        case SnapshotEnd::Cancelled:
+        const Result<SnapshotEnd> copied = snapshotDatabase(file.path, snapshot, texts, progress);
+        if (!copied)
+            return copied.failure();
+        if (*copied == SnapshotEnd::Cancelled)
             return JobEnd::Cancelled;
-        case SnapshotEnd::Failed:
-            return Failure::message(texts.FileReadError + QStringLiteral(": ") + file.relativePath);
-        }
         copiedBefore += size;
         sources.append({snapshot, file.storedName});
     }
     return JobEnd::Completed;
 }
 
-bool addSources(zip_t *archive, const QList<Source> &sources,
-                const std::optional<QString> &password, Gauge &gauge)
+// Adds every file; the failure is libzip's words for the file it could not add.
+Result<> addSources(zip_t *archive, const QList<Source> &sources,
+                    const std::optional<QString> &password, Gauge &gauge)
 {
     const QByteArray key = password ? password->toUtf8() : QByteArray();
     qint64 total = 0;
@@ -174,47 +182,57 @@ bool addSources(zip_t *archive, const QList<Source> &sources,
         // The name goes in as its bytes: marked UTF-8 when it is, else stored as it stands,
         // as Info-ZIP stores it.
         const zip_int64_t index =
-            file ? zip_file_add(archive, source.storedAs.constData(), file, ZIP_FL_ENC_GUESS)
-                 : -1;
+            file ? zip_file_add(archive, source.storedAs.constData(), file, ZIP_FL_ENC_GUESS) : -1;
+        const QString name = QFile::decodeName(source.storedAs);
         if (index < 0) {
             zip_source_free(file);
-            return false;
+            return Failure::message(
+                QStringLiteral("%1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
         }
         // Deflate at zip's own default level: libzip's default is its slowest level, which
         // took nearly three times as long as zip on a ten-year centre.
-        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0)
-            return false;
-        if (password && zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
-                                                key.constData()) != 0)
-            return false;
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0 ||
+            (password && zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                                 key.constData()) != 0))
+            return Failure::message(
+                QStringLiteral("%1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
+        // The exact time in UTC beside the DOS time, as Info-ZIP writes it.
+        if (const Result<> timed =
+                setExtendedTime(archive, zip_uint64_t(index), modifiedTime(source.readFrom));
+            !timed)
+            return Failure::message(QStringLiteral("%1: %2").arg(name, timed.failure().text()));
     }
-    return true;
+    return {};
 }
 
-JobResult writeArchive(const JobContext &context, const QList<Source> &sources,
-                       const QString &path, Gauge &gauge)
+JobResult writeArchive(const JobContext &context, const QList<Source> &sources, const QString &path,
+                       Gauge &gauge)
 {
     const BackupTexts &texts = context.settings.texts;
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE,
-                              &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        return Failure::message(texts.ArchiveWriteError);
-    if (addSources(archive, sources, context.password, gauge) && zip_close(archive) == 0)
+        return Failure::message(withDetail(texts.ArchiveWriteError, path));
+    const Result<> added = addSources(archive, sources, context.password, gauge);
+    if (added && zip_close(archive) == 0)
         return JobEnd::Completed;
     const bool full = zip_error_code_system(zip_get_error(archive)) == ENOSPC;
+    const QString reason =
+        added ? QString::fromUtf8(zip_strerror(archive)) : added.failure().text();
     zip_discard(archive);
     if (gauge.cancelled())
         return JobEnd::Cancelled;
-    return Failure::message(full ? texts.DiskFull : texts.ArchiveWriteError);
+    if (full)
+        return Failure::message(withDetail(texts.DiskFull, QFileInfo(path).absolutePath()));
+    return Failure::message(withDetail(texts.ArchiveWriteError, reason));
 }
 
-bool replaceFile(const QString &from, const QString &to)
+QByteArray fileHash(const QString &path)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    return !error;
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
 }
 
 // The disks of a spanned backup: each new disk is asked for by number and checked for an
@@ -229,10 +247,13 @@ public:
     bool nextDisk(int diskNumber) override
     {
         const BackupSettings &settings = m_context.settings;
+        // The first volume is known by its bytes, read back while its disk is still in, so
+        // that disk 1 is told from any other disk when it is asked for again at the end.
+        if (diskNumber == 2)
+            m_firstVolume = fileHash(splitVolumeName(m_context.archivePath, 1));
         m_disks = diskNumber;
-        if (!messages().confirmOkCancel(settings.texts.RequestNextDisk +
-                                            QString::number(diskNumber),
-                                        m_context.caption)) {
+        if (!messages().confirmOkCancel(
+                settings.texts.RequestNextDisk + QString::number(diskNumber), m_context.caption)) {
             m_refused = true;
             return false;
         }
@@ -253,51 +274,52 @@ public:
     bool refused() const { return m_refused; }
     bool cancelled() const { return m_cancelled; }
     int disks() const { return m_disks; }
+    const QByteArray &firstVolume() const { return m_firstVolume; }
 
 private:
     const JobContext &m_context;
     int m_disks = 1;
+    QByteArray m_firstVolume;
     bool m_refused = false;
     bool m_cancelled = false;
 };
 
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
-}
-
 // A set spread over several disks leaves the previous archive on disk 1 until the new set is
 // whole; a restore from disk 1 would then quietly take the old one. So disk 1 is asked for
-// again and the old archive removed from it, unless the disk in the drive holds the new set's
-// last volume (the same disk, or the wrong one put in).
-void clearFirstDisk(const JobContext &context)
+// again, until the disk in the drive is the one holding the new set's first volume, and the
+// old archive is removed from that disk only: any other disk (last week's backup, the disk
+// just written) is left as it is. Without disk 1 the backup is not complete.
+JobResult clearFirstDisk(const JobContext &context, const QByteArray &firstVolume)
 {
-    const QByteArray lastVolume = fileHash(context.archivePath);
-    if (!messages().confirmOkCancel(context.settings.texts.RequestNextDisk + QStringLiteral("1"),
-                                    context.caption))
-        return;
-    if (QFileInfo::exists(context.archivePath) && fileHash(context.archivePath) != lastVolume)
-        QFile::remove(context.archivePath);
+    const BackupTexts &texts = context.settings.texts;
+    const QString stale = withDetail(texts.FirstDiskStale, context.archivePath);
+    const QString first = splitVolumeName(context.archivePath, 1);
+    while (
+        messages().confirmOkCancel(texts.RequestNextDisk + QStringLiteral("1"), context.caption)) {
+        if (firstVolume.isEmpty() || fileHash(first) != firstVolume)
+            continue;
+        if (QFile::exists(context.archivePath) && !QFile::remove(context.archivePath))
+            return Failure::message(stale);
+        return JobEnd::Completed;
+    }
+    return Failure::message(stale);
 }
 
 JobResult spreadOverDisks(const JobContext &context, const QString &workZip, bool hadArchive)
 {
     DiskTarget disks(context);
-    switch (spreadArchive(workZip, context.archivePath, disks)) {
-    case SpreadEnd::Written:
-        if (hadArchive && disks.disks() > 1)
-            clearFirstDisk(context);
-        return JobEnd::Completed;
-    case SpreadEnd::Stopped:
+    const Result<SpreadEnd> spread = spreadArchive(workZip, context.archivePath, disks);
+    if (!spread)
+        return Failure::message(
+            withDetail(context.settings.texts.ArchiveWriteError, spread.failure().text()));
+    if (*spread == SpreadEnd::Stopped) {
         if (disks.refused())
             return JobEnd::DiskRefused;
         return disks.cancelled() ? JobEnd::Cancelled : JobEnd::Stopped;
-    case SpreadEnd::Failed:
-        break;
     }
-    return Failure::message(context.settings.texts.ArchiveWriteError);
+    if (hadArchive && disks.disks() > 1)
+        return clearFirstDisk(context, disks.firstVolume());
+    return JobEnd::Completed;
 }
 
 JobResult backUpInto(const JobContext &context, const QString &work, bool hadArchive)
@@ -320,8 +342,9 @@ JobResult backUpInto(const JobContext &context, const QString &work, bool hadArc
     // decides how it is spread over the disks.
     if (context.medium.isRemovable())
         return spreadOverDisks(context, made, hadArchive);
-    if (!replaceFile(made, context.archivePath))
-        return Failure::message(texts.ArchiveWriteError);
+    if (const Result<> placed = renamePath(nativePath(made), nativePath(context.archivePath));
+        !placed)
+        return Failure::message(withDetail(texts.ArchiveWriteError, placed.failure().text()));
     return JobEnd::Completed;
 }
 
@@ -342,7 +365,7 @@ JobResult runBackup(const JobContext &context)
     const QString work = context.medium.isRemovable() ? spanWorkFolder(settings.BaseDirectory)
                                                       : backupWorkFolder(context.archivePath);
     if (!QDir().mkpath(work))
-        return Failure::message(settings.texts.ArchiveWriteError);
+        return Failure::message(withDetail(settings.texts.WorkFolderError, work));
     const JobResult result = backUpInto(context, work, hadArchive);
     QDir(work).removeRecursively();
     return result;

@@ -54,6 +54,18 @@ const TextKey textKeys[] = {
      "A file of the data folder could not be read; the previous archive is unchanged"},
     {"RestoreTooLarge", &BackupTexts::RestoreTooLarge,
      "The archive does not fit on the data folder's disk; the data folder is unchanged."},
+    {"FirstDiskStale", &BackupTexts::FirstDiskStale,
+     "The new backup set is whole on the other disks, but disk 1 still holds an older archive "
+     "that a restore would use; insert disk 1 and back up again"},
+    {"JournalWithoutDatabase", &BackupTexts::JournalWithoutDatabase,
+     "The archive holds a database journal without its database and is not restored; the data "
+     "folder is unchanged"},
+    {"FileMoveError", &BackupTexts::FileMoveError,
+     "The restore could not move the files of the data folder"},
+    {"WorkFolderError", &BackupTexts::WorkFolderError,
+     "The work folder could not be made; nothing was changed"},
+    {"AlreadyAtWork", &BackupTexts::AlreadyAtWork,
+     "The backup tool is already at work in this installation; wait until it has finished."},
 };
 
 bool yes(const IniFile &ini, const char *key, bool fallback)

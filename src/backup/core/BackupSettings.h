@@ -22,6 +22,8 @@ struct BackupTexts
     // they default to English, since an installation's KW.INI predates them.
     QString NoFilesToBackup, ArchiveWriteError, ArchiveReadError;
     QString DiskFull, FileReadError, RestoreTooLarge;
+    QString FirstDiskStale, JournalWithoutDatabase, FileMoveError, WorkFolderError;
+    QString AlreadyAtWork;
 };
 
 // The tool's settings file, KW.INI in the tool's folder; the tool never writes it.

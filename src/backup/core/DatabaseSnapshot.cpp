@@ -1,7 +1,10 @@
 #include "backup/core/DatabaseSnapshot.h"
 
+#include "backup/core/NativePath.h"
+#include "backup/core/WithDetail.h"
 #include "storage/core/ReadTransaction.h"
 
+#include <QFileInfo>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,15 +13,14 @@ namespace tolvane::backup {
 
 namespace {
 
-constexpr int pagesPerStep = 256;
+namespace fs = std::filesystem;
 
-// A read-only URI for the path's bytes. On a read-only medium a write-ahead database whose
-// -shm file is missing cannot be opened for reading either, unless it is declared immutable,
-// which is safe there: nothing can write it.
-QByteArray readOnlyUri(const QByteArray &path, bool immutable)
+constexpr int pagesPerStep = 256;
+const char *const journals[] = {"-wal", "-journal"};
+
+QByteArray readOnlyUri(const QByteArray &path)
 {
-    return QByteArray("file:") + path.toPercentEncoding("/") +
-           (immutable ? QByteArray("?mode=ro&immutable=1") : QByteArray("?mode=ro"));
+    return QByteArray("file:") + path.toPercentEncoding("/") + QByteArray("?mode=ro");
 }
 
 bool onReadOnlyMedium(const QByteArray &path)
@@ -34,28 +36,80 @@ struct Connection
     ~Connection() { sqlite3_close(db); }
 };
 
-bool openReadOnly(const QByteArray &path, bool immutable, Connection &connection)
+// What the user is told when the database cannot be read, with the database's own words.
+Failure unreadable(const BackupTexts &texts, const QByteArray &path, const QString &reason)
 {
-    if (sqlite3_open_v2(readOnlyUri(path, immutable).constData(), &connection.db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
-        return false;
+    return Failure::message(withDetail(
+        texts.FileReadError, QStringLiteral("%1 (%2)").arg(QFile::decodeName(path), reason)));
+}
+
+// What the user is told when the snapshot cannot be written beside the archive.
+Failure unwritable(const BackupTexts &texts, const QByteArray &target, bool full,
+                   const QString &reason)
+{
+    const QString folder = QFileInfo(QFile::decodeName(target)).absolutePath();
+    if (full)
+        return Failure::message(withDetail(texts.DiskFull, folder));
+    return Failure::message(
+        withDetail(texts.ArchiveWriteError, QStringLiteral("%1 (%2)").arg(folder, reason)));
+}
+
+QString reasonOf(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+Result<> open(const QByteArray &uri, int flags, const BackupTexts &texts, const QByteArray &path,
+              Connection &connection)
+{
+    if (sqlite3_open_v2(uri.constData(), &connection.db, flags | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
+        return unreadable(texts, path, reasonOf(connection.db));
     sqlite3_busy_timeout(connection.db, 5000);
     // One read transaction over the whole copy: every step reads the same committed state,
     // so a program writing meanwhile neither tears the copy nor restarts it.
-    return storage::holdReadTransaction(connection.db).ok();
+    if (const Result<> held = storage::holdReadTransaction(connection.db); !held)
+        return unreadable(texts, path, held.failure().text());
+    return {};
 }
 
-SnapshotEnd copyPages(sqlite3 *from, const QByteArray &target,
-                      const std::function<bool(int, int)> &progress)
+// A database on a read-only medium that cannot be opened there is read from a copy of it and
+// its journals, so that the commits of a -wal without its -shm are not left out.
+Result<> copyBeside(const QByteArray &source, const QByteArray &copy, const BackupTexts &texts)
+{
+    std::error_code error;
+    fs::copy_file(nativePath(source), nativePath(copy), fs::copy_options::overwrite_existing,
+                  error);
+    for (const char *journal : journals) {
+        const QByteArray from = source + journal;
+        if (error || !fs::exists(nativePath(from), error))
+            continue;
+        fs::copy_file(nativePath(from), nativePath(copy + journal),
+                      fs::copy_options::overwrite_existing, error);
+    }
+    if (!error)
+        return {};
+    return unwritable(texts, copy, error == std::errc::no_space_on_device,
+                      QString::fromLocal8Bit(error.message()));
+}
+
+void removeCopy(const QByteArray &copy)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        ::unlink((copy + suffix).constData());
+}
+
+Result<SnapshotEnd> copyPages(sqlite3 *from, const QByteArray &source, const QByteArray &target,
+                              const BackupTexts &texts,
+                              const std::function<bool(int, int)> &progress)
 {
     Connection to;
-    if (sqlite3_open_v2(target.constData(), &to.db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return SnapshotEnd::Failed;
+    if (sqlite3_open_v2(target.constData(), &to.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        return unwritable(texts, target, false, reasonOf(to.db));
     sqlite3_backup *backup = sqlite3_backup_init(to.db, "main", from, "main");
     if (!backup)
-        return SnapshotEnd::Failed;
-    SnapshotEnd end = SnapshotEnd::Copied;
+        return unwritable(texts, target, false, reasonOf(to.db));
     for (;;) {
         const int step = sqlite3_backup_step(backup, pagesPerStep);
         if (step == SQLITE_DONE)
@@ -65,18 +119,23 @@ SnapshotEnd copyPages(sqlite3 *from, const QByteArray &target,
             continue;
         }
         if (step != SQLITE_OK) {
-            end = SnapshotEnd::Failed;
-            break;
+            sqlite3_backup_finish(backup);
+            // The copy's side fails on writing (a full disk above all), the database's on
+            // reading.
+            if (step == SQLITE_FULL || sqlite3_errcode(to.db) != SQLITE_OK)
+                return unwritable(texts, target, step == SQLITE_FULL,
+                                  QString::fromUtf8(sqlite3_errstr(step)));
+            return unreadable(texts, source, QString::fromUtf8(sqlite3_errstr(step)));
         }
         if (!progress(sqlite3_backup_pagecount(backup) - sqlite3_backup_remaining(backup),
                       sqlite3_backup_pagecount(backup))) {
-            end = SnapshotEnd::Cancelled;
-            break;
+            sqlite3_backup_finish(backup);
+            return SnapshotEnd::Cancelled;
         }
     }
-    if (sqlite3_backup_finish(backup) != SQLITE_OK && end == SnapshotEnd::Copied)
-        end = SnapshotEnd::Failed;
-    return end;
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        return unwritable(texts, target, sqlite3_errcode(to.db) == SQLITE_FULL, reasonOf(to.db));
+    return SnapshotEnd::Copied;
 }
 
 } // namespace
@@ -93,19 +152,32 @@ bool isSqliteDatabase(const QByteArray &path)
     return database;
 }
 
-SnapshotEnd snapshotDatabase(const QByteArray &source, const QByteArray &target,
-                             const std::function<bool(int, int)> &progress)
+Result<SnapshotEnd> snapshotDatabase(const QByteArray &source, const QByteArray &target,
+                                     const BackupTexts &texts,
+                                     const std::function<bool(int, int)> &progress)
 {
     Connection from;
-    if (!openReadOnly(source, false, from)) {
-        if (!onReadOnlyMedium(source))
-            return SnapshotEnd::Failed;
-        sqlite3_close(from.db);
-        from.db = nullptr;
-        if (!openReadOnly(source, true, from))
-            return SnapshotEnd::Failed;
-    }
-    return copyPages(from.db, target, progress);
+    const Result<> opened = open(readOnlyUri(source), SQLITE_OPEN_READONLY, texts, source, from);
+    if (opened)
+        return copyPages(from.db, source, target, texts, progress);
+    if (!onReadOnlyMedium(source))
+        return opened.failure();
+    sqlite3_close(from.db);
+    from.db = nullptr;
+    const QByteArray copy = target + "-source";
+    Result<SnapshotEnd> result = opened.failure();
+    if (const Result<> copied = copyBeside(source, copy, texts); !copied)
+        result = copied.failure();
+    else if (const Result<> reopened = open(QByteArray("file:") + copy.toPercentEncoding("/"),
+                                            SQLITE_OPEN_READWRITE, texts, source, from);
+             !reopened)
+        result = reopened.failure();
+    else
+        result = copyPages(from.db, source, target, texts, progress);
+    sqlite3_close(from.db);
+    from.db = nullptr;
+    removeCopy(copy);
+    return result;
 }
 
 } // namespace tolvane::backup

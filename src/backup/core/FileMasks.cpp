@@ -11,10 +11,21 @@ namespace tolvane::backup {
 
 namespace {
 
+// Whether a link to a folder is listed as the folder it points to.
+enum class LinkedFolders
+{
+    Skipped,
+    Followed,
+};
+
+// The folders being listed, from the top down, by device and inode: a link back to one of
+// them would list it for ever.
+using Ancestors = QList<std::pair<dev_t, ino_t>>;
+
 // POSIX listing rather than QDirIterator, which skips names that are not valid in the
 // locale's encoding (a Latin-1 name on a UTF-8 system).
-void listInto(const QByteArray &folder, const QByteArray &prefix, bool recurse,
-              QList<QByteArray> &names)
+void listInto(const QByteArray &folder, const QByteArray &prefix, bool recurse, LinkedFolders links,
+              Ancestors &ancestors, QList<QByteArray> &names)
 {
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
@@ -27,16 +38,34 @@ void listInto(const QByteArray &folder, const QByteArray &prefix, bool recurse,
         struct stat info;
         if (::lstat(path.constData(), &info) != 0)
             continue;
+        const bool link = S_ISLNK(info.st_mode);
+        if (link && ::stat(path.constData(), &info) != 0)
+            continue;
         if (S_ISDIR(info.st_mode)) {
-            if (recurse)
-                listInto(path, prefix + name + '/', recurse, names);
-        } else if (S_ISREG(info.st_mode) ||
-                   (S_ISLNK(info.st_mode) && ::stat(path.constData(), &info) == 0 &&
-                    S_ISREG(info.st_mode))) {
+            const std::pair<dev_t, ino_t> identity{info.st_dev, info.st_ino};
+            if (!recurse || (link && links == LinkedFolders::Skipped) ||
+                ancestors.contains(identity))
+                continue;
+            ancestors.append(identity);
+            listInto(path, prefix + name + '/', recurse, links, ancestors, names);
+            ancestors.removeLast();
+        } else if (S_ISREG(info.st_mode)) {
             names.append(prefix + name);
         }
     }
     ::closedir(dir);
+}
+
+QList<QByteArray> listSorted(const QByteArray &folder, bool recurse, LinkedFolders links)
+{
+    QList<QByteArray> names;
+    Ancestors ancestors;
+    struct stat info;
+    if (::stat(folder.constData(), &info) == 0)
+        ancestors.append({info.st_dev, info.st_ino});
+    listInto(folder, {}, recurse, links, ancestors, names);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -53,16 +82,14 @@ bool matchesMask(const QString &fileName, const QString &mask)
 
 QList<QByteArray> listFiles(const QByteArray &folder, bool recurse)
 {
-    QList<QByteArray> names;
-    listInto(folder, {}, recurse, names);
-    std::sort(names.begin(), names.end());
-    return names;
+    return listSorted(folder, recurse, LinkedFolders::Skipped);
 }
 
 QList<FoundFile> findFiles(const QString &folder, const QString &masks, bool recurse)
 {
     const QByteArray base = QFile::encodeName(folder);
-    const QList<QByteArray> names = listFiles(base, recurse);
+    // A linked folder's files are taken as a copy of the folder, as a linked file is.
+    const QList<QByteArray> names = listSorted(base, recurse, LinkedFolders::Followed);
     QList<FoundFile> found;
     QSet<QByteArray> taken;
     for (QString mask : masks.split(QLatin1Char(';'))) {

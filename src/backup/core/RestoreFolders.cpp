@@ -19,36 +19,75 @@ bool isThere(const fs::path &path)
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
-// Moves each named file from one folder to the same place in another, creating folders;
-// on a failure the files moved so far go back and false is returned.
-bool moveFiles(const QList<QByteArray> &names, const fs::path &from, const fs::path &to,
-               const std::function<void()> &afterStep)
+// True when nothing but folders lies under the path, or the path is not there; false too when
+// the folder cannot be read through, since what it holds is then unknown.
+bool holdsNoFile(const fs::path &folder)
+{
+    if (!isThere(folder))
+        return true;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_directory(error) || it->is_symlink(error))
+            return false;
+    }
+    return !error;
+}
+
+Result<> moveOne(const QByteArray &name, const fs::path &from, const fs::path &to)
+{
+    const fs::path target = to / nativePath(name);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error)
+        return Failure::message(
+            QStringLiteral("%1 could not be made (%2)")
+                .arg(shownPath(target.parent_path()), QString::fromLocal8Bit(error.message())));
+    return renamePath(from / nativePath(name), target);
+}
+
+// Moves each named file from one folder to the same place in another. On a failure the files
+// moved so far go back; the failure is the move that failed, or else the first move back that
+// failed, which names the file left behind and where it is.
+Result<> moveFiles(const QList<QByteArray> &names, const fs::path &from, const fs::path &to,
+                   const std::function<void()> &afterStep)
 {
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const fs::path target = to / nativePath(names[i]);
-        std::error_code error;
-        fs::create_directories(target.parent_path(), error);
-        if (error || !renamePath(from / nativePath(names[i]), target)) {
-            for (qsizetype back = i - 1; back >= 0; --back)
-                renamePath(to / nativePath(names[back]), from / nativePath(names[back]));
-            return false;
+        if (const Result<> moved = moveOne(names[i], from, to); !moved) {
+            Result<> undone;
+            for (qsizetype back = i - 1; back >= 0; --back) {
+                if (const Result<> step = moveOne(names[back], to, from); !step && undone)
+                    undone = step;
+            }
+            return undone ? moved : undone;
         }
         if (afterStep)
             afterStep();
     }
-    return true;
+    return {};
 }
 
-// Moves every file of a folder back into the data folder and removes it.
-void moveAllInto(const fs::path &from, const fs::path &data)
+// Moves every file of a folder into the data folder and removes the folder once it holds no
+// file; a file that cannot be moved stays, and so does its folder.
+Result<> moveAllInto(const fs::path &from, const fs::path &data)
 {
-    const QList<QByteArray> names = listFiles(QByteArray::fromStdString(from.string()), true);
-    for (const QByteArray &name : names) {
-        std::error_code error;
-        fs::create_directories((data / nativePath(name)).parent_path(), error);
-        renamePath(from / nativePath(name), data / nativePath(name));
+    Result<> all;
+    for (const QByteArray &name : listFiles(QByteArray::fromStdString(from.string()), true)) {
+        if (const Result<> moved = moveOne(name, from, data); !moved && all)
+            all = moved;
     }
-    removeTree(from);
+    if (all && holdsNoFile(from))
+        removeTree(from);
+    return all;
+}
+
+// A file the restore could not move: it stays where it is, with the folders around it, for
+// the next start to move.
+Failure leftWhereItIs(const Failure &failure)
+{
+    return failure.withMessage(
+        failure.text() + QStringLiteral("; the file stays there, and the next start of the tool "
+                                        "finishes or undoes the restore"));
 }
 
 } // namespace
@@ -78,11 +117,12 @@ QString replacedFilesFolder(const QString &dataFolder)
     return folderPath(dataFolder) + QStringLiteral(".restore-replaced");
 }
 
-bool replaceFiles(const QString &dataFolder, const std::function<void()> &afterStep)
+Result<> replaceFiles(const QString &dataFolder, const std::function<void()> &afterStep)
 {
     const fs::path data = nativePath(folderPath(dataFolder));
     const fs::path ready = nativePath(readyFolder(dataFolder));
     const fs::path old = nativePath(oldFilesFolder(dataFolder));
+    const fs::path replaced = nativePath(replacedFilesFolder(dataFolder));
     const QList<QByteArray> incoming = listFiles(QFile::encodeName(readyFolder(dataFolder)), true);
     QList<QByteArray> outgoing;
     for (const QByteArray &name : incoming) {
@@ -90,7 +130,9 @@ bool replaceFiles(const QString &dataFolder, const std::function<void()> &afterS
             outgoing.append(name);
         if (!isSqliteDatabase(QByteArray::fromStdString((ready / nativePath(name)).string())))
             continue;
-        for (const char *journal : {"-wal", "-shm"}) {
+        // A journal of the replaced database, a hot rollback journal above all, would be laid
+        // over the restored one at its first open: it leaves with the old database.
+        for (const char *journal : {"-wal", "-shm", "-journal"}) {
             const QByteArray file = name + journal;
             if (!incoming.contains(file) && isThere(data / nativePath(file)))
                 outgoing.append(file);
@@ -98,30 +140,42 @@ bool replaceFiles(const QString &dataFolder, const std::function<void()> &afterS
     }
     std::error_code error;
     fs::create_directories(old, error);
-    if (error || !moveFiles(outgoing, data, old, afterStep)) {
-        removeTree(old);
-        return false;
+    if (error) {
+        removeTree(ready);
+        return Failure::message(QStringLiteral("%1 could not be made (%2)")
+                                    .arg(shownPath(old), QString::fromLocal8Bit(error.message())));
     }
-    if (!renamePath(old, nativePath(replacedFilesFolder(dataFolder)))) {
-        moveAllInto(old, data);
-        return false;
+    if (const Result<> out = moveFiles(outgoing, data, old, afterStep); !out) {
+        if (!holdsNoFile(old))
+            return leftWhereItIs(out.failure());
+        removeTree(old);
+        removeTree(ready);
+        return out;
+    }
+    if (const Result<> turned = renamePath(old, replaced); !turned) {
+        if (const Result<> back = moveAllInto(old, data); !back)
+            return leftWhereItIs(back.failure());
+        removeTree(ready);
+        return turned;
     }
     if (afterStep)
         afterStep();
-    if (!moveFiles(incoming, ready, data, afterStep)) {
-        moveAllInto(nativePath(replacedFilesFolder(dataFolder)), data);
-        return false;
+    if (const Result<> in = moveFiles(incoming, ready, data, afterStep); !in) {
+        if (const Result<> back = moveAllInto(replaced, data); !back)
+            return leftWhereItIs(back.failure());
+        removeTree(ready);
+        return in;
     }
-    removeTree(nativePath(replacedFilesFolder(dataFolder)));
+    removeTree(replaced);
     removeTree(ready);
-    return true;
+    return {};
 }
 
-void finishInterruptedRestore(const QString &dataFolder)
+Result<> finishInterruptedRestore(const QString &dataFolder)
 {
     const QString data = folderPath(dataFolder);
     if (data.size() <= 2)
-        return;
+        return {};
     removeTree(nativePath(partFolder(dataFolder)));
     QFile::remove(joinedArchive(dataFolder));
     const fs::path ready = nativePath(readyFolder(dataFolder));
@@ -129,22 +183,26 @@ void finishInterruptedRestore(const QString &dataFolder)
     const fs::path replaced = nativePath(replacedFilesFolder(dataFolder));
     if (isThere(old)) {
         // Cut off while the old files were being moved out: they go back.
-        moveAllInto(old, nativePath(data));
+        if (const Result<> back = moveAllInto(old, nativePath(data)); !back)
+            return leftWhereItIs(back.failure());
         removeTree(ready);
-        return;
+        return {};
     }
     if (isThere(replaced)) {
-        // Cut off after the turning point: the rest of the restored files move in.
-        moveAllInto(ready, nativePath(data));
+        // Cut off after the turning point: the rest of the restored files move in, and the
+        // files they replaced go once every one is in.
+        if (const Result<> in = moveAllInto(ready, nativePath(data)); !in)
+            return leftWhereItIs(in.failure());
         removeTree(replaced);
-        return;
+        return {};
     }
     if (!QFileInfo(readyFolder(dataFolder)).isDir())
-        return;
-    if (QFileInfo::exists(data))
+        return {};
+    if (QFileInfo::exists(data)) {
         removeTree(ready);
-    else
-        renamePath(ready, nativePath(data));
+        return {};
+    }
+    return renamePath(ready, nativePath(data));
 }
 
 } // namespace tolvane::backup

@@ -2,15 +2,19 @@
 
 #include "backup/core/DataFolder.h"
 #include "backup/core/EntryName.h"
+#include "backup/core/ExtendedTime.h"
 #include "backup/core/FileMasks.h"
 #include "backup/core/JobContext.h"
 #include "backup/core/NativePath.h"
 #include "backup/core/RestoreFolders.h"
 #include "backup/core/SplitVolumes.h"
+#include "backup/core/WithDetail.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,9 +41,7 @@ enum class Extraction
     Done,
     Cancelled,
     PasswordFailed,
-    Unsafe,
     TooLarge,
-    Failed,
 };
 
 struct Entry
@@ -77,9 +79,27 @@ std::optional<QList<Entry>> listEntries(zip_t *zip)
         if (!isSafeEntryName(QString::fromUtf8(name)) || isLink(zip, zip_uint64_t(i)))
             return std::nullopt;
         entries.append({zip_uint64_t(i), name, qint64(stat.size),
-                        stat.encryption_method != ZIP_EM_NONE, stat.mtime});
+                        stat.encryption_method != ZIP_EM_NONE,
+                        extendedTime(zip, zip_uint64_t(i)).value_or(stat.mtime)});
     }
     return entries;
+}
+
+// A database journal (-wal, -shm, -journal) whose database the archive does not hold: laid
+// beside the folder's own database, it would be played into it.
+std::optional<QByteArray> journalWithoutDatabase(const QList<Entry> &entries)
+{
+    QSet<QByteArray> names;
+    for (const Entry &entry : entries)
+        names.insert(entry.name);
+    for (const Entry &entry : entries) {
+        for (const char *journal : {"-wal", "-shm", "-journal"}) {
+            if (entry.name.endsWith(journal) &&
+                !names.contains(entry.name.chopped(qsizetype(std::strlen(journal)))))
+                return entry.name;
+        }
+    }
+    return std::nullopt;
 }
 
 bool passwordProblem(int code)
@@ -87,56 +107,75 @@ bool passwordProblem(int code)
     return code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD;
 }
 
-bool writeAll(int file, const char *bytes, qint64 size)
+QString systemWords()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+Failure entryFailure(const Entry &entry, const QString &reason)
+{
+    return Failure::message(QStringLiteral("%1 (%2)").arg(QFile::decodeName(entry.name), reason));
+}
+
+Result<> writeAll(int file, const char *bytes, qint64 size)
 {
     while (size > 0) {
         const ssize_t written = ::write(file, bytes, size_t(size));
         if (written <= 0)
-            return false;
+            return Failure::message(written < 0 ? systemWords()
+                                                : QStringLiteral("nothing was written"));
         bytes += written;
         size -= written;
     }
-    return true;
+    return {};
 }
 
-Extraction extractEntry(zip_t *zip, const Entry &entry, const fs::path &path,
-                        const std::function<bool(qint64)> &advance)
+// Copies one entry's bytes out; a failure names the entry and says why.
+Result<Extraction> extractEntry(zip_t *zip, const Entry &entry, const fs::path &path,
+                                const std::function<bool(qint64)> &advance)
 {
     zip_file_t *source = zip_fopen_index(zip, entry.index, 0);
-    if (!source)
-        return passwordProblem(zip_error_code_zip(zip_get_error(zip))) ? Extraction::PasswordFailed
-                                                                       : Extraction::Failed;
+    if (!source) {
+        if (passwordProblem(zip_error_code_zip(zip_get_error(zip))))
+            return Extraction::PasswordFailed;
+        return entryFailure(entry, QString::fromUtf8(zip_strerror(zip)));
+    }
     const int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    Extraction result = target >= 0 ? Extraction::Done : Extraction::Failed;
+    Result<Extraction> result = Extraction::Done;
+    if (target < 0)
+        result = entryFailure(entry, systemWords());
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     qint64 written = 0;
-    while (result == Extraction::Done) {
+    while (result && *result == Extraction::Done) {
         const zip_int64_t read = zip_fread(source, buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0) {
             // The traditional encryption checks only one byte of the password; a wrong one
             // that passes shows as data that does not inflate or whose checksum is wrong.
             const int code = zip_error_code_zip(zip_file_get_error(source));
-            result = passwordProblem(code) || entry.encrypted ? Extraction::PasswordFailed
-                                                              : Extraction::Failed;
+            if (passwordProblem(code) || entry.encrypted)
+                result = Extraction::PasswordFailed;
+            else
+                result = entryFailure(entry, QString::fromUtf8(zip_file_strerror(source)));
         } else if (read == 0) {
             break;
         } else if ((written += read) > entry.size) {
             // More than the archive states: the free space was checked against that.
-            result = Extraction::Failed;
-        } else if (!writeAll(target, buffer.constData(), read)) {
-            result = Extraction::Failed;
+            result = entryFailure(entry, QStringLiteral("more bytes than the archive states"));
+        } else if (const Result<> out = writeAll(target, buffer.constData(), read); !out) {
+            result = entryFailure(entry, out.failure().text());
         } else if (!advance(read)) {
             result = Extraction::Cancelled;
         }
     }
     zip_fclose(source);
     if (target >= 0) {
+        const bool extracted = result && *result == Extraction::Done;
         // The time is set while the file is open: set on a closed file it is lost.
         const timespec times[2] = {{entry.modified, 0}, {entry.modified, 0}};
-        if (result == Extraction::Done && ::futimens(target, times) != 0)
-            result = Extraction::Failed;
-        if (::close(target) != 0 && result == Extraction::Done)
-            result = Extraction::Failed;
+        if (extracted && ::futimens(target, times) != 0)
+            result = entryFailure(entry, systemWords());
+        if (::close(target) != 0 && extracted)
+            result = entryFailure(entry, systemWords());
     }
     return result;
 }
@@ -152,18 +191,16 @@ bool fits(const QList<Entry> &entries, const QString &into)
     return disk.isValid() && total <= disk.bytesAvailable();
 }
 
-Extraction extractAll(const JobContext &context, zip_t *zip, const QString &into)
+Result<Extraction> extractAll(const JobContext &context, zip_t *zip, const QList<Entry> &entries,
+                              const QString &into)
 {
-    const std::optional<QList<Entry>> entries = listEntries(zip);
-    if (!entries)
-        return Extraction::Unsafe;
     qint64 total = 0;
-    for (const Entry &entry : *entries) {
+    for (const Entry &entry : entries) {
         if (entry.encrypted && !context.password)
             return Extraction::PasswordFailed;
         total += entry.size;
     }
-    if (!fits(*entries, into))
+    if (!fits(entries, into))
         return Extraction::TooLarge;
     qint64 done = 0;
     const auto gauge = [&] {
@@ -174,20 +211,16 @@ Extraction extractAll(const JobContext &context, zip_t *zip, const QString &into
         return gauge();
     };
     const fs::path folder = nativePath(into);
-    for (const Entry &entry : *entries) {
+    for (const Entry &entry : entries) {
         const fs::path path = folder / nativePath(entry.name);
         std::error_code error;
-        if (entry.name.endsWith('/')) {
-            fs::create_directories(path, error);
-            if (error)
-                return Extraction::Failed;
-            continue;
-        }
-        fs::create_directories(path.parent_path(), error);
+        fs::create_directories(entry.name.endsWith('/') ? path : path.parent_path(), error);
         if (error)
-            return Extraction::Failed;
-        if (const Extraction step = extractEntry(zip, entry, path, advance);
-            step != Extraction::Done)
+            return entryFailure(entry, QString::fromLocal8Bit(error.message()));
+        if (entry.name.endsWith('/'))
+            continue;
+        if (const Result<Extraction> step = extractEntry(zip, entry, path, advance);
+            !step || *step != Extraction::Done)
             return step;
         if (!gauge())
             return Extraction::Cancelled;
@@ -220,43 +253,52 @@ JobResult moveIn(const JobContext &context, const QString &ready)
         const Result<QString> renamed = renameToFreeSuffix(data);
         if (!renamed) {
             removeTree(nativePath(ready));
-            return Failure::message(settings.texts.RenameDirectoryErrorMess);
+            return Failure::message(
+                withDetail(settings.texts.RenameDirectoryErrorMess, renamed.failure().text()));
         }
-        if (!QDir().rename(ready, data)) {
+        if (const Result<> movedIn = renamePath(nativePath(ready), nativePath(data)); !movedIn) {
             removeTree(nativePath(ready));
             // The old folder goes back; where it cannot, the user is told where it is.
             if (!renamed->isEmpty() && !QDir().rename(*renamed, data))
-                return Failure::message(settings.texts.RenameDirectoryErrorMess +
-                                        QStringLiteral(": ") + *renamed);
-            return Failure::message(settings.texts.RenameDirectoryErrorMess);
+                return Failure::message(
+                    withDetail(settings.texts.RenameDirectoryErrorMess, *renamed));
+            return Failure::message(
+                withDetail(settings.texts.RenameDirectoryErrorMess, movedIn.failure().text()));
         }
         return JobEnd::Completed;
     }
     if (!QDir().mkpath(data)) {
         removeTree(nativePath(ready));
-        return Failure::message(settings.texts.CreateDirectoryErrorMess);
+        return Failure::message(withDetail(settings.texts.CreateDirectoryErrorMess, data));
     }
     askBeforeEachOverwrite(context, ready, data);
-    if (!replaceFiles(settings.BaseDirectory)) {
-        removeTree(nativePath(ready));
-        return Failure::message(settings.texts.RenameDirectoryErrorMess);
-    }
+    if (const Result<> replaced = replaceFiles(settings.BaseDirectory); !replaced)
+        return Failure::message(
+            withDetail(settings.texts.FileMoveError, replaced.failure().text()));
     return JobEnd::Completed;
 }
 
 JobResult extractBeside(const JobContext &context, zip_t *zip)
 {
     const BackupTexts &texts = context.settings.texts;
+    const std::optional<QList<Entry>> entries = listEntries(zip);
+    if (!entries)
+        return Failure::message(texts.ArchiveReadError);
+    if (const std::optional<QByteArray> journal = journalWithoutDatabase(*entries))
+        return Failure::message(
+            withDetail(texts.JournalWithoutDatabase, QString::fromUtf8(*journal)));
     const QString data = folderPath(context.settings.BaseDirectory);
     const QString part = partFolder(data);
     removeTree(nativePath(part));
     removeTree(nativePath(readyFolder(data)));
     if (!QDir().mkpath(part))
-        return Failure::message(texts.CreateDirectoryErrorMess);
-    const Extraction extraction = extractAll(context, zip, part);
-    if (extraction != Extraction::Done)
+        return Failure::message(withDetail(texts.WorkFolderError, part));
+    const Result<Extraction> extraction = extractAll(context, zip, *entries, part);
+    if (!extraction || *extraction != Extraction::Done)
         removeTree(nativePath(part));
-    switch (extraction) {
+    if (!extraction)
+        return Failure::message(withDetail(texts.ArchiveReadError, extraction.failure().text()));
+    switch (*extraction) {
     case Extraction::Done:
         break;
     case Extraction::Cancelled:
@@ -265,14 +307,12 @@ JobResult extractBeside(const JobContext &context, zip_t *zip)
         return JobEnd::PasswordRefused;
     case Extraction::TooLarge:
         return Failure::message(texts.RestoreTooLarge);
-    case Extraction::Unsafe:
-    case Extraction::Failed:
-        return Failure::message(texts.ArchiveReadError);
     }
     // The rename marks the extraction complete for finishInterruptedRestore.
-    if (!QDir().rename(part, readyFolder(data))) {
+    if (const Result<> ready = renamePath(nativePath(part), nativePath(readyFolder(data)));
+        !ready) {
         removeTree(nativePath(part));
-        return Failure::message(texts.ArchiveReadError);
+        return Failure::message(withDetail(texts.ArchiveReadError, ready.failure().text()));
     }
     return moveIn(context, readyFolder(data));
 }
@@ -307,17 +347,12 @@ JobResult runRestore(const JobContext &context)
     context.progress(0);
     // Beside the data folder, where the next start removes it should the tool be killed.
     const QString joined = joinedArchive(settings.BaseDirectory);
-    QString path = context.archivePath;
-    switch (joinVolumes(context.archivePath, joined)) {
-    case JoinEnd::NotSplit:
-        break;
-    case JoinEnd::Joined:
-        path = joined;
-        break;
-    case JoinEnd::Failed:
+    const Result<JoinEnd> join = joinVolumes(context.archivePath, joined);
+    if (!join) {
         QFile::remove(joined);
-        return Failure::message(texts.ArchiveReadError);
+        return Failure::message(withDetail(texts.ArchiveReadError, join.failure().text()));
     }
+    const QString path = *join == JoinEnd::Joined ? joined : context.archivePath;
     const JobResult result = restoreFrom(context, path);
     QFile::remove(joined);
     return result;

@@ -1,5 +1,7 @@
 #include "backup/core/SplitVolumes.h"
 
+#include "backup/core/NativePath.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -91,8 +93,8 @@ std::optional<QList<CentralRecord>> splitCentral(const QByteArray &central, int 
     for (int i = 0; i < entries; ++i) {
         if (at + centralSize > central.size() || read32(central, at) != centralSignature)
             return std::nullopt;
-        const qsizetype length = centralSize + read16(central, at + 28) +
-                                 read16(central, at + 30) + read16(central, at + 32);
+        const qsizetype length = centralSize + read16(central, at + 28) + read16(central, at + 30) +
+                                 read16(central, at + 32);
         if (at + length > central.size())
             return std::nullopt;
         CentralRecord record{central.mid(at, length)};
@@ -117,12 +119,21 @@ QByteArray endRecord(const EndRecord &original, quint16 disk, int entries, qsize
     return bytes;
 }
 
-bool replaceFile(const QString &from, const QString &to)
+// Why a volume or a joined archive could not be read or written: the file and the system's
+// words (a full disk among them).
+Failure fileFailure(const QFile &file)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    return !error;
+    return Failure::message(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+}
+
+Failure damaged(const QString &path)
+{
+    return Failure::message(QStringLiteral("%1 is not a whole zip archive").arg(path));
+}
+
+Result<> placeFile(const QString &from, const QString &to)
+{
+    return renamePath(nativePath(from), nativePath(to));
 }
 
 // Writes the volumes one after another, each under a temporary name until it is complete.
@@ -135,12 +146,14 @@ public:
     {
     }
 
-    bool open()
+    Result<> open()
     {
         m_file.setFileName(m_part);
         m_written = 0;
         m_capacity = m_target.capacity();
-        return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fileFailure(m_file);
+        return {};
     }
 
     quint16 disk() const { return quint16(m_disk); }
@@ -148,41 +161,46 @@ public:
     qint64 room() const { return m_capacity - m_written; }
 
     // Moves to the next volume when fewer than `bytes` fit in this one.
-    SpreadEnd makeRoom(qint64 bytes)
+    Result<SpreadEnd> makeRoom(qint64 bytes)
     {
         if (room() >= bytes)
             return SpreadEnd::Written;
-        if (const SpreadEnd end = nextVolume(); end != SpreadEnd::Written)
-            return end;
-        return room() >= bytes ? SpreadEnd::Written : SpreadEnd::Failed;
+        if (const Result<SpreadEnd> next = nextVolume(); !next || *next != SpreadEnd::Written)
+            return next;
+        if (room() < bytes)
+            return tooSmall();
+        return SpreadEnd::Written;
     }
 
     // Writes bytes, going on in the next volume where this one is full.
-    SpreadEnd write(QByteArray bytes)
+    Result<SpreadEnd> write(QByteArray bytes)
     {
         while (!bytes.isEmpty()) {
             if (room() <= 0) {
-                if (const SpreadEnd end = nextVolume(); end != SpreadEnd::Written)
-                    return end;
+                if (const Result<SpreadEnd> next = nextVolume();
+                    !next || *next != SpreadEnd::Written)
+                    return next;
                 if (room() <= 0)
-                    return SpreadEnd::Failed;
+                    return tooSmall();
             }
             const qint64 now = std::min<qint64>(room(), bytes.size());
             if (m_file.write(bytes.constData(), now) != now)
-                return SpreadEnd::Failed;
+                return fileFailure(m_file);
             m_written += now;
             bytes.remove(0, now);
         }
         return SpreadEnd::Written;
     }
 
-    bool finish()
+    Result<> finish()
     {
         m_file.close();
-        if (m_file.error() != QFileDevice::NoError || !replaceFile(m_part, m_archivePath))
-            return false;
+        if (m_file.error() != QFileDevice::NoError)
+            return fileFailure(m_file);
+        if (const Result<> placed = placeFile(m_part, m_archivePath); !placed)
+            return placed;
         m_finished.append(m_archivePath);
-        return true;
+        return {};
     }
 
     // Removes what this run wrote, so that no half set and no temporary file stays.
@@ -195,17 +213,27 @@ public:
     }
 
 private:
-    SpreadEnd nextVolume()
+    Failure tooSmall() const
+    {
+        return Failure::message(
+            QStringLiteral("%1: the disk has too little room for a volume").arg(m_part));
+    }
+
+    Result<SpreadEnd> nextVolume()
     {
         m_file.close();
+        if (m_file.error() != QFileDevice::NoError)
+            return fileFailure(m_file);
         const QString name = splitVolumeName(m_archivePath, m_disk + 1);
-        if (m_file.error() != QFileDevice::NoError || !replaceFile(m_part, name))
-            return SpreadEnd::Failed;
+        if (const Result<> placed = placeFile(m_part, name); !placed)
+            return placed.failure();
         m_finished.append(name);
         ++m_disk;
         if (!m_target.nextDisk(m_disk + 1))
             return SpreadEnd::Stopped;
-        return open() ? SpreadEnd::Written : SpreadEnd::Failed;
+        if (const Result<> opened = open(); !opened)
+            return opened.failure();
+        return SpreadEnd::Written;
     }
 
     QString m_archivePath;
@@ -218,35 +246,48 @@ private:
     QStringList m_finished;
 };
 
-SpreadEnd copyWhole(QFile &work, const QString &archivePath, VolumeTarget &target)
+Result<SpreadEnd> copyWhole(QFile &work, const QString &archivePath, VolumeTarget &target)
 {
     const QString part = archivePath + QStringLiteral(".part");
     QFile out(part);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && work.seek(0);
-    while (ok && !work.atEnd()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fileFailure(out);
+    std::optional<Failure> failure;
+    if (!work.seek(0))
+        failure = fileFailure(work);
+    while (!failure && !work.atEnd()) {
         if (!target.keepGoing()) {
             out.close();
             QFile::remove(part);
             return SpreadEnd::Stopped;
         }
         const QByteArray bytes = work.read(chunk);
-        ok = !bytes.isEmpty() && out.write(bytes) == bytes.size();
+        if (bytes.isEmpty())
+            failure = fileFailure(work);
+        else if (out.write(bytes) != bytes.size())
+            failure = fileFailure(out);
     }
     out.close();
-    if (ok && out.error() == QFileDevice::NoError && replaceFile(part, archivePath))
-        return SpreadEnd::Written;
+    if (!failure && out.error() != QFileDevice::NoError)
+        failure = fileFailure(out);
+    if (!failure) {
+        if (const Result<> placed = placeFile(part, archivePath); placed)
+            return SpreadEnd::Written;
+        else
+            failure = placed.failure();
+    }
     QFile::remove(part);
-    return SpreadEnd::Failed;
+    return *failure;
 }
 
-SpreadEnd writeSplit(QFile &work, const EndRecord &end, QList<CentralRecord> records,
-                     VolumeWriter &out, VolumeTarget &target)
+Result<SpreadEnd> writeSplit(QFile &work, const EndRecord &end, QList<CentralRecord> records,
+                             VolumeWriter &out, VolumeTarget &target)
 {
     QByteArray signature(4, '\0');
     write32(signature, 0, splitSignature);
-    if (!out.open())
-        return SpreadEnd::Failed;
-    if (const SpreadEnd step = out.write(signature); step != SpreadEnd::Written)
+    if (const Result<> opened = out.open(); !opened)
+        return opened.failure();
+    if (const Result<SpreadEnd> step = out.write(signature); !step || *step != SpreadEnd::Written)
         return step;
 
     QList<qsizetype> order(records.size());
@@ -260,24 +301,26 @@ SpreadEnd writeSplit(QFile &work, const EndRecord &end, QList<CentralRecord> rec
         const qint64 stop = i + 1 < order.size() ? records[order[i + 1]].localOffset()
                                                  : qint64(end.centralOffset());
         if (!work.seek(start))
-            return SpreadEnd::Failed;
+            return fileFailure(work);
         const QByteArray header = work.read(localSize);
         if (header.size() != localSize)
-            return SpreadEnd::Failed;
+            return damaged(work.fileName());
         const qint64 headerLength = localSize + read16(header, 26) + read16(header, 28);
-        if (const SpreadEnd step = out.makeRoom(headerLength); step != SpreadEnd::Written)
+        if (const Result<SpreadEnd> step = out.makeRoom(headerLength);
+            !step || *step != SpreadEnd::Written)
             return step;
         record.place(out.disk(), quint32(out.position()));
         if (!work.seek(start))
-            return SpreadEnd::Failed;
+            return fileFailure(work);
         for (qint64 left = stop - start; left > 0;) {
             if (!target.keepGoing())
                 return SpreadEnd::Stopped;
             const QByteArray bytes = work.read(std::min(left, chunk));
             if (bytes.isEmpty())
-                return SpreadEnd::Failed;
+                return damaged(work.fileName());
             // The header goes whole into the volume the room was made in.
-            if (const SpreadEnd step = out.write(bytes); step != SpreadEnd::Written)
+            if (const Result<SpreadEnd> step = out.write(bytes);
+                !step || *step != SpreadEnd::Written)
                 return step;
             left -= bytes.size();
         }
@@ -286,30 +329,32 @@ SpreadEnd writeSplit(QFile &work, const EndRecord &end, QList<CentralRecord> rec
     QByteArray central;
     for (const CentralRecord &record : std::as_const(records))
         central += record.bytes;
-    if (const SpreadEnd step = out.makeRoom(central.size() + end.bytes.size());
-        step != SpreadEnd::Written)
+    if (const Result<SpreadEnd> step = out.makeRoom(central.size() + end.bytes.size());
+        !step || *step != SpreadEnd::Written)
         return step;
     const qint64 centralOffset = out.position();
-    const QByteArray tail = central + endRecord(end, out.disk(), int(records.size()),
-                                                central.size(), centralOffset);
-    if (const SpreadEnd step = out.write(tail); step != SpreadEnd::Written)
+    const QByteArray tail =
+        central + endRecord(end, out.disk(), int(records.size()), central.size(), centralOffset);
+    if (const Result<SpreadEnd> step = out.write(tail); !step || *step != SpreadEnd::Written)
         return step;
-    return out.finish() ? SpreadEnd::Written : SpreadEnd::Failed;
+    if (const Result<> finished = out.finish(); !finished)
+        return finished.failure();
+    return SpreadEnd::Written;
 }
 
 // The volumes of a split set read as one stream.
 class VolumeSet
 {
 public:
-    bool open(const QString &archivePath, int count)
+    Result<> open(const QString &archivePath, int count)
     {
         qint64 base = 0;
         for (int number = 1; number <= count; ++number) {
-            const QString name = number == count ? archivePath
-                                                 : splitVolumeName(archivePath, number);
+            const QString name =
+                number == count ? archivePath : splitVolumeName(archivePath, number);
             auto file = std::make_unique<QFile>(name);
             if (!file->open(QIODevice::ReadOnly))
-                return false;
+                return fileFailure(*file);
             m_bases.append(base);
             base += file->size();
             m_files.push_back(std::move(file));
@@ -319,7 +364,7 @@ public:
         QByteArray first = read(0, 4);
         if (first.size() == 4 && read32(first, 0) == splitSignature)
             m_skip = 4;
-        return true;
+        return {};
     }
 
     // Position in the joined archive of a place given as disk and offset.
@@ -357,36 +402,41 @@ private:
     qint64 m_skip = 0;
 };
 
-JoinEnd writeJoined(VolumeSet &volumes, const EndRecord &end, const QString &joinedPath)
+Result<JoinEnd> writeJoined(VolumeSet &volumes, const EndRecord &end, const QString &archivePath,
+                            const QString &joinedPath)
 {
     const qint64 centralStart = volumes.position(end.centralDisk(), end.centralOffset());
     const QByteArray central = volumes.read(centralStart, end.centralSize());
     if (central.size() != qsizetype(end.centralSize()))
-        return JoinEnd::Failed;
+        return damaged(archivePath);
     std::optional<QList<CentralRecord>> records = splitCentral(central, end.entries());
     if (!records)
-        return JoinEnd::Failed;
+        return damaged(archivePath);
     QByteArray joinedCentral;
     for (CentralRecord &record : *records) {
         const qint64 at = volumes.position(record.disk(), record.localOffset());
         if (at < 0 || at >= centralStart)
-            return JoinEnd::Failed;
+            return damaged(archivePath);
         record.place(0, quint32(at));
         joinedCentral += record.bytes;
     }
     QFile out(joinedPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return JoinEnd::Failed;
+        return fileFailure(out);
     for (qint64 at = 0; at < centralStart;) {
         const QByteArray bytes = volumes.read(at, std::min(chunk, centralStart - at));
-        if (bytes.isEmpty() || out.write(bytes) != bytes.size())
-            return JoinEnd::Failed;
+        if (bytes.isEmpty())
+            return damaged(archivePath);
+        if (out.write(bytes) != bytes.size())
+            return fileFailure(out);
         at += bytes.size();
     }
     out.write(joinedCentral);
     out.write(endRecord(end, 0, int(records->size()), joinedCentral.size(), centralStart));
     out.close();
-    return out.error() == QFileDevice::NoError ? JoinEnd::Joined : JoinEnd::Failed;
+    if (out.error() != QFileDevice::NoError)
+        return fileFailure(out);
+    return JoinEnd::Joined;
 }
 
 } // namespace
@@ -399,41 +449,42 @@ QString splitVolumeName(const QString &archivePath, int number)
     return stem + QStringLiteral(".z%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-SpreadEnd spreadArchive(const QString &workZip, const QString &archivePath, VolumeTarget &target)
+Result<SpreadEnd> spreadArchive(const QString &workZip, const QString &archivePath,
+                                VolumeTarget &target)
 {
     QFile work(workZip);
     if (!work.open(QIODevice::ReadOnly))
-        return SpreadEnd::Failed;
+        return fileFailure(work);
     if (work.size() <= target.capacity())
         return copyWhole(work, archivePath, target);
     const std::optional<EndRecord> end = findEnd(work);
     if (!end || isZip64(*end) || end->thisDisk() != 0 || !work.seek(end->centralOffset()))
-        return SpreadEnd::Failed;
+        return damaged(workZip);
     std::optional<QList<CentralRecord>> records =
         splitCentral(work.read(end->centralSize()), end->entries());
     if (!records)
-        return SpreadEnd::Failed;
+        return damaged(workZip);
     VolumeWriter out(archivePath, target);
-    const SpreadEnd result = writeSplit(work, *end, std::move(*records), out, target);
-    if (result != SpreadEnd::Written)
+    const Result<SpreadEnd> result = writeSplit(work, *end, std::move(*records), out, target);
+    if (!result || *result != SpreadEnd::Written)
         out.discard();
     return result;
 }
 
-JoinEnd joinVolumes(const QString &archivePath, const QString &joinedPath)
+Result<JoinEnd> joinVolumes(const QString &archivePath, const QString &joinedPath)
 {
     QFile last(archivePath);
     if (!last.open(QIODevice::ReadOnly))
-        return JoinEnd::Failed;
+        return fileFailure(last);
     const std::optional<EndRecord> end = findEnd(last);
-    if (!end || isZip64(*end))
-        return end ? JoinEnd::NotSplit : JoinEnd::Failed;
-    if (end->thisDisk() == 0)
+    if (!end)
+        return damaged(archivePath);
+    if (isZip64(*end) || end->thisDisk() == 0)
         return JoinEnd::NotSplit;
     VolumeSet volumes;
-    if (!volumes.open(archivePath, end->thisDisk() + 1))
-        return JoinEnd::Failed;
-    return writeJoined(volumes, *end, joinedPath);
+    if (const Result<> opened = volumes.open(archivePath, end->thisDisk() + 1); !opened)
+        return opened.failure();
+    return writeJoined(volumes, *end, archivePath, joinedPath);
 }
 
 } // namespace tolvane::backup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QString>
 
 namespace tolvane::backup {
@@ -30,25 +32,24 @@ enum class SpreadEnd
 {
     Written,
     Stopped, // the target refused a disk or asked to stop
-    Failed,
 };
 
 // Writes the finished single archive `workZip` to `archivePath`: unchanged when it fits on
 // the disk now in, else as split volumes. Each volume is written under a temporary name and
 // given its own name when complete, so a stopped or failed run leaves the archive that was
-// there and removes what it wrote.
-SpreadEnd spreadArchive(const QString &workZip, const QString &archivePath,
-                        VolumeTarget &target);
+// there and removes what it wrote. A failure names the file that could not be read or
+// written and says why (a full disk among the reasons).
+Result<SpreadEnd> spreadArchive(const QString &workZip, const QString &archivePath,
+                                VolumeTarget &target);
 
 enum class JoinEnd
 {
-    NotSplit, // the archive is a single file: use it as it is
+    NotSplit, // the archive is a single file (or a Zip64 one, never split): use it as it is
     Joined,
-    Failed,   // a volume is missing or the set is damaged
 };
 
 // Joins a split set, found beside its last volume `archivePath`, into one archive at
-// `joinedPath`.
-JoinEnd joinVolumes(const QString &archivePath, const QString &joinedPath);
+// `joinedPath`. A failure names the volume that is missing or damaged.
+Result<JoinEnd> joinVolumes(const QString &archivePath, const QString &joinedPath);
 
 } // namespace tolvane::backup

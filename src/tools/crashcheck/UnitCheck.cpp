@@ -196,7 +196,9 @@ bool UnitCheck::check(const QString &unit)
                                      : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
         const ChildRun killed = runChild(m_program, runArguments, delay,
                                          inWrite ? KillFrom::Write : KillFrom::Ready);
-        recoverFolder(unit, trial);
+        if (const Result<> recovered = recoverFolder(unit, trial); !recovered)
+            std::fprintf(stderr, "crashcheck: %s recovery: %s\n", qPrintable(unit),
+                         qPrintable(recovered.failure().text()));
         const FolderState found = checkFolder(dataFolder(trial), kill % 10 == 0);
         const bool asBefore = found.whole && found.tables == before.tables;
         const bool asAfter = found.whole && found.tables == after.tables;

@@ -378,10 +378,11 @@ bool hasSteps(const QString &unit)
     return unit == QLatin1String("promotion");
 }
 
-void recoverFolder(const QString &unit, const QString &folder)
+Result<> recoverFolder(const QString &unit, const QString &folder)
 {
     if (unit == QLatin1String("restore"))
-        backup::finishInterruptedRestore(checks::dataFolder(folder));
+        return backup::finishInterruptedRestore(checks::dataFolder(folder));
+    return {};
 }
 
 } // namespace tolvane::crash

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/core/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ bool runUnit(const QString &unit, const QString &folder);
 bool hasSteps(const QString &unit);
 
 // What a program's start does to a folder that a killed unit left: an interrupted restore is
-// finished or dropped.
-void recoverFolder(const QString &unit, const QString &folder);
+// finished or dropped. The failure names a file the recovery could not move.
+Result<> recoverFolder(const QString &unit, const QString &folder);
 
 } // namespace tolvane::crash
