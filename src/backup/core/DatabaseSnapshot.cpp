@@ -1,8 +1,11 @@
 #include "backup/core/DatabaseSnapshot.h"
 
+#include "storage/core/ReadOnlyConnection.h"
 #include "storage/core/ReadTransaction.h"
 
+#include <QFile>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -11,15 +14,6 @@ namespace tolvane::backup {
 namespace {
 
 constexpr int pagesPerStep = 256;
-
-// A read-only URI for the path's bytes. On a read-only medium a write-ahead database whose
-// -shm file is missing cannot be opened for reading either, unless it is declared immutable,
-// which is safe there: nothing can write it.
-QByteArray readOnlyUri(const QByteArray &path, bool immutable)
-{
-    return QByteArray("file:") + path.toPercentEncoding("/") +
-           (immutable ? QByteArray("?mode=ro&immutable=1") : QByteArray("?mode=ro"));
-}
 
 bool onReadOnlyMedium(const QByteArray &path)
 {
@@ -34,15 +28,18 @@ struct Connection
     ~Connection() { sqlite3_close(db); }
 };
 
-bool openReadOnly(const QByteArray &path, bool immutable, Connection &connection)
+// On a read-only medium a write-ahead database whose -shm file is missing cannot be opened for
+// reading either, unless it is taken as immutable.
+std::optional<storage::ReadOnlyConnection> openReadOnly(const QByteArray &path,
+                                                        storage::FileAccess access)
 {
-    if (sqlite3_open_v2(readOnlyUri(path, immutable).constData(), &connection.db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(connection.db, 5000);
+    Result<storage::ReadOnlyConnection> connection =
+        storage::ReadOnlyConnection::open(QFile::decodeName(path), access);
     // One read transaction over the whole copy: every step reads the same committed state,
     // so a program writing meanwhile neither tears the copy nor restarts it.
-    return storage::holdReadTransaction(connection.db).ok();
+    if (!connection || !storage::holdReadTransaction(connection->handle()))
+        return std::nullopt;
+    return std::move(*connection);
 }
 
 SnapshotEnd copyPages(sqlite3 *from, const QByteArray &target,
@@ -96,16 +93,13 @@ bool isSqliteDatabase(const QByteArray &path)
 SnapshotEnd snapshotDatabase(const QByteArray &source, const QByteArray &target,
                              const std::function<bool(int, int)> &progress)
 {
-    Connection from;
-    if (!openReadOnly(source, false, from)) {
-        if (!onReadOnlyMedium(source))
-            return SnapshotEnd::Failed;
-        sqlite3_close(from.db);
-        from.db = nullptr;
-        if (!openReadOnly(source, true, from))
-            return SnapshotEnd::Failed;
-    }
-    return copyPages(from.db, target, progress);
+    std::optional<storage::ReadOnlyConnection> from =
+        openReadOnly(source, storage::FileAccess::Shared);
+    if (!from && onReadOnlyMedium(source))
+        from = openReadOnly(source, storage::FileAccess::Immutable);
+    if (!from)
+        return SnapshotEnd::Failed;
+    return copyPages(from->handle(), target, progress);
 }
 
 } // namespace tolvane::backup
