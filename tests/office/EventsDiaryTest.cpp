@@ -125,7 +125,7 @@ TEST_F(Diary, MonthReportListsTheMonthByDayAndPrintsItsHeadingsWhenEmpty)
     const Result<office::DiaryMonthReport> march = office::diaryMonthReport(2009, 3);
     ASSERT_TRUE(march);
     EXPECT_EQ(march->title, QStringLiteral("Event Diary for MARCH 2009"));
-    const report::ReportPages pages = report::layoutReport(office::diaryReport(*march));
+    const report::ReportPages pages = *report::layoutReport(office::diaryReport(*march));
     const QStringList texts = pages.texts(0);
     EXPECT_EQ(texts.indexOf("Event Diary for MARCH 2009"), 0);
     EXPECT_LT(texts.indexOf("05"), texts.indexOf("12"));
@@ -136,14 +136,14 @@ TEST_F(Diary, MonthReportListsTheMonthByDayAndPrintsItsHeadingsWhenEmpty)
     // A long line typed in the entry's box is broken between words to stay inside its frame.
     const QString longLine = QStringLiteral("Bring your own kit and a packed lunch. ").repeated(6);
     office::DiaryMonthReport longEntry{march->title, {{QStringLiteral("21"), longLine}}};
-    const QStringList wrapped = report::layoutReport(office::diaryReport(longEntry)).texts(0);
+    const QStringList wrapped = report::layoutReport(office::diaryReport(longEntry))->texts(0);
     ASSERT_EQ(wrapped.size(), 6);
     EXPECT_GT(wrapped[4].count(u'\n'), 0);
     EXPECT_EQ(QString(wrapped[4]).replace(u'\n', u' '), longLine);
 
     const Result<office::DiaryMonthReport> empty = office::diaryMonthReport(2009, 7);
     ASSERT_TRUE(empty);
-    const report::ReportPages blank = report::layoutReport(office::diaryReport(*empty));
+    const report::ReportPages blank = *report::layoutReport(office::diaryReport(*empty));
     ASSERT_EQ(blank.pages.size(), 1);
     EXPECT_EQ(blank.texts(0),
               QStringList({"Event Diary for JULY 2009", "DATE", "DESCRIPTION", "Page: 1"}));

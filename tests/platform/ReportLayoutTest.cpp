@@ -101,7 +101,7 @@ TEST(ReportLayout, GroupsTitlePageNumbersAndSums)
     for (const bool newPagePerGroup : {false, true}) {
         SCOPED_TRACE(newPagePerGroup);
         AccountsForm form(newPagePerGroup);
-        const ReportPages pages = layoutReport(form.report);
+        const ReportPages pages = *layoutReport(form.report);
         const int count = int(pages.pages.size());
         ASSERT_GE(count, 2);
 
@@ -141,7 +141,7 @@ TEST(ReportLayout, RepeatedGroupHeaderOpensEveryPageItsGroupRunsOnto)
     form.rows += accountRows().mid(0, 30); // a second run of credits, over two pages
     form.report.setRecords(int(form.rows.size()), [&form](int i) { form.current = i; });
     form.report.groups[0].repeatHeader = true;
-    const ReportPages pages = layoutReport(form.report);
+    const ReportPages pages = *layoutReport(form.report);
     ASSERT_EQ(pages.pages.size(), 3);
     // Page 1: C opens; page 2: C's footer under a repeated header, D, the next C opens; page 3:
     // that C goes on under a repeated header.
@@ -169,7 +169,7 @@ TEST(ReportLayout, LabelColumnsFillDownwards)
         return QStringLiteral("9%1").arg(current, 8, 10, QChar(u'0'));
     });
 
-    const ReportPages pages = layoutReport(report);
+    const ReportPages pages = *layoutReport(report);
     ASSERT_EQ(pages.pages.size(), 2);
     EXPECT_EQ(pages.texts(0).size(), 16);
     EXPECT_EQ(pages.texts(1), QStringList({"16", "17", "18", "19"}));
@@ -196,7 +196,7 @@ TEST(ReportLayout, TextOfSeveralLinesStretchesItsBand)
     report.summary = Band(5);
     report.summary.text({0, 0, 50, 5}, QStringLiteral("after"));
 
-    const ReportPages pages = layoutReport(report);
+    const ReportPages pages = *layoutReport(report);
     const double memoHeight = 4 * FontSpec::courier(12).lineHeightMm();
     const auto &items = pages.pages[0].items;
     ASSERT_EQ(items.size(), 2);
@@ -215,7 +215,7 @@ TEST(ReportLayout, FrameToTheBandsFootGrowsWithTheBand)
               Qt::AlignLeft | Qt::AlignTop)
         .stretch = true;
 
-    const ReportPages pages = layoutReport(report);
+    const ReportPages pages = *layoutReport(report);
     const double growth = 3 * FontSpec::arial(10).lineHeightMm() - 5;
     const auto &items = pages.pages[0].items;
     ASSERT_EQ(items.size(), 3);
@@ -255,7 +255,7 @@ TEST(ReportLayout, NestedGroupsCloseInnerFirstAndStartOnePage)
     report.groups[0].footer.text(
         {0, 0, 50, 5}, [&] { return rows[current].outer + " " + formatAmount(outerSum.value); });
 
-    const ReportPages pages = layoutReport(report);
+    const ReportPages pages = *layoutReport(report);
     ASSERT_EQ(pages.pages.size(), 3);
     EXPECT_EQ(pages.texts(0), QStringList({"head A", "A1 3.50"}));
     EXPECT_EQ(pages.texts(1), QStringList({"A2 0.05", "A 3.55"}));
@@ -268,16 +268,16 @@ TEST(ReportLayout, NestedGroupsCloseInnerFirstAndStartOnePage)
 TEST(ReportLayout, APageReadOutOfOrderShowsWhatItShowsInOrder)
 {
     AccountsForm form(true);
-    const ReportPages inOrder = layoutReport(form.report);
+    const ReportPages inOrder = *layoutReport(form.report);
     ASSERT_GE(inOrder.pages.size(), 3);
     const PagePlan plan(form.report);
     ASSERT_EQ(plan.pageCount(), inOrder.pages.size());
     for (const int index : {2, 0, 1, 2, 0}) {
         SCOPED_TRACE(index);
         ReportPages alone;
-        alone.pages.append(plan.page(index));
+        alone.pages.append(*plan.page(index));
         EXPECT_EQ(alone.pages[0].items.size(), inOrder.pages[index].items.size());
         EXPECT_EQ(alone.texts(0), inOrder.texts(index));
     }
-    EXPECT_TRUE(plan.page(plan.pageCount()).items.isEmpty());
+    EXPECT_TRUE(plan.page(plan.pageCount())->items.isEmpty());
 }

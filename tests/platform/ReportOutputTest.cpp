@@ -91,7 +91,7 @@ TEST(ReportOutput, PdfIsA4InBothOrientationsAndPrintsBracketedAmounts)
     for (const auto &[orientation, points] : cases) {
         const QString file = installation.filePath(
             orientation == Orientation::Portrait ? "portrait.pdf" : "landscape.pdf");
-        ASSERT_TRUE(writePdf(layoutReport(sampleReport(orientation)), file));
+        ASSERT_TRUE(writePdf(*layoutReport(sampleReport(orientation)), file));
         EXPECT_EQ(test::pdfPageSize(file), points);
         const QString text = test::pdfText(file);
         EXPECT_TRUE(text.contains("SAMPLE LISTING")) << text.toStdString();
@@ -134,7 +134,7 @@ TEST(ReportOutput, BarCodesOnAPageDecodeToTheirTexts)
     report.title.barcode({20, 10, 70.9, 9.3}, [] { return QStringLiteral("900000042"); });
     report.title.barcode({20, 35, 70.9, 10.8}, [] { return QStringLiteral("00000042"); });
     const QString file = installation.filePath("barcodes.pdf");
-    ASSERT_TRUE(writePdf(layoutReport(report), file));
+    ASSERT_TRUE(writePdf(*layoutReport(report), file));
     EXPECT_EQ(test::decodeBarcodes(file), QStringList({"00000042", "900000042"}));
 }
 
@@ -143,7 +143,7 @@ TEST(ReportOutput, BarCodesOnAPageDecodeToTheirTexts)
 TEST(ReportOutput, APaintedPageShowsItsModelAndNothingElse)
 {
     const double pixelsPerMm = 4;
-    const ReportPages pages = layoutReport(sampleReport(Orientation::Portrait));
+    const ReportPages pages = *layoutReport(sampleReport(Orientation::Portrait));
     ASSERT_FALSE(pages.pages.isEmpty());
     QImage picture(QSize(210 * pixelsPerMm, 297 * pixelsPerMm), QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -206,7 +206,7 @@ TEST(ReportOutput, PrintingToANameThatIsNoQueueWritesIntoPrintouts)
 {
     test::TempInstallation installation;
     const Result<Printout> printed =
-        printPages(layoutReport(sampleReport(Orientation::Portrait)), "No Such Printer");
+        printPages(*layoutReport(sampleReport(Orientation::Portrait)), "No Such Printer");
     ASSERT_TRUE(printed) << printed.failure().text().toStdString();
     EXPECT_EQ(printed->pdfFile, installation.filePath("printouts/001-sample.pdf"));
     EXPECT_EQ(test::pdfPageSize(printed->pdfFile), QSize(595, 842));
@@ -217,7 +217,7 @@ TEST(ReportOutput, PrintingToANameThatIsNoQueueWritesIntoPrintouts)
 TEST(ReportOutput, ACancelledPdfLeavesNoFileAndAFinishedOneHasEveryPage)
 {
     test::TempInstallation installation;
-    const ReportPages pages = layoutReport(pagedReport(10));
+    const ReportPages pages = *layoutReport(pagedReport(10));
     ASSERT_EQ(pages.pages.size(), 5);
     const QString file = installation.filePath("paged.pdf");
     QList<QPair<int, int>> told;
@@ -252,7 +252,7 @@ TEST(ReportOutput, ACancelledPdfLeavesNoFileAndAFinishedOneHasEveryPage)
 TEST(ReportOutput, ACancelledPrintoutLeavesNothingInPrintouts)
 {
     test::TempInstallation installation;
-    const Result<Printout> printed = printPages(layoutReport(pagedReport(10)), "No Such Printer",
+    const Result<Printout> printed = printPages(*layoutReport(pagedReport(10)), "No Such Printer",
                                                 [](int page, int) { return page < 3; });
     ASSERT_TRUE(printed) << printed.failure().text().toStdString();
     EXPECT_EQ(printed->completion, Completion::Cancelled);
@@ -262,7 +262,7 @@ TEST(ReportOutput, ACancelledPrintoutLeavesNothingInPrintouts)
 
 TEST(ReportOutput, PreviewPagesThroughTheReport)
 {
-    ReportPreview preview(layoutReport(pagedReport(6)), {"PDF"});
+    ReportPreview preview(*layoutReport(pagedReport(6)), {"PDF"});
     auto *label = preview.findChild<QLabel *>("lblPage");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Page 1 of 3");

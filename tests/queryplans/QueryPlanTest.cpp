@@ -164,7 +164,8 @@ void runTheOperations()
           accountsPeriodReport({1, 2025}, {3, 2025})}) {
         EXPECT_TRUE(accounts);
         if (accounts) {
-            EXPECT_FALSE(accounts->lines(0).isEmpty());
+            const Result<QList<AccountLine>> lines = accounts->lines(0);
+            EXPECT_TRUE(lines && !lines->isEmpty());
         }
     }
     EXPECT_TRUE(registerMonthReport(group, {1, 2025}));

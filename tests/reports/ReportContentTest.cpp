@@ -45,7 +45,7 @@ TEST(MemberReportContent, LicencesExpiringInTheMonthOfTheGroup)
     ASSERT_TRUE(training) << training.failure().text().toStdString();
     EXPECT_EQ(surnames(*training), QStringList({"Dec First", "Dec Last"}));
     const ReportPages pages =
-        layoutReport(memberLinesForm(*training, MemberLinesForm::LicenceExpiry));
+        *layoutReport(memberLinesForm(*training, MemberLinesForm::LicenceExpiry));
     const QStringList texts = allTexts(pages);
     EXPECT_TRUE(texts.contains("LICENCE EXPIRY LISTING FOR DECEMBER 2009"));
     EXPECT_TRUE(texts.contains("01/12/2009"));
@@ -68,7 +68,7 @@ TEST(MemberReportContent, ListingAndNoLicenceMatchTheGroupByName)
     ASSERT_TRUE(listing);
     EXPECT_EQ(surnames(*listing), QStringList({"Archer", "Baker"}));
     EXPECT_EQ(listing->heading, "MEMBER LISTING FOR JUDO");
-    const QStringList texts = allTexts(layoutReport(memberListingForm(*listing)));
+    const QStringList texts = allTexts(*layoutReport(memberListingForm(*listing)));
     // An empty age status is a senior.
     EXPECT_TRUE(texts.contains("SENIOR (16+)\nTraining\n")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("JUNIOR (-15)\nTraining\n"));
@@ -89,7 +89,7 @@ TEST(AccountReportContent, AMonthsCreditsAndDebitsEachWithTheirBalance)
 
     const Result<AccountReport> month = accountsMonthReport({3, 2009});
     ASSERT_TRUE(month);
-    const ReportPages pages = layoutReport(accountsMonthForm(*month));
+    const ReportPages pages = *layoutReport(accountsMonthForm(*month));
     const QStringList texts = allTexts(pages);
     EXPECT_EQ(texts.first(), "ACCOUNTS FOR MARCH 2009");
     EXPECT_TRUE(texts.contains("15.50"));
@@ -112,7 +112,7 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
 
     const Result<AccountReport> year = accountsYearReport(2009);
     ASSERT_TRUE(year);
-    const ReportPages yearPages = layoutReport(accountsYearForm(*year));
+    const ReportPages yearPages = *layoutReport(accountsYearForm(*year));
     ASSERT_EQ(yearPages.pages.size(), 4);
     const QStringList headings = {
         "WHOLE YEAR ACCOUNTS ( 01/2009)", "WHOLE YEAR ACCOUNTS ( 02/2009)",
@@ -130,7 +130,7 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
     for (int group = 0; group < period->groups().size(); ++group)
         groups << period->groups()[group].transType + " " +
                       periodGroupHeading(period->groups()[group]) + " " +
-                      QString::number(period->balance(group).toDouble());
+                      QString::number(period->balance(group)->toDouble());
     EXPECT_EQ(groups,
               QStringList({"C PERIOD ACCOUNTS (01/2009) 1", "C PERIOD ACCOUNTS (02/2009) 2",
                            "C PERIOD ACCOUNTS (03/2009) 8", "C PERIOD ACCOUNTS (01/2010) 16",
@@ -138,11 +138,12 @@ TEST(AccountReportContent, YearAndPeriodGroupOnKindYearAndMonthEachOnItsOwnPage)
     const Result<AccountReport> firstQuarter = accountsPeriodReport({1, 2009}, {3, 2009});
     ASSERT_TRUE(firstQuarter);
     EXPECT_TRUE(
-        allTexts(layoutReport(accountsPeriodForm(*firstQuarter))).contains("Last of March"));
+        allTexts(*layoutReport(accountsPeriodForm(*firstQuarter))).contains("Last of March"));
 }
 
 // The rows of a long report are read as its pages are shown: a sale made at the desk while the
-// preview is open must neither appear on the pages nor push a counted row off them.
+// preview is open must neither appear on the pages nor push a counted row off them. Rows not
+// read before the sale are not read at all: the report says why.
 TEST(AccountReportContent, RowsWrittenAfterTheReportWasAskedForStayOutOfIt)
 {
     test::ReportsFixture fixture;
@@ -155,11 +156,12 @@ TEST(AccountReportContent, RowsWrittenAfterTheReportWasAskedForStayOutOfIt)
     ASSERT_TRUE(year);
     fixture.account(QDate(2009, 3, 4), "Sold meanwhile", "C", 100.00);
 
-    for (const QStringList &texts : {allTexts(layoutReport(accountsMonthForm(*month))),
-                                     allTexts(layoutReport(accountsYearForm(*year)))}) {
-        EXPECT_FALSE(texts.contains("Sold meanwhile"));
-        EXPECT_TRUE(texts.contains("Belt"));
-        EXPECT_TRUE(texts.contains("15.50"));
+    for (const Result<ReportPages> &pages :
+         {layoutReport(accountsMonthForm(*month)), layoutReport(accountsYearForm(*year))}) {
+        ASSERT_FALSE(pages);
+        EXPECT_EQ(pages.failure().text(),
+                  "The accounts have changed since this report was made; open it again to see "
+                  "the changes.");
     }
 }
 
@@ -176,8 +178,8 @@ TEST(AccountReportContent, AKindTypedInEitherCaseIsOneGroup)
     ASSERT_TRUE(year);
     ASSERT_EQ(year->groups().size(), 1);
     EXPECT_EQ(year->groups()[0].lineCount, 3);
-    EXPECT_EQ(year->balance(0), Money::fromUnits(70000));
-    const QStringList texts = allTexts(layoutReport(accountsYearForm(*year)));
+    EXPECT_EQ(*year->balance(0), Money::fromUnits(70000));
+    const QStringList texts = allTexts(*layoutReport(accountsYearForm(*year)));
     for (const char *text : {"Upper", "Lower", "Upper again", "7.00"})
         EXPECT_EQ(texts.count(text), 1) << text;
 }
@@ -206,7 +208,7 @@ TEST(RegisterReportContent, PeriodAcrossTheYearEndByMemberNumber)
     EXPECT_EQ(months, QStringList({"11/2009", "12/2009", "01/2010", "02/2010"}));
     EXPECT_EQ(period->members[1].member, 9);
 
-    const ReportPages full = layoutReport(registerFullForm(*period, "registerperiod"));
+    const ReportPages full = *layoutReport(registerFullForm(*period, "registerperiod"));
     EXPECT_GT(full.pageSizeMm.width(), full.pageSizeMm.height());
     const QStringList texts = full.texts(0);
     EXPECT_TRUE(texts.contains("01"));
@@ -215,7 +217,7 @@ TEST(RegisterReportContent, PeriodAcrossTheYearEndByMemberNumber)
     EXPECT_TRUE(texts.contains("C1"));
     EXPECT_EQ(texts.count("Sam Smith"), 2);
 
-    const ReportPages brief = layoutReport(registerBriefForm(*period));
+    const ReportPages brief = *layoutReport(registerBriefForm(*period));
     EXPECT_LT(brief.pageSizeMm.width(), brief.pageSizeMm.height());
     EXPECT_TRUE(brief.texts(0).contains("Total Sessions for the Month"));
     EXPECT_FALSE(brief.texts(0).contains("31"));
@@ -254,7 +256,7 @@ TEST(PurchaseOrderContent, OnlyTheSuppliersItemsBelowTheirReorderLevel)
             lines << line.description + " " + line.productCode + " " +
                          QString::number(line.quantity);
         EXPECT_EQ(lines, QStringList({"Short belt P10 12", "Short glove P14 6"}));
-        const QStringList texts = allTexts(layoutReport(purchaseOrderForm(*order)));
+        const QStringList texts = allTexts(*layoutReport(purchaseOrderForm(*order)));
         EXPECT_TRUE(texts.contains(c.fromName)) << c.deliveryDifferent;
         EXPECT_TRUE(texts.contains("Acme"));
         EXPECT_TRUE(texts.contains("REFAcme"));

@@ -52,7 +52,7 @@ TEST(StockLabelSheets, OneItemFillsOneSheetOfSixteenEveryTime)
     for (int run = 0; run < 2; ++run) {
         const Result<QList<StockLine>> items = barcodeReport(BarcodeKind::Labels, 42);
         ASSERT_TRUE(items);
-        const ReportPages pages = layoutReport(labelSheetForm(*items, LabelSheet::OneItem));
+        const ReportPages pages = *layoutReport(labelSheetForm(*items, LabelSheet::OneItem));
         ASSERT_EQ(pages.pages.size(), 1) << run;
         EXPECT_EQ(barcodes(pages.pages[0]), QStringList(16, "900000042"));
         EXPECT_EQ(pages.texts(0).count("Red belt"), 16);
@@ -67,7 +67,7 @@ TEST(StockLabelSheets, AllItemsFillTheColumnsDownwardsSixteenASheet)
         fixture.stock(100 + item, item, QStringLiteral("Item %1").arg(item), item);
     const Result<QList<StockLine>> items = barcodeReport(BarcodeKind::Labels, 0);
     ASSERT_TRUE(items);
-    const ReportPages pages = layoutReport(labelSheetForm(*items, LabelSheet::AllItems));
+    const ReportPages pages = *layoutReport(labelSheetForm(*items, LabelSheet::AllItems));
     ASSERT_EQ(pages.pages.size(), 2);
     EXPECT_EQ(barcodes(pages.pages[0]).size(), 16);
     EXPECT_EQ(barcodes(pages.pages[1]).size(), 4);
@@ -108,7 +108,7 @@ TEST(StockBarcodeForms, EveryFormsBarCodesDecode)
             c.kind == BarcodeKind::Labels
                 ? labelSheetForm(*items, *c.item == 0 ? LabelSheet::AllItems : LabelSheet::OneItem)
                 : barcodeListForm(*items, c.kind);
-        QStringList decoded = decodedFromPdf(layoutReport(form));
+        QStringList decoded = decodedFromPdf(*layoutReport(form));
         decoded.removeDuplicates(); // the sixteen labels of one item carry one number
         EXPECT_EQ(decoded, c.expected) << form.name.toStdString();
     }
@@ -120,7 +120,7 @@ TEST(StockListForm, PricesInTheAmountMask)
     fixture.stock(42, 1, "Red belt", 1234.5);
     const Result<QList<StockLine>> items = stockListReport();
     ASSERT_TRUE(items);
-    const QStringList texts = layoutReport(stockListForm(*items)).texts(0);
+    const QStringList texts = layoutReport(stockListForm(*items))->texts(0);
     EXPECT_TRUE(texts.contains("STOCK LISTING"));
     EXPECT_TRUE(texts.contains("1,234.50"));
     EXPECT_TRUE(texts.contains("IN STOCK"));
@@ -141,7 +141,7 @@ TEST(StockListForm, AMissingCountPrintsEmpty)
     EXPECT_EQ(items->at(0).total, 7);
     EXPECT_EQ(items->at(1).total, 0);
     EXPECT_EQ(items->at(2).total, std::nullopt);
-    const QStringList texts = layoutReport(stockListForm(*items)).texts(0);
+    const QStringList texts = layoutReport(stockListForm(*items))->texts(0);
     EXPECT_EQ(texts.count("7"), 1);
     EXPECT_EQ(texts.count("0"), 1) << texts.join(u'|').toStdString();
 }

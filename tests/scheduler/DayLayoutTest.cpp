@@ -122,9 +122,9 @@ TEST(DayLayout, TimeIntervalSnapsToTheSlotLengths)
 TEST(DayLayout, OverlappingSessionsShareTheColumnInLanes)
 {
     DayFixture day;
-    TSchedItem *nine = day.store.AddItemRec(session(10, 9, 0, 60));
-    TSchedItem *half = day.store.AddItemRec(session(10, 9, 30, 60));
-    TSchedItem *late = day.store.AddItemRec(session(10, 10, 30, 30));
+    TSchedItem *nine = *day.store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *half = *day.store.AddItemRec(session(10, 9, 30, 60));
+    TSchedItem *late = *day.store.AddItemRec(session(10, 10, 30, 30));
     day.reload();
 
     EXPECT_EQ(day.entryOf(nine).level, 0);
@@ -137,10 +137,10 @@ TEST(DayLayout, OverlappingSessionsShareTheColumnInLanes)
 
     // Three lanes at noon; a session after the two short ones spans their two lanes and
     // stops at the long one in the third.
-    TSchedItem *hour = day.store.AddItemRec(session(10, 12, 0, 60));
-    TSchedItem *shortA = day.store.AddItemRec(session(10, 12, 0, 30));
-    TSchedItem *shortB = day.store.AddItemRec(session(10, 12, 0, 30));
-    TSchedItem *after = day.store.AddItemRec(session(10, 12, 30, 30));
+    TSchedItem *hour = *day.store.AddItemRec(session(10, 12, 0, 60));
+    TSchedItem *shortA = *day.store.AddItemRec(session(10, 12, 0, 30));
+    TSchedItem *shortB = *day.store.AddItemRec(session(10, 12, 0, 30));
+    TSchedItem *after = *day.store.AddItemRec(session(10, 12, 30, 30));
     day.reload();
     EXPECT_EQ(day.entryOf(shortA).level + day.entryOf(shortB).level, 1);
     EXPECT_EQ(day.entryOf(hour).level, 2);
@@ -153,10 +153,10 @@ TEST(DayLayout, OverlappingSessionsShareTheColumnInLanes)
 TEST(DayLayout, ItemsAcrossMidnightAndWholeDays)
 {
     DayFixture day({QDate(2024, 3, 10), QDate(2024, 3, 11)});
-    TSchedItem *night = day.store.AddItemRec(session(10, 23, 0, 120));
-    TSchedItem *allDay = day.store.AddItemRec(session(10, 0, 0, 1440));
-    TSchedItem *touching = day.store.AddItemRec(session(11, 0, 0, 1440));
-    TSchedItem *backwards = day.store.AddItemRec(session(11, 10, 0, 0));
+    TSchedItem *night = *day.store.AddItemRec(session(10, 23, 0, 120));
+    TSchedItem *allDay = *day.store.AddItemRec(session(10, 0, 0, 1440));
+    TSchedItem *touching = *day.store.AddItemRec(session(11, 0, 0, 1440));
+    TSchedItem *backwards = *day.store.AddItemRec(session(11, 10, 0, 0));
     backwards->SetStart(at(11, 11));
     day.reload();
 
@@ -199,7 +199,7 @@ TEST(DayLayout, TheMoreDownButtonShowsForASessionStartingInOrBelowTheLastVisible
     };
     for (const auto &c : cases) {
         DayFixture day;
-        day.store.AddItemRec(session(10, c.start.hour(), c.start.minute(), 30));
+        *day.store.AddItemRec(session(10, c.start.hour(), c.start.minute(), 30));
         day.reload();
         EXPECT_EQ(day.layout.hasMoreDown(), c.moreDown) << c.start.toString().toStdString();
     }
@@ -208,9 +208,9 @@ TEST(DayLayout, TheMoreDownButtonShowsForASessionStartingInOrBelowTheLastVisible
 TEST(DayLayout, HitTestsFindThePartsAtTheirRectangles)
 {
     DayFixture day;
-    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 10, 40)); // 9:10-9:50 in slot 18
-    TSchedItem *early = day.store.AddItemRec(session(10, 7, 0, 30)); // above the top row
-    TSchedItem *allDay = day.store.AddItemRec(session(10, 0, 0, 1440));
+    TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 10, 40)); // 9:10-9:50 in slot 18
+    TSchedItem *early = *day.store.AddItemRec(session(10, 7, 0, 30)); // above the top row
+    TSchedItem *allDay = *day.store.AddItemRec(session(10, 0, 0, 1440));
     day.reload();
     const QRect item = day.rectOf(judo);
     const QRect bar = day.layout.timeBarRect(0, day.entryOf(judo));
@@ -310,15 +310,15 @@ TEST(DayLayout, DragsGiveTheNewTimes)
 TEST(DayLayout, ADropMovesEverySelectedSessionByTheSameTime)
 {
     TSchedServer store;
-    TSchedItem *taken = store.AddItemRec(session(10, 9, 0, 60));
-    TSchedItem *other = store.AddItemRec(session(10, 11, 30, 30));
+    TSchedItem *taken = *store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *other = *store.AddItemRec(session(10, 11, 30, 30));
     ItemDrag drag(dmMove, {taken, other});
     drag.moveTo(at(11, 14));
     EXPECT_EQ(drag.landing().at(1), (TimeRange{at(11, 16, 30), at(11, 17)}));
     // Nothing changes until the drop.
     EXPECT_EQ(other->Start(), at(10, 11, 30));
     QSignalSpy notes(&store, &TSchedServer::Notify);
-    EXPECT_EQ(drag.drop(store, false, taken), taken);
+    EXPECT_EQ(*drag.drop(store, false, taken), taken);
     EXPECT_EQ(notes.count(), 1);
     EXPECT_EQ(taken->Start(), at(11, 14));
     EXPECT_EQ(taken->Finish(), at(11, 15));
@@ -329,7 +329,7 @@ TEST(DayLayout, ADropMovesEverySelectedSessionByTheSameTime)
     TSchedServer elsewhere;
     ItemDrag across(dmMove, {taken});
     across.moveTo(at(12, 8));
-    TSchedItem *copy = across.drop(elsewhere, false, taken);
+    TSchedItem *copy = *across.drop(elsewhere, false, taken);
     ASSERT_NE(copy, taken);
     EXPECT_TRUE(elsewhere.Contains(copy));
     EXPECT_EQ(copy->Start(), at(12, 8));

@@ -105,7 +105,7 @@ TEST(DayView, EnterOnASlotTypesANewSessionInPlace)
 TEST(DayView, DoubleClicksAskForTheSessionEditor)
 {
     ViewFixture day;
-    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 0, 60));
     QSignalSpy edits(&day.view, &TSchedDayView::OnEditItem);
     QSignalSpy news(&day.view, &TSchedDayView::OnNewItem);
     QTest::mouseDClick(&day.view, Qt::LeftButton, {}, day.rectOf(judo).center());
@@ -141,7 +141,7 @@ TEST(DayView, DraggingMovesResizesAndCopies)
         TSchedItemRec rec = occurrence(10, 4);
         rec.Start = at(10, 9);
         rec.Finish = at(10, 10);
-        TSchedItem *judo = day.store.AddItemRec(rec);
+        TSchedItem *judo = *day.store.AddItemRec(rec);
         const QRect rect = day.rectOf(judo);
         QPoint from = rect.center();
         if (c.fromBottomEdge) {
@@ -159,7 +159,7 @@ TEST(DayView, DraggingMovesResizesAndCopies)
             // The dragged occurrence stays; its copy is a single session.
             EXPECT_EQ(judo->Start(), at(10, 9));
             EXPECT_EQ(moved->RecurInfo(), TSchedItemRecurInfo::riNoRecurrence);
-            day.store.DeleteSeries(judo);
+            ASSERT_TRUE(day.store.DeleteSeries(judo));
             EXPECT_TRUE(day.store.Contains(moved));
         }
     }
@@ -178,10 +178,10 @@ TEST(DayView, DeletingAnOccurrenceAsksAboutItsSeries)
     for (const Case &c : cases) {
         ViewFixture day;
         const ScopedRecordingMessages messages({c.answer});
-        TSchedItem *first = day.store.AddItemRec(occurrence(10, 5));
-        day.store.AddItemRec(occurrence(11, 5));
-        day.store.AddItemRec(occurrence(12, 5));
-        day.store.AddItemRec(session(10, 9, 0, 60));
+        TSchedItem *first = *day.store.AddItemRec(occurrence(10, 5));
+        *day.store.AddItemRec(occurrence(11, 5));
+        *day.store.AddItemRec(occurrence(12, 5));
+        *day.store.AddItemRec(session(10, 9, 0, 60));
         day.view.SetTopTime(QTime(12, 0));
         QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.rectOf(first).center());
         QTest::keyClick(&day.view, Qt::Key_Delete);
@@ -198,9 +198,9 @@ TEST(DayView, DeletingTwoOccurrencesOfOneSeriesAsksOnceAndFreesEachOnce)
     TSchedItemRec early = occurrence(10, 6);
     early.Start = at(10, 9);
     early.Finish = at(10, 10);
-    TSchedItem *first = day.store.AddItemRec(early);
-    TSchedItem *second = day.store.AddItemRec(occurrence(10, 6));
-    day.store.AddItemRec(occurrence(11, 6));
+    TSchedItem *first = *day.store.AddItemRec(early);
+    TSchedItem *second = *day.store.AddItemRec(occurrence(10, 6));
+    *day.store.AddItemRec(occurrence(11, 6));
     day.view.SetTopTime(QTime(8, 0));
     QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.rectOf(first).center());
     QTest::mouseClick(&day.view, Qt::LeftButton, Qt::ControlModifier, day.rectOf(second).center());
@@ -215,7 +215,7 @@ TEST(DayView, ReadOnlyChangesNothing)
 {
     ViewFixture day;
     const ScopedRecordingMessages messages({Answer::Yes});
-    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 0, 60));
     const QPoint nearBottom =
         day.rectOf(judo).center() + QPoint(0, day.rectOf(judo).height() / 2 - 1);
     day.move(nearBottom, Qt::NoButton);
@@ -300,17 +300,17 @@ TEST(DayView, PaintsADayOfOverlappingSessions)
     day.view.resize(640, 520);
     TSchedItemRec judo = session(10, 9, 0, 60, QStringLiteral("Junior Judo"));
     judo.Kind = 2;
-    day.store.AddItemRec(judo);
+    *day.store.AddItemRec(judo);
     TSchedItemRec karate = session(10, 9, 30, 60, QStringLiteral("Karate"));
     karate.Kind = 1;
-    day.store.AddItemRec(karate);
+    *day.store.AddItemRec(karate);
     TSchedItemRec yoga = session(10, 10, 40, 35, QStringLiteral("Yoga in The Holistic Room"));
     yoga.Kind = 4;
     yoga.RecurInfo = TSchedItemRecurInfo::riRecurrence;
     yoga.RecurId = 1;
-    day.store.AddItemRec(yoga);
-    day.store.AddItemRec(session(10, 0, 0, 1440, QStringLiteral("Grading day")));
-    day.store.AddItemRec(session(10, 14, 30, 2000, QStringLiteral("Summer camp")));
+    *day.store.AddItemRec(yoga);
+    *day.store.AddItemRec(session(10, 0, 0, 1440, QStringLiteral("Grading day")));
+    *day.store.AddItemRec(session(10, 14, 30, 2000, QStringLiteral("Summer camp")));
     day.view.SetSelection(at(10, 12), at(10, 13));
     day.view.SetWorkDays(weekDaySet({dwSunday}));
     QApplication::processEvents();
@@ -335,7 +335,7 @@ TEST(DayView, AViewOutlivesItsStore)
     {
         TSchedServer store;
         view.SetServer(&store);
-        TSchedItem *judo = store.AddItemRec(session(10, 9, 0, 60));
+        TSchedItem *judo = *store.AddItemRec(session(10, 9, 0, 60));
         view.SelectItem(judo);
     }
     EXPECT_EQ(view.Server(), nullptr);
@@ -347,7 +347,7 @@ TEST(DayView, AViewOutlivesItsStore)
 TEST(DayView, TheOwnerDrawsAroundEachPartAndMayTakeItOver)
 {
     ViewFixture day;
-    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 0, 60));
     int before = 0;
     int after = 0;
     int views = 0;
@@ -370,8 +370,8 @@ TEST(DayView, TheOwnerDrawsAroundEachPartAndMayTakeItOver)
 TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
 {
     ViewFixture day;
-    day.store.AddItemRec(session(10, 23, 0, 30));
-    day.store.AddItemRec(session(10, 8, 0, 30));
+    *day.store.AddItemRec(session(10, 23, 0, 30));
+    *day.store.AddItemRec(session(10, 8, 0, 30));
     ASSERT_TRUE(day.view.Layout().hasMoreDown());
     ASSERT_FALSE(day.view.Layout().hasMoreUp());
     const QPoint down = day.view.Layout().moreDownRect().center();
@@ -385,9 +385,9 @@ TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
 TEST(DayView, TheOwnerHidesSessionsVetoesChangesAndTakesMoreClicks)
 {
     ViewFixture day;
-    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
-    day.store.AddItemRec(session(10, 9, 0, 60, QStringLiteral("Karate")));
-    day.store.AddItemRec(session(10, 23, 0, 30));
+    TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 0, 60));
+    *day.store.AddItemRec(session(10, 9, 0, 60, QStringLiteral("Karate")));
+    *day.store.AddItemRec(session(10, 23, 0, 30));
     day.view.SetOnCanShow([](TSchedItem *item) { return item->Caption() != "Karate"; });
     ASSERT_EQ(day.view.Layout().columnEntries(0).size(), 2);
 
@@ -435,7 +435,7 @@ TEST(DayView, RightClicksOfferTheMenuOfWhatIsUnderTheMouse)
     };
     for (const Case &c : cases) {
         ViewFixture day;
-        TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+        TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 0, 60));
         QMenu itemMenu, viewMenu, timeMenu;
         for (QMenu *menu : {&itemMenu, &viewMenu, &timeMenu})
             menu->addAction(QStringLiteral("Open"));
@@ -462,7 +462,7 @@ TEST(DayView, RightClicksOfferTheMenuOfWhatIsUnderTheMouse)
 TEST(DayView, OptionsHideHeadersAndTurnOffF2)
 {
     ViewFixture day;
-    TSchedItem *judo = day.store.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *judo = *day.store.AddItemRec(session(10, 9, 0, 60));
     day.view.SetOptions(day.view.Options() & ~TSchedOptions(soWantF2Key));
     QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.rectOf(judo).center());
     ASSERT_EQ(day.view.SelectedItem(), judo);
@@ -491,7 +491,7 @@ TEST(DayView, SessionsDraggedOntoAnotherViewAreCopiedIntoItsStore)
     }
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    TSchedItem *judo = mine.AddItemRec(session(10, 9, 0, 60));
+    TSchedItem *judo = *mine.AddItemRec(session(10, 9, 0, 60));
     QRect judoRect;
     for (const DayEntry &entry : source.Layout().columnEntries(0))
         judoRect = source.Layout().timedItemRect(0, entry);
@@ -546,7 +546,7 @@ TEST(DayView, TheOwnersImagesStandForTheMarks)
         rec.Finish = at(10, 10);
         rec.ImageIndex = c.itemImage;
         rec.AlarmEnabled = false;
-        const TSchedItem *series = day.store.AddItemRec(rec);
+        const TSchedItem *series = *day.store.AddItemRec(rec);
         QPixmap red(10, 10), blue(10, 10);
         red.fill(Qt::red);
         blue.fill(Qt::blue);

@@ -101,7 +101,7 @@ TEST(MonthLayout, RowsShareTheLinesByTheirContent)
     busy.layout.setOptions(0);
     busy.layout.setClientSize(QSize(700, height));
     for (int hour = 9; hour < 13; ++hour)
-        busy.store.AddItemRec(session(27, hour, 0, 30));
+        *busy.store.AddItemRec(session(27, hour, 0, 30));
     busy.reload();
     const QList<int> expected = {2, 2, 4, 2, 2};
     for (int row = 0; row < 5; ++row)
@@ -138,8 +138,8 @@ TEST(MonthLayout, ASessionOverTwoWeeksGivesABarInEachOnOneLevel)
     MonthFixture month;
     TSchedItemRec rec = session(15, 10, 0, 0, QStringLiteral("Camp"));
     rec.Finish = at(19, 12);
-    TSchedItem *camp = month.store.AddItemRec(rec);
-    TSchedItem *judo = month.store.AddItemRec(session(18, 9, 0, 60));
+    TSchedItem *camp = *month.store.AddItemRec(rec);
+    TSchedItem *judo = *month.store.AddItemRec(session(18, 9, 0, 60));
     month.reload();
     const QList<const SchedLaneEntry *> bars = month.entriesOf(camp);
     ASSERT_EQ(bars.size(), 2);
@@ -169,7 +169,7 @@ TEST(MonthLayout, ASharedWeekendCutsABarAtTheSunday)
     month.layout.setOptions(moFixedDaySize | moCompressWeekEnds);
     TSchedItemRec rec = session(14, 10, 0, 0, QStringLiteral("Camp"));
     rec.Finish = at(19, 12);
-    TSchedItem *camp = month.store.AddItemRec(rec);
+    TSchedItem *camp = *month.store.AddItemRec(rec);
     month.reload();
     QList<std::pair<QDate, QDate>> bars;
     for (const SchedLaneEntry *entry : month.entriesOf(camp))

@@ -32,7 +32,8 @@ template <typename Job> struct JobFixture
 {
     JobFixture()
     {
-        store.AddItemRec(sessionAt(QDate(2009, 3, 2), QTime(19, 30), 90, QStringLiteral("Karate")));
+        *store.AddItemRec(
+            sessionAt(QDate(2009, 3, 2), QTime(19, 30), 90, QStringLiteral("Karate")));
         job.SetServer(&store);
         job.SetFirstDayOfWeek(dwMonday);
         job.SetStartDate(QDate(2009, 3, 2));
@@ -91,9 +92,9 @@ TEST(PrintTitles, ThePrintedDayStretchesToTakeInEverySession)
 {
     const QDate day(2009, 3, 2);
     TSchedServer store;
-    TSchedItem *evening = store.AddItemRec(sessionAt(day, QTime(20, 0), 120, QStringLiteral("A")));
-    TSchedItem *early = store.AddItemRec(sessionAt(day, QTime(7, 15), 30, QStringLiteral("B")));
-    TSchedItem *late = store.AddItemRec(sessionAt(day, QTime(23, 0), 120, QStringLiteral("C")));
+    TSchedItem *evening = *store.AddItemRec(sessionAt(day, QTime(20, 0), 120, QStringLiteral("A")));
+    TSchedItem *early = *store.AddItemRec(sessionAt(day, QTime(7, 15), 30, QStringLiteral("B")));
+    TSchedItem *late = *store.AddItemRec(sessionAt(day, QTime(23, 0), 120, QStringLiteral("C")));
     const struct
     {
         QList<TSchedItem *> sessions;
@@ -294,9 +295,9 @@ TEST(PrintJobs, APrintedDayShowsEverySessionReadablyOnAsManyPagesAsItNeeds)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.interval);
         TSchedServer store;
-        store.AddItemRec(sessionAt(day, QTime(0, 15), 30, QStringLiteral("Early Judo")));
-        store.AddItemRec(sessionAt(day, QTime(19, 30), 30, QStringLiteral("Evening Yoga")));
-        store.AddItemRec(sessionAt(day, QTime(23, 30), 30, QStringLiteral("Late Karate")));
+        *store.AddItemRec(sessionAt(day, QTime(0, 15), 30, QStringLiteral("Early Judo")));
+        *store.AddItemRec(sessionAt(day, QTime(19, 30), 30, QStringLiteral("Evening Yoga")));
+        *store.AddItemRec(sessionAt(day, QTime(23, 30), 30, QStringLiteral("Late Karate")));
         TSchedDayViewPrint job;
         job.SetServer(&store);
         job.SetStartDate(day);
@@ -338,7 +339,7 @@ TEST(PrintJobs, AMonthCellCountsTheSessionsItCannotShow)
         SCOPED_TRACE(c.name);
         TSchedServer store;
         for (int i = 0; i < captions.size(); ++i)
-            store.AddItemRec(sessionAt(c.day, QTime(9 + i, 0), 30, captions.at(i)));
+            *store.AddItemRec(sessionAt(c.day, QTime(9 + i, 0), 30, captions.at(i)));
         TSchedMonthViewPrint job;
         job.SetServer(&store);
         job.SetFirstDayOfWeek(dwMonday);

@@ -88,7 +88,7 @@ TEST(Reminders, SnoozingPutsTheReminderOffFromNow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
         TSchedServer store;
-        TSchedItem *item = store.AddItemRec(tenOClock());
+        TSchedItem *item = *store.AddItemRec(tenOClock());
         const Result<> snoozed = snoozeReminder(*item, c.chosen, at(9, 47));
         EXPECT_EQ(snoozed.ok(), c.message.isEmpty());
         if (!snoozed) {
@@ -102,7 +102,7 @@ TEST(Reminders, ASnoozedReminderComesDueAgainAtTheChosenTime)
 {
     clock::ScopedFixed now(at(9, 45));
     TSchedServer store;
-    TSchedItem *item = store.AddItemRec(tenOClock());
+    TSchedItem *item = *store.AddItemRec(tenOClock());
     QSignalSpy alarms(&store, &TSchedServer::OnAlarm);
     store.CheckAlarms();
     ASSERT_EQ(alarms.count(), 1);
@@ -126,7 +126,7 @@ TEST(Reminders, TheWindowDismissesSnoozesAndClosesWithItsSession)
     ScopedFakeSound sound;
     ScopedRecordingMessages messages;
     const clock::ScopedFixed now(at(9, 47));
-    TSchedItem *item = dm.SchedServer1().AddItemRec(tenOClock());
+    TSchedItem *item = *dm.SchedServer1().AddItemRec(tenOClock());
     const int id = item->Id();
 
     // An unreadable snooze keeps the window open and the item as it was.
@@ -146,10 +146,10 @@ TEST(Reminders, TheWindowDismissesSnoozesAndClosesWithItsSession)
     EXPECT_EQ(f.db.scalar("SELECT AlarmEnabled FROM sched WHERE Id = ?", {id}).toInt(), 0);
 
     // Deleting the session closes its window; another session's window stays.
-    TSchedItem *other = dm.SchedServer1().AddItemRec(tenOClock());
+    TSchedItem *other = *dm.SchedServer1().AddItemRec(tenOClock());
     window = ShowReminder(item, {});
     QPointer<TfrmSnoozeReminder> otherWindow = ShowReminder(other, {});
-    dm.SchedServer1().FreeItem(item);
+    ASSERT_TRUE(dm.SchedServer1().FreeItem(item));
     closeWindows();
     EXPECT_TRUE(window.isNull());
     ASSERT_FALSE(otherWindow.isNull());
@@ -183,7 +183,7 @@ TEST(Reminders, TheSessionsSoundPlaysOnlyWhenItsSoundIsOn)
         TSchedItemRec rec = tenOClock();
         rec.AlarmPlaySound = c.playSound;
         rec.AlarmSoundPath = c.path;
-        QPointer<TfrmSnoozeReminder> window = ShowReminder(store.AddItemRec(rec), {});
+        QPointer<TfrmSnoozeReminder> window = ShowReminder(*store.AddItemRec(rec), {});
         EXPECT_EQ(sound.played, c.played);
         EXPECT_EQ(sound.beeps, c.beeps);
         window->close();
@@ -205,7 +205,7 @@ TEST(Reminders, AReminderWindowIsUsableWhileTheSessionEditorIsOpen)
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
 
-    TSchedItem *item = dm.SchedServer1().AddItemRec(tenOClock());
+    TSchedItem *item = *dm.SchedServer1().AddItemRec(tenOClock());
     QPointer<TfrmSnoozeReminder> window = ShowReminder(item, {});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto *dismiss = window->findChild<QPushButton *>("btDismiss");

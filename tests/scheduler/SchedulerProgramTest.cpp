@@ -154,7 +154,7 @@ TEST(SchedulerProgram, EachViewModePrintsItsOwnJob)
     EXPECT_EQ(f.views()->SelectPrintJob(),
               (SchedPrintRequest{SchedPrintForm::Day, QDate(2024, 3, 12)}));
 
-    TSchedItem *judo = f.dm.SchedServer1().AddItemRec(session(20, 18, 0, 60));
+    TSchedItem *judo = *f.dm.SchedServer1().AddItemRec(session(20, 18, 0, 60));
     EXPECT_EQ(weekPrintJob(judo, QDate(2024, 3, 4)),
               (SchedPrintRequest{SchedPrintForm::Week, QDate(2024, 3, 20)}));
     EXPECT_EQ(weekPrintJob(nullptr, QDate(2024, 3, 4)),
@@ -218,7 +218,7 @@ TEST(SchedulerProgram, PrintedPagesShowTheDayTheWeekAndTheMonth)
     karate.Start = QDateTime(monday, QTime(19, 30));
     karate.Finish = QDateTime(monday, QTime(20, 30));
     karate.Caption = QStringLiteral("Evening karate");
-    f.dm.SchedServer1().AddItemRec(karate);
+    *f.dm.SchedServer1().AddItemRec(karate);
     f.views()->DayView()->SetDays({monday});
     f.window.tbPrintClick();
     const QString day = newestPrintout();
@@ -257,8 +257,8 @@ TEST(SchedulerProgram, TwoRemindersDueInOneMinuteOpenTwoWindows)
     WindowFixture f;
     SilentSound sound;
     clock::ScopedFixed now(at(10, 17, 44));
-    f.dm.SchedServer1().AddItemRec(session(10, 18, 0, 60, QStringLiteral("Judo")));
-    f.dm.SchedServer1().AddItemRec(session(10, 18, 0, 60, QStringLiteral("Yoga")));
+    *f.dm.SchedServer1().AddItemRec(session(10, 18, 0, 60, QStringLiteral("Judo")));
+    *f.dm.SchedServer1().AddItemRec(session(10, 18, 0, 60, QStringLiteral("Yoga")));
     f.dm.SchedServer1().CheckAlarms();
     EXPECT_TRUE(reminderWindows().isEmpty());
     clock::setFixed(at(10, 17, 45));

@@ -63,9 +63,9 @@ TEST(SchedulerScreens, EveryPageAndDialogPaints)
 
     TSchedItemRec judo = session(12, 18, 0, 60, QStringLiteral("Junior Judo"));
     judo.Description = QStringLiteral("Bring belts for grading");
-    dm.SchedServer1().AddItemRec(judo);
-    dm.SchedServer1().AddItemRec(session(12, 18, 30, 90, QStringLiteral("Yoga")));
-    dm.SchedServer1().AddItemRec(session(12, 10, 0, 45, QStringLiteral("Fitness")));
+    *dm.SchedServer1().AddItemRec(judo);
+    *dm.SchedServer1().AddItemRec(session(12, 18, 30, 90, QStringLiteral("Yoga")));
+    *dm.SchedServer1().AddItemRec(session(12, 10, 0, 45, QStringLiteral("Fitness")));
     window.btnClassEditClick();
     SchedulerViews *views = window.schedulePage()->views();
     views->ShowDay(QDate(2024, 3, 12));
@@ -116,9 +116,9 @@ TEST(SchedulerScreens, EveryPageAndDialogPaints)
 TEST(Screenshots, DayViewWithASecondTimeZone)
 {
     TSchedServer store;
-    store.AddItemRec(session(10, 9, 0, 60, QStringLiteral("Judo juniors")));
-    store.AddItemRec(session(10, 9, 30, 60, QStringLiteral("Karate")));
-    store.AddItemRec(session(11, 10, 0, 90, QStringLiteral("Brazilian jiu-jitsu open mat")));
+    *store.AddItemRec(session(10, 9, 0, 60, QStringLiteral("Judo juniors")));
+    *store.AddItemRec(session(10, 9, 30, 60, QStringLiteral("Karate")));
+    *store.AddItemRec(session(11, 10, 0, 90, QStringLiteral("Brazilian jiu-jitsu open mat")));
     TSchedDayView view;
     view.SetServer(&store);
     view.SetDays({QDate(2024, 3, 10), QDate(2024, 3, 11)});
@@ -139,11 +139,11 @@ TEST(Screenshots, PrintedDayOverTwoPagesAndACrowdedMonth)
 {
     TSchedServer store;
     const QDate day(2024, 3, 12);
-    store.AddItemRec(session(12, 0, 15, 30, QStringLiteral("Early Judo")));
-    store.AddItemRec(session(12, 19, 30, 30, QStringLiteral("Evening Yoga")));
-    store.AddItemRec(session(12, 23, 30, 30, QStringLiteral("Late Karate")));
+    *store.AddItemRec(session(12, 0, 15, 30, QStringLiteral("Early Judo")));
+    *store.AddItemRec(session(12, 19, 30, 30, QStringLiteral("Evening Yoga")));
+    *store.AddItemRec(session(12, 23, 30, 30, QStringLiteral("Late Karate")));
     for (int hour = 9; hour < 13; ++hour)
-        store.AddItemRec(session(13, hour, 0, 45, QStringLiteral("Class %1").arg(hour)));
+        *store.AddItemRec(session(13, hour, 0, 45, QStringLiteral("Class %1").arg(hour)));
     TSchedDayViewPrint dayJob;
     dayJob.SetTimeInterval(15);
     TSchedMonthViewPrint monthJob;

@@ -63,7 +63,7 @@ TEST(SessionPreload, GivesWhatTheTablesHoldWhenTheLoadTakesIt)
         fifth.first()->SetStart(QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
         EXPECT_TRUE(store.GetDayItems(QDate(2024, 3, 5)).isEmpty());
         EXPECT_EQ(store.GetDayItems(QDate(2024, 3, 10)), fifth);
-        store.DeleteSeries(fifth.first());
+        ASSERT_TRUE(store.DeleteSeries(fifth.first()));
         EXPECT_EQ(store.Count(), c.writeMeanwhile ? 1 : 0);
     }
 }

@@ -103,19 +103,19 @@ TEST(SessionStorage, ASeriesIsExpandedIntoSessionsSharingOneNewSeriesNumber)
         SCOPED_TRACE(c.name);
         SchedulerFixture f;
         TdmScheduler dm;
-        dm.SchedServer1().AddItemRec({at(2024, 1, 1),
-                                      at(2024, 1, 1, 19),
-                                      "Karate",
-                                      0,
-                                      0,
-                                      {},
-                                      15,
-                                      false,
-                                      false,
-                                      {},
-                                      0,
-                                      TSchedItemRecurInfo::riRecurrence,
-                                      4});
+        *dm.SchedServer1().AddItemRec({at(2024, 1, 1),
+                                       at(2024, 1, 1, 19),
+                                       "Karate",
+                                       0,
+                                       0,
+                                       {},
+                                       15,
+                                       false,
+                                       false,
+                                       {},
+                                       0,
+                                       TSchedItemRecurInfo::riRecurrence,
+                                       4});
         f.db.exec("DELETE FROM sched");
         f.db.exec("DELETE FROM events");
         SessionValues values = sessionValues(c.first);
@@ -177,8 +177,10 @@ TEST(SessionStorage, ViewChangesKeepTheRoomAndInstructorAndDeletionsTakeBothRows
     const int id = moved->Id();
 
     // Moving the session in a view.
-    moved->SetStart(at(2024, 3, 5, 9));
-    moved->SetFinish(at(2024, 3, 5, 10));
+    TSchedItemRec move = moved->Rec();
+    move.Start = at(2024, 3, 5, 9);
+    move.Finish = at(2024, 3, 5, 10);
+    ASSERT_TRUE(dm.SchedServer1().ChangeItem(*moved, move));
     EXPECT_EQ(f.db.scalar("SELECT Start FROM sched WHERE Id = ?", {id}).toString(),
               QStringLiteral("2024-03-05 09:00:00.000"));
     EXPECT_EQ(f.db.scalar("SELECT ScheduleDT || ' ' || ResourceID || ' ' || InstructorID "
@@ -192,7 +194,9 @@ TEST(SessionStorage, ViewChangesKeepTheRoomAndInstructorAndDeletionsTakeBothRows
     copy.Start = at(2024, 3, 6, 9);
     copy.Finish = at(2024, 3, 6, 10);
     copy.Caption = QStringLiteral("Judo");
-    const int copyId = dm.SchedServer1().AddItemRec(copy)->Id();
+    const Result<TSchedItem *> copied = dm.SchedServer1().AddItemRec(copy);
+    ASSERT_TRUE(copied);
+    const int copyId = (*copied)->Id();
     EXPECT_EQ(f.db.scalar("SELECT ResourceID || ' ' || InstructorID FROM events "
                           "WHERE ScheduleID = ?",
                           {copyId})
@@ -200,7 +204,7 @@ TEST(SessionStorage, ViewChangesKeepTheRoomAndInstructorAndDeletionsTakeBothRows
               QStringLiteral("0 0"));
 
     // The whole series of 3 takes its 6 rows; the copy stays.
-    dm.SchedServer1().DeleteSeries(moved);
+    ASSERT_TRUE(dm.SchedServer1().DeleteSeries(moved));
     EXPECT_EQ(f.count("sched"), 1);
     EXPECT_EQ(f.count("events"), 1);
     EXPECT_EQ(f.db.scalar("SELECT ScheduleID FROM events").toInt(), copyId);
@@ -258,34 +262,39 @@ TEST(SessionStorage, AFailedWriteLeavesTheStoreAsItWas)
     {
         const char *name;
         const char *refused; // the statement the trigger refuses
-        std::function<void(TdmScheduler &, TSchedItem &)> change;
-        bool editor; // the editor's save returns its failure; a view's change is reported
+        std::function<Result<>(TdmScheduler &, TSchedItem &)> change;
+    };
+    const auto withTimes = [](const TSchedItem &judo, const QDateTime &start,
+                              const QDateTime &finish) {
+        TSchedItemRec rec = judo.Rec();
+        rec.Start = start;
+        rec.Finish = finish;
+        return rec;
     };
     const QList<Case> cases = {
         {"the editor's save", "UPDATE",
          [](TdmScheduler &dm, TSchedItem &judo) {
-             SessionValues changed = sessionValues(at(2024, 3, 5, 9), 90, "Karate");
-             EXPECT_FALSE(dm.ApplySession(judo, changed));
-         },
-         true},
+             return dm.ApplySession(judo, sessionValues(at(2024, 3, 5, 9), 90, "Karate"));
+         }},
         {"a move in a view", "UPDATE",
-         [](TdmScheduler &, TSchedItem &judo) { judo.SetStart(at(2024, 3, 4, 17)); }, false},
+         [&](TdmScheduler &dm, TSchedItem &judo) {
+             return dm.SchedServer1().ChangeItem(
+                 judo, withTimes(judo, at(2024, 3, 4, 17), at(2024, 3, 4, 18)));
+         }},
         {"a caption typed in a view", "UPDATE",
-         [](TdmScheduler &, TSchedItem &judo) { judo.SetCaption(QStringLiteral("Karate")); },
-         false},
+         [](TdmScheduler &dm, TSchedItem &judo) {
+             TSchedItemRec rec = judo.Rec();
+             rec.Caption = QStringLiteral("Karate");
+             return dm.SchedServer1().ChangeItem(judo, rec);
+         }},
         {"a copy dropped in a view", "INSERT",
-         [](TdmScheduler &dm, TSchedItem &judo) {
-             TSchedItemRec copy = judo.Rec();
-             copy.Start = at(2024, 3, 6);
-             copy.Finish = at(2024, 3, 6, 19);
-             EXPECT_EQ(dm.SchedServer1().AddItemRec(copy), nullptr);
-         },
-         false},
+         [&](TdmScheduler &dm, TSchedItem &judo) {
+             return dm.SchedServer1()
+                 .AddItemRec(withTimes(judo, at(2024, 3, 6), at(2024, 3, 6, 19)))
+                 .result();
+         }},
         {"a deletion in a view", "DELETE",
-         [](TdmScheduler &dm, TSchedItem &judo) {
-             EXPECT_FALSE(dm.SchedServer1().FreeItem(&judo));
-         },
-         false},
+         [](TdmScheduler &dm, TSchedItem &judo) { return dm.SchedServer1().FreeItem(&judo); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,11 +307,9 @@ TEST(SessionStorage, AFailedWriteLeavesTheStoreAsItWas)
         f.db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON sched BEGIN "
                                  "SELECT RAISE(ABORT, 'disk full'); END")
                       .arg(QLatin1StringView(c.refused)));
-        QSignalSpy failures(&dm, &TdmScheduler::StorageFailed);
         QSignalSpy notes(&dm.SchedServer1(), &TSchedServer::Notify);
 
-        c.change(dm, judo);
-        EXPECT_EQ(failures.count(), c.editor ? 0 : 1);
+        EXPECT_FALSE(c.change(dm, judo));
         EXPECT_EQ(notes.count(), 0);
         EXPECT_EQ(f.allSessionRows(), rows);
         ASSERT_EQ(dm.SchedServer1().Count(), 1);

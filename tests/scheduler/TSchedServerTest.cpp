@@ -44,7 +44,7 @@ TEST(TSchedServer, DayIndexListsAnItemOnTheDaysItTouches)
         TSchedItemRec rec;
         rec.Start = c.start;
         rec.Finish = c.finish;
-        store.AddItemRec(rec);
+        *store.AddItemRec(rec);
         QList<int> listed;
         for (int day = 9; day <= 12; ++day)
             if (store.HasDayItems(QDate(2024, 3, day)))
@@ -60,7 +60,7 @@ TEST(TSchedServer, ARangeTakesItsFirstDayButNotTheDayItEndsBefore)
 {
     TSchedServer store;
     for (int day = 9; day <= 12; ++day)
-        store.AddItemRec(session(day, 18, 0, 60, QString::number(day)));
+        *store.AddItemRec(session(day, 18, 0, 60, QString::number(day)));
     const struct
     {
         QDate from;
@@ -79,9 +79,9 @@ TEST(TSchedServer, ARangeTakesItsFirstDayButNotTheDayItEndsBefore)
 TEST(TSchedServer, ChangingTimesKeepsDayListsInOrder)
 {
     TSchedServer store;
-    TSchedItem *late = store.AddItemRec(session(10, 15, 0, 60, QStringLiteral("late")));
-    store.AddItemRec(session(10, 12, 0, 60, QStringLiteral("noon")));
-    TSchedItem *night = store.AddItemRec(session(9, 22, 0, 120, QStringLiteral("night")));
+    TSchedItem *late = *store.AddItemRec(session(10, 15, 0, 60, QStringLiteral("late")));
+    *store.AddItemRec(session(10, 12, 0, 60, QStringLiteral("noon")));
+    TSchedItem *night = *store.AddItemRec(session(9, 22, 0, 120, QStringLiteral("night")));
     EXPECT_EQ(captions(store.GetDayItems(QDate(2024, 3, 10))), QStringList({"noon", "late"}));
 
     late->SetStart(at(10, 9));
@@ -99,10 +99,10 @@ TEST(TSchedServer, ChangingTimesKeepsDayListsInOrder)
 TEST(TSchedServer, ALongSessionIsFoundByItsTimesAndInTimeOrder)
 {
     TSchedServer store;
-    store.AddItemRec(session(10, 12, 0, 60, QStringLiteral("noon")));
+    *store.AddItemRec(session(10, 12, 0, 60, QStringLiteral("noon")));
     TSchedItemRec rec = session(10, 9, 0, 0, QStringLiteral("long"));
     rec.Finish = QDateTime(QDate(2206, 3, 10), QTime(10, 0));
-    TSchedItem *longOne = store.AddItemRec(rec);
+    TSchedItem *longOne = *store.AddItemRec(rec);
     EXPECT_EQ(captions(store.GetDayItems(QDate(2024, 3, 10))), QStringList({"long", "noon"}));
     EXPECT_EQ(captions(store.GetDayItems(QDate(2206, 3, 10))), QStringList({"long"}));
     EXPECT_FALSE(store.HasDayItems(QDate(2206, 3, 11)));
@@ -120,7 +120,7 @@ TEST(TSchedServer, ALongSessionIsFoundByItsTimesAndInTimeOrder)
     EXPECT_TRUE(store.GetRangeItems(QDate(2024, 3, 11), QDate(2024, 4, 1)).isEmpty());
     EXPECT_EQ(captions(store.GetRangeItems(QDate(2024, 3, 10), QDate(2024, 3, 11))),
               QStringList({"long", "noon"}));
-    store.FreeItem(longOne);
+    ASSERT_TRUE(store.FreeItem(longOne));
     EXPECT_FALSE(store.HasDayItems(QDate(2024, 1, 1)));
 }
 
@@ -135,7 +135,7 @@ TEST(TSchedServer, UpdatesSendOneNotificationAndEveryItemEvent)
     store.BeginUpdate();
     store.BeginUpdate();
     for (int i = 0; i < 50; ++i)
-        store.AddItemRec(session(1 + i % 28, 9, 0, 60));
+        *store.AddItemRec(session(1 + i % 28, 9, 0, 60));
     store.EndUpdate();
     EXPECT_EQ(notes.count(), 0);
     store.EndUpdate();
@@ -147,7 +147,7 @@ TEST(TSchedServer, UpdatesSendOneNotificationAndEveryItemEvent)
     // An item added again is reported gone, then added, and is listed once.
     TSchedItem *item = store.GetDayItems(QDate(2024, 3, 1)).first();
     adds.clear();
-    store.AddItem(item);
+    ASSERT_TRUE(store.AddItem(item));
     EXPECT_EQ(deletes.count(), 1);
     EXPECT_EQ(adds.count(), 1);
     EXPECT_EQ(store.Count(), 50);
@@ -184,22 +184,22 @@ TEST(TSchedServer, SeriesNumbersAndSeriesDeletion)
 {
     TSchedServer store;
     EXPECT_EQ(store.NextRecurId(), 1);
-    store.AddItemRec(session(1, 9, 0, 60));
+    *store.AddItemRec(session(1, 9, 0, 60));
     EXPECT_EQ(store.NextRecurId(), 1);
 
     QList<TSchedItem *> seven;
     QList<TSchedItem *> three;
     store.BeginUpdate();
     for (int day = 1; day <= 10; ++day) {
-        seven << store.AddItemRec(occurrence(day, 7));
+        seven << *store.AddItemRec(occurrence(day, 7));
         if (day <= 3)
-            three << store.AddItemRec(occurrence(day, 3));
+            three << *store.AddItemRec(occurrence(day, 3));
     }
     store.EndUpdate();
     EXPECT_EQ(store.NextRecurId(), 8);
 
     QSignalSpy deletes(&store, &TSchedServer::OnItemDelete);
-    store.DeleteSeries(seven.at(4));
+    ASSERT_TRUE(store.DeleteSeries(seven.at(4)));
     EXPECT_EQ(deletes.count(), 10);
     EXPECT_EQ(store.Count(), 4);
     for (TSchedItem *other : three)
@@ -209,22 +209,22 @@ TEST(TSchedServer, SeriesNumbersAndSeriesDeletion)
     // A single session goes alone.
     TSchedItem *single = store.GetDayItems(QDate(2024, 3, 1)).first();
     ASSERT_EQ(single->RecurInfo(), TSchedItemRecurInfo::riNoRecurrence);
-    store.DeleteSeries(single);
+    ASSERT_TRUE(store.DeleteSeries(single));
     EXPECT_EQ(store.Count(), 3);
 
     // Leaving a series takes the item out of the series list.
     three.first()->SetRecurInfo(TSchedItemRecurInfo::riNoRecurrence);
-    store.DeleteSeries(three.last());
+    ASSERT_TRUE(store.DeleteSeries(three.last()));
     EXPECT_EQ(store.Count(), 1);
 }
 
 TEST(TSchedServer, ItemsFreedInsideAnUpdateLiveUntilItsEnd)
 {
     TSchedServer store;
-    TSchedItem *first = store.AddItemRec(occurrence(1, 1));
-    TSchedItem *second = store.AddItemRec(occurrence(2, 1));
+    TSchedItem *first = *store.AddItemRec(occurrence(1, 1));
+    TSchedItem *second = *store.AddItemRec(occurrence(2, 1));
     store.BeginUpdate();
-    store.DeleteSeries(first);
+    ASSERT_TRUE(store.DeleteSeries(first));
     // The second occurrence is gone from the store but not freed yet: asking about it is safe.
     EXPECT_FALSE(store.Contains(second));
     EXPECT_EQ(second->Caption(), QStringLiteral("Judo"));
@@ -235,13 +235,13 @@ TEST(TSchedServer, ItemsFreedInsideAnUpdateLiveUntilItsEnd)
 TEST(TSchedServer, RemindersFireOnceInTheFirstCheckAfterTheyComeDue)
 {
     TSchedServer store;
-    TSchedItem *judo = store.AddItemRec(session(10, 10, 0, 60)); // due 09:45
+    TSchedItem *judo = *store.AddItemRec(session(10, 10, 0, 60)); // due 09:45
     TSchedItemRec farAway = session(18, 9, 45, 60); // due 10 March 09:45, yet 8 days away
     farAway.AlarmAdvance = 8 * 1440;
-    store.AddItemRec(farAway);
+    *store.AddItemRec(farAway);
     TSchedItemRec silent = session(10, 9, 50, 30);
     silent.AlarmEnabled = false;
-    store.AddItemRec(silent);
+    *store.AddItemRec(silent);
     QSignalSpy alarms(&store, &TSchedServer::OnAlarm);
 
     struct Step
@@ -267,7 +267,7 @@ TEST(TSchedServer, RemindersFireOnceInTheFirstCheckAfterTheyComeDue)
 TEST(TSchedServer, AReminderDueBeforeTheFirstCheckIsSkipped)
 {
     TSchedServer store;
-    store.AddItemRec(session(10, 10, 0, 60)); // due 09:45
+    *store.AddItemRec(session(10, 10, 0, 60)); // due 09:45
     QSignalSpy alarms(&store, &TSchedServer::OnAlarm);
     const clock::ScopedFixed now(at(10, 9, 50));
     store.CheckAlarms();

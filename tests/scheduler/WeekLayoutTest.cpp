@@ -149,12 +149,12 @@ TEST(WeekLayout, ASessionOverTheWeekendKeepsOneLine)
 {
     WeekFixture week;
     TSchedItemRec grading = session(14, 9, 0, 27 * 60, QStringLiteral("Grading"));
-    TSchedItem *longer = week.store.AddItemRec(grading);
+    TSchedItem *longer = *week.store.AddItemRec(grading);
     TSchedItemRec camp = session(15, 10, 0, 0, QStringLiteral("Camp"));
     camp.Finish = QDateTime(QDate(2024, 3, 18), QTime(0, 0));
-    TSchedItem *weekend = week.store.AddItemRec(camp);
-    TSchedItem *judo = week.store.AddItemRec(session(15, 9, 0, 60));
-    TSchedItem *karate = week.store.AddItemRec(session(16, 8, 0, 60, QStringLiteral("Karate")));
+    TSchedItem *weekend = *week.store.AddItemRec(camp);
+    TSchedItem *judo = *week.store.AddItemRec(session(15, 9, 0, 60));
+    TSchedItem *karate = *week.store.AddItemRec(session(16, 8, 0, 60, QStringLiteral("Karate")));
     week.reload();
 
     // Friday, Saturday and Sunday (the shared box) show the camp on the same line; its last
@@ -183,7 +183,7 @@ TEST(WeekLayout, MoreButtonsScrollADaysLines)
     week.layout.setClientSize(QSize(400, 300));
     QList<TSchedItem *> monday;
     for (int hour = 8; hour < 14; ++hour)
-        monday << week.store.AddItemRec(session(11, hour, 0, 30));
+        monday << *week.store.AddItemRec(session(11, hour, 0, 30));
     week.reload();
     // A box 100 high takes (100 - 16) / 18 = 4 lines of the six.
     EXPECT_EQ(week.layout.fittingLines(0), 4);
@@ -212,15 +212,15 @@ TEST(WeekLayout, TabSearchEndsAfterOnePassOverTheWeek)
 {
     WeekFixture week;
     TSchedItemRec earlier = session(8, 10, 0, 4 * 1440, QStringLiteral("Camp"));
-    week.store.AddItemRec(earlier);
+    *week.store.AddItemRec(earlier);
     week.reload();
     // Only a session that began the week before: nothing to go to, either way.
     EXPECT_EQ(week.layout.tabTarget(nullptr, QDate(2024, 3, 13), true), nullptr);
     EXPECT_EQ(week.layout.tabTarget(nullptr, QDate(2024, 3, 13), false), nullptr);
 
-    TSchedItem *a = week.store.AddItemRec(session(11, 9, 0, 60, QStringLiteral("A")));
-    TSchedItem *b = week.store.AddItemRec(session(15, 9, 0, 60, QStringLiteral("B")));
-    TSchedItem *c = week.store.AddItemRec(session(15, 11, 0, 60, QStringLiteral("C")));
+    TSchedItem *a = *week.store.AddItemRec(session(11, 9, 0, 60, QStringLiteral("A")));
+    TSchedItem *b = *week.store.AddItemRec(session(15, 9, 0, 60, QStringLiteral("B")));
+    TSchedItem *c = *week.store.AddItemRec(session(15, 11, 0, 60, QStringLiteral("C")));
     week.reload();
     struct Case
     {

@@ -58,10 +58,10 @@ template <typename View> void deleteTwoOccurrences()
 {
     ViewFixture<View> fixture;
     const ScopedRecordingMessages messages({Answer::Yes, Answer::Yes});
-    TSchedItem *first = fixture.store.AddItemRec(occurrence(12, 6));
-    TSchedItem *second = fixture.store.AddItemRec(occurrence(14, 6));
-    fixture.store.AddItemRec(occurrence(26, 6));
-    TSchedItem *other = fixture.store.AddItemRec(session(13, 9, 0, 60));
+    TSchedItem *first = *fixture.store.AddItemRec(occurrence(12, 6));
+    TSchedItem *second = *fixture.store.AddItemRec(occurrence(14, 6));
+    *fixture.store.AddItemRec(occurrence(26, 6));
+    TSchedItem *other = *fixture.store.AddItemRec(session(13, 9, 0, 60));
     QTest::mouseClick(&fixture.view, Qt::LeftButton, {},
                       fixture.pointOf(first, first->Start().date()));
     QTest::mouseClick(&fixture.view, Qt::LeftButton, Qt::ControlModifier,
@@ -122,7 +122,7 @@ TEST(WeekView, MoreButtonsScrollTheLinesOfADay)
     week.view.resize(700, 300);
     QList<TSchedItem *> monday;
     for (int hour = 8; hour < 16; ++hour)
-        monday << week.store.AddItemRec(session(11, hour, 0, 30));
+        monday << *week.store.AddItemRec(session(11, hour, 0, 30));
     const WeekLayout &layout = week.view.Layout();
     ASSERT_TRUE(layout.hasMoreDown(0));
     QTest::mouseClick(&week.view, Qt::LeftButton, {}, layout.moreDownRect(0).center());
@@ -169,7 +169,7 @@ TEST(WeekView, KeysMoveTheSelectionAndScrollByWeeks)
 TEST(WeekView, TabOpensTheNextSessionInPlace)
 {
     ViewFixture<TSchedWeekView> week;
-    TSchedItem *judo = week.store.AddItemRec(session(15, 9, 0, 60));
+    TSchedItem *judo = *week.store.AddItemRec(session(15, 9, 0, 60));
     week.view.SetSelection(QDate(2024, 3, 13), QDate(2024, 3, 13));
     QTest::keyClick(&week.view, Qt::Key_Tab);
     EXPECT_EQ(week.view.FocusedItem(), judo);
@@ -277,9 +277,9 @@ TEST(MonthView, SessionLinesLeaveTheCellsLeftBorder)
     ViewFixture<TSchedMonthView> month;
     // A single session, a selected one and a bar from Wednesday, each in a cell with a left
     // border.
-    TSchedItem *selected = month.store.AddItemRec(session(14, 10, 0, 60));
-    month.store.AddItemRec(session(13, 9, 0, 60));
-    month.store.AddItemRec(session(13, 12, 0, 2 * 24 * 60, QStringLiteral("Camp")));
+    TSchedItem *selected = *month.store.AddItemRec(session(14, 10, 0, 60));
+    *month.store.AddItemRec(session(13, 9, 0, 60));
+    *month.store.AddItemRec(session(13, 12, 0, 2 * 24 * 60, QStringLiteral("Camp")));
     const MonthLayout &layout = month.view.Layout();
     ASSERT_EQ(layout.entries().size(), 3);
     for (const bool printing : {false, true}) {
@@ -308,10 +308,10 @@ TEST(WeekView, PrintingDrawsNoFillsNorSelection)
 {
     ViewFixture<TSchedWeekView> week;
     colourView(week);
-    week.store.AddItemRec(session(13, 9, 0, 60));
+    *week.store.AddItemRec(session(13, 9, 0, 60));
     ViewFixture<TSchedMonthView> month;
     colourView(month);
-    month.store.AddItemRec(session(13, 9, 0, 60));
+    *month.store.AddItemRec(session(13, 9, 0, 60));
     for (const bool printing : {false, true}) {
         for (const QImage &image :
              {paintView(week.view, printing), paintView(month.view, printing)}) {
@@ -346,10 +346,10 @@ template <typename View> void dragWithMouse(View &view, const QPoint &from, cons
 TEST(WeekView, DraggingMovesAndStretchesByDays)
 {
     ViewFixture<TSchedWeekView> week;
-    TSchedItem *judo = week.store.AddItemRec(session(11, 9, 0, 60));
+    TSchedItem *judo = *week.store.AddItemRec(session(11, 9, 0, 60));
     TSchedItemRec rec = session(14, 10, 0, 0, QStringLiteral("Camp"));
     rec.Finish = at(15, 12);
-    TSchedItem *camp = week.store.AddItemRec(rec);
+    TSchedItem *camp = *week.store.AddItemRec(rec);
     const WeekLayout &layout = week.view.Layout();
     // The session's line is taken at its left edge and let go on Wednesday: same time, two days
     // later.
@@ -369,10 +369,10 @@ TEST(WeekView, DraggingMovesAndStretchesByDays)
 TEST(MonthView, DraggingMovesAndStretchesByDays)
 {
     ViewFixture<TSchedMonthView> month;
-    TSchedItem *judo = month.store.AddItemRec(session(11, 9, 0, 60));
+    TSchedItem *judo = *month.store.AddItemRec(session(11, 9, 0, 60));
     TSchedItemRec rec = session(14, 10, 0, 0, QStringLiteral("Camp"));
     rec.Finish = at(15, 12);
-    TSchedItem *camp = month.store.AddItemRec(rec);
+    TSchedItem *camp = *month.store.AddItemRec(rec);
     const MonthLayout &layout = month.view.Layout();
     const QRect line = layout.lineRect(layout.entryOf(judo));
     dragWithMouse(month.view, QPoint(line.left() + 5, line.center().y()),
@@ -401,8 +401,8 @@ TEST(WeekView, HintsNameTheDayAndWhatDoesNotFit)
     ViewFixture<TSchedWeekView> week;
     const QString longCaption = QStringLiteral("Junior judo grading with the regional coach, "
                                                "belts and certificates for every child");
-    TSchedItem *grading = week.store.AddItemRec(session(13, 9, 0, 90, longCaption));
-    TSchedItem *judo = week.store.AddItemRec(session(13, 11, 0, 60));
+    TSchedItem *grading = *week.store.AddItemRec(session(13, 9, 0, 90, longCaption));
+    TSchedItem *judo = *week.store.AddItemRec(session(13, 11, 0, 60));
     const WeekLayout &layout = week.view.Layout();
     // A session that fits its line needs no hint.
     EXPECT_EQ(hintAt(week.view, week.pointOf(judo, QDate(2024, 3, 13))), QString());
@@ -424,8 +424,8 @@ TEST(WeekView, HintsNameTheDayAndWhatDoesNotFit)
 TEST(MonthView, TheOwnerMayHideSessions)
 {
     ViewFixture<TSchedMonthView> month;
-    month.store.AddItemRec(session(13, 9, 0, 60));
-    TSchedItem *karate = month.store.AddItemRec(session(13, 11, 0, 60, QStringLiteral("Karate")));
+    *month.store.AddItemRec(session(13, 9, 0, 60));
+    TSchedItem *karate = *month.store.AddItemRec(session(13, 11, 0, 60, QStringLiteral("Karate")));
     month.view.SetOnCanShow([](TSchedItem *item) { return item->Caption() != u"Judo"; });
     ASSERT_EQ(month.view.Layout().entries().size(), 1);
     EXPECT_EQ(month.view.Layout().entries().first().item, karate);
@@ -448,7 +448,7 @@ TEST(WeekView, OptionsDecideWhatTheViewDoes)
     for (const Case &c : cases) {
         ViewFixture<TSchedWeekView> week;
         week.view.SetOptions(c.options);
-        TSchedItem *judo = week.store.AddItemRec(session(20, 9, 0, 60));
+        TSchedItem *judo = *week.store.AddItemRec(session(20, 9, 0, 60));
         week.view.SetSelection(QDate(2024, 3, 13), QDate(2024, 3, 13));
         week.view.SetStartDate(QDate(2024, 3, 18));
         EXPECT_EQ(week.view.SelCurrent(), c.selectedAfterScroll) << c.name;
@@ -464,7 +464,7 @@ TEST(MonthView, AMoreButtonScrollsTheLinesOfItsWeekRow)
     ViewFixture<TSchedMonthView> month;
     month.view.resize(700, 400);
     for (int hour = 8; hour < 16; ++hour)
-        month.store.AddItemRec(session(13, hour, 0, 30));
+        *month.store.AddItemRec(session(13, hour, 0, 30));
     const MonthLayout &layout = month.view.Layout();
     ASSERT_TRUE(layout.hasMoreDown(0, 2));
     QTest::mouseClick(&month.view, Qt::LeftButton, {}, layout.moreDownRect(0, 2).center());
@@ -487,7 +487,7 @@ template <typename View> void ownerTakesMoreClicks()
     ViewFixture<View> fixture;
     fixture.view.resize(700, 300);
     for (int hour = 8; hour < 20; ++hour)
-        fixture.store.AddItemRec(session(11, hour, 0, 30));
+        *fixture.store.AddItemRec(session(11, hour, 0, 30));
     QList<QDate> clicked;
     bool take = true;
     fixture.view.SetOnMoreClick([&](const QDate &day, bool up, bool byMouse) {
@@ -509,7 +509,7 @@ template <typename View> void ownerTakesMoreClicks()
 template <typename View> void ownerVetoesChanges()
 {
     ViewFixture<View> fixture;
-    TSchedItem *judo = fixture.store.AddItemRec(session(13, 9, 0, 60));
+    TSchedItem *judo = *fixture.store.AddItemRec(session(13, 9, 0, 60));
     QSignalSpy edits(&fixture.view, &View::OnEditItem);
     for (const bool allowed : {false, true}) {
         fixture.view.SetOnCanItemChange([&](TSchedItem *item) {
@@ -527,7 +527,7 @@ template <typename View> void ownerVetoesChanges()
 template <typename View> void ownerDrawsAroundParts(int dayPart, int days, int lines)
 {
     ViewFixture<View> fixture;
-    fixture.store.AddItemRec(session(13, 9, 0, 60));
+    *fixture.store.AddItemRec(session(13, 9, 0, 60));
     QList<DrawStage> view;
     QMap<int, int> before;
     QMap<int, int> after;
@@ -556,7 +556,7 @@ template <typename View> void ownerDrawsAroundParts(int dayPart, int days, int l
 template <typename View> void ctrlShowsTheCopyCursor()
 {
     ViewFixture<View> fixture;
-    TSchedItem *judo = fixture.store.AddItemRec(session(13, 9, 0, 60));
+    TSchedItem *judo = *fixture.store.AddItemRec(session(13, 9, 0, 60));
     // A single day's session is taken at its line's left edge.
     const QPoint centre = fixture.pointOf(judo, QDate(2024, 3, 13));
     QPoint from = centre;

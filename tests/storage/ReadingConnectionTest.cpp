@@ -28,8 +28,11 @@ Reading readBeside(const std::function<void()> &meanwhile)
     std::future<Reading> seen = std::async(std::launch::async, [&] {
         const ReadingConnection connection(QDir::current().filePath(QStringLiteral("data")));
         Reading reading;
-        const Result<QList<Row>> rows = Table(tables::clubnames).rows();
-        reading.rows = rows ? rows->size() : -1;
+        if (connection.isOpen()) {
+            const Result<QList<Row>> rows =
+                Table(tables::clubnames, connection.connection()).rows();
+            reading.rows = rows ? rows->size() : -1;
+        }
         opened.set_value();
         done.get_future().wait();
         reading.unchanged = connection.unchangedSinceOpened();

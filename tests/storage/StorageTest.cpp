@@ -3,6 +3,7 @@
 #include "storage/core/Database.h"
 #include "support/TempInstallation.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -50,6 +51,35 @@ TEST(Storage, TheConnectionCommitsDurably)
             EXPECT_EQ(query.value(0).toString(), expected.toString()) << pragma;
         }
     }
+    closeDatabase();
+}
+
+// A database that cannot take the write-ahead journal (here another program reads it in the
+// old journal mode, so the mode cannot change) is not opened as if its writes were safe.
+TEST(Storage, ADatabaseThatRefusesTheWriteAheadJournalIsNotOpened)
+{
+    test::TempInstallation installation;
+    const QString file = storage::databaseFile(installation.dataPath());
+    ASSERT_TRUE(QDir().mkpath(installation.dataPath()));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old mode");
+        other.setDatabaseName(file);
+        ASSERT_TRUE(other.open());
+        QSqlQuery reading(other);
+        ASSERT_TRUE(reading.exec("CREATE TABLE t (x)"));
+        ASSERT_TRUE(reading.exec("BEGIN"));
+        ASSERT_TRUE(reading.exec("SELECT count(*) FROM t") && reading.next());
+
+        const Result<QSqlDatabase> opened = openDatabase(installation.dataPath());
+        ASSERT_FALSE(opened);
+        EXPECT_TRUE(opened.failure().text().contains(file))
+            << opened.failure().text().toStdString();
+        EXPECT_FALSE(QSqlDatabase::contains(QLatin1StringView(storage::ConnectionName)));
+        reading.finish();
+        ASSERT_TRUE(reading.exec("COMMIT"));
+    }
+    QSqlDatabase::removeDatabase("old mode");
+    EXPECT_TRUE(openDatabase(installation.dataPath()));
     closeDatabase();
 }
 

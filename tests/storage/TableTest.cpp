@@ -431,6 +431,29 @@ TEST(Table, AThousandConditionsRun)
     EXPECT_EQ(names(*found), QStringList({"Bob"}));
 }
 
+// A row callback may use the data layer as any code does: hundreds of statements of other
+// texts, and the walk's own text again, never drop or reuse the statement being walked.
+TEST(Table, ARowCallbackMayRunHundredsOfOtherStatements)
+{
+    test::TestDatabase db({QStringLiteral("personaldetails")});
+    addMembers(db);
+    const Select walk(indexes::personaldetails::surnamefirstname);
+    QStringList walked;
+    const Result<> read = Table(tables::personaldetails).forEachRow(walk, [&](const Row &row) {
+        walked << row.text(pd::Firstname);
+        if (walked.size() != 1)
+            return;
+        Select other;
+        for (int i = 0; i < 300; ++i) {
+            other.where(pd::GradeTot, Select::Compare::NotEqual, i + 1);
+            EXPECT_TRUE(Table(tables::personaldetails).count(other));
+        }
+        EXPECT_EQ(Table(tables::personaldetails).rows(walk)->size(), 4);
+    });
+    ASSERT_TRUE(read) << read.failure().text().toStdString();
+    EXPECT_EQ(walked, QStringList({"Zoe", "Cy", "Al", "Bob"}));
+}
+
 TEST(Table, AWindowReadsUpToItsCountFromItsOffset)
 {
     test::TestDatabase db({QStringLiteral("personaldetails")});

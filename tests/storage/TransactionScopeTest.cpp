@@ -1,5 +1,6 @@
 #include "storage/core/TransactionScope.h"
 
+#include "storage/core/Database.h"
 #include "storage/core/Table.h"
 #include "support/TestDatabase.h"
 
@@ -92,4 +93,26 @@ TEST(TransactionScope, NestedScopesJoinTheOuterOne)
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM personaldetails")).toInt(),
                   innerCommits ? 2 : 0);
     }
+}
+
+// A read-only connection is no place for a write: the scope does not start there, and a scope
+// on it is no part of the program's own transaction, which goes on to commit alone.
+TEST(TransactionScope, IsRefusedOnAReadOnlyConnectionAndKeepsEachConnectionsOwnState)
+{
+    test::TestDatabase db({QStringLiteral("personaldetails")});
+    const Result<storage::ReadOnlyConnection> reading =
+        storage::ReadOnlyConnection::open(database().databaseName());
+    ASSERT_TRUE(reading);
+    TransactionScope outer;
+    ASSERT_TRUE(outer);
+    ASSERT_TRUE(Table(tables::personaldetails).insert({{pd::Surname, "Outer"}}));
+    {
+        TransactionScope refused(reading->database());
+        EXPECT_FALSE(refused);
+        EXPECT_FALSE(refused.commit());
+        EXPECT_FALSE(Table(tables::personaldetails, *reading).insert({{pd::Surname, "Read"}}));
+    }
+    EXPECT_TRUE(outer.commit());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Surname FROM personaldetails")).toString(),
+              QStringLiteral("Outer"));
 }

@@ -1,3 +1,4 @@
+#include "storage/core/Database.h"
 #include "support/TestDatabase.h"
 #include "tools/crashcheck/FolderSync.h"
 #include "tools/crashcheck/Snapshot.h"
@@ -74,9 +75,9 @@ TEST(CrashState, EveryValueCounts)
         db.exec("INSERT INTO accounts (RandomCode, \"Transaction\", AccountYear, AccountMonth, "
                 "AccountDay) VALUES ('111111111111', 'Sale', '2030', '01', '07'), "
                 "('222222222222', 'Sale', '2030', '01', '07')");
-        const crash::Snapshot before = crash::hashTables(crash::handleOf());
+        const crash::Snapshot before = crash::hashTables(storage::handleOf(database()));
         db.exec(c.change);
-        EXPECT_EQ(crash::hashTables(crash::handleOf()) == before, c.same) << c.change;
+        EXPECT_EQ(crash::hashTables(storage::handleOf(database())) == before, c.same) << c.change;
     }
 }
 

@@ -213,7 +213,7 @@ TEST(GradePromotion, SimulationKeepsToTheToleranceWritesNoMemberAndOrdersBelts)
     ASSERT_EQ(lines->size(), 1);
     EXPECT_EQ(lines->at(0).beltStockItem, 102);
     EXPECT_EQ(lines->at(0).inStock, 6);
-    const report::ReportPages pages = report::layoutReport(beltOrderReport(*lines));
+    const report::ReportPages pages = *report::layoutReport(beltOrderReport(*lines));
     ASSERT_EQ(pages.pages.size(), 1);
     EXPECT_EQ(pages.texts(0), (QStringList{QStringLiteral("GRADING: NEW BELT REQUIREMENTS"),
                                            QStringLiteral("Green"), QStringLiteral("Anna Adams"),

@@ -168,7 +168,7 @@ TEST(MemberCards, FourCardsFillAPageInEveryLayout)
         cards.append({number, QStringLiteral("Kim Lee"), QStringLiteral("Juniors"), {}, {}, {}, {}});
     for (CardLayout layout : {CardLayout::IdVersion1, CardLayout::IdVersion2,
                               CardLayout::CreditVersion1, CardLayout::CreditVersion2}) {
-        const report::ReportPages pages = report::layoutReport(
+        const report::ReportPages pages = *report::layoutReport(
             membershipCardsReport(layout, cards, QStringLiteral("Riverside"), QDate(2020, 6, 15)));
         ASSERT_EQ(pages.pages.size(), 2);
         EXPECT_EQ(pages.texts(0).count(QStringLiteral("Kim Lee")), 4);

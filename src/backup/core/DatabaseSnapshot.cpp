@@ -2,7 +2,9 @@
 
 #include "backup/core/NativePath.h"
 #include "backup/core/WithDetail.h"
+#include "storage/core/ReadOnlyConnection.h"
 #include "storage/core/ReadTransaction.h"
+#include "storage/core/Storage.h"
 
 #include <QFileInfo>
 #include <fcntl.h>
@@ -17,11 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr int pagesPerStep = 256;
 const char *const journals[] = {"-wal", "-journal"};
-
-QByteArray readOnlyUri(const QByteArray &path)
-{
-    return QByteArray("file:") + path.toPercentEncoding("/") + QByteArray("?mode=ro");
-}
 
 bool onReadOnlyMedium(const QByteArray &path)
 {
@@ -59,18 +56,26 @@ QString reasonOf(sqlite3 *db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-Result<> open(const QByteArray &uri, int flags, const BackupTexts &texts, const QByteArray &path,
-              Connection &connection)
+// One read transaction over the whole copy: every step reads the same committed state, so a
+// program writing meanwhile neither tears the copy nor restarts it.
+Result<> holdRead(sqlite3 *db, const BackupTexts &texts, const QByteArray &path)
 {
-    if (sqlite3_open_v2(uri.constData(), &connection.db, flags | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK)
-        return unreadable(texts, path, reasonOf(connection.db));
-    sqlite3_busy_timeout(connection.db, 5000);
-    // One read transaction over the whole copy: every step reads the same committed state,
-    // so a program writing meanwhile neither tears the copy nor restarts it.
-    if (const Result<> held = storage::holdReadTransaction(connection.db); !held)
+    if (const Result<> held = storage::holdReadTransaction(db); !held)
         return unreadable(texts, path, held.failure().text());
     return {};
+}
+
+// The private copy of a database from a read-only medium is opened for writing, so that the
+// engine can take in the commits of its -wal.
+Result<> openCopy(const QByteArray &copy, const BackupTexts &texts, const QByteArray &path,
+                  Connection &connection)
+{
+    if (sqlite3_open_v2((QByteArray("file:") + copy.toPercentEncoding("/")).constData(),
+                        &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK)
+        return unreadable(texts, path, reasonOf(connection.db));
+    sqlite3_busy_timeout(connection.db, storage::BusyTimeoutMs);
+    return holdRead(connection.db, texts, path);
 }
 
 // A database on a read-only medium that cannot be opened there is read from a copy of it and
@@ -156,21 +161,23 @@ Result<SnapshotEnd> snapshotDatabase(const QByteArray &source, const QByteArray 
                                      const BackupTexts &texts,
                                      const std::function<bool(int, int)> &progress)
 {
-    Connection from;
-    const Result<> opened = open(readOnlyUri(source), SQLITE_OPEN_READONLY, texts, source, from);
-    if (opened)
-        return copyPages(from.db, source, target, texts, progress);
+    Result<> opened;
+    {
+        Result<storage::ReadOnlyConnection> connection =
+            storage::ReadOnlyConnection::open(QFile::decodeName(source));
+        if (!connection)
+            opened = unreadable(texts, source, connection.failure().text());
+        else if (opened = holdRead(connection->handle(), texts, source); opened)
+            return copyPages(connection->handle(), source, target, texts, progress);
+    }
     if (!onReadOnlyMedium(source))
         return opened.failure();
-    sqlite3_close(from.db);
-    from.db = nullptr;
+    Connection from;
     const QByteArray copy = target + "-source";
     Result<SnapshotEnd> result = opened.failure();
     if (const Result<> copied = copyBeside(source, copy, texts); !copied)
         result = copied.failure();
-    else if (const Result<> reopened = open(QByteArray("file:") + copy.toPercentEncoding("/"),
-                                            SQLITE_OPEN_READWRITE, texts, source, from);
-             !reopened)
+    else if (const Result<> reopened = openCopy(copy, texts, source, from); !reopened)
         result = reopened.failure();
     else
         result = copyPages(from.db, source, target, texts, progress);

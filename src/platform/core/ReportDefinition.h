@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -188,6 +189,11 @@ public:
         if (m_select)
             m_select(index);
     }
+    // For records read from the database as the pages show them: the failure met reading them
+    // since the layout last asked, which it asks after reading each page. A page read with a
+    // failure is never shown, printed or written: the run stops with the failure.
+    void setReadCheck(std::function<Result<>()> check) { m_readCheck = std::move(check); }
+    Result<> readCheck() const { return m_readCheck ? m_readCheck() : Result<>(); }
 
     // The returned group stays valid until the next group is added: fill its bands there.
     Group &addGroup(std::function<QVariant()> key, bool newPage = false);
@@ -201,6 +207,7 @@ public:
 private:
     int m_recordCount = 0;
     std::function<void(int)> m_select;
+    std::function<Result<>()> m_readCheck;
     std::vector<std::unique_ptr<Total>> m_totals;
 };
 

@@ -309,7 +309,7 @@ int PagePlan::pageCount() const
     return int(m_pages->size());
 }
 
-ReportPage PagePlan::page(int index) const
+Result<ReportPage> PagePlan::page(int index) const
 {
     ReportPage page;
     const int pages = pageCount();
@@ -330,15 +330,21 @@ ReportPage PagePlan::page(int index) const
             page.items.append(std::move(item));
         }
     }
+    if (const Result<> read = m_report.readCheck(); !read)
+        return read.failure();
     return page;
 }
 
-ReportPages PagePlan::model() const
+Result<ReportPages> PagePlan::model() const
 {
     ReportPages pages = emptyModel();
     pages.pages.reserve(pageCount());
-    for (int index = 0; index < pageCount(); ++index)
-        pages.pages.append(page(index));
+    for (int index = 0; index < pageCount(); ++index) {
+        Result<ReportPage> read = page(index);
+        if (!read)
+            return read.failure();
+        pages.pages.append(std::move(*read));
+    }
     return pages;
 }
 
@@ -358,7 +364,7 @@ PageSequence PagePlan::sequence() const
     return {emptyModel(), pageCount(), [plan](int index) { return plan.page(index); }};
 }
 
-ReportPages layoutReport(const ReportDefinition &report)
+Result<ReportPages> layoutReport(const ReportDefinition &report)
 {
     return PagePlan(report).model();
 }

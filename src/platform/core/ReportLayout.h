@@ -21,10 +21,11 @@ public:
     explicit PagePlan(const ReportDefinition &report);
 
     int pageCount() const;
-    // The page's items, its page numbers filled in; empty for a page that does not exist.
-    ReportPage page(int index) const;
-    // Every page, read.
-    ReportPages model() const;
+    // The page's items, its page numbers filled in; empty for a page that does not exist. The
+    // failure when the records it shows could not be read.
+    Result<ReportPage> page(int index) const;
+    // Every page, read; or the first failure met reading them.
+    Result<ReportPages> model() const;
     // The report's name, title and page size with no page read.
     ReportPages emptyModel() const;
     // The pages read one at a time, as they are painted.
@@ -39,6 +40,6 @@ private:
 };
 
 // Lays the report's bands out into pages and reads every page.
-ReportPages layoutReport(const ReportDefinition &report);
+Result<ReportPages> layoutReport(const ReportDefinition &report);
 
 } // namespace tolvane::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ReportDefinition.h"
+#include "storage/core/Result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,12 +54,13 @@ struct ReportPages
 };
 
 // The pages a painter draws, each read when it is drawn: the report's name, title and page size
-// (`model`, whose own pages may be left empty), the number of pages and the page of a number.
+// (`model`, whose own pages may be left empty), the number of pages and the page of a number,
+// or why that page cannot be read.
 struct PageSequence
 {
     ReportPages model;
     int count = 0;
-    std::function<ReportPage(int index)> page;
+    std::function<Result<ReportPage>(int index)> page;
 
     // Over a model that holds its pages.
     static PageSequence of(const ReportPages &pages);

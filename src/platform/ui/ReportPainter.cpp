@@ -157,15 +157,19 @@ QPageLayout pageLayout(const QSizeF &sizeMm)
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-Completion paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSequence &pages,
-                    const PageProgress &progress)
+// Stops at the first page that cannot be read, with its failure.
+Result<Completion> paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSequence &pages,
+                            const PageProgress &progress)
 {
     PagePainter pagePainter(painter, device.logicalDpiX() / 25.4);
     const int count = pages.count;
     for (int index = 0; index < count; ++index) {
+        const Result<ReportPage> page = pages.page(index);
+        if (!page)
+            return page.failure();
         if (index > 0)
             device.newPage();
-        pagePainter.paint(pages.page(index));
+        pagePainter.paint(*page);
         if (progress && !progress(index + 1, count))
             return Completion::Cancelled;
     }
@@ -345,10 +349,11 @@ Result<Completion> writePdf(const PageSequence &pages, const QString &path,
     QPainter painter;
     if (!painter.begin(&writer))
         return unwritten;
-    const Completion completion = paintAll(writer, painter, pages, progress);
+    const Result<Completion> completion = paintAll(writer, painter, pages, progress);
     if (!painter.end())
         return unwritten;
-    if (completion == Completion::Cancelled)
+    // A page that could not be read leaves no file: an older one of the name stays.
+    if (!completion || *completion == Completion::Cancelled)
         return completion;
     if (!file.commit())
         return unwritten;
@@ -385,14 +390,16 @@ Result<Printout> printPages(const PageSequence &pages, const QString &printerNam
     QPainter painter;
     if (!painter.begin(&printer))
         return unprinted;
-    const Completion completion = paintAll(printer, painter, pages, progress);
-    if (completion == Completion::Cancelled) {
+    const Result<Completion> completion = paintAll(printer, painter, pages, progress);
+    if (!completion || *completion == Completion::Cancelled) {
         printer.abort();
-        return Printout{completion, QString()};
+        if (!completion)
+            return completion.failure();
+        return Printout{*completion, QString()};
     }
     if (!painter.end())
         return unprinted;
-    return Printout{completion, QString()};
+    return Printout{*completion, QString()};
 }
 
 } // namespace tolvane::report

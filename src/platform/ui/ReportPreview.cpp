@@ -107,8 +107,18 @@ void ReportPreview::showPage(int index)
 {
     if (m_pages.count == 0)
         return;
-    m_page = std::clamp(index, 0, m_pages.count - 1);
-    m_view->setPage(m_pages.page(m_page), m_pages.model.pageSizeMm);
+    const int shown = std::clamp(index, 0, m_pages.count - 1);
+    const Result<ReportPage> page = m_pages.page(shown);
+    if (!page) {
+        if (m_pageShown)
+            showFailure(page.failure());
+        else
+            m_firstPageRead = page.failure();
+        return;
+    }
+    m_pageShown = true;
+    m_page = shown;
+    m_view->setPage(*page, m_pages.model.pageSizeMm);
     updateControls();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ReportPages.h"
+#include "storage/core/Result.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -25,7 +26,11 @@ public:
     ReportPreview(const ReportPages &pages, const QStringList &printers, QWidget *parent = nullptr);
 
     int currentPage() const { return m_page; }
+    // Shows the page; one that cannot be read is not shown: the failure is shown over the page
+    // shown before.
     void showPage(int index);
+    // Whether the first page could be read; a preview that could not read it is not opened.
+    const Result<> &firstPageRead() const { return m_firstPageRead; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -38,6 +43,8 @@ private:
 
     PageSequence m_pages;
     int m_page = 0;
+    Result<> m_firstPageRead;
+    bool m_pageShown = false;
     PageView *m_view = nullptr;
     QScrollArea *m_scroll = nullptr;
     QPushButton *m_first = nullptr;

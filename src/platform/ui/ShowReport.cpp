@@ -49,9 +49,15 @@ Result<> showReport(const ReportDefinition &report, QWidget *parent)
 {
     const PagePlan plan(report);
     const QString folder = qEnvironmentVariable("TOLVANE_REPORT_DIR");
-    if (!folder.isEmpty())
-        return writeReportFiles(plan.model(), folder);
+    if (!folder.isEmpty()) {
+        const Result<ReportPages> pages = plan.model();
+        if (!pages)
+            return pages.failure();
+        return writeReportFiles(*pages, folder);
+    }
     ReportPreview preview(plan.sequence(), previewPrinters(), parent);
+    if (!preview.firstPageRead())
+        return preview.firstPageRead().failure();
     preview.exec();
     return {};
 }

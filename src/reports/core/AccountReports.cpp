@@ -31,10 +31,11 @@ QByteArray asIndexed(const QVariant &value)
 // The groups of the rows the select chooses, each with its number of rows. The year and period
 // forms count by day as well, in the order of the accounts' date index, so that the database
 // walks the index rather than sort half a million rows; the days are then added into months.
-Result<QList<AccountGroup>> countGroups(const Select &select, Grouping grouping)
+Result<QList<AccountGroup>> countGroups(const Table &accounts, const Select &select,
+                                        Grouping grouping)
 {
     if (grouping == Grouping::ByKind) {
-        const auto counts = Table(tables::accounts).counts(Select(select).orderBy({ac::TransType}));
+        const auto counts = accounts.counts(Select(select).orderBy({ac::TransType}));
         if (!counts)
             return counts.failure();
         QList<AccountGroup> groups;
@@ -49,9 +50,8 @@ Result<QList<AccountGroup>> countGroups(const Select &select, Grouping grouping)
         Day,
         Type
     };
-    const auto counts = Table(tables::accounts)
-                            .counts(Select(select).orderBy({ac::AccountYear, ac::AccountMonth,
-                                                            ac::AccountDay, ac::TransType}));
+    const auto counts = accounts.counts(
+        Select(select).orderBy({ac::AccountYear, ac::AccountMonth, ac::AccountDay, ac::TransType}));
     if (!counts)
         return counts.failure();
     std::map<std::array<QByteArray, 3>, AccountGroup> months;
@@ -76,7 +76,9 @@ Result<AccountReport> accounts(Select select, Grouping grouping, const QString &
     if (!snapshot)
         return snapshot.failure();
     const Result<QList<AccountGroup>> groups =
-        (*snapshot)->read([&] { return countGroups(select, grouping); });
+        (*snapshot)->read([&](const storage::ReadOnlyConnection &connection) {
+            return countGroups(Table(tables::accounts, connection), select, grouping);
+        });
     if (!groups)
         return groups.failure();
     if (groups->isEmpty())
@@ -101,12 +103,12 @@ AccountReport::AccountReport(QString heading, QList<AccountGroup> groups,
 {
 }
 
-const QList<AccountLine> &AccountReport::lines(int group) const
+Result<QList<AccountLine>> AccountReport::lines(int group) const
 {
     return m_rows->lines(m_groups.at(group), group);
 }
 
-Money AccountReport::balance(int group) const
+Result<Money> AccountReport::balance(int group) const
 {
     return m_rows->balance(m_groups.at(group), group);
 }

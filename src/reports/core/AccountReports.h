@@ -41,7 +41,8 @@ class AccountRows;
 // The groups are counted when the report is asked for and a group's rows are read only when a
 // page shows them: ten years of a busy centre are half a million rows. Both go through one
 // snapshot of the database, so the pages print the rows that were counted and each balance adds
-// up the rows printed, whatever the front desk sells while the preview is open.
+// up the rows printed; once the front desk has written meanwhile, a group not read yet is not
+// read at all, and the report says that the accounts have changed.
 class AccountReport
 {
 public:
@@ -49,9 +50,10 @@ public:
 
     const QString &heading() const { return m_heading; }
     const QList<AccountGroup> &groups() const { return m_groups; }
-    // The group's rows in the report's order; its lineCount of them.
-    const QList<AccountLine> &lines(int group) const;
-    Money balance(int group) const;
+    // The group's rows in the report's order, its lineCount of them; or why they cannot be
+    // read (the failure's message is for the user).
+    Result<QList<AccountLine>> lines(int group) const;
+    Result<Money> balance(int group) const;
 
 private:
     QString m_heading;

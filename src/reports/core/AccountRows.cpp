@@ -18,21 +18,28 @@ AccountRows::AccountRows(std::unique_ptr<ReadSnapshot> snapshot, Select select, 
 {
 }
 
-const QList<AccountLine> &AccountRows::lines(const AccountGroup &group, int index)
+Result<QList<AccountLine>> AccountRows::lines(const AccountGroup &group, int index)
 {
-    return read(group, index).lines;
+    const Result<std::shared_ptr<const Read>> read = this->read(group, index);
+    if (!read)
+        return read.failure();
+    return (*read)->lines;
 }
 
-Money AccountRows::balance(const AccountGroup &group, int index)
+Result<Money> AccountRows::balance(const AccountGroup &group, int index)
 {
-    return read(group, index).balance;
+    const Result<std::shared_ptr<const Read>> read = this->read(group, index);
+    if (!read)
+        return read.failure();
+    return (*read)->balance;
 }
 
-const AccountRows::Read &AccountRows::read(const AccountGroup &group, int index)
+Result<std::shared_ptr<const AccountRows::Read>> AccountRows::read(const AccountGroup &group,
+                                                                   int index)
 {
-    for (const std::shared_ptr<Read> &kept : std::as_const(m_kept)) {
+    for (const std::shared_ptr<const Read> &kept : std::as_const(m_kept)) {
         if (kept->group == index)
-            return *kept;
+            return kept;
     }
     Select select = m_select;
     select.key(QVariantList{group.transType, group.year, group.month}.mid(0, m_keyFields));
@@ -47,29 +54,38 @@ const AccountRows::Read &AccountRows::read(const AccountGroup &group, int index)
         Count,
         Value
     };
-    const Result<QList<QVariantList>> rows = m_snapshot->read([&select] {
-        return Table(tables::accounts)
-            .values(select, {ac::TransType.index(), ac::AccountDay.index(), ac::Transaction.index(),
-                             ac::InvoiceNumber.index(), ac::Stock.index(), ac::NumofStock.index(),
-                             ac::MoneyValue.index()});
-    });
+    const Result<QList<QVariantList>> rows =
+        m_snapshot->read([&select](const storage::ReadOnlyConnection &connection) {
+            return Table(tables::accounts, connection)
+                .values(select,
+                        {ac::TransType.index(), ac::AccountDay.index(), ac::Transaction.index(),
+                         ac::InvoiceNumber.index(), ac::Stock.index(), ac::NumofStock.index(),
+                         ac::MoneyValue.index()});
+        });
+    const Failure changed = Failure::warning(
+        QStringLiteral("The accounts have changed since this report was made; open it again to "
+                       "see the changes."));
+    if (!rows && rows.failure().is(DataError::Kind::Changed))
+        return changed;
+    if (!rows)
+        return rows.failure().withMessage(
+            QStringLiteral("The accounts could not be read: %1").arg(rows.failure().text()));
+    // The snapshot reads what was counted, so a group of another size is a database that does
+    // not keep to its own order: its rows are never shown as the ones counted.
+    if (rows->size() != group.lineCount)
+        return changed;
     auto read = std::make_shared<Read>(Read{index, {}, {}});
     read->lines.reserve(group.lineCount);
-    // A failed read leaves the group's rows empty: the snapshot reads a file that is open for
-    // reading already, so this is a vanished file, not something a retry would mend.
-    for (const QVariantList &row : rows ? *rows : QList<QVariantList>()) {
-        if (read->lines.size() == group.lineCount)
-            break;
+    for (const QVariantList &row : *rows) {
         const Money value = row[Value].value<Money>();
         read->lines.append({row[Day].toString(), row[Text].toString(), row[Invoice].toInt(),
                             row[Type].toString(), row[Stock].toBool(), row[Count].toInt(), value});
         read->balance += value;
     }
-    read->lines.resize(group.lineCount);
     if (m_kept.size() == KeptGroups)
         m_kept.removeFirst();
     m_kept.append(read);
-    return *read;
+    return std::shared_ptr<const Read>(read);
 }
 
 } // namespace tolvane::reports

@@ -10,7 +10,8 @@
 namespace tolvane::reports {
 
 // The rows of an account report's groups, read a group at a time through the snapshot the
-// groups were counted in, and kept for the few groups a page can show.
+// groups were counted in, and kept for the few groups a page can show: a group shows exactly
+// the rows that were counted, or it is not shown.
 class AccountRows
 {
 public:
@@ -18,10 +19,10 @@ public:
     // keyFields of that order (the kind, or the kind, year and month).
     AccountRows(std::unique_ptr<ReadSnapshot> snapshot, Select select, int keyFields);
 
-    // The group's rows, exactly lineCount of them: should the database not give as many, the
-    // missing ones are empty, so that no page asks for a row that is not there.
-    const QList<AccountLine> &lines(const AccountGroup &group, int index);
-    Money balance(const AccountGroup &group, int index);
+    // The group's rows, exactly lineCount of them; or why they cannot be had: the read failed,
+    // or the accounts have changed since they were counted (the message says so).
+    Result<QList<AccountLine>> lines(const AccountGroup &group, int index);
+    Result<Money> balance(const AccountGroup &group, int index);
 
 private:
     struct Read
@@ -30,12 +31,12 @@ private:
         QList<AccountLine> lines;
         Money balance;
     };
-    const Read &read(const AccountGroup &group, int index);
+    Result<std::shared_ptr<const Read>> read(const AccountGroup &group, int index);
 
     std::unique_ptr<ReadSnapshot> m_snapshot;
     Select m_select;
     int m_keyFields;
-    QList<std::shared_ptr<Read>> m_kept; // the groups read last, the latest last
+    QList<std::shared_ptr<const Read>> m_kept; // the groups read last, the latest last
 };
 
 } // namespace tolvane::reports

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tolvane::reports {
 
@@ -42,13 +43,42 @@ struct AccountsState
     }
 
     const AccountGroup &currentGroup() const { return report.groups().at(group); }
-    AccountLine currentLine() const { return report.lines(group).at(line); }
+    // The current line; a blank one when its group could not be read, whose failure the page
+    // then stops with.
+    AccountLine currentLine()
+    {
+        const Result<QList<AccountLine>> lines = report.lines(group);
+        if (!lines) {
+            failed(lines.failure());
+            return {};
+        }
+        return lines->at(line);
+    }
+    Money currentBalance()
+    {
+        const Result<Money> balance = report.balance(group);
+        if (!balance) {
+            failed(balance.failure());
+            return {};
+        }
+        return *balance;
+    }
+    // The first failure met since the layout last asked, which it asks after each page.
+    Result<> takeReadFailure() { return std::exchange(readFailure, Result<>()); }
 
     AccountReport report;
+    Result<> readFailure;
     QList<int> firstRecords;
     int recordCount = 0;
     int group = 0;
     int line = 0;
+
+private:
+    void failed(const Failure &failure)
+    {
+        if (readFailure)
+            readFailure = failure;
+    }
 };
 
 struct Column
@@ -114,7 +144,7 @@ Band detail(const std::shared_ptr<AccountsState> &state)
 
 QString balanceText(const std::shared_ptr<AccountsState> &state)
 {
-    return formatAmount(state->report.balance(state->group));
+    return formatAmount(state->currentBalance());
 }
 
 ReportDefinition accountsForm(const std::shared_ptr<AccountsState> &state)
@@ -122,6 +152,7 @@ ReportDefinition accountsForm(const std::shared_ptr<AccountsState> &state)
     ReportDefinition form;
     form.detail = detail(state);
     form.setRecords(state->recordCount, [state](int index) { state->select(index); });
+    form.setReadCheck([state] { return state->takeReadFailure(); });
     return form;
 }
 

@@ -3,6 +3,9 @@
 #include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/TSchedServer.h"
 
+#include <memory>
+#include <vector>
+
 namespace tolvane::scheduler {
 
 ItemDrag::ItemDrag(TSchedDragMode mode, const QList<TSchedItem *> &items)
@@ -20,32 +23,37 @@ void ItemDrag::moveTo(const QDateTime &underMouse)
             draggedTimes(m_mode, {m_items.at(i)->Start(), m_items.at(i)->Finish()}, delta);
 }
 
-TSchedItem *ItemDrag::drop(TSchedServer &server, bool copy, TSchedItem *selected) const
+Result<TSchedItem *> ItemDrag::drop(TSchedServer &server, bool copy, TSchedItem *selected) const
 {
-    server.BeginUpdate();
+    QList<TSchedItemChange> changes;
+    std::vector<std::unique_ptr<TSchedItem>> added;
+    int selectedCopy = -1;
     for (int i = 0; i < m_items.size(); ++i) {
         TSchedItem *item = m_items.at(i);
         const TimeRange &times = m_landing.at(i);
         if ((m_mode == dmMove && copy) || !server.Contains(item)) {
             // A copy is a session of its own: it joins no series, so deleting the series it
             // was copied from never takes it along.
-            auto *added = new TSchedItem;
-            added->Assign(*item);
-            added->SetId(0);
-            added->SetRecurInfo(TSchedItemRecurInfo::riNoRecurrence);
-            added->SetStart(times.start);
-            added->SetFinish(times.finish);
-            if (!server.AddItem(added))
-                continue;
+            auto copied = std::make_unique<TSchedItem>();
+            copied->Assign(*item);
+            copied->SetId(0);
+            copied->SetRecurInfo(TSchedItemRecurInfo::riNoRecurrence);
+            copied->SetStart(times.start);
+            copied->SetFinish(times.finish);
             if (item == selected)
-                selected = added;
+                selectedCopy = int(added.size());
+            added.push_back(std::move(copied));
             continue;
         }
-        item->SetStart(times.start);
-        item->SetFinish(times.finish);
+        TSchedItemRec moved = item->Rec();
+        moved.Start = times.start;
+        moved.Finish = times.finish;
+        changes.append({item, moved});
     }
-    server.EndUpdate();
-    return selected;
+    const Result<QList<TSchedItem *>> made = server.Store(changes, std::move(added));
+    if (!made)
+        return made.failure();
+    return selectedCopy >= 0 ? made->at(selectedCopy) : selected;
 }
 
 } // namespace tolvane::scheduler

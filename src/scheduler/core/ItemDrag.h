@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduler/core/DragRules.h"
+#include "storage/core/Result.h"
 
 #include <QList>
 
@@ -21,10 +22,11 @@ public:
     void moveTo(const QDateTime &underMouse);
     const QList<TimeRange> &landing() const { return m_landing; }
 
-    // In one update of the store: a move with `copy` (or an item the store does not hold)
-    // adds a single session at each landing place, anything else moves or resizes the item
-    // itself. Returns what takes the place of `selected`: its copy, or itself.
-    TSchedItem *drop(TSchedServer &server, bool copy, TSchedItem *selected) const;
+    // As one unit of work of the store, all or nothing: a move with `copy` (or an item the
+    // store does not hold) adds a single session at each landing place, anything else moves
+    // or resizes the item itself, both times in one write. Returns what takes the place of
+    // `selected`: its copy, or itself; or why nothing was stored.
+    Result<TSchedItem *> drop(TSchedServer &server, bool copy, TSchedItem *selected) const;
 
 private:
     TSchedDragMode m_mode;

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "scheduler/core/SessionRows.h"
 #include "storage/core/ReadingConnection.h"
+#include "storage/core/Table.h"
 
 namespace tolvane::scheduler {
 
@@ -15,7 +16,8 @@ std::optional<ReadSessions> readAhead(const QString &dataFolder, int baseYear,
     if (!connection.isOpen())
         return std::nullopt;
     ReadSessions read{{}, SessionLists(baseYear), 0};
-    const Result<int> notShown = readSessions([&read](const TSchedItemRec &rec) {
+    const Table sessions(tables::sched, connection.connection());
+    const Result<int> notShown = readSessions(sessions, [&read](const TSchedItemRec &rec) {
         auto item = std::make_unique<TSchedItem>();
         item->AssignRec(rec);
         read.lists.Insert(item.get());

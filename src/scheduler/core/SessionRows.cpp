@@ -54,12 +54,13 @@ Result<std::optional<Row>> eventRow(int id)
 
 } // namespace
 
-Result<int> readSessions(const std::function<void(const TSchedItemRec &)> &take)
+Result<int> readSessions(const Table &sessions,
+                         const std::function<void(const TSchedItemRec &)> &take)
 {
     // Each row is handed over as it is read: the rows themselves are never all held.
     int notShown = 0;
     const Result<> read =
-        Table(tables::sched).forEachRow(Select(indexes::sched::idxSchedStart), [&](const Row &row) {
+        sessions.forEachRow(Select(indexes::sched::idxSchedStart), [&](const Row &row) {
             TSchedItemRec rec = sessionOf(row);
             if (!rec.Start.isValid() || !rec.Finish.isValid()) {
                 ++notShown;
@@ -78,7 +79,8 @@ Result<int> loadSessions(TSchedServer &server)
 {
     server.BeginUpdate();
     const Result<int> read =
-        readSessions([&server](const TSchedItemRec &rec) { server.AddStoredItemRec(rec); });
+        readSessions(Table(tables::sched),
+                     [&server](const TSchedItemRec &rec) { server.AddStoredItemRec(rec); });
     server.EndUpdate();
     return read;
 }

@@ -5,6 +5,10 @@
 #include <functional>
 #include <optional>
 
+namespace tolvane {
+class Table;
+}
+
 namespace tolvane::scheduler {
 
 class TSchedServer;
@@ -18,12 +22,14 @@ struct SessionPlace
     int instructor = 0;
 };
 
-// Reads every session of sched.DB in the order of their starts, handing each to take. Reading
+// Reads every session of sched.DB (through `sessions`, a table made for the connection to read
+// on) in the order of their starts, handing each to take. Reading
 // writes nothing: a session whose finish lies before its start is handed over the right way
 // round and stored so only when it is saved, and a row whose start or finish is missing or
 // unreadable stays in the table as it is and is not handed over. Returns how many rows were
 // left out.
-Result<int> readSessions(const std::function<void(const TSchedItemRec &)> &take);
+Result<int> readSessions(const Table &sessions,
+                         const std::function<void(const TSchedItemRec &)> &take);
 // Loads every session into the store, in one update of the store, so that the views lay
 // themselves out once. Returns how many rows were left out.
 Result<int> loadSessions(TSchedServer &server);

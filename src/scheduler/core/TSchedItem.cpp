@@ -25,26 +25,7 @@ TSchedItemRec TSchedItem::Rec() const
             m_alarmSoundPath, m_imageIndex,     m_recurInfo,  m_recurId};
 }
 
-bool TSchedItem::Kept() const
-{
-    return !m_server || m_server->KeepChange(*this);
-}
-
-// The new value is in place while the keeper stores the item as it would be, and taken back
-// when it cannot be stored.
 template <typename T> void TSchedItem::setValue(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    const T before = std::exchange(field, value);
-    if (!Kept()) {
-        field = before;
-        return;
-    }
-    Changed();
-}
-
-template <typename T> void TSchedItem::setPlainValue(T &field, const T &value)
 {
     if (field == value)
         return;
@@ -61,11 +42,6 @@ void TSchedItem::setIndexedTime(QDateTime &field, const QDateTime &value)
         Changed();
         return;
     }
-    const QDateTime before = std::exchange(field, value);
-    const bool kept = Kept();
-    field = before;
-    if (!kept)
-        return;
     // Out of the lists under the old times and back under the new ones, so that every day list
     // stays in time order and lists the item on exactly the days it now touches.
     TSchedServer *server = m_server;
@@ -80,11 +56,6 @@ void TSchedItem::setIndexedTime(QDateTime &field, const QDateTime &value)
 template <typename T> void TSchedItem::setSeriesValue(T &field, const T &value)
 {
     if (field == value)
-        return;
-    const T before = std::exchange(field, value);
-    const bool kept = Kept();
-    field = before;
-    if (!kept)
         return;
     if (m_server)
         m_server->m_lists.Remove(this);
@@ -143,7 +114,7 @@ void TSchedItem::SetAlarmAdvance(int value)
 
 void TSchedItem::SetSnoozeInterval(int value)
 {
-    setPlainValue(m_snoozeInterval, value);
+    setValue(m_snoozeInterval, value);
 }
 
 void TSchedItem::SetAlarmEnabled(bool value)
@@ -168,7 +139,7 @@ void TSchedItem::SetRecurId(int value)
 
 void TSchedItem::SetId(int value)
 {
-    setPlainValue(m_id, value);
+    setValue(m_id, value);
 }
 
 void TSchedItem::Assign(const TSchedItem &source)

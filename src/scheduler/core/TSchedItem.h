@@ -33,9 +33,10 @@ struct TSchedItemRec
     int RecurId = 0;
 };
 
-// One scheduled session occurrence. Every setter compares first; an effective change of a
-// stored value of an item in a store is kept by the store's keeper first and made only when it
-// is kept. A change raises OnChange, which the store takes over when the item joins it.
+// One scheduled session occurrence. Every setter compares first; an effective change raises
+// OnChange, which the store takes over when the item joins it. A setter changes the item in
+// memory only: an item of a store whose changes are to be stored changes through the store
+// (TSchedServer::ChangeItem), which keeps them first.
 class TSchedItem
 {
 public:
@@ -69,7 +70,7 @@ public:
     void SetKind(int value);
     void SetDescription(const QString &value);
     void SetAlarmAdvance(int value);
-    // The snooze is not stored: setting it asks no keeper.
+    // The snooze is not stored.
     void SetSnoozeInterval(int value);
     void SetAlarmEnabled(bool value);
     // The sound settings are plain values: setting them raises no change.
@@ -78,7 +79,7 @@ public:
     void SetImageIndex(int value);
     void SetRecurInfo(TSchedItemRecurInfo value);
     void SetRecurId(int value);
-    // The key the item is stored under; setting it asks no keeper.
+    // The key the item is stored under.
     void SetId(int value);
 
     // Copies the values a new occurrence shares with this one, through the setters; the
@@ -92,10 +93,7 @@ private:
     friend class TSchedServer;
 
     void Changed();
-    // Whether the item as it now is may stay so: no store, or the store's keeper kept it.
-    bool Kept() const;
     template <typename T> void setValue(T &field, const T &value);
-    template <typename T> void setPlainValue(T &field, const T &value);
     // Takes values that are stored already; the store lists the item anew around this.
     void AssignStored(const TSchedItemRec &rec);
     // Start, Finish, RecurInfo and RecurId decide where the store lists the item.

@@ -3,11 +3,14 @@
 #include "scheduler/core/TSchedItem.h"
 #include "storage/core/Result.h"
 
+#include <functional>
+
 namespace tolvane::scheduler {
 
 // Stores what the store is about to hold. The store asks its keeper before it adds, changes or
 // frees an item and changes nothing when the keeper fails, so that the calendar never shows a
-// session the tables do not hold. The keeper tells the user of its own failures.
+// session the tables do not hold. The failures go back to the store's caller, which shows
+// them once for the whole operation.
 class TSchedItemKeeper
 {
 public:
@@ -18,6 +21,9 @@ public:
     // The item's values as they are about to be; rec.Id names the item.
     virtual Result<> KeepChange(const TSchedItemRec &rec) = 0;
     virtual Result<> KeepDeletion(int id) = 0;
+    // Runs the keeping calls of one operation (a drop of several sessions, a series deleted)
+    // as one unit of work: everything it kept stays only when it succeeds.
+    virtual Result<> KeepTogether(const std::function<Result<>()> &keep) = 0;
 };
 
 } // namespace tolvane::scheduler

@@ -27,11 +27,11 @@ TSchedServer::~TSchedServer()
         delete item;
 }
 
-TSchedItem *TSchedServer::AddItemRec(const TSchedItemRec &rec)
+Result<TSchedItem *> TSchedServer::AddItemRec(const TSchedItemRec &rec)
 {
     auto *item = new TSchedItem;
     item->AssignRec(rec);
-    return AddItem(item) ? item : nullptr;
+    return AddItem(item);
 }
 
 TSchedItem *TSchedServer::AddStoredItemRec(const TSchedItemRec &rec)
@@ -57,7 +57,7 @@ void TSchedServer::AddStoredItems(std::vector<std::unique_ptr<TSchedItem>> items
     EndUpdate();
 }
 
-bool TSchedServer::AddItem(TSchedItem *item)
+Result<TSchedItem *> TSchedServer::AddItem(TSchedItem *item)
 {
     if (item->m_server)
         item->m_server->RemoveItem(item);
@@ -65,12 +65,12 @@ bool TSchedServer::AddItem(TSchedItem *item)
         const Result<int> id = m_keeper->KeepNew(item->Rec());
         if (!id) {
             delete item;
-            return false;
+            return id.failure();
         }
         item->m_id = *id;
     }
     InsertItem(item);
-    return true;
+    return item;
 }
 
 void TSchedServer::InsertItem(TSchedItem *item)
@@ -96,15 +96,55 @@ void TSchedServer::RemoveItem(TSchedItem *item)
     DoItemDelete(item);
 }
 
-bool TSchedServer::FreeItem(TSchedItem *item)
+Result<> TSchedServer::FreeItem(TSchedItem *item)
 {
-    if (m_keeper && item->m_server == this && !m_keeper->KeepDeletion(item->Id()))
-        return false;
+    if (m_keeper && item->m_server == this)
+        if (const Result<> kept = m_keeper->KeepDeletion(item->Id()); !kept)
+            return kept;
     BeginUpdate();
     RemoveItem(item);
     m_freeAtEnd.push_back(item);
     EndUpdate();
-    return true;
+    return {};
+}
+
+Result<QList<TSchedItem *>> TSchedServer::Store(const QList<TSchedItemChange> &changes,
+                                                std::vector<std::unique_ptr<TSchedItem>> added)
+{
+    QList<int> ids;
+    const auto keep = [&]() -> Result<> {
+        for (const TSchedItemChange &change : changes)
+            if (const Result<> kept = m_keeper->KeepChange(change.values); !kept)
+                return kept;
+        for (const std::unique_ptr<TSchedItem> &item : added) {
+            const Result<int> id = m_keeper->KeepNew(item->Rec());
+            if (!id)
+                return id.failure();
+            ids.append(*id);
+        }
+        return {};
+    };
+    if (m_keeper)
+        if (const Result<> kept = m_keeper->KeepTogether(keep); !kept)
+            return kept.failure();
+    QList<TSchedItem *> made;
+    BeginUpdate();
+    for (const TSchedItemChange &change : changes)
+        ApplyStoredRec(*change.item, change.values);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        TSchedItem *item = added.at(i).release();
+        if (m_keeper)
+            item->m_id = ids.at(qsizetype(i));
+        InsertItem(item);
+        made.append(item);
+    }
+    EndUpdate();
+    return made;
+}
+
+Result<> TSchedServer::ChangeItem(TSchedItem &item, const TSchedItemRec &values)
+{
+    return Store({{&item, values}}, {}).result();
 }
 
 void TSchedServer::ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec)
@@ -120,31 +160,38 @@ void TSchedServer::ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec)
     EndUpdate();
 }
 
-bool TSchedServer::KeepChange(const TSchedItem &item) const
-{
-    return !m_keeper || m_keeper->KeepChange(item.Rec());
-}
-
-void TSchedServer::DeleteSeries(TSchedItem *item)
+Result<> TSchedServer::DeleteSeries(TSchedItem *item)
 {
     const int found = item->RecurInfo() == TSchedItemRecurInfo::riNoRecurrence
                           ? -1
                           : m_lists.Series().IndexOf(item);
-    if (found < 0) {
-        FreeItem(item);
-        return;
-    }
-    BeginUpdate();
+    if (found < 0)
+        return FreeItem(item);
     const int series = item->RecurId();
     int last = found;
     const TSchedRecurList &list = m_lists.Series();
     while (last + 1 < list.Count() && list.At(last + 1)->RecurId() == series)
         ++last;
+    QList<TSchedItem *> occurrences;
     for (int index = last; index >= 0; --index)
-        if (TSchedItem *occurrence = list.At(index);
-            occurrence->RecurId() == series && !FreeItem(occurrence))
-            break;
+        if (list.At(index)->RecurId() == series)
+            occurrences.append(list.At(index));
+    const auto keep = [&]() -> Result<> {
+        for (const TSchedItem *occurrence : std::as_const(occurrences))
+            if (const Result<> kept = m_keeper->KeepDeletion(occurrence->Id()); !kept)
+                return kept;
+        return {};
+    };
+    if (m_keeper)
+        if (const Result<> kept = m_keeper->KeepTogether(keep); !kept)
+            return kept;
+    BeginUpdate();
+    for (TSchedItem *occurrence : std::as_const(occurrences)) {
+        RemoveItem(occurrence);
+        m_freeAtEnd.push_back(occurrence);
+    }
     EndUpdate();
+    return {};
 }
 
 void TSchedServer::ClearItems()

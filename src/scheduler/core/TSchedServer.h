@@ -3,6 +3,7 @@
 #include "scheduler/core/SessionLists.h"
 #include "scheduler/core/TSchedItem.h"
 #include "scheduler/core/TSchedItemKeeper.h"
+#include "storage/core/Result.h"
 
 #include <QList>
 #include <QObject>
@@ -19,12 +20,20 @@ enum TSchedNotifyCode
     ncItemDeleted = 4,
 };
 
+// An item of the store and the values it is to have.
+struct TSchedItemChange
+{
+    TSchedItem *item = nullptr;
+    TSchedItemRec values;
+};
+
 // The scheduler's sessions in memory: it owns every item, lists each day's items in time
 // order for the views, keeps the occurrences of each series together and tells the views
 // (Notify) and the owning window (OnItemAdd, OnItemChanged, OnItemDelete) what changed. It
-// knows nothing of tables: every addition, change and deletion is first stored by its keeper,
-// when it has one, and made only when that succeeded, so that a failed write leaves the store
-// as it was.
+// knows nothing of tables: every addition, change and deletion through its calls is first
+// stored by its keeper, when it has one, and made only when that succeeded, so that a failed
+// write leaves the store as it was and the caller has the failure to show. An item's setters
+// change only the item: the values of an item in the store change through ChangeItem or Store.
 class TSchedServer : public QObject
 {
     Q_OBJECT
@@ -35,8 +44,8 @@ public:
 
     void SetKeeper(TSchedItemKeeper *keeper) { m_keeper = keeper; }
 
-    // A new item made from the values, added to the store; null when it could not be kept.
-    TSchedItem *AddItemRec(const TSchedItemRec &rec);
+    // A new item made from the values, added to the store, or why it could not be kept.
+    Result<TSchedItem *> AddItemRec(const TSchedItemRec &rec);
     // A new item made from values that are stored already (loaded, or written by the caller).
     TSchedItem *AddStoredItemRec(const TSchedItemRec &rec);
     // Takes over items made from stored values together with their lists, made elsewhere
@@ -44,17 +53,25 @@ public:
     // again. One change for the views.
     void AddStoredItems(std::vector<std::unique_ptr<TSchedItem>> items, SessionLists lists);
     // Takes the item over; an item of a store (this one too) leaves that store first. An item
-    // that could not be kept is freed: false.
-    bool AddItem(TSchedItem *item);
+    // that could not be kept is freed, and the failure says why: use the item only when this
+    // succeeded.
+    Result<TSchedItem *> AddItem(TSchedItem *item);
     // Takes the item out of every list; the caller owns it again.
     void RemoveItem(TSchedItem *item);
     // Removes the item and frees it when the outermost update ends, so that a loop over
-    // several items never reaches one that is already freed. False when its deletion could
-    // not be kept: the item stays.
-    bool FreeItem(TSchedItem *item);
-    // Frees every occurrence of the item's series; an item of no series alone. Stops at the
-    // first occurrence whose deletion could not be kept.
-    void DeleteSeries(TSchedItem *item);
+    // several items never reaches one that is already freed. When its deletion could not be
+    // kept the item stays.
+    Result<> FreeItem(TSchedItem *item);
+    // Frees every occurrence of the item's series (an item of no series alone): all of them,
+    // or none when one deletion could not be kept.
+    Result<> DeleteSeries(TSchedItem *item);
+    // New values for items of the store and new items for it, kept as one unit of work and
+    // then made in one update: all of them, or none (the new items are freed). The new items
+    // as the store now holds them.
+    Result<QList<TSchedItem *>> Store(const QList<TSchedItemChange> &changes,
+                                      std::vector<std::unique_ptr<TSchedItem>> added);
+    // New values for one item of the store, kept first.
+    Result<> ChangeItem(TSchedItem &item, const TSchedItemRec &values);
     // Gives the item values that are stored already, in one change.
     void ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec);
     void ClearItems();
@@ -98,7 +115,6 @@ Q_SIGNALS:
 private:
     friend class TSchedItem;
 
-    bool KeepChange(const TSchedItem &item) const;
     void InsertItem(TSchedItem *item);
     // Makes a listed item the store's own and tells of it.
     void TakeItem(TSchedItem *item);

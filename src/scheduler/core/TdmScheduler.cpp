@@ -70,24 +70,27 @@ Result<> TdmScheduler::ApplySession(TSchedItem &item, const SessionValues &value
 
 Result<int> TdmScheduler::KeepNew(const TSchedItemRec &rec)
 {
-    return Reported(storeNewSession(rec, SessionPlace{}));
+    return storeNewSession(rec, SessionPlace{});
 }
 
 Result<> TdmScheduler::KeepChange(const TSchedItemRec &rec)
 {
-    return Reported(updateStoredSession(rec, std::nullopt));
+    return updateStoredSession(rec, std::nullopt);
 }
 
 Result<> TdmScheduler::KeepDeletion(int id)
 {
-    return Reported(deleteStoredSession(id));
+    return deleteStoredSession(id);
 }
 
-template <typename T> Result<T> TdmScheduler::Reported(Result<T> result)
+Result<> TdmScheduler::KeepTogether(const std::function<Result<>()> &keep)
 {
-    if (!result)
-        Q_EMIT StorageFailed(result.failure());
-    return result;
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.failure();
+    if (const Result<> kept = keep(); !kept)
+        return kept;
+    return transaction.commit();
 }
 
 } // namespace tolvane::scheduler

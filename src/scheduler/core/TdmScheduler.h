@@ -41,17 +41,13 @@ public:
     // the item changes only when they were written.
     Result<> ApplySession(TSchedItem &item, const SessionValues &values);
 
-Q_SIGNALS:
-    // A write of a change made in a view failed; the store kept the session as it was.
-    void StorageFailed(const tolvane::Failure &failure);
-
 private:
     // A session added in a view (a copy dropped, a new caption typed) has no room and no
     // instructor; changes in a view keep the stored ones.
     Result<int> KeepNew(const TSchedItemRec &rec) override;
     Result<> KeepChange(const TSchedItemRec &rec) override;
     Result<> KeepDeletion(int id) override;
-    template <typename T> Result<T> Reported(Result<T> result);
+    Result<> KeepTogether(const std::function<Result<>()> &keep) override;
 
     TSchedServer m_server;
     std::shared_ptr<SessionPreload> m_preload;

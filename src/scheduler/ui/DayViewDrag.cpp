@@ -1,3 +1,5 @@
+#include "platform/core/Messages.h"
+#include "scheduler/core/NotSaved.h"
 #include "scheduler/ui/TSchedDayView.h"
 
 namespace tolvane::scheduler {
@@ -82,9 +84,15 @@ void TSchedDayView::DropHere(const ItemDrag &drag, bool copy, TSchedItem *dragge
 {
     if (!Server())
         return;
-    TSchedItem *selected = drag.drop(*Server(), copy, dragged);
-    if (selected && Server()->Contains(selected))
-        SelectItem(selected);
+    const Result<TSchedItem *> selected = drag.drop(*Server(), copy, dragged);
+    if (!selected) {
+        // Nothing moved: the sessions show where they are stored.
+        update();
+        showFailure(notSaved(QStringLiteral("The move"), selected.failure()));
+        return;
+    }
+    if (*selected && Server()->Contains(*selected))
+        SelectItem(*selected);
     if (drag.mode() == dmMove)
         ScrollToSlot(m_layout.slotOf(drag.landing().first().start.time()));
 }

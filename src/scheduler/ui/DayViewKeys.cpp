@@ -1,3 +1,4 @@
+#include "scheduler/ui/SchedItemDelete.h"
 #include "scheduler/ui/TSchedDayView.h"
 
 #include <QKeyEvent>
@@ -175,8 +176,7 @@ void TSchedDayView::DeleteItems(const QList<TSchedItem *> &items)
     // occurrence never leaves a freed item in the list.
     Server()->BeginUpdate();
     SelectItemRange(items.first());
-    for (auto it = items.crbegin(); it != items.crend(); ++it)
-        DeleteItem(*it);
+    deleteSchedItems(*Server(), QList<TSchedItem *>(items.crbegin(), items.crend()));
     Server()->EndUpdate();
 }
 

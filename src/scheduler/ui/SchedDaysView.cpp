@@ -1,6 +1,8 @@
 #include "scheduler/ui/SchedDaysView.h"
 
+#include "platform/core/Messages.h"
 #include "scheduler/core/HintText.h"
+#include "scheduler/core/NotSaved.h"
 #include "scheduler/core/SchedLanes.h"
 #include "scheduler/core/SchedViewTexts.h"
 
@@ -210,9 +212,15 @@ void SchedDaysView::DropDrag(bool copy)
     EndDrag();
     if (!Server())
         return;
-    TSchedItem *selected = drag.drop(*Server(), copy, FocusedItem());
-    if (selected && Server()->Contains(selected))
-        SelectItem(selected, true);
+    const Result<TSchedItem *> selected = drag.drop(*Server(), copy, FocusedItem());
+    if (!selected) {
+        // Nothing moved: the sessions show where they are stored.
+        update();
+        showFailure(notSaved(QStringLiteral("The move"), selected.failure()));
+        return;
+    }
+    if (*selected && Server()->Contains(*selected))
+        SelectItem(*selected, true);
 }
 
 void SchedDaysView::DragEnding()

@@ -1,27 +1,32 @@
 #include "scheduler/ui/SchedItemDelete.h"
 
 #include "platform/core/Messages.h"
+#include "scheduler/core/NotSaved.h"
 #include "scheduler/core/TSchedServer.h"
 
 namespace tolvane::scheduler {
 
-void deleteSchedItem(TSchedServer &server, TSchedItem *item)
+Result<> deleteSchedItem(TSchedServer &server, TSchedItem *item)
 {
     if (!server.Contains(item))
-        return;
+        return {};
     if (item->RecurInfo() != TSchedItemRecurInfo::riNoRecurrence &&
         askYesNo(QStringLiteral("Delete all reccurences ?")))
-        server.DeleteSeries(item);
-    else
-        server.FreeItem(item);
+        return server.DeleteSeries(item);
+    return server.FreeItem(item);
 }
 
 void deleteSchedItems(TSchedServer &server, const QList<TSchedItem *> &items)
 {
     server.BeginUpdate();
-    for (TSchedItem *item : items)
-        if (server.Contains(item) && server.CanDeleteItem(item))
-            deleteSchedItem(server, item);
+    for (TSchedItem *item : items) {
+        if (!server.Contains(item) || !server.CanDeleteItem(item))
+            continue;
+        if (const Result<> deleted = deleteSchedItem(server, item); !deleted) {
+            showFailure(notSaved(QStringLiteral("The deletion"), deleted.failure()));
+            break;
+        }
+    }
     server.EndUpdate();
 }
 

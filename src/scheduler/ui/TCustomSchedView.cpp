@@ -1,6 +1,8 @@
 #include "scheduler/ui/TCustomSchedView.h"
 
+#include "platform/core/Messages.h"
 #include "scheduler/core/HintText.h"
+#include "scheduler/core/NotSaved.h"
 #include "scheduler/core/SchedLanes.h"
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/SchedItemDelete.h"
@@ -186,7 +188,7 @@ void TCustomSchedView::DeselectItems()
 void TCustomSchedView::DeleteItem(TSchedItem *item)
 {
     if (m_server)
-        deleteSchedItem(*m_server, item);
+        deleteSchedItems(*m_server, {item});
 }
 
 void TCustomSchedView::DeleteItems(const QList<TSchedItem *> &items)
@@ -352,14 +354,34 @@ void TCustomSchedView::EndInplaceEdit(bool cancel)
             ReloadItems();
             return;
         }
-        // From here the store owns the new session; the main window stores it.
-        item->SetCaption(m_editor->toPlainText());
-        m_server->AddItem(m_newItem.release());
-        NewItemStored(item);
+        // The typed session leaves the selection until the store holds it: a session whose
+        // write failed is freed and must never be selected, focused or painted.
+        m_newItem->SetCaption(m_editor->toPlainText());
+        m_selectedItems.removeAll(m_newItem.get());
+        if (m_focusedItem == m_newItem.get())
+            m_focusedItem = nullptr;
+        const Result<TSchedItem *> added = m_server->AddItem(m_newItem.release());
+        if (!added) {
+            SelectionChanged();
+            ReloadItems();
+            update();
+            showFailure(notSaved(QStringLiteral("The session"), added.failure()));
+            return;
+        }
+        NewItemStored(*added);
         return;
     }
-    if (editing && item && !cancel)
-        item->SetCaption(m_editor->toPlainText());
+    if (editing && item && !cancel && m_server && m_server->Contains(item)) {
+        TSchedItemRec typed = item->Rec();
+        typed.Caption = m_editor->toPlainText();
+        if (typed.Caption == item->Caption())
+            return;
+        if (const Result<> changed = m_server->ChangeItem(*item, typed); !changed) {
+            // The item kept its stored caption; the view shows it again before the message.
+            update();
+            showFailure(notSaved(QStringLiteral("The session"), changed.failure()));
+        }
+    }
 }
 
 void TCustomSchedView::PendingEditTick()

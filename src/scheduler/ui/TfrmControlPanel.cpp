@@ -43,8 +43,6 @@ TfrmControlPanel::TfrmControlPanel(TdmScheduler &dm, const QStringList &printers
 
     connect(m_home, &HomePage::bookingsRequested, this, &TfrmControlPanel::btnClassSchedClick);
     connect(m_home, &HomePage::schedulerRequested, this, &TfrmControlPanel::btnClassEditClick);
-    connect(&m_dm, &TdmScheduler::StorageFailed, this,
-            [](const Failure &failure) { showFailure(failure); });
     connect(&m_dm.SchedServer1(), &TSchedServer::OnAlarm, this,
             &TfrmControlPanel::SchedServer1Alarm);
 

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Messages.h"
+#include "scheduler/core/NotSaved.h"
 #include "scheduler/core/Snooze.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/QtReminderSound.h"
@@ -84,10 +85,19 @@ TfrmSnoozeReminder::TfrmSnoozeReminder(TSchedItem *item, OpenItem openItem, QWid
     m_subject->setText(item->Description());
 }
 
+// The reminder is off once that is stored; a refused write leaves it on, and the window open.
 void TfrmSnoozeReminder::btDismissClick()
 {
-    if (m_item)
+    if (m_item && m_server) {
+        TSchedItemRec dismissed = m_item->Rec();
+        dismissed.AlarmEnabled = false;
+        if (const Result<> kept = m_server->ChangeItem(*m_item, dismissed); !kept) {
+            showFailure(notSaved(QStringLiteral("The dismissal"), kept.failure()));
+            return;
+        }
+    } else if (m_item) {
         m_item->SetAlarmEnabled(false);
+    }
     close();
 }
 

@@ -1,5 +1,8 @@
 #include "storage/core/DataError.h"
 
+#include <QSqlError>
+#include <sqlite3.h>
+
 namespace tolvane {
 
 QString DataError::check() const
@@ -14,6 +17,15 @@ QString DataError::check() const
     default:
         return {};
     }
+}
+
+DataError statementError(const QString &table, const QSqlError &error)
+{
+    // The driver gives SQLite's own code, primary or extended (SQLITE_BUSY_SNAPSHOT is 517).
+    const int code = error.nativeErrorCode().toInt();
+    const DataError::Kind kind =
+        (code & 0xff) == SQLITE_BUSY ? DataError::Kind::Busy : DataError::Kind::Database;
+    return {kind, table, {}, error.text()};
 }
 
 } // namespace tolvane

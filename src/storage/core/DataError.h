@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSqlError;
+
 namespace tolvane {
 
 // Why a read or a write of the data layer failed. A refused validity check names the field, so
@@ -18,6 +20,8 @@ struct DataError
         UnknownIndex, // the table has no index of that name
         NotFound,     // the row to change is no longer there
         Database,     // the database refused the statement (text holds its words)
+        Busy,         // another program held the file's write lock past the wait
+        Changed,      // another program changed the database since it was first read
     };
 
     Kind kind = Kind::Database;
@@ -28,5 +32,9 @@ struct DataError
     // "required", "minimum" or "maximum" for a refused validity check, otherwise empty.
     QString check() const;
 };
+
+// Why the database refused what the query ran: Busy when another program held the write lock
+// past the wait, else Database, with the database's words.
+DataError statementError(const QString &table, const QSqlError &error);
 
 } // namespace tolvane

@@ -27,8 +27,6 @@ void caseFold(sqlite3_context *context, int, sqlite3_value **arguments)
                           SQLITE_TRANSIENT);
 }
 
-thread_local QString threadConnection;
-
 } // namespace
 
 sqlite3 *storage::handleOf(const QSqlDatabase &db)
@@ -48,12 +46,8 @@ bool storage::addTextFunctions(const QSqlDatabase &db)
                                       nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-namespace {
-
-// A connection of the given options on the file, with the suite's text functions. A half-set-up
-// connection is closed and removed, so that a failed open leaves nothing behind under its name.
-Result<QSqlDatabase> openConnection(const QString &file, const QString &name,
-                                    const QString &options)
+Result<QSqlDatabase> storage::openConnection(const QString &file, const QString &name,
+                                             const QString &options, const QString &shownFile)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
@@ -69,7 +63,44 @@ Result<QSqlDatabase> openConnection(const QString &file, const QString &name,
     db = QSqlDatabase();
     closeDatabase(name);
     return DataError{
-        DataError::Kind::Database, {}, {}, QStringLiteral("%1: %2").arg(file, failure)};
+        DataError::Kind::Database, {}, {}, QStringLiteral("%1: %2").arg(shownFile, failure)};
+}
+
+namespace {
+
+// One of the connection's settings, and how the database answers when asked for it once set.
+struct Setting
+{
+    const char *pragma;
+    const char *value;
+    const char *readBack;
+};
+
+// Sets the setting and reads back what it now is: a pragma the database cannot take (the
+// write-ahead journal on a medium without shared memory, say) answers with the setting it kept,
+// not with an error.
+Result<> apply(const QSqlDatabase &db, const Setting &setting)
+{
+    const QLatin1StringView pragma(setting.pragma);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA %1=%2").arg(pragma, QLatin1StringView(setting.value))) ||
+        !query.exec(QStringLiteral("PRAGMA %1").arg(pragma)) || !query.next())
+        return statementError({}, query.lastError());
+    const QString kept = query.value(0).toString();
+    if (kept.compare(QLatin1StringView(setting.readBack), Qt::CaseInsensitive) == 0)
+        return {};
+    return DataError{DataError::Kind::Database,
+                     {},
+                     {},
+                     QStringLiteral("the database keeps %1 at %2 instead of %3")
+                         .arg(pragma, kept, QLatin1StringView(setting.value))};
+}
+
+// Whether the file holds a database at all: the table check reads any other file itself.
+bool holdsDatabase(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
 }
 
 } // namespace
@@ -81,49 +112,32 @@ Result<QSqlDatabase> openDatabase(const QString &dataFolder, const QString &conn
     if (QSqlDatabase::contains(name))
         closeDatabase(name);
     QDir().mkpath(dataFolder);
-    Result<QSqlDatabase> db = openConnection(storage::databaseFile(dataFolder), name, {});
+    const QString file = storage::databaseFile(dataFolder);
+    Result<QSqlDatabase> db = storage::openConnection(file, name, {}, file);
     if (!db)
         return db;
     // A file that is no database refuses these, yet the connection stays: the table check then
     // reads the file, says that the database cannot be read and leaves the file as it is.
-    QSqlQuery pragma(*db);
-    for (const char *statement :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
-        pragma.exec(QLatin1StringView(statement));
+    if (!holdsDatabase(*db))
+        return db;
+    for (const Setting &setting :
+         {Setting{"journal_mode", "WAL", "wal"}, Setting{"synchronous", "FULL", "2"},
+          Setting{"foreign_keys", "OFF", "0"}}) {
+        if (const Result<> set = apply(*db, setting); !set) {
+            *db = QSqlDatabase();
+            closeDatabase(name);
+            return DataError{DataError::Kind::Database,
+                             {},
+                             {},
+                             QStringLiteral("%1: %2").arg(file, set.failure().text())};
+        }
+    }
     return db;
-}
-
-Result<QSqlDatabase> openReadOnlyDatabase(const QString &file, const QString &connectionName)
-{
-    return openConnection(file, connectionName, QStringLiteral("QSQLITE_OPEN_READONLY;"));
 }
 
 QSqlDatabase database()
 {
-    if (!threadConnection.isEmpty())
-        return QSqlDatabase::database(threadConnection, false);
     return QSqlDatabase::database(QLatin1StringView(storage::ConnectionName), false);
-}
-
-void useConnectionOnThisThread(const QString &connectionName)
-{
-    threadConnection = connectionName;
-}
-
-QString connectionOnThisThread()
-{
-    return threadConnection;
-}
-
-ConnectionOnThisThread::ConnectionOnThisThread(const QString &connectionName)
-    : m_previous(connectionOnThisThread())
-{
-    useConnectionOnThisThread(connectionName);
-}
-
-ConnectionOnThisThread::~ConnectionOnThisThread()
-{
-    useConnectionOnThisThread(m_previous);
 }
 
 void closeDatabase(const QString &connectionName)

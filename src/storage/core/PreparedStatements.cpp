@@ -1,8 +1,7 @@
 #include "storage/core/PreparedStatements.h"
 
-#include "storage/core/Database.h"
-
 #include <QObject>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,37 +13,41 @@ namespace tolvane::storage {
 namespace {
 
 // The statements of one connection, kept as a child of its driver so that they are freed with
-// the connection, after the driver has finalised them.
+// the connection, after the driver has finalised them. A statement is in use from its run
+// until it is finished (QSqlQuery::isActive()).
 class StatementCache : public QObject
 {
 public:
     // Texts differ in their conditions and in the fields a row changed; past this many the
-    // cache starts again rather than grow without bound.
-    static constexpr qsizetype Capacity = 256;
+    // cache drops the statements not in use rather than grow without bound.
+    static constexpr std::size_t Capacity = 256;
 
     explicit StatementCache(QSqlDriver *driver) : QObject(driver) {}
 
     QSqlQuery *find(const QString &sql) const
     {
-        const auto found = m_statements.find(sql);
-        return found == m_statements.end() ? nullptr : found->second.get();
+        const auto [from, to] = m_statements.equal_range(sql);
+        for (auto it = from; it != to; ++it)
+            if (!it->second->isActive())
+                return it->second.get();
+        return nullptr;
     }
 
     QSqlQuery *keep(const QString &sql, std::unique_ptr<QSqlQuery> statement)
     {
         if (m_statements.size() >= Capacity)
-            m_statements.clear();
+            std::erase_if(m_statements,
+                          [](const auto &entry) { return !entry.second->isActive(); });
         QSqlQuery *kept = statement.get();
         m_statements.emplace(sql, std::move(statement));
         return kept;
     }
 
 private:
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+    std::unordered_multimap<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
-// Each connection keeps its own statements, whichever thread reads through it and however
-// often a thread goes from one connection to another.
+// Each connection keeps its own statements.
 StatementCache *cacheOf(const QSqlDatabase &db)
 {
     QSqlDriver *driver = db.driver();
@@ -55,9 +58,8 @@ StatementCache *cacheOf(const QSqlDatabase &db)
 
 } // namespace
 
-Result<QSqlQuery *> preparedStatement(const QString &sql)
+Result<QSqlQuery *> preparedStatement(const QSqlDatabase &db, const QString &sql)
 {
-    const QSqlDatabase db = database();
     if (!db.isOpen())
         return DataError{
             DataError::Kind::Database, {}, {}, QStringLiteral("The database is not open")};

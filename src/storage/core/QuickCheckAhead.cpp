@@ -1,30 +1,21 @@
 #include "storage/core/QuickCheckAhead.h"
 
+#include "storage/core/ReadOnlyConnection.h"
 #include "storage/core/Storage.h"
 #include "storage/core/TableInspection.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace tolvane {
 
 namespace {
 
-// Runs on the checking thread, which begins before the application object exists and so
-// touches no Qt object: the engine is asked through its own interface, on a read-only
-// connection that waits for a writer as the program's own connections do.
-bool checkFile(const std::string &path)
+// Runs on the checking thread, which begins before the application object exists: the
+// connection is the thread's own, and the engine is asked through its own interface.
+bool checkFile(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    bool whole = false;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, storage::BusyTimeoutMs);
-        whole = inspection::checkReportsOk(db, "PRAGMA quick_check");
-    }
-    // A connection that failed to open still has its handle to free.
-    sqlite3_close(db);
-    return whole;
+    const Result<storage::ReadOnlyConnection> connection = storage::ReadOnlyConnection::open(path);
+    return connection && inspection::checkReportsOk(connection->handle(), "PRAGMA quick_check");
 }
 
 } // namespace
@@ -38,7 +29,7 @@ QuickCheckAhead::QuickCheckAhead(const QString &dataFolder)
     m_file = FileIdentity::of(m_path);
     if (!m_file)
         return;
-    m_result = std::async(std::launch::async, checkFile, QFile::encodeName(m_path).toStdString());
+    m_result = std::async(std::launch::async, checkFile, m_path);
 }
 
 QuickCheckAhead::~QuickCheckAhead()

@@ -16,14 +16,15 @@ namespace {
 
 DataError databaseError(const QString &table, const QSqlQuery &query)
 {
-    return {DataError::Kind::Database, table, {}, query.lastError().text()};
+    return statementError(table, query.lastError());
 }
 
-// Runs one statement on the connection "Tolvane", prepared once and kept for the next run
-// with new values. The statement stays the cache's: read what it gave, then finish() it.
-Result<QSqlQuery *> run(const QString &table, const QString &sql, const QVariantList &values)
+// Runs one statement on the connection, prepared once and kept for the next run with new
+// values. The statement stays the cache's: read what it gave, then finish() it.
+Result<QSqlQuery *> run(const QSqlDatabase &db, const QString &table, const QString &sql,
+                        const QVariantList &values)
 {
-    const Result<QSqlQuery *> prepared = storage::preparedStatement(sql);
+    const Result<QSqlQuery *> prepared = storage::preparedStatement(db, sql);
     if (!prepared)
         return DataError{DataError::Kind::Database, table, {}, prepared.failure().text()};
     QSqlQuery *query = *prepared;
@@ -39,13 +40,14 @@ Result<QSqlQuery *> run(const QString &table, const QString &sql, const QVariant
 
 // Runs a statement that ends with the select's conditions; the values given are bound before
 // those of the conditions.
-Result<QSqlQuery *> runWhere(const TableDefinition &table, const QString &statement,
-                             const QVariantList &values, const Select &select)
+Result<QSqlQuery *> runWhere(const QSqlDatabase &db, const TableDefinition &table,
+                             const QString &statement, const QVariantList &values,
+                             const Select &select)
 {
     const auto where = TableStatements(table).where(select);
     if (!where)
         return where.failure();
-    return run(table.sqlName(), statement + where->sql, values + where->values);
+    return run(db, table.sqlName(), statement + where->sql, values + where->values);
 }
 
 // Finishes a statement whose rows were read: a failure met while stepping through them, with
@@ -116,6 +118,16 @@ Table::Table(TableId table) : m_table(&table.definition()), m_name(table.name().
 
 Table::Table(QStringView name) : m_table(findTable(name)), m_name(name.toString()) {}
 
+Table::Table(TableId table, const storage::ReadOnlyConnection &connection)
+    : m_table(&table.definition()), m_name(table.name().toString()), m_connection(connection.name())
+{
+}
+
+QSqlDatabase Table::connection() const
+{
+    return m_connection.isEmpty() ? database() : QSqlDatabase::database(m_connection, false);
+}
+
 QString Table::name() const
 {
     return m_table ? m_table->sqlName() : m_name;
@@ -131,7 +143,7 @@ Result<> Table::check() const
 {
     if (!m_table)
         return unknownTable(m_name);
-    const Result<QSqlQuery *> ran = run(name(),
+    const Result<QSqlQuery *> ran = run(connection(), name(),
                                         QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = "
                                                        "'table' AND name = ? COLLATE NOCASE"),
                                         {m_table->sqlName()});
@@ -173,8 +185,9 @@ struct Span
 // over the span's rows, handing each row's values, as the program holds them, to take. The
 // list handed over is the same one each time: take moves out what it keeps, so that reading
 // many rows allocates nothing a row for the list itself.
-static Result<> readFields(const TableDefinition &table, const Select &select,
-                           const Statement &extra, Span span, const QList<int> &fields,
+static Result<> readFields(const QSqlDatabase &db, const TableDefinition &table,
+                           const Select &select, const Statement &extra, Span span,
+                           const QList<int> &fields,
                            const std::function<void(QVariantList &)> &take)
 {
     const TableStatements statements(table);
@@ -196,7 +209,7 @@ static Result<> readFields(const TableDefinition &table, const Select &select,
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         where->values << span.limit << span.offset;
     }
-    const Result<QSqlQuery *> ran = run(table.sqlName(), sql, where->values);
+    const Result<QSqlQuery *> ran = run(db, table.sqlName(), sql, where->values);
     if (!ran)
         return ran.failure();
     QSqlQuery &query = **ran;
@@ -222,12 +235,12 @@ static void loadRow(Row &row, QVariantList &values)
         row.load(int(i), std::move(values[i]));
 }
 
-static Result<QList<Row>> readRows(const TableDefinition &table, const Select &select,
-                                   const Statement &extra, Span span)
+static Result<QList<Row>> readRows(const QSqlDatabase &db, const TableDefinition &table,
+                                   const Select &select, const Statement &extra, Span span)
 {
     QList<Row> rows;
     const Result<> read =
-        readFields(table, select, extra, span, allFields(table), [&](QVariantList &values) {
+        readFields(db, table, select, extra, span, allFields(table), [&](QVariantList &values) {
             Row row(table);
             loadRow(row, values);
             rows.append(std::move(row));
@@ -250,7 +263,7 @@ Result<QList<Row>> Table::rows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    return readRows(*m_table, select, {}, {});
+    return readRows(connection(), *m_table, select, {}, {});
 }
 
 Result<> Table::forEachRow(const Select &select, const std::function<void(const Row &)> &take) const
@@ -258,10 +271,11 @@ Result<> Table::forEachRow(const Select &select, const std::function<void(const 
     if (!m_table)
         return unknownTable(m_name);
     Row row(*m_table);
-    return readFields(*m_table, select, {}, {}, allFields(*m_table), [&](QVariantList &values) {
-        loadRow(row, values);
-        take(row);
-    });
+    return readFields(connection(), *m_table, select, {}, {}, allFields(*m_table),
+                      [&](QVariantList &values) {
+                          loadRow(row, values);
+                          take(row);
+                      });
 }
 
 Result<QList<Row>> Table::window(const Select &select, int offset, int count) const
@@ -270,7 +284,7 @@ Result<QList<Row>> Table::window(const Select &select, int offset, int count) co
         return unknownTable(m_name);
     if (count <= 0)
         return QList<Row>();
-    return readRows(*m_table, select, {}, {count, false, qMax(offset, 0)});
+    return readRows(connection(), *m_table, select, {}, {count, false, qMax(offset, 0)});
 }
 
 Result<QList<QVariantList>> Table::values(const Select &select, const QList<int> &fields) const
@@ -278,7 +292,7 @@ Result<QList<QVariantList>> Table::values(const Select &select, const QList<int>
     if (!m_table)
         return unknownTable(m_name);
     QList<QVariantList> rows;
-    const Result<> read = readFields(*m_table, select, {}, {}, fields,
+    const Result<> read = readFields(connection(), *m_table, select, {}, {}, fields,
                                      [&](QVariantList &values) { rows.append(values); });
     if (!read)
         return read.failure();
@@ -289,7 +303,7 @@ Result<std::optional<Row>> Table::first(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    return firstOf(readRows(*m_table, select, {}, {1}));
+    return firstOf(readRows(connection(), *m_table, select, {}, {1}));
 }
 
 Result<int> Table::count(const Select &select) const
@@ -297,8 +311,8 @@ Result<int> Table::count(const Select &select) const
     if (!m_table)
         return unknownTable(m_name);
     const Result<QSqlQuery *> ran = runWhere(
-        *m_table, QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {},
-        select);
+        connection(), *m_table,
+        QStringLiteral("SELECT COUNT(*) FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
         return ran.failure();
     (*ran)->next();
@@ -319,7 +333,7 @@ Result<QList<Table::Count>> Table::counts(const Select &select) const
     if (!where)
         return where.failure();
     const Result<QSqlQuery *> ran =
-        run(m_table->sqlName(),
+        run(connection(), m_table->sqlName(),
             QStringLiteral("SELECT %1, COUNT(*) FROM %2").arg(groups->columns, statements.table()) +
                 where->sql + groups->clauses,
             where->values);
@@ -368,10 +382,10 @@ Result<std::optional<Row>> Table::findNearest(QStringView index, const QVariantL
     if (!after)
         return after.failure();
     const Select order(index);
-    auto found = firstOf(readRows(*m_table, order, *after, {1}));
+    auto found = firstOf(readRows(connection(), *m_table, order, *after, {1}));
     if (!found || found->has_value())
         return found;
-    return firstOf(readRows(*m_table, order, {}, {1, true}));
+    return firstOf(readRows(connection(), *m_table, order, {}, {1, true}));
 }
 
 Result<qint32> Table::post(Row &row) const
@@ -405,7 +419,7 @@ Result<qint32> Table::post(Row &row) const
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(statements.table(), columns.join(QStringLiteral(", ")),
                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        const Result<QSqlQuery *> ran = run(name(), sql, values);
+        const Result<QSqlQuery *> ran = run(connection(), name(), sql, values);
         if (!ran)
             return ran.failure();
         row.load(0, qint32((*ran)->lastInsertId().toLongLong()));
@@ -418,7 +432,7 @@ Result<qint32> Table::post(Row &row) const
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                             .arg(statements.table(), columns.join(QStringLiteral(" = ?, ")),
                                  storage::quote(m_table->fields.first().name));
-    const Result<QSqlQuery *> ran = run(name(), sql, values << row.key());
+    const Result<QSqlQuery *> ran = run(connection(), name(), sql, values << row.key());
     if (!ran)
         return ran.failure();
     if (rowsAffected(*ran) == 0) {
@@ -467,8 +481,9 @@ Result<int> Table::removeRows(const Select &select) const
 {
     if (!m_table)
         return unknownTable(m_name);
-    const Result<QSqlQuery *> ran = runWhere(
-        *m_table, QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
+    const Result<QSqlQuery *> ran =
+        runWhere(connection(), *m_table,
+                 QStringLiteral("DELETE FROM ") + TableStatements(*m_table).table(), {}, select);
     if (!ran)
         return ran.failure();
     return rowsAffected(*ran);
@@ -494,7 +509,7 @@ Result<int> Table::add(QStringView field, qint32 amount, const Select &rows, Flo
     if (floor == Floor::Zero)
         sum = QStringLiteral("MAX(%1, 0)").arg(sum);
     const Result<QSqlQuery *> ran = runWhere(
-        *m_table,
+        connection(), *m_table,
         QStringLiteral("UPDATE %1 SET %2 = %3").arg(TableStatements(*m_table).table(), column, sum),
         {amount}, rows);
     if (!ran)

@@ -52,6 +52,7 @@
 
 #include "storage/core/Field.h"
 #include "storage/core/Fields.h"
+#include "storage/core/ReadOnlyConnection.h"
 #include "storage/core/Result.h"
 #include "storage/core/Row.h"
 #include "storage/core/Select.h"
@@ -70,6 +71,10 @@ namespace tolvane {
 // handle is a small value: copy it freely. A name that names no table gives a handle whose
 // every call fails with DataError::Kind::UnknownTable. Name tables by their constants
 // (tables::personaldetails); the name as text is for code not yet using them.
+//
+// A table reads and writes through the program's own connection "Tolvane", on the thread that
+// opened it; one made for a read-only connection reads through that one (a thread that reads
+// while the program starts, a report's snapshot), and every write through it is refused.
 class Table
 {
 public:
@@ -81,6 +86,7 @@ public:
 
     explicit Table(TableId table);
     explicit Table(QStringView name);
+    Table(TableId table, const storage::ReadOnlyConnection &connection);
 
     const TableDefinition *definition() const { return m_table; }
     // The table's name without extension ("personaldetails"), or the name asked for.
@@ -95,7 +101,11 @@ public:
     // The rows chosen by select, in its order.
     Result<QList<Row>> rows(const Select &select = Select()) const;
     // Each of those rows in turn, without holding them all: for reading a whole table once.
-    // The row handed to take is only valid during the call.
+    // The row handed to take is only valid during the call. take may use the data layer as
+    // any code does, on the same connection: read other rows of this or other tables, run
+    // hundreds of other statements, write; the statement being walked is never reused or
+    // dropped meanwhile. Whether the walk then meets a row that take wrote is not defined:
+    // collect what is to change and write it after the walk.
     Result<> forEachRow(const Select &select, const std::function<void(const Row &)> &take) const;
     // Only some fields of those rows (indexes into the definition's fields), in that order:
     // what a long list shows, without reading the rest of each row.
@@ -146,8 +156,11 @@ public:
                     Floor floor = Floor::None) const;
 
 private:
+    QSqlDatabase connection() const;
+
     const TableDefinition *m_table = nullptr;
     QString m_name;
+    QString m_connection; // empty for the program's own
 };
 
 } // namespace tolvane

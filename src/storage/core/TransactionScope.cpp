@@ -2,43 +2,63 @@
 
 #include "storage/core/Database.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
+#include <sqlite3.h>
 
 namespace tolvane {
 
 namespace {
 
-// The transaction of the connection: all programs work on the user-interface thread, so one
-// state is enough.
+// The open transaction of each connection, by its name. A connection belongs to one thread,
+// so the state of one is only ever touched there; the table of them is each thread's own.
 struct OpenTransaction
 {
     int depth = 0;
     bool spoilt = false;
 };
 
-OpenTransaction &openTransaction()
+OpenTransaction &openTransaction(const QString &connection)
 {
-    static OpenTransaction state;
-    return state;
+    thread_local QHash<QString, OpenTransaction> states;
+    return states[connection];
 }
 
-Result<> execute(const char *statement)
+Result<> execute(const QSqlDatabase &db, const char *statement)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(db);
     if (!query.exec(QLatin1StringView(statement)))
-        return DataError{DataError::Kind::Database, {}, {}, query.lastError().text()};
+        return statementError({}, query.lastError());
     return {};
 }
 
 } // namespace
 
-TransactionScope::TransactionScope()
+TransactionScope::TransactionScope() : TransactionScope(database()) {}
+
+TransactionScope::TransactionScope(const QSqlDatabase &connection)
+    : m_db(connection), m_connection(connection.connectionName())
 {
-    OpenTransaction &state = openTransaction();
+    sqlite3 *handle = storage::handleOf(m_db);
+    if (!handle) {
+        m_started = DataError{
+            DataError::Kind::Database, {}, {}, QStringLiteral("The database is not open")};
+        return;
+    }
+    if (sqlite3_db_readonly(handle, "main") != 0) {
+        m_started = DataError{DataError::Kind::Database,
+                              {},
+                              {},
+                              QStringLiteral("The connection %1 only reads: nothing can be "
+                                             "written through it")
+                                  .arg(m_connection)};
+        return;
+    }
+    OpenTransaction &state = openTransaction(m_connection);
     if (state.depth == 0) {
-        m_started = execute("BEGIN IMMEDIATE");
+        m_started = execute(m_db, "BEGIN IMMEDIATE");
         if (!m_started)
             return;
         state.spoilt = false;
@@ -56,7 +76,7 @@ TransactionScope::~TransactionScope()
 
 void TransactionScope::end(bool committed)
 {
-    OpenTransaction &state = openTransaction();
+    OpenTransaction &state = openTransaction(m_connection);
     --state.depth;
     m_open = false;
     if (!committed)
@@ -73,14 +93,14 @@ Result<> TransactionScope::commit()
         end(true);
         return {};
     }
-    if (openTransaction().spoilt) {
+    if (openTransaction(m_connection).spoilt) {
         rollback();
         return DataError{DataError::Kind::Database,
                          {},
                          {},
                          QStringLiteral("A part of the transaction failed; nothing was written")};
     }
-    const Result<> committed = execute("COMMIT");
+    const Result<> committed = execute(m_db, "COMMIT");
     if (!committed) {
         rollback();
         return committed;
@@ -97,7 +117,7 @@ void TransactionScope::rollback()
     // reported loudly, since a connection left inside the transaction would keep every later
     // write from being stored.
     if (m_outermost) {
-        if (const Result<> undone = execute("ROLLBACK"); !undone)
+        if (const Result<> undone = execute(m_db, "ROLLBACK"); !undone)
             qWarning() << "TransactionScope: the rollback was refused:" << undone.failure().text();
     }
     end(false);

@@ -2,10 +2,14 @@
 
 #include "storage/core/Result.h"
 
+#include <QSqlDatabase>
+#include <QString>
+
 namespace tolvane {
 
-// One transaction around the writes of one user action on the connection "Tolvane": nothing
-// of it stays unless commit() succeeds. Destroying the scope without a commit (an early
+// One transaction around the writes of one user action on the connection "Tolvane" (or the
+// one named): nothing of it stays unless commit() succeeds. A read-only connection is refused:
+// the scope does not start. Destroying the scope without a commit (an early
 // return, an exception) rolls everything back.
 //
 //     TransactionScope transaction;
@@ -14,10 +18,11 @@ namespace tolvane {
 //     ... writes, returning their error on failure ...
 //     return transaction.commit();
 //
-// Scopes nest by joining: a scope opened while another is open on the connection becomes part
-// of the outer one. Its commit() only reports success; when it ends without a commit, the
-// outer transaction is spoilt and its commit() rolls back and fails, so that an operation
-// which uses a scope of its own can be called inside a larger action.
+// Scopes nest by joining: a scope opened while another is open on the same connection becomes
+// part of the outer one; each connection has a transaction of its own. An inner scope's commit()
+// only reports success; when it ends without a commit, the outer transaction is spoilt and its
+// commit() rolls back and fails, so that an operation which uses a scope of its own can be
+// called inside a larger action.
 //
 // The transaction takes the write lock when it starts (BEGIN IMMEDIATE, waiting as long as
 // the connection's busy timeout), so another program never finds it half written. Hold no
@@ -26,6 +31,7 @@ class TransactionScope
 {
 public:
     TransactionScope();
+    explicit TransactionScope(const QSqlDatabase &connection);
     ~TransactionScope();
     TransactionScope(const TransactionScope &) = delete;
     TransactionScope &operator=(const TransactionScope &) = delete;
@@ -44,6 +50,8 @@ public:
 private:
     void end(bool committed);
 
+    QSqlDatabase m_db;
+    QString m_connection;
     Result<> m_started;
     bool m_outermost = false;
     bool m_open = false;

@@ -1,5 +1,6 @@
 #include "tools/crashcheck/Markers.h"
 
+#include "storage/core/Database.h"
 #include "tools/crashcheck/Snapshot.h"
 
 #include <QElapsedTimer>
@@ -87,7 +88,7 @@ void markCommit()
 
 void watchConnection()
 {
-    if (sqlite3 *db = handleOf()) {
+    if (sqlite3 *db = storage::handleOf(database())) {
         sqlite3_update_hook(db, rowChanged, nullptr);
         sqlite3_wal_hook(db, committed, nullptr);
     }
@@ -103,7 +104,7 @@ void stepDone()
     if (recorded.isEmpty())
         return;
     QByteArray line = QByteArrayLiteral("state");
-    const Snapshot state = hashTables(handleOf(), recorded);
+    const Snapshot state = hashTables(storage::handleOf(database()), recorded);
     for (auto table = state.cbegin(); table != state.cend(); ++table)
         line += ' ' + table.key().toUtf8() + '=' + table.value();
     say(line);

@@ -2,10 +2,10 @@
 
 #include "storage/core/Database.h"
 #include "storage/core/Storage.h"
+#include "storage/core/TableInspection.h"
 
 #include <QCryptographicHash>
 #include <QHash>
-#include <QSqlDriver>
 #include <memory>
 #include <sqlite3.h>
 
@@ -116,14 +116,6 @@ QByteArray tableHash(sqlite3 *db, const QString &table)
     return step == SQLITE_DONE ? hash.result().toHex() : QByteArrayLiteral("unreadable");
 }
 
-bool checkSaysOk(sqlite3 *db, bool full)
-{
-    const Statement check = prepare(db, full ? QStringLiteral("PRAGMA integrity_check")
-                                             : QStringLiteral("PRAGMA quick_check"));
-    return check && sqlite3_step(check.get()) == SQLITE_ROW &&
-           qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)), "ok") == 0;
-}
-
 } // namespace
 
 Snapshot hashTables(sqlite3 *db, const QStringList &only)
@@ -134,23 +126,14 @@ Snapshot hashTables(sqlite3 *db, const QStringList &only)
     return snapshot;
 }
 
-sqlite3 *handleOf(const QString &connectionName)
-{
-    const QSqlDatabase db =
-        connectionName.isEmpty() ? database() : QSqlDatabase::database(connectionName);
-    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
-    return handle.typeName() == QLatin1String("sqlite3*")
-               ? *static_cast<sqlite3 *const *>(handle.constData())
-               : nullptr;
-}
-
 FolderState checkFolder(const QString &dataFolder, bool fullCheck)
 {
     FolderState state;
     {
         const Result<QSqlDatabase> opened = openDatabase(dataFolder, SnapshotConnection);
-        if (sqlite3 *handle = opened ? handleOf(SnapshotConnection) : nullptr) {
-            state.whole = checkSaysOk(handle, fullCheck);
+        if (sqlite3 *handle = opened ? storage::handleOf(*opened) : nullptr) {
+            state.whole = inspection::checkReportsOk(handle, fullCheck ? "PRAGMA integrity_check"
+                                                                       : "PRAGMA quick_check");
             state.tables = hashTables(handle);
         }
     }

@@ -16,9 +16,6 @@ using Snapshot = QMap<QString, QByteArray>;
 // The hashes of the named tables (every table when none is named) on an open connection.
 Snapshot hashTables(sqlite3 *db, const QStringList &only = {});
 
-// The handle of an open Qt SQL connection; null when it is not SQLite.
-sqlite3 *handleOf(const QString &connectionName = QString());
-
 // A folder after a kill: opened as a program's start opens it (which recovers the
 // write-ahead log), checked, and hashed.
 struct FolderState

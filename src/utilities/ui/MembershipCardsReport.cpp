@@ -143,8 +143,9 @@ ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> 
 QImage cardSample(CardLayout layout, const CardData &card, const QString &centreName, QDate issued,
                   double pixelsPerMm)
 {
+    // The card's values are in hand: no record is read from the database, so no page fails.
     const report::ReportPages pages =
-        report::layoutReport(membershipCardsReport(layout, {card}, centreName, issued));
+        *report::layoutReport(membershipCardsReport(layout, {card}, centreName, issued));
     const report::ReportPage page = pages.pages.value(0);
     // The card's outline is the first frame laid out; the picture is cut to it.
     QRectF outline;
