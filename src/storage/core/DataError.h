@@ -17,6 +17,7 @@ struct DataError
         UnknownField, // the table has no field of that name
         UnknownIndex, // the table has no index of that name
         NotFound,     // the row to change is no longer there
+        Changed,      // another program changed the field since the row was read
         Database,     // the database refused the statement (text holds its words)
     };
 
