@@ -1,17 +1,18 @@
+#include "PromotionFixture.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ReportLayout.h"
 #include "support/TestDatabase.h"
 #include "utilities/core/BeltOrder.h"
 #include "utilities/ui/BeltOrderReport.h"
 #include "utilities/ui/GradeUpdatePage.h"
-#include "PromotionFixture.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,11 +84,13 @@ TEST(GradePromotion, UpdateProposesTheNextGradeAndTheCommitPromotesTheIncluded)
     EXPECT_EQ(fixture.surnames(), (QStringList{QStringLiteral("ADAMS"), QStringLiteral("Dunn"),
                                                QStringLiteral("Evans")}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tempgrade")).toInt(), 2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT GNumber || ',' || GDesc || ',' || GTotal || ',' || "
-                                       "GStockCode || ',' || Selected FROM tempgrade WHERE PNumber = 1"))
-                  .toString(),
-              QStringLiteral("2,Green,20,102,0"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT GNumber FROM tempgrade WHERE PNumber = 5")).toInt(), 3);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT GNumber || ',' || GDesc || ',' || GTotal || ',' || "
+                                 "GStockCode || ',' || Selected FROM tempgrade WHERE PNumber = 1"))
+            .toString(),
+        QStringLiteral("2,Green,20,102,0"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT GNumber FROM tempgrade WHERE PNumber = 5")).toInt(),
+              3);
     EXPECT_EQ(page.newGradeShown(), QStringLiteral("Green"));
     EXPECT_FALSE(page.includedShown());
 
@@ -95,7 +98,8 @@ TEST(GradePromotion, UpdateProposesTheNextGradeAndTheCommitPromotesTheIncluded)
     EXPECT_EQ(page.newGradeShown(), QString());
     page.includeAll(true);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tempgrade")).toInt(), 2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tempgrade WHERE Selected")).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tempgrade WHERE Selected")).toInt(),
+              2);
     page.includeAll(false);
     page.moveTo(0);
     page.include(true);
@@ -215,9 +219,10 @@ TEST(GradePromotion, SimulationKeepsToTheToleranceWritesNoMemberAndOrdersBelts)
     EXPECT_EQ(lines->at(0).inStock, 6);
     const report::ReportPages pages = *report::layoutReport(beltOrderReport(*lines));
     ASSERT_EQ(pages.pages.size(), 1);
-    EXPECT_EQ(pages.texts(0), (QStringList{QStringLiteral("GRADING: NEW BELT REQUIREMENTS"),
-                                           QStringLiteral("Green"), QStringLiteral("Anna Adams"),
-                                           QStringLiteral("In Stock Total:"), QStringLiteral("6")}));
+    EXPECT_EQ(pages.texts(0),
+              (QStringList{QStringLiteral("GRADING: NEW BELT REQUIREMENTS"),
+                           QStringLiteral("Green"), QStringLiteral("Anna Adams"),
+                           QStringLiteral("In Stock Total:"), QStringLiteral("6")}));
 
     page.abortRun();
     page.btnGradeUpdateSimClick();
@@ -231,6 +236,46 @@ TEST(GradePromotion, SimulationKeepsToTheToleranceWritesNoMemberAndOrdersBelts)
     EXPECT_EQ(dump(db, QStringLiteral("personaldetails")), before);
 }
 
+// A grade's heading never stands alone at a page's foot, and a grade that runs onto a new page
+// has its heading again there: each page's member lines stand under their grade.
+TEST(GradePromotion, BeltOrderKeepsEachGradeHeadingWithItsMembers)
+{
+    const auto lines = [](int greens, int blues) {
+        QList<BeltOrderLine> made;
+        for (int i = 0; i < greens + blues; ++i) {
+            const bool green = i < greens;
+            made.append({102, 6, green ? 4 : 5,
+                         green ? QStringLiteral("Green") : QStringLiteral("Blue"),
+                         QStringLiteral("Member %1").arg(i)});
+        }
+        return made;
+    };
+    struct Case
+    {
+        int greens;
+        int blues;
+    };
+    // 43 green lines leave room for a heading but not for a heading and a line; 60 run over.
+    for (const Case c : {Case{43, 2}, Case{60, 2}}) {
+        SCOPED_TRACE(c.greens);
+        const report::ReportPages pages =
+            report::layoutReport(beltOrderReport(lines(c.greens, c.blues)));
+        ASSERT_EQ(pages.pages.size(), 2);
+        for (int page = 0; page < 2; ++page) {
+            const QStringList texts = pages.texts(page);
+            const qsizetype firstMember =
+                texts.indexOf(QRegularExpression(QStringLiteral("Member \\d+")));
+            ASSERT_GT(firstMember, 1);
+            EXPECT_TRUE(texts.at(firstMember - 1) == QStringLiteral("Green") ||
+                        texts.at(firstMember - 1) == QStringLiteral("Blue"))
+                << texts.at(firstMember - 1).toStdString();
+            EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Member")) ||
+                        texts.last() == QStringLiteral("6"))
+                << texts.last().toStdString();
+        }
+    }
+}
+
 TEST(GradePromotion, AMemberIsNeverPromotedWithoutHisHistoryRow)
 {
     test::TestDatabase db;
@@ -241,8 +286,8 @@ TEST(GradePromotion, AMemberIsNeverPromotedWithoutHisHistoryRow)
     const QString before = dump(db, QStringLiteral("personaldetails"));
     ScopedRecordingMessages messages;
     fixture.page.btnGUupdateClick();
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("There was a problem while updating the grades. [L0774]")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "There was a problem while updating the grades. [L0774]")});
     EXPECT_EQ(dump(db, QStringLiteral("personaldetails")), before);
     EXPECT_EQ(fixture.step(), QStringLiteral("tsGU"));
 }

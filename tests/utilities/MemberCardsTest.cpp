@@ -1,10 +1,12 @@
+#include "utilities/core/MemberCards.h"
+
+#include "platform/core/Code39.h"
 #include "platform/core/Messages.h"
 #include "platform/core/ReportLayout.h"
 #include "support/PdfTools.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempInstallation.h"
 #include "support/TestDatabase.h"
-#include "utilities/core/MemberCards.h"
 #include "utilities/ui/MemberCardsPage.h"
 #include "utilities/ui/MembershipCardsReport.h"
 
@@ -15,6 +17,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -30,9 +33,10 @@ void writeCardFixture(const test::TestDatabase &db)
     db.exec(QStringLiteral("INSERT INTO groupnames (ClubUnique, Clubname) VALUES (2, 'Seniors')"));
     db.exec(QStringLiteral("INSERT INTO clubnames (Clubname) VALUES ('Riverside Centre')"));
     for (int number = 40; number <= 50; ++number)
-        db.exec(QStringLiteral("INSERT INTO personaldetails (PersonalUnique, Firstname, Surname, "
-                               "Clubnumber, Trainingstatus, PhotoTag) VALUES (?, 'Kim', ?, ?, 1, 1)"),
-                {number, QStringLiteral("Z%1").arg(60 - number), number == 50 ? 2 : 1});
+        db.exec(
+            QStringLiteral("INSERT INTO personaldetails (PersonalUnique, Firstname, Surname, "
+                           "Clubnumber, Trainingstatus, PhotoTag) VALUES (?, 'Kim', ?, ?, 1, 1)"),
+            {number, QStringLiteral("Z%1").arg(60 - number), number == 50 ? 2 : 1});
 }
 
 int taggedCount(const test::TestDatabase &db)
@@ -67,7 +71,8 @@ TEST(MemberCards, TickedMembersPrintInMemberNumberOrderAndTaggedRunsOfferTheRese
         int taggedAfter;
         QStringList messages;
     };
-    const QString question = QStringLiteral("Reset all photo tags in member database: Are you sure?");
+    const QString question =
+        QStringLiteral("Reset all photo tags in member database: Are you sure?");
     const QList<Case> cases = {
         {true, {Answer::Yes}, 8, {question}},
         {true, {Answer::No}, 11, {question}},
@@ -165,7 +170,8 @@ TEST(MemberCards, FourCardsFillAPageInEveryLayout)
 {
     QList<CardData> cards;
     for (int number = 1; number <= 5; ++number)
-        cards.append({number, QStringLiteral("Kim Lee"), QStringLiteral("Juniors"), {}, {}, {}, {}});
+        cards.append(
+            {number, QStringLiteral("Kim Lee"), QStringLiteral("Juniors"), {}, {}, {}, {}});
     for (CardLayout layout : {CardLayout::IdVersion1, CardLayout::IdVersion2,
                               CardLayout::CreditVersion1, CardLayout::CreditVersion2}) {
         const report::ReportPages pages = *report::layoutReport(
@@ -176,6 +182,41 @@ TEST(MemberCards, FourCardsFillAPageInEveryLayout)
     }
     EXPECT_EQ(memberCardBarcode(42), QStringLiteral("00000042"));
     EXPECT_EQ(memberCardBarcode(123456789), QStringLiteral("123456789"));
+}
+
+// On a credit card, whose bar code place comes near the outline, the bars keep at least ten
+// narrow bars of white inside their frame's line.
+TEST(MemberCards, CreditCardBarsKeepTenNarrowBarsOfWhite)
+{
+    const Result<QList<Bar>> bars = code39Bars(memberCardBarcode(42));
+    ASSERT_TRUE(bars);
+    const double narrow =
+        std::min_element(bars->cbegin(), bars->cend(), [](const Bar &a, const Bar &b) {
+            return a.width < b.width;
+        })->width;
+    const QList<CardData> cards{
+        {42, QStringLiteral("Kim Lee"), QStringLiteral("Juniors"), {}, {}, {}, {}}};
+    for (CardLayout layout : {CardLayout::CreditVersion1, CardLayout::CreditVersion2}) {
+        const report::ReportPages pages = report::layoutReport(
+            membershipCardsReport(layout, cards, QStringLiteral("Riverside"), QDate(2020, 6, 15)));
+        const QList<report::PlacedItem> &items = pages.pages.at(0).items;
+        const auto code =
+            std::find_if(items.cbegin(), items.cend(), [](const report::PlacedItem &item) {
+                return item.kind == report::ItemKind::Barcode;
+            });
+        ASSERT_NE(code, items.cend());
+        const auto frame =
+            std::find_if(items.cbegin(), items.cend(), [&](const report::PlacedItem &item) {
+                return item.kind == report::ItemKind::Frame &&
+                       item.rect.contains(code->rect.center()) &&
+                       item.rect.height() == code->rect.height();
+            });
+        ASSERT_NE(frame, items.cend());
+        const double white = std::min(code->rect.left() - frame->rect.left(),
+                                      frame->rect.right() - code->rect.right()) -
+                             frame->penWidth;
+        EXPECT_GE(white, 10 * narrow * code->rect.width() - 1e-9) << int(layout);
+    }
 }
 
 TEST(MemberCards, TheFirstPageChecksAndOffersOnlyTheMembersDue)
@@ -194,12 +235,13 @@ TEST(MemberCards, TheFirstPageChecksAndOffersOnlyTheMembersDue)
     page.cardSize()->setCurrentIndex(2);
     page.taggedChoice()->setChecked(true);
     page.btnMCcontinueClick();
-    EXPECT_EQ(messages.texts(),
-              (QStringList{
-                  QStringLiteral("Unable to continue because there are no personal details [L0596]"),
-                  QStringLiteral("No GROUP selected.. Unable to continue [L0598]"),
-                  QStringLiteral("Card Size not specified. Unable to continue [L0952]"),
-                  QStringLiteral("No members found for the GROUP you specified. [L1026]")}));
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{
+            QStringLiteral("Unable to continue because there are no personal details [L0596]"),
+            QStringLiteral("No GROUP selected.. Unable to continue [L0598]"),
+            QStringLiteral("Card Size not specified. Unable to continue [L0952]"),
+            QStringLiteral("No members found for the GROUP you specified. [L1026]")}));
     EXPECT_TRUE(page.allChoice()->isChecked());
     EXPECT_EQ(page.cardSize()->currentIndex(), 0);
 }

@@ -44,7 +44,8 @@ void deliver(StockUpdatePage &page, int gridRow, const QString &amount)
 {
     page.grid()->selectRow(gridRow);
     page.btnStockAddClick();
-    page.amountBox()->setText(amount);
+    // Typed as a person types into the box the panel opens with "0" in it.
+    QTest::keyClicks(page.amountBox(), amount);
     page.btnStockOKClick();
 }
 
@@ -145,7 +146,6 @@ TEST(StockDeliveries, TheDeliveryGoesToTheItemThePanelWasOpenedFor)
     // A click on the other row while the panel is open does not change the item.
     const QRect gloves = page.grid()->visualRect(page.grid()->model()->index(0, 0));
     QTest::mouseClick(page.grid()->viewport(), Qt::LeftButton, {}, gloves.center());
-    page.amountBox()->selectAll();
     QTest::keyClicks(page.amountBox(), QStringLiteral("5"));
     page.findChild<QPushButton *>(QStringLiteral("btnStockOK"))->click();
 

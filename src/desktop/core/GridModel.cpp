@@ -2,6 +2,7 @@
 
 #include "desktop/core/TypedValue.h"
 #include "platform/core/TableModel.h"
+#include "storage/core/Storage.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -89,8 +90,7 @@ const Row *GridModel::storedRow(int position) const
     const int window = position / WindowSize;
     auto found = m_windows.find(window);
     if (found == m_windows.end()) {
-        const Result<QList<Row>> rows =
-            m_table.window(select(), window * WindowSize, WindowSize);
+        const Result<QList<Row>> rows = m_table.window(select(), window * WindowSize, WindowSize);
         if (!rows) {
             // The grid asks while it paints; the failure is told after the paint.
             auto *self = const_cast<GridModel *>(this);
@@ -121,6 +121,7 @@ void GridModel::edit(int position)
     if (m_state != State::Browse || !storedRow(position))
         return;
     m_buffer = *storedRow(position);
+    m_read = m_buffer;
     setState(State::Edit, position);
 }
 
@@ -147,10 +148,16 @@ Result<> GridModel::setValue(int position, Field field, const QVariant &value)
     return {};
 }
 
-int GridModel::insertNew()
+Result<int> GridModel::insertNew()
 {
     if (m_state != State::Browse)
         return m_editRow;
+    if (m_memberField && !m_member) {
+        // A history row without its member would never be shown on any page again.
+        return Failure::message(
+            QStringLiteral("There is no current member. Choose a member on the Personal page "
+                           "before adding a row here."));
+    }
     beginInsertRows({}, m_count, m_count);
     m_buffer = m_table.newRow();
     if (m_memberField && m_member)
@@ -163,27 +170,93 @@ int GridModel::insertNew()
     return m_editRow;
 }
 
-Result<> GridModel::post()
+Result<int> GridModel::post()
 {
     if (m_state == State::Browse)
-        return {};
+        return -1;
     if (!m_refusedTexts.empty())
         return m_refusedTexts.begin()->second.second;
     if (!m_buffer.isChanged()) {
+        const int row = m_editRow;
         cancel();
-        return {};
+        return row;
     }
     Row written = m_buffer;
-    if (const Result<qint32> posted = m_table.post(written); !posted)
-        return posted.failure();
     const bool inserted = m_state == State::Insert;
+    const Result<qint32> posted = inserted ? m_table.post(written) : m_table.post(written, m_read);
+    if (!posted) {
+        if (posted.failure().is(DataError::Kind::Changed))
+            return changedMeanwhile();
+        return posted.failure();
+    }
+    const int wasAt = m_editRow;
     m_state = State::Browse;
     m_editRow = -1;
     if (inserted)
         ++m_count; // the new row now counts among the stored ones
     const Result<> read = reload();
     Q_EMIT stateChanged();
-    return read;
+    if (!read)
+        return read.failure();
+    return positionOf(written, wasAt);
+}
+
+Failure GridModel::changedMeanwhile()
+{
+    const Result<std::optional<Row>> stored = m_table.get(m_read.key());
+    if (!stored)
+        return stored.failure();
+    if (!stored->has_value())
+        return Failure::message(QStringLiteral("The row is no longer there"));
+    const Row &current = **stored;
+    QStringList changes;
+    for (qsizetype column = 0; column < m_columns.size(); ++column) {
+        const Field field = m_columns.at(column).field;
+        const FieldDefinition &definition = m_table.definition()->fields.at(field.index());
+        if (!m_buffer.isChanged(field) || displayText(definition, current.value(field)) ==
+                                              displayText(definition, m_read.value(field)))
+            continue;
+        const QString now = displayText(definition, current.value(field));
+        changes << QStringLiteral("%1 to %2")
+                       .arg(m_columns.at(column).shownTitle(),
+                            now.isEmpty() ? QStringLiteral("empty")
+                                          : QStringLiteral("\"%1\"").arg(now));
+    }
+    // The row shows what is stored now: the fields the other program changed take its values,
+    // what was typed into the others stays for the next post.
+    for (qsizetype i = 0; i < m_table.definition()->fields.size(); ++i) {
+        if (!m_buffer.isChangedAt(int(i)) ||
+            storage::toStored(m_table.definition()->fields[i], current.at(int(i))) !=
+                storage::toStored(m_table.definition()->fields[i], m_read.at(int(i))))
+            m_buffer.load(int(i), current.at(int(i)));
+    }
+    m_read = current;
+    forgetWindows();
+    Q_EMIT dataChanged(index(m_editRow, 0), index(m_editRow, columnCount() - 1));
+    Q_EMIT stateChanged();
+    return Failure::message(
+        QStringLiteral("Another program changed %1 while this row was being edited, so nothing "
+                       "was written. The row now shows the stored value: type the change again "
+                       "or cancel it.")
+            .arg(changes.isEmpty() ? QStringLiteral("this row")
+                                   : changes.join(QStringLiteral(", "))));
+}
+
+std::optional<Row> GridModel::rowAt(int position) const
+{
+    const Row *row = storedRow(position);
+    return row ? std::optional<Row>(*row) : std::nullopt;
+}
+
+Result<int> GridModel::positionOf(const Row &row, int guess) const
+{
+    if (const Row *there = storedRow(guess); there && there->key() == row.key())
+        return guess;
+    const Result<int> found = m_table.position(select(), row);
+    if (!found)
+        return found.failure();
+    const Row *there = storedRow(*found);
+    return there && there->key() == row.key() ? *found : -1;
 }
 
 void GridModel::cancel()
@@ -275,7 +348,8 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
             Q_EMIT refused(typed.failure());
             return false;
         }
-        m_refusedTexts.insert_or_assign(index.column(), std::pair(value.toString(), typed.failure()));
+        m_refusedTexts.insert_or_assign(index.column(),
+                                        std::pair(value.toString(), typed.failure()));
         Q_EMIT dataChanged(index, index);
         Q_EMIT stateChanged();
         Q_EMIT refused(typed.failure());

@@ -49,11 +49,20 @@ public:
     Result<> setValue(int position, Field field, const QVariant &value);
     // Puts the row into edit state without changing it.
     void edit(int position);
-    // A new row holding the table's defaults (and the member it belongs to), after the last.
-    int insertNew();
+    // A new row holding the table's defaults (and the member it belongs to), after the last;
+    // its position. A page of a member's history refuses it while no member is current.
+    Result<int> insertNew();
     // Writes the edited row; on failure it stays in edit with what was typed. A text its field
-    // refused is refused again until it is corrected.
-    Result<> post();
+    // refused is refused again until it is corrected. A field another program changed since the
+    // row was read is not overwritten: nothing is written, and the row shows the field's current
+    // value. Gives the position the written row now has in the order (-1 when nothing was being
+    // edited), so that the grid can keep it current.
+    Result<int> post();
+    // The stored row at a position, as read; nullopt past the end or when it cannot be read.
+    std::optional<Row> rowAt(int position) const;
+    // Where a stored row now stands in the grid's order: the position guessed when the row is
+    // still there, otherwise its position found again; -1 when it is no longer shown.
+    Result<int> positionOf(const Row &row, int guess) const;
     // Drops the edit, or the new row.
     void cancel();
     // Deletes the row at a position.
@@ -82,6 +91,7 @@ private:
     Select select() const;
     void setState(State state, int row);
     void forgetWindows();
+    Failure changedMeanwhile();
 
     Table m_table;
     IndexId m_index;
@@ -97,6 +107,7 @@ private:
     State m_state = State::Browse;
     int m_editRow = -1;
     Row m_buffer;
+    Row m_read; // the edited row as it was read, to find what another program changed meanwhile
     // Texts typed into cells of the edited row that their field refused, by column, with the
     // refusal: the cell keeps showing what was typed until it is corrected or cancelled.
     std::map<int, std::pair<QString, Failure>> m_refusedTexts;

@@ -1,5 +1,6 @@
 #include "desktop/ui/DesktopGrid.h"
 
+#include "desktop/ui/FieldEditorDelegate.h"
 #include "platform/core/Messages.h"
 
 #include <QHeaderView>
@@ -13,6 +14,7 @@ DesktopGrid::DesktopGrid(const QString &name, GridModel &model, QWidget *parent)
 {
     setObjectName(name);
     setModel(&m_model);
+    setItemDelegate(new FieldEditorDelegate(m_model, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -62,11 +64,43 @@ void DesktopGrid::showFailure(const Failure &failure)
 
 bool DesktopGrid::postRow()
 {
-    if (const Result<> posted = m_model.post(); !posted) {
+    const Result<int> posted = m_model.post();
+    if (!posted) {
         showFailure(posted.failure());
         return false;
     }
+    // The record just written stays current wherever the order has put it, so that the next
+    // keys edit that record and not the one now standing at its old place.
+    if (*posted >= 0)
+        showCurrent(*posted);
     return true;
+}
+
+bool DesktopGrid::postRowThenGoTo(int position)
+{
+    const std::optional<Row> target =
+        position != m_model.editRow() ? m_model.rowAt(position) : std::nullopt;
+    if (!postRow())
+        return false;
+    if (target) {
+        const Result<int> found = m_model.positionOf(*target, position);
+        if (!found)
+            showFailure(found.failure());
+        else if (*found >= 0)
+            showCurrent(*found);
+    }
+    return true;
+}
+
+void DesktopGrid::showCurrent(int position)
+{
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    m_returning = true;
+    setCurrentIndex(m_model.index(position, column));
+    m_returning = false;
+    scrollTo(currentIndex());
+    Q_EMIT stateChanged();
+    Q_EMIT currentRowChanged(position);
 }
 
 void DesktopGrid::rowLeft(const QModelIndex &current, const QModelIndex &previous)
@@ -76,12 +110,14 @@ void DesktopGrid::rowLeft(const QModelIndex &current, const QModelIndex &previou
     const bool leftEditedRow = previous.isValid() && m_model.state() != GridModel::State::Browse &&
                                previous.row() == m_model.editRow() &&
                                (!current.isValid() || current.row() != previous.row());
-    if (leftEditedRow && !postRow()) {
-        // The refused row stays current and in edit, as the user left it.
-        m_returning = true;
-        setCurrentIndex(m_model.index(previous.row(), previous.column()));
-        m_returning = false;
-        Q_EMIT stateChanged();
+    if (leftEditedRow) {
+        if (!postRowThenGoTo(current.isValid() ? current.row() : -1)) {
+            // The refused row stays current and in edit, as the user left it.
+            m_returning = true;
+            setCurrentIndex(m_model.index(previous.row(), previous.column()));
+            m_returning = false;
+            Q_EMIT stateChanged();
+        }
         return;
     }
     Q_EMIT stateChanged();
@@ -168,8 +204,12 @@ void DesktopGrid::act(NavigatorBar::Button button)
         moveTo(rows - 1);
         break;
     case NavigatorBar::Button::Insert:
-        if (finishEdit())
-            moveTo(m_model.insertNew());
+        if (finishEdit()) {
+            if (const Result<int> inserted = m_model.insertNew(); !inserted)
+                showFailure(inserted.failure());
+            else
+                moveTo(*inserted);
+        }
         break;
     case NavigatorBar::Button::Delete:
         commitOpenEditor();
@@ -194,6 +234,44 @@ void DesktopGrid::act(NavigatorBar::Button button)
     }
 }
 
+// Whether a key moves the cursor off the row being edited.
+bool DesktopGrid::leavesEditedRow(const QKeyEvent *event)
+{
+    if (m_model.state() == GridModel::State::Browse)
+        return false;
+    CursorAction action;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        action = MoveUp;
+        break;
+    case Qt::Key_Down:
+        action = MoveDown;
+        break;
+    case Qt::Key_PageUp:
+        action = MovePageUp;
+        break;
+    case Qt::Key_PageDown:
+        action = MovePageDown;
+        break;
+    case Qt::Key_Home:
+        action = MoveHome;
+        break;
+    case Qt::Key_End:
+        action = MoveEnd;
+        break;
+    case Qt::Key_Tab:
+        action = MoveNext;
+        break;
+    case Qt::Key_Backtab:
+        action = MovePrevious;
+        break;
+    default:
+        return false;
+    }
+    const QModelIndex target = moveCursor(action, event->modifiers());
+    return target.isValid() && target.row() != m_model.editRow();
+}
+
 void DesktopGrid::keyPressEvent(QKeyEvent *event)
 {
     // Esc outside a cell's editor drops the row's changes, as the navigator's cancel does.
@@ -202,19 +280,37 @@ void DesktopGrid::keyPressEvent(QKeyEvent *event)
         act(NavigatorBar::Button::Cancel);
         return;
     }
+    // A key that leaves the edited row writes it first; when the table refuses it the key goes
+    // nowhere, so that the highlight stays on the row that typing still edits.
+    if (leavesEditedRow(event) && !finishEdit()) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
-
 
 void DesktopGrid::mousePressEvent(QMouseEvent *event)
 {
     // A click on another row leaves the edited row first. When the table refuses the row the
-    // click goes nowhere, so that the refused row is the one both current and highlighted.
+    // click goes nowhere, so that the refused row is the one both current and highlighted; when
+    // the write moves rows, the record that was clicked becomes current where it now stands.
     const QModelIndex clicked = indexAt(event->position().toPoint());
     if (clicked.isValid() && m_model.state() != GridModel::State::Browse &&
-        clicked.row() != m_model.editRow() && !finishEdit()) {
-        event->accept();
-        return;
+        clicked.row() != m_model.editRow()) {
+        commitOpenEditor();
+        const std::optional<Row> target = m_model.rowAt(clicked.row());
+        if (!finishEdit() || !target) {
+            event->accept();
+            return;
+        }
+        const Result<int> found = m_model.positionOf(*target, clicked.row());
+        if (!found)
+            showFailure(found.failure());
+        else if (*found >= 0 && *found != clicked.row()) {
+            setCurrentIndex(m_model.index(*found, clicked.column()));
+            event->accept();
+            return;
+        }
     }
     QTableView::mousePressEvent(event);
 }

@@ -161,8 +161,7 @@ void GridPage::entryEdited()
 
 void GridPage::entryLeft()
 {
-    if (const Result<> posted = m_grid->gridModel().post(); !posted)
-        showFailure(posted.failure());
+    m_grid->finishEdit();
 }
 
 } // namespace tolvane::desktop

@@ -144,6 +144,9 @@ struct Group
     bool newPage = false; // each group after the first starts a new page
     // The header is placed again at the top of every further page the group runs onto.
     bool repeatHeader = false;
+    // The header never stands alone at the foot of a page or column: when it does not fit
+    // there together with the group's first record, both start the next one.
+    bool keepWithFirstRecord = false;
 };
 
 // A sum over the detail records, started again at each header of its group (or over the

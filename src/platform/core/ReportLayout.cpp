@@ -133,6 +133,7 @@ public:
                 pageWanted = pageWanted || m_report.groups[level].newPage;
             if (pageWanted && index > 0 && m_pageHasFlow)
                 newPage();
+            keepHeadersWithRecord(changed);
             for (qsizetype level = changed; level < levels; ++level) {
                 resetTotals(int(level));
                 m_openGroups = level;
@@ -233,6 +234,42 @@ private:
         startPage();
     }
 
+    // Headers about to be placed from a level down that keep with the record they open go to
+    // the next column or page with it when they would fit here only without it.
+    void keepHeadersWithRecord(qsizetype fromLevel)
+    {
+        double height = 0;
+        bool keep = false;
+        for (qsizetype level = fromLevel; level < m_report.groups.size(); ++level) {
+            const Band &header = m_report.groups[level].header;
+            keep = keep || (m_report.groups[level].keepWithFirstRecord && !header.isEmpty());
+            if (!header.isEmpty())
+                height += bandHeight(header);
+        }
+        if (!keep)
+            return;
+        if (!m_report.detail.isEmpty())
+            height += bandHeight(m_report.detail);
+        m_openGroups = fromLevel;
+        makeRoom(height);
+    }
+
+    // Moves on to the next column or page when a height does not fit below what the column
+    // already holds.
+    void makeRoom(double height)
+    {
+        if (!m_columnHasFlow || m_columnY + height <= footerTop() + tolerance)
+            return;
+        if (m_column + 1 < std::max(m_report.columns, 1)) {
+            ++m_column;
+            m_columnY = m_columnTop;
+            m_columnHasFlow = false;
+        } else {
+            newPage();
+            repeatHeaders();
+        }
+    }
+
     // The bands between the headers and the footer run down the columns, one column after
     // the other, and on to the next page.
     void flow(const Band &band)
@@ -240,16 +277,7 @@ private:
         if (band.isEmpty())
             return;
         const double height = bandHeight(band);
-        if (m_columnHasFlow && m_columnY + height > footerTop() + tolerance) {
-            if (m_column + 1 < std::max(m_report.columns, 1)) {
-                ++m_column;
-                m_columnY = m_columnTop;
-                m_columnHasFlow = false;
-            } else {
-                newPage();
-                repeatHeaders();
-            }
-        }
+        makeRoom(height);
         const double x = left() + m_column * (m_report.columnWidth() + m_report.columnSpacingMm);
         put(band, x, m_columnY);
         m_columnY += height;

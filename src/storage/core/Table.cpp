@@ -4,6 +4,7 @@
 #include "storage/core/PreparedStatements.h"
 #include "storage/core/Storage.h"
 #include "storage/core/TableStatements.h"
+#include "storage/core/TransactionScope.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -444,6 +445,69 @@ Result<qint32> Table::post(Row &row) const
     }
     row.clearChanges();
     return row.key();
+}
+
+Result<qint32> Table::post(Row &row, const Row &asRead) const
+{
+    if (row.isNew() || row.key() != asRead.key())
+        return post(row);
+    // The check and the write are one transaction, so that no other program writes between them.
+    TransactionScope transaction;
+    if (!transaction)
+        return transaction.failure();
+    const Result<std::optional<Row>> stored = get(row.key());
+    if (!stored)
+        return stored.failure();
+    if (!stored->has_value()) {
+        return DataError{DataError::Kind::NotFound,
+                         name(),
+                         {},
+                         QStringLiteral("The row %1 of %2 is no longer there")
+                             .arg(QString::number(row.key()), name())};
+    }
+    for (qsizetype i = 1; i < m_table->fields.size(); ++i) {
+        const FieldDefinition &field = m_table->fields[i];
+        if (row.isChangedAt(int(i)) && storage::toStored(field, (*stored)->at(int(i))) !=
+                                           storage::toStored(field, asRead.at(int(i)))) {
+            return DataError{DataError::Kind::Changed, name(), field.name,
+                             QStringLiteral("Another program changed %1 of the row %2 of %3")
+                                 .arg(field.name, QString::number(row.key()), name())};
+        }
+    }
+    const Result<qint32> posted = post(row);
+    if (!posted)
+        return posted;
+    if (const Result<> committed = transaction.commit(); !committed)
+        return committed.failure();
+    return posted;
+}
+
+Result<int> Table::position(const Select &select, const Row &row) const
+{
+    if (!m_table)
+        return unknownTable(m_name);
+    const TableStatements statements(*m_table);
+    QVariantList values;
+    for (qsizetype i = 0; i < m_table->fields.size(); ++i)
+        values << row.at(int(i));
+    const auto before = statements.before(select, values);
+    if (!before)
+        return before.failure();
+    auto where = statements.where(select);
+    if (!where)
+        return where.failure();
+    where->sql +=
+        (where->sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + before->sql;
+    const Result<QSqlQuery *> ran =
+        run(name(), QStringLiteral("SELECT COUNT(*) FROM ") + statements.table() + where->sql,
+            where->values + before->values);
+    if (!ran)
+        return ran.failure();
+    (*ran)->next();
+    const int counted = (*ran)->value(0).toInt();
+    if (const Result<> finished = finishReading(name(), **ran); !finished)
+        return finished.failure();
+    return counted;
 }
 
 Result<qint32> Table::insert(std::initializer_list<std::pair<Field, QVariant>> values) const

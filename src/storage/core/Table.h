@@ -140,6 +140,13 @@ public:
     // changed. The validity checks of the definition are applied first; a refused check names
     // its field and nothing is written. Returns the row's key (a new row gets its key).
     Result<qint32> post(Row &row) const;
+    // Writes the changed fields of a read row only where they still hold what they held when
+    // asRead was read: when another program changed one of them meanwhile nothing is written
+    // and the failure (Changed) names the field; a row deleted meanwhile is NotFound.
+    Result<qint32> post(Row &row, const Row &asRead) const;
+    // The 0-based position of the row among the select's rows, in its order: the rows that
+    // come before it, counted, so that a grid finds a row it has just written.
+    Result<int> position(const Select &select, const Row &row) const;
     // Inserts a new row: the table's defaults with these fields set.
     Result<qint32> insert(std::initializer_list<std::pair<Field, QVariant>> values) const;
     Result<qint32> insert(std::initializer_list<std::pair<QStringView, QVariant>> values) const;

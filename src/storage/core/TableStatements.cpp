@@ -3,6 +3,8 @@
 #include "storage/core/Storage.h"
 #include "storage/core/TableDefinition.h"
 
+#include <algorithm>
+
 namespace tolvane {
 
 QString TableStatements::table() const
@@ -237,6 +239,45 @@ Result<Statement> TableStatements::atOrAfter(QStringView index, const QVariantLi
             bound << statement.values;
         }
         statement = {after, bound};
+    }
+    return statement;
+}
+
+// Lexicographic "before" over the order's fields and then the row key, as the engine sorts:
+// an empty field comes first in an ascending order and last in a descending one.
+Result<Statement> TableStatements::before(const Select &select, const QVariantList &row) const
+{
+    auto keys = keyFields(select);
+    if (!keys)
+        return keys.failure();
+    const FieldDefinition &rowKey = m_table.fields.first();
+    if (std::none_of(keys->cbegin(), keys->cend(),
+                     [&](const KeyField &key) { return key.field == &rowKey; }))
+        keys->append(KeyField{&rowKey, storage::quote(rowKey.name), false});
+    Statement statement{QStringLiteral("0"), {}};
+    for (qsizetype i = keys->size() - 1; i >= 0; --i) {
+        const KeyField &key = keys->at(i);
+        const QString column = storage::quote(key.field->name);
+        const qsizetype place = key.field - m_table.fields.constData();
+        const QVariant value = comparable(*key.field, row.value(place));
+        Statement earlier;
+        Statement same;
+        if (value.isNull()) {
+            earlier.sql =
+                key.descending ? column + QStringLiteral(" IS NOT NULL") : QStringLiteral("0");
+            same.sql = column + QStringLiteral(" IS NULL");
+        } else {
+            earlier.sql =
+                key.descending
+                    ? QStringLiteral("%1 > ?").arg(key.expression)
+                    : QStringLiteral("(%1 < ? OR %2 IS NULL)").arg(key.expression, column);
+            earlier.values << value;
+            same.sql = key.expression + QStringLiteral(" = ?");
+            same.values << value;
+        }
+        statement = {
+            QStringLiteral("(%1 OR (%2 AND %3))").arg(earlier.sql, same.sql, statement.sql),
+            earlier.values + same.values + statement.values};
     }
     return statement;
 }

@@ -46,6 +46,9 @@ public:
     Result<Groups> groups(const Select &select) const;
     // The condition "at or after the key" in the index's order, to join to a where clause.
     Result<Statement> atOrAfter(QStringView index, const QVariantList &key) const;
+    // The condition "comes before this row" in the select's order, the row key breaking ties
+    // as orderBy() does, to join to a where clause.
+    Result<Statement> before(const Select &select, const QVariantList &row) const;
 
     // The value bound for a comparison with a field: as stored, except that text is not cut.
     static QVariant comparable(const FieldDefinition &field, const QVariant &value);

@@ -46,6 +46,8 @@ ReportDefinition beltOrderReport(const QList<BeltOrderLine> &lines)
     belt.footer.rule({0, 10.5}, {width, 10.5});
 
     report::Group &grade = report.addGroup([state] { return state->line().gradeNumber; });
+    grade.repeatHeader = true;
+    grade.keepWithFirstRecord = true;
     grade.header = Band(9);
     grade.header.text({0, 1, width, 7}, [state] { return state->line().gradeDescription; },
                       FontSpec::arial(14), Qt::AlignCenter);

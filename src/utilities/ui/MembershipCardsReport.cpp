@@ -1,9 +1,11 @@
 #include "utilities/ui/MembershipCardsReport.h"
 
+#include "platform/core/Code39.h"
 #include "platform/core/ReportLayout.h"
 #include "platform/ui/ReportPainter.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 namespace tolvane::utilities {
@@ -24,8 +26,27 @@ struct CardState
 
 using State = std::shared_ptr<CardState>;
 
-// The credit card's bar code place reaches within 2 mm of its outline.
-constexpr double CreditQuietZone = 4.5;
+// The framed place of a card's bar code and the width of the frame's line.
+constexpr double BarcodePlaceWidth = 70.9;
+constexpr double BarcodeFrameLine = 0.1;
+
+// The credit card's bar code place reaches within 2 mm of its outline, so its bars keep ten
+// narrow bars of white inside each end of the frame, for a worn scanner to find where they
+// start. The narrowest bar is that of an eight-digit number: a longer one has more bars.
+double creditQuietZone()
+{
+    const Result<QList<Bar>> bars = code39Bars(memberCardBarcode(0));
+    if (!bars || bars->isEmpty())
+        return 0;
+    const double narrow =
+        std::min_element(bars->cbegin(), bars->cend(), [](const Bar &a, const Bar &b) {
+            return a.width < b.width;
+        })->width;
+    // The white, quietZone less the frame's line, is ten times the narrow bar of the bars drawn
+    // into what the place leaves them: q - line = 10 n (W - 2 q).
+    return (10 * narrow * BarcodePlaceWidth + BarcodeFrameLine) / (1 + 20 * narrow);
+}
+
 using Value = std::function<QString(const CardData &)>;
 
 QString day(QDate date)
@@ -38,7 +59,8 @@ void labelled(Band &band, const State &state, const QString &label, double label
               double y, const Value &value, const FontSpec &valueFont = FontSpec::arial(10))
 {
     band.text({labelX, y, valueX - labelX, 5}, label, FontSpec::arial(10).boldened());
-    band.text({valueX, y, 45, 5}, [state, value] { return value(state->card()); }, valueFont);
+    band.text(
+        {valueX, y, 45, 5}, [state, value] { return value(state->card()); }, valueFont);
 }
 
 // The bar code's framed place; `quietZone` millimetres inside each end of it stay white where
@@ -47,9 +69,8 @@ void labelled(Band &band, const State &state, const QString &label, double label
 void barcode(Band &band, const State &state, double x, double y, double height,
              double quietZone = 0)
 {
-    constexpr double placeWidth = 70.9;
-    band.frame({x, y, placeWidth, height}, 0.1);
-    band.barcode({x + quietZone, y, placeWidth - 2 * quietZone, height},
+    band.frame({x, y, BarcodePlaceWidth, height}, BarcodeFrameLine);
+    band.barcode({x + quietZone, y, BarcodePlaceWidth - 2 * quietZone, height},
                  [state] { return memberCardBarcode(state->card().number); });
 }
 
@@ -67,8 +88,9 @@ void heading(Band &band, double width, double y, double ruleY, double size)
 
 void groupName(Band &band, const State &state, double width, double y, double size)
 {
-    band.text({0, y, width, 8}, [state] { return state->card().groupName; },
-              FontSpec::arial(size).boldened(), Qt::AlignCenter);
+    band.text(
+        {0, y, width, 8}, [state] { return state->card().groupName; },
+        FontSpec::arial(size).boldened(), Qt::AlignCenter);
 }
 
 } // namespace
@@ -116,7 +138,7 @@ ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> 
         card.text({1.6, 29.1, 60, 5}, QStringLiteral("SIGNED:__________________"),
                   FontSpec::arial(10).boldened());
         picture(card, state, {50.8, 11.1, 22.5, 22.5});
-        barcode(card, state, 1.9, 34.4, 8.7, CreditQuietZone);
+        barcode(card, state, 1.9, 34.4, 8.7, creditQuietZone());
         break;
     case CardLayout::IdVersion2:
         heading(card, width, 1.3, 7.9, 20);
@@ -132,7 +154,7 @@ ReportDefinition membershipCardsReport(CardLayout layout, const QList<CardData> 
         labelled(card, state, QStringLiteral("NAME:"), 6.4, 19.0, 19.6, name, FontSpec::arial(11));
         labelled(card, state, QStringLiteral("EXPIRY:"), 4.2, 19.0, 23.8, expiry);
         labelled(card, state, QStringLiteral("ISSUED:"), 4.2, 19.0, 28.0, issuedOn);
-        barcode(card, state, 1.9, 34.4, 8.7, CreditQuietZone);
+        barcode(card, state, 1.9, 34.4, 8.7, creditQuietZone());
         break;
     }
     report.detail = card;

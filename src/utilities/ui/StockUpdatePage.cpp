@@ -198,6 +198,8 @@ void StockUpdatePage::btnStockAddClick()
     m_itemName->setText(m_grid->item(row, 0)->text());
     m_itemTotal->setText(m_grid->item(row, 1)->text());
     m_amount->setText(QStringLiteral("0"));
+    // Typing replaces the 0: "-5" is read as typed, not as "0-5".
+    m_amount->selectAll();
     // The delivery goes to the item the panel names: the grid cannot move under it.
     m_editKey = m_grid->item(row, 0)->data(KeyRole).toInt();
     m_grid->setEnabled(false);
