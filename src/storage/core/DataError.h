@@ -19,10 +19,9 @@ struct DataError
         UnknownField, // the table has no field of that name
         UnknownIndex, // the table has no index of that name
         NotFound,     // the row to change is no longer there
-        Changed,      // another program changed the field since the row was read
         Database,     // the database refused the statement (text holds its words)
         Busy,         // another program held the file's write lock past the wait
-        Changed,      // another program changed the database since it was first read
+        Changed,      // another program changed what was read (a row's field, the database)
     };
 
     Kind kind = Kind::Database;
