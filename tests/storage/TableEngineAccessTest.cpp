@@ -122,7 +122,6 @@ TEST_F(TableEngineAccess, AFileThatCannotBeWrittenFailsTheCheckAndIsLeftAsItWas)
                                                  " cannot be written: " + c.cause);
         EXPECT_EQ(fileHash(), before);
         EXPECT_TRUE(backups().isEmpty());
-        closeDatabase(QStringLiteral("TolvaneTableEngine"));
         if (m_immutable) {
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), databaseFile()});
             m_immutable = false;

@@ -107,6 +107,21 @@ QString keptRowsNotice(const KeptRows &kept)
              one ? QStringLiteral("was") : QStringLiteral("were"), kept.sideTable);
 }
 
+// What the engine says it does for a change of the kind.
+QString actionFor(TableCheckInfo::Kind kind)
+{
+    switch (kind) {
+    case TableCheckInfo::Create:
+        return QStringLiteral("Creating %1");
+    case TableCheckInfo::Corrupted:
+        return QStringLiteral("%1 is corrupted and will be repaired");
+    case TableCheckInfo::Modify:
+        return QStringLiteral("Restructuring %1");
+    default:
+        return QStringLiteral("Rebuilding the indexes of %1");
+    }
+}
+
 // The same for the values of columns the program does not know (a newer version's), which a
 // restructure takes off the table.
 QString keptColumnsNotice(const operations::KeptColumns &kept)
@@ -411,68 +426,54 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             return Outcome::Left;
         }
         done << kind;
-        QString action;
-        switch (kind) {
-        case TableCheckInfo::Create:
-            action = QStringLiteral("Creating %1");
-            break;
-        case TableCheckInfo::Corrupted:
-            action = QStringLiteral("%1 is corrupted and will be repaired");
-            break;
-        case TableCheckInfo::Modify:
-            action = QStringLiteral("Restructuring %1");
-            break;
-        default:
-            action = QStringLiteral("Rebuilding the indexes of %1");
-            break;
-        }
-        if (!report(kind, current, table.fileName, action.arg(table.fileName)))
+        if (!report(kind, current, table.fileName, actionFor(kind).arg(table.fileName)))
             return Outcome::Stopped;
-        QString error;
-        switch (kind) {
-        case TableCheckInfo::Create:
-            error = operations::createTable(db, table);
-            break;
-        case TableCheckInfo::Corrupted:
-            error = takeBackup(db);
-            if (error.isEmpty())
-                error = repair(db, table);
-            break;
-        case TableCheckInfo::Modify:
-            error = restructure(db, table);
-            break;
-        default:
-            error = operations::redoIndexes(db, table);
-            break;
-        }
+        const Result<> changed = change(db, kind, table);
         m_schema.reset();
-        if (!error.isEmpty()) {
-            noteProblem(table.fileName + u' ' + describe(state) + QStringLiteral(": ") + error);
+        if (!changed) {
+            noteProblem(table.fileName + u' ' + describe(state) + QStringLiteral(": ") +
+                        changed.failure().text());
             m_settled[position] = true;
             return Outcome::Left;
         }
     }
 }
 
-QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
+Result<> SqliteTableEngine::change(QSqlDatabase &db, TableCheckInfo::Kind kind,
+                                   const TableDefinition &table)
+{
+    switch (kind) {
+    case TableCheckInfo::Create:
+        return operations::createTable(db, table);
+    case TableCheckInfo::Corrupted:
+        return repair(db, table);
+    case TableCheckInfo::Modify:
+        return restructure(db, table);
+    default:
+        return operations::redoIndexes(db, table);
+    }
+}
+
+Result<> SqliteTableEngine::takeBackup(QSqlDatabase &db)
 {
     if (!m_backup.isEmpty())
         return {};
     const Result<QString> copy = operations::backupDatabase(
         db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
     if (!copy)
-        return QStringLiteral("no backup could be made: ") + copy.failure().text();
+        return copy.failure().withMessage(QStringLiteral("no backup could be made: ") +
+                                          copy.failure().text());
     m_backup = *copy;
     return {};
 }
 
-QString SqliteTableEngine::restructure(QSqlDatabase &db, const TableDefinition &table)
+Result<> SqliteTableEngine::restructure(QSqlDatabase &db, const TableDefinition &table)
 {
-    if (const QString error = takeBackup(db); !error.isEmpty())
-        return error;
+    if (const Result<> copied = takeBackup(db); !copied)
+        return copied;
     const Result<operations::Restructure> done = operations::modifyTable(db, table);
     if (!done)
-        return done.failure().text();
+        return done.failure();
     if (done->keptRows.count > 0) {
         m_keptRows << done->keptRows;
         m_notices << keptRowsNotice(done->keptRows);
@@ -488,8 +489,10 @@ QString SqliteTableEngine::backupShown() const
            QFileInfo(m_backup).fileName();
 }
 
-QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table)
+Result<> SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table)
 {
+    if (const Result<> copied = takeBackup(db); !copied)
+        return copied;
     // The pages are read before the first repair changes the file, so that every damaged
     // table is known when a page's rows could fit more than one of them.
     if (!m_lostPages) {
@@ -506,7 +509,7 @@ QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table
     }
     const Result<operations::Repair> repaired = operations::repairTable(db, table, *m_lostPages);
     if (!repaired)
-        return repaired.failure().text();
+        return repaired.failure();
     const operations::Repair &done = *repaired;
 
     QString notice = QStringLiteral("The table %1 was damaged and has been repaired: %2 rows "
@@ -550,7 +553,8 @@ void SqliteTableEngine::mendFile(QSqlDatabase &db)
     if (!owed && (m_pageCheck != inspection::PageCheck::PerTable ||
                   inspection::passesQuickCheck(db)))
         return;
-    QString problem = takeBackup(db);
+    const Result<> copied = takeBackup(db);
+    QString problem = copied ? QString() : copied.failure().text();
     if (problem.isEmpty()) {
         if (const Result<> rebuilt = operations::rebuildDatabase(db); !rebuilt)
             problem = rebuilt.failure().text();

@@ -77,9 +77,12 @@ private:
     bool writable(const QSqlDatabase &db);
     // Rebuilds the file when a repair of an earlier run owes it, before anything else.
     void finishOwedCleanUp(QSqlDatabase &db);
-    QString takeBackup(QSqlDatabase &db);
-    QString restructure(QSqlDatabase &db, const TableDefinition &table);
-    QString repair(QSqlDatabase &db, const TableDefinition &table);
+    // Makes the change the kind names; the failure says why the table was left as it was.
+    Result<> change(QSqlDatabase &db, TableCheckInfo::Kind kind, const TableDefinition &table);
+    // Copies the file to the backup folder once a run, before its first change of rows.
+    Result<> takeBackup(QSqlDatabase &db);
+    Result<> restructure(QSqlDatabase &db, const TableDefinition &table);
+    Result<> repair(QSqlDatabase &db, const TableDefinition &table);
     // After every table matches: rebuilds the file when it still fails its check or owes a
     // clean-up, and fails the run when that does not mend it.
     void mendFile(QSqlDatabase &db);

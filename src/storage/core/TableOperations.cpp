@@ -21,6 +21,14 @@ using namespace steps;
 
 namespace {
 
+// Success when the database gave no error text, else the failure with its words.
+Result<> changeFailed(const QString &error)
+{
+    if (error.isEmpty())
+        return {};
+    return DataError{DataError::Kind::Database, {}, {}, error};
+}
+
 QString createIndexes(QSqlDatabase &db, const TableDefinition &table)
 {
     qsizetype statement = 0;
@@ -155,7 +163,7 @@ Result<KeptColumns> keepDroppedColumns(QSqlDatabase &db, const TableDefinition &
                      quoted(kept.columns).join(QStringLiteral(", ")), storage::quote(source),
                      conditions.join(QStringLiteral(" OR "))));
     if (!error.isEmpty())
-        return DataError{DataError::Kind::Database, {}, {}, error};
+        return changeFailed(error).failure();
     QSqlQuery counted(db);
     counted.exec(QStringLiteral("SELECT count(*) FROM %1").arg(storage::quote(kept.sideTable)));
     kept.rows = counted.next() ? counted.value(0).toLongLong() : 0;
@@ -164,7 +172,7 @@ Result<KeptColumns> keepDroppedColumns(QSqlDatabase &db, const TableDefinition &
 
 } // namespace
 
-QString createTable(QSqlDatabase &db, const TableDefinition &table)
+Result<> createTable(QSqlDatabase &db, const TableDefinition &table)
 {
     Transaction transaction(db);
     QString error = transaction.beginError();
@@ -172,13 +180,15 @@ QString createTable(QSqlDatabase &db, const TableDefinition &table)
         error = execute(db, storage::createTableSql(table));
     if (error.isEmpty())
         error = createIndexes(db, table);
-    return error.isEmpty() ? transaction.commit() : error;
+    if (error.isEmpty())
+        error = transaction.commit();
+    return changeFailed(error);
 }
 
 Result<Restructure> modifyTable(QSqlDatabase &db, const TableDefinition &table)
 {
     const auto failed = [](const QString &why) -> Result<Restructure> {
-        return DataError{DataError::Kind::Database, {}, {}, why};
+        return changeFailed(why).failure();
     };
     const Result<StoredTable> found = inspection::storedTable(db, table.sqlName());
     if (!found)
@@ -225,14 +235,14 @@ Result<Restructure> modifyTable(QSqlDatabase &db, const TableDefinition &table)
     return done;
 }
 
-QString redoIndexes(QSqlDatabase &db, const TableDefinition &table)
+Result<> redoIndexes(QSqlDatabase &db, const TableDefinition &table)
 {
     const Result<StoredTable> found = inspection::storedTable(db, table.sqlName());
     if (!found)
-        return found.failure().text();
+        return found.failure();
     const StoredTable &stored = *found;
     if (stored.name.isEmpty())
-        return QStringLiteral("no such table");
+        return changeFailed(QStringLiteral("no such table"));
     QStringList expected;
     for (const QString &statement : storage::createIndexSql(table))
         expected << inspection::normalisedIndexSql(statement);
@@ -261,7 +271,9 @@ QString redoIndexes(QSqlDatabase &db, const TableDefinition &table)
         }
         ++statement;
     }
-    return error.isEmpty() ? transaction.commit() : error;
+    if (error.isEmpty())
+        error = transaction.commit();
+    return changeFailed(error);
 }
 
 Result<QString> backupDatabase(QSqlDatabase &db, const QString &backupFolder)

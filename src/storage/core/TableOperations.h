@@ -7,12 +7,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The changes the table engine makes to the database file. Each returns an empty text on
-// success, else what went wrong; a failed change leaves nothing of itself behind.
+// The changes the table engine makes to the database file. A failure says what went wrong; a
+// failed change leaves nothing of itself behind.
 namespace tolvane::operations {
 
 // Creates the table and its secondary indexes.
-QString createTable(QSqlDatabase &db, const TableDefinition &table);
+Result<> createTable(QSqlDatabase &db, const TableDefinition &table);
 
 // Values of columns that the table's definition does not have, kept with each row's key.
 struct KeptColumns
@@ -39,7 +39,7 @@ struct Restructure
 Result<Restructure> modifyTable(QSqlDatabase &db, const TableDefinition &table);
 
 // Drops the stray and different secondary indexes of the table and creates the missing ones.
-QString redoIndexes(QSqlDatabase &db, const TableDefinition &table);
+Result<> redoIndexes(QSqlDatabase &db, const TableDefinition &table);
 
 // Copies the whole database to a new file in backupFolder ("tolvane-<time>.db"): through
 // VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole. Returns the
