@@ -21,7 +21,7 @@ protected:
         test::EngineTest::SetUp();
         runEngine();
         ASSERT_EQ(m_lastError, QString());
-        sql(QStringLiteral("INSERT INTO awards (AwardUnique, Description) VALUES (7, 'Kata')"));
+        sql(QStringLiteral("INSERT INTO awards (AwardUnique, AwardDate, Description) VALUES (7, '2024-05-01', 'Kata')"));
         closeDatabase();
     }
 
@@ -117,9 +117,10 @@ TEST_F(TableEngineAccess, AFileThatCannotBeWrittenFailsTheCheckAndIsLeftAsItWas)
         const QByteArray before = fileHash();
 
         runEngine();
-        EXPECT_EQ(m_lastError.toStdString(), "The database file " +
-                                                 QDir::toNativeSeparators(databaseFile()).toStdString() +
-                                                 " cannot be written: " + c.cause);
+        // The tables are still looked at, and what the check would have changed is named.
+        EXPECT_EQ(m_lastError.toStdString(),
+                  "The database file " + QDir::toNativeSeparators(databaseFile()).toStdString() +
+                      " cannot be written: " + c.cause + "; awards.DB differs from its definition");
         EXPECT_EQ(fileHash(), before);
         EXPECT_TRUE(backups().isEmpty());
         if (m_immutable) {

@@ -26,7 +26,7 @@ protected:
     // Frees the pages of the last 2000 rows of the register: the freelist then has a trunk.
     void freeRegisterPages()
     {
-        sql(QStringLiteral("DELETE FROM register WHERE RegUnique > 1000"));
+        sql(QStringLiteral("DELETE FROM register WHERE rowid > 1000"));
         sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
 

@@ -73,18 +73,25 @@ QString copiedColumns(QSqlDatabase &rebuilt, const SchemaEntry &table)
     return columns.join(QStringLiteral(", "));
 }
 
-// The key counters as high as the old file kept them, as far as it can still be read; the
-// copy itself has raised each to the table's highest key.
-void keepOldSequences(QSqlDatabase &rebuilt)
+// The key counters the old file kept, as far as they can still be read. They are read before
+// the new file's transaction begins: a read that meets a destroyed page spoils the transaction
+// it is part of.
+QList<std::pair<QString, qint64>> oldSequences(const QSqlDatabase &rebuilt)
 {
+    QList<std::pair<QString, qint64>> sequences;
     QSqlQuery old(rebuilt);
     old.setForwardOnly(true);
-    if (!old.exec(QStringLiteral("SELECT name, seq FROM old.sqlite_sequence")))
-        return;
-    QList<std::pair<QString, qint64>> sequences;
-    while (old.next())
-        sequences.append({old.value(0).toString(), old.value(1).toLongLong()});
-    old.finish();
+    if (old.exec(QStringLiteral("SELECT name, seq FROM old.sqlite_sequence"))) {
+        while (old.next())
+            sequences.append({old.value(0).toString(), old.value(1).toLongLong()});
+    }
+    return sequences;
+}
+
+// The key counters as high as the old file kept them; the copy itself has raised each to the
+// table's highest key.
+void keepOldSequences(QSqlDatabase &rebuilt, const QList<std::pair<QString, qint64>> &sequences)
+{
     for (const auto &[name, seq] : sequences) {
         QSqlQuery exists(rebuilt);
         exists.prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' "
@@ -136,6 +143,7 @@ private:
 Result<> writeTables(QSqlDatabase &rebuilt, const QList<SchemaEntry> &schema,
                      const QString &filledTable, const FillTable &fill)
 {
+    const QList<std::pair<QString, qint64>> sequences = oldSequences(rebuilt);
     steps::Transaction transaction(rebuilt);
     if (!transaction.beginError().isEmpty())
         return rebuildFailed(transaction.beginError());
@@ -154,7 +162,7 @@ Result<> writeTables(QSqlDatabase &rebuilt, const QList<SchemaEntry> &schema,
             return rebuildFailed(QStringLiteral("the table %1 cannot be read: %2")
                                      .arg(entry.name, error));
     }
-    keepOldSequences(rebuilt);
+    keepOldSequences(rebuilt, sequences);
     if (fill) {
         if (const Result<> filled = fill(rebuilt); !filled)
             return filled;
