@@ -47,6 +47,14 @@ protected:
         sql(QStringLiteral("DELETE FROM accounts WHERE \"Unique\" % 31 = 1 AND \"Unique\" <= 2915"));
     }
 
+    // Rows that are not among the expected ones, and expected ones that are missing.
+    static void expectRows(const QString &table, const QSet<QString> &expected)
+    {
+        const QSet<QString> found = rowsOf(table);
+        EXPECT_EQ(QSet<QString>(found).subtract(expected).size(), 0) << "rows back or changed";
+        EXPECT_EQ(QSet<QString>(expected).subtract(found).size(), 0) << "rows lost";
+    }
+
     // The file passes its full check, a second start changes nothing, and every table takes a
     // new row (its rules aside: the write is what is tried).
     void expectSoundAndWritable()
@@ -120,7 +128,7 @@ TEST_F(TableEngineDamage, ARepairCutOffBeforeItsCleanUpBringsNoOldRowBack)
     openConnection();
     runEngine();
     EXPECT_EQ(m_lastError.toStdString(), "");
-    EXPECT_EQ(rowsOf(Accounts), current);
+    expectRows(Accounts, current);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE "
                                      "'accounts\\_\\_kept\\_%' ESCAPE '\\'"))
                   .toInt(),
@@ -202,8 +210,8 @@ TEST_P(DamageOutsideTheTables, IsMendedWithEveryRowKept)
     openConnection();
     runEngine();
     EXPECT_EQ(m_lastError.toStdString(), "");
-    EXPECT_EQ(rowsOf(Accounts), accounts);
-    EXPECT_EQ(rowsOf(Register), registers);
+    expectRows(Accounts, accounts);
+    expectRows(Register, registers);
     ASSERT_EQ(backups().size(), 1);
     const QString copy = QStringLiteral("data/backup/") + backups().first();
     EXPECT_TRUE(m_notices.join(u'\n').contains(copy)) << m_notices.join(u'\n').toStdString();
