@@ -221,7 +221,11 @@ bool UnitCheck::kill()
                                          inWrite ? KillFrom::Write : KillFrom::Ready);
         recoverFolder(m_unit, m_trial);
         const FolderState found = checkFolder(dataFolder(m_trial), kill % 10 == 0);
-        if (found.whole && found.tables == m_after.tables)
+        // A unit that mends a damaged file ends in the state after it however it was killed;
+        // the kill counts as after once the child had finished.
+        const bool finished =
+            startsDamaged(m_unit) ? killed.exitCode == 0 : found.whole && found.tables == m_after.tables;
+        if (finished)
             ++late;
         else if (killed.wrote)
             ++inside;

@@ -369,7 +369,9 @@ bool prepareRepair(const QString &folder)
                    QStringLiteral("88%1").arg(i, 10, 10, QLatin1Char('0'))}))
             return false;
     }
-    return database().commit() && destroyRoot(checks::dataFolder(folder));
+    if (!database().commit())
+        return false;
+    return destroyRoot(checks::dataFolder(folder));
 }
 
 // What follows a repair, killed or not: the next start's table check, a day's corrections and
@@ -381,7 +383,7 @@ void finishRepair(const QString &folder)
     const QString data = checks::dataFolder(folder);
     if (!checkTables(data) || !openDatabase(data))
         return;
-    exec(QStringLiteral("UPDATE till SET TillItemCost = -1, TillItemDesc = 'Corrected' WHERE "
+    exec(QStringLiteral("UPDATE till SET TillItemCost = TillItemCost + 100, TillItemDesc = 'Corrected' WHERE "
                         "TillUnique % 31 = 0"));
     exec(QStringLiteral("DELETE FROM till WHERE TillUnique % 31 = 1"));
     closeDatabase();
