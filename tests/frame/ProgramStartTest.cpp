@@ -397,6 +397,8 @@ TEST_F(ProgramStartTest, AnEmptyDatabaseFileIsReplacedOnlyWhenThePersonSaysSo)
             QStringLiteral("data/backup/tolvane-202612%1-180000.db").arg(day, 2, 10, QChar(u'0'))));
         ASSERT_TRUE(made.open(QIODevice::ReadWrite));
         made.write("copy");
+        // Written out first, so that closing the file leaves the time set here.
+        ASSERT_TRUE(made.flush());
         ASSERT_TRUE(made.setFileTime(QDateTime(QDate(2026, 12, day), QTime(18, 0)),
                                      QFileDevice::FileModificationTime));
     }
