@@ -28,7 +28,7 @@ bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 
 # Kills each unit of work (close, till, owed fee, promotion, stock
-# sale, restore) a hundred times on the
+# sale, restore, repair of a destroyed table) a hundred times on the
 # generated ten-year centre and checks the database after each kill.
 crash: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target crash

@@ -386,6 +386,52 @@ TEST_F(ProgramStartTest, AFailedCheckNamesItsCauseOnStandardErrorNotInTheBox)
     EXPECT_TRUE(QString::fromLocal8Bit(written.readAll()).contains(cause));
 }
 
+// An empty database file is a centre whose data was lost: the start says so and where the
+// latest copy is, and makes a new database only on Yes.
+TEST_F(ProgramStartTest, AnEmptyDatabaseFileIsReplacedOnlyWhenThePersonSaysSo)
+{
+    const QString file = installation.filePath(QStringLiteral("data/tolvane.db"));
+    ASSERT_TRUE(QDir().mkpath(installation.filePath(QStringLiteral("data/backup"))));
+    for (const int day : {1, 17}) {
+        QFile made(installation.filePath(
+            QStringLiteral("data/backup/tolvane-202612%1-180000.db").arg(day, 2, 10, QChar(u'0'))));
+        ASSERT_TRUE(made.open(QIODevice::ReadWrite));
+        made.write("copy");
+        // Written out first, so that closing the file leaves the time set here.
+        ASSERT_TRUE(made.flush());
+        ASSERT_TRUE(made.setFileTime(QDateTime(QDate(2026, 12, day), QTime(18, 0)),
+                                     QFileDevice::FileModificationTime));
+    }
+    const QString question =
+        QStringLiteral("The database file data/tolvane.db is empty: the centre's data is not in "
+                       "it. The latest backup copy is data/backup/tolvane-20261217-180000.db.\n\n"
+                       "Make a new, empty database in its place?");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        QFile empty(file);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        ScreenAwareMessages messages({answer});
+        auto engineLog = std::make_shared<EngineLog>();
+        ProgramStart start(programs::memberOffice(),
+                           FakeTableEngine::factory(engineLog, {.reports = healthyRun()}));
+        program = &start;
+        const bool started = start.start(testProgram());
+        ASSERT_EQ(messages.entries().size(), 1);
+        EXPECT_EQ(messages.texts().first(), question);
+        EXPECT_TRUE(messages.entries().first().question);
+        EXPECT_EQ(messages.entries().first().defaultButton, Answer::No);
+        EXPECT_EQ(started, answer == Answer::Yes);
+        EXPECT_EQ(engineLog->calls.isEmpty(), answer == Answer::No);
+        if (answer == Answer::No) {
+            EXPECT_EQ(start.exitCode(), exitStatus(ExitCode::TableCheckFailed));
+            EXPECT_EQ(QFileInfo(file).size(), 0);
+        }
+        closeDatabase();
+        QFile::remove(file);
+    }
+}
+
 TEST_F(ProgramStartTest, RowsARestructureSetAsideAreNamedOnceAndTheProgramGoesOn)
 {
     // A database of an older version, whose sched table took a start time no program can read.

@@ -115,6 +115,38 @@ TEST_F(TableEngineRepair, ModifyKeepsEveryRowAndKeyWhenAColumnWasDropped)
     expectCleanSecondRun();
 }
 
+// A newer version's columns: the values of one that holds some are kept with their rows' keys
+// and the start says where; one empty in every row goes without a word.
+TEST_F(TableEngineRepair, ModifyKeepsTheValuesOfANewerVersionsColumnsWithTheirKeys)
+{
+    sql(QStringLiteral("ALTER TABLE personaldetails ADD COLUMN EmailAddress2 TEXT"));
+    sql(QStringLiteral("ALTER TABLE personaldetails ADD COLUMN Pronouns TEXT"));
+    sql(QStringLiteral("INSERT INTO personaldetails (PersonalUnique, Surname, EmailAddress2) "
+                       "VALUES (4, 'Aoki', 'aoki@example.org'), (5, 'Berg', NULL), "
+                       "(9, 'Cruz', 'cruz@example.org')"));
+
+    const QList<TableCheckInfo> records = runEngine();
+    EXPECT_EQ(changes(records).size(), 1);
+    EXPECT_EQ(m_lastError.toStdString(), "");
+    const QString side = scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE "
+                                               "'personaldetails\\_\\_kept\\_%' ESCAPE '\\'"))
+                             .toString();
+    ASSERT_FALSE(side.isEmpty());
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral(
+                             "The table personaldetails had columns this program does not know "
+                             "(EmailAddress2): their values in 2 rows were kept with the rows' "
+                             "keys in the table %1.")
+                                         .arg(side)});
+    QSqlQuery kept = sql(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(side));
+    QStringList rows;
+    while (kept.next())
+        rows << kept.value(0).toString() + u' ' + kept.value(1).toString();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("4 aoki@example.org"),
+                                 QStringLiteral("9 cruz@example.org")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM personaldetails")).toInt(), 3);
+    expectCleanSecondRun();
+}
+
 TEST_F(TableEngineRepair, ModifyConvertsWhatConvertsAndKeepsTheOtherRowsAside)
 {
     sql(QStringLiteral("DROP TABLE till"));

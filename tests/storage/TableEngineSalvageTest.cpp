@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "SmallPageCentre.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -21,61 +21,12 @@ struct Damage
     QList<std::pair<QString, Page>> pages;
 };
 
+using test::SmallPageCentre;
+
 void PrintTo(const Damage &damage, std::ostream *out)
 {
     *out << damage.name;
 }
-
-constexpr int RowsPerTable = 3000;
-
-// A centre whose file has small pages, so that a few thousand rows need a tree of three levels.
-class SmallPageCentre : public test::EngineTest
-{
-protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        for (const char *statement : {"PRAGMA journal_mode = DELETE", "PRAGMA page_size = 1024",
-                                      "VACUUM", "PRAGMA journal_mode = WAL"})
-            sql(QLatin1StringView(statement));
-        runEngine();
-        ASSERT_EQ(m_lastError, QString());
-    }
-
-    // Every row of the table, all columns, as text.
-    static QSet<QString> rowsOf(const QString &table)
-    {
-        QSqlQuery query = sql(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-        QSet<QString> rows;
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
-            rows.insert(values.join(u'|'));
-        }
-        return rows;
-    }
-
-    QStringList backups() const
-    {
-        return QDir(m_installation.filePath(QStringLiteral("data/backup"))).entryList(QDir::Files);
-    }
-
-    int rootOf(const QString &table) const
-    {
-        return sqliteTool(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'")
-                              .arg(table))
-            .output.toInt();
-    }
-
-    void overwrite(int page)
-    {
-        QFile file(databaseFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(qint64(page - 1) * 1024));
-        file.write(QByteArray(1024, char(0xA5)));
-    }
-};
 
 // Accounts and register with three levels each.
 class TableEngineSalvage : public SmallPageCentre, public ::testing::WithParamInterface<Damage>
@@ -83,31 +34,8 @@ class TableEngineSalvage : public SmallPageCentre, public ::testing::WithParamIn
 protected:
     void SetUp() override
     {
-        SmallPageCentre::SetUp();
-
-        ASSERT_TRUE(database().transaction());
-        QSqlQuery accounts(database());
-        ASSERT_TRUE(accounts.prepare(QStringLiteral(
-            "INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, AccountDate, "
-            "\"Transaction\", Stocknumb, MoneyValue, RandomCode) "
-            "VALUES ('2024', '05', '17', '2024-05-17', ?, ?, ?, ?)")));
-        QSqlQuery registers(database());
-        ASSERT_TRUE(registers.prepare(
-            QStringLiteral("INSERT INTO register (RegPersonUnique, RegSurname, RegFirstname, "
-                           "RegYear, RegDate) VALUES (?, ?, ?, '2024', '2024-05-17')")));
-        for (int i = 1; i <= RowsPerTable; ++i) {
-            accounts.addBindValue(QStringLiteral("Sale number %1 of a long run of sales").arg(i));
-            accounts.addBindValue(i);
-            // Whole amounts are stored as integers in the file, the others as reals.
-            accounts.addBindValue(i * 1.25);
-            accounts.addBindValue(QStringLiteral("R%1").arg(i * 7919));
-            ASSERT_TRUE(accounts.exec()) << accounts.lastError().text().toStdString();
-            registers.addBindValue(i % 400);
-            registers.addBindValue(QStringLiteral("Surname%1").arg(i));
-            registers.addBindValue(i % 3 ? QVariant(QStringLiteral("Firstname")) : QVariant());
-            ASSERT_TRUE(registers.exec()) << registers.lastError().text().toStdString();
-        }
-        ASSERT_TRUE(database().commit());
+        test::SmallPageCentre::SetUp();
+        fillAccountsAndRegister();
     }
 
     // The page of the table to destroy, and how many rows it holds.

@@ -1,5 +1,6 @@
 #include "frame/ui/ProgramStart.h"
 
+#include "frame/core/EmptyDatabase.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/PlatformEnvironment.h"
 #include "storage/core/Database.h"
@@ -107,6 +108,21 @@ bool ProgramStart::start(const QList<StartStep> &steps)
         return false;
     };
     const QString dataFolder = QDir::current().filePath(QStringLiteral("data"));
+    // An empty database file is a centre whose data was lost, not a new centre: a new one is
+    // made only when the person says so, having been told where the latest copy is.
+    if (const std::optional<EmptyDatabase> empty = emptyDatabase(dataFolder)) {
+        m_splash->hide();
+        if (!messages().confirm(emptyDatabaseQuestion(*empty), Answer::No, {},
+                                MessageKind::Warning)) {
+            std::fprintf(stderr, "The database file %s is empty\n", qPrintable(empty->file));
+            delete m_splash.data();
+            m_exitCode = ExitCode::TableCheckFailed;
+            return false;
+        }
+        if (const Result<> removed = removeEmptyDatabase(*empty); !removed)
+            return checkFailed(removed.failure().text());
+        m_splash->show();
+    }
     prepareWhileTheFileIsChecked();
     const TableCheckResult check =
         CheckTables(m_makeEngine, {false, dataFolder, &TableCheckProgress});

@@ -90,7 +90,7 @@ bool fits(const StoredTree &table, const QList<quint64> &serialTypes)
     return true;
 }
 
-Result<LostPages> LostPages::scan(QSqlDatabase &db)
+Result<LostPages> LostPages::scan(QSqlDatabase &db, Strays strays)
 {
     // The pages are read from the file itself: what the log still holds is written back first.
     QSqlQuery checkpoint(db);
@@ -103,20 +103,24 @@ Result<LostPages> LostPages::scan(QSqlDatabase &db)
     const Result<QList<StoredTree>> tables = schemaTrees(db);
     if (!tables)
         return tables.failure();
-    return scan(db.databaseName(), *tables);
+    return scan(db.databaseName(), *tables, strays);
 }
 
-Result<LostPages> LostPages::scan(const QString &file, const QList<StoredTree> &tables)
+Result<LostPages> LostPages::scan(const QString &file, const QList<StoredTree> &tables,
+                                  Strays strays)
 {
     LostPages lost;
-    lost.m_file = file;
     pages::PageFile pageFile;
     if (const Result<> opened = pageFile.open(file); !opened)
         return opened.failure();
 
-    // Pages held by an intact table, or free, belong to no damaged table. Index pages are of
-    // other types, and an overflow page starts with a page number far below 0x0D000000.
-    QSet<quint32> owned = pageFile.freelistPages();
+    // Pages held by an intact table belong to no damaged table; index pages are of other
+    // types, and an overflow page starts with a page number far below 0x0D000000. A page the
+    // freelist calls unused is taken only when the damaged table's own tree still leads to it:
+    // it may hold rows deleted long ago.
+    const pages::PageFile::Freelist freelist = pageFile.freelist();
+    lost.m_freelistWhole = freelist.whole;
+    QSet<quint32> owned;
     QMap<quint32, QString> reachedFrom;
     for (const StoredTree &table : tables) {
         const pages::TreeWalk walk = pageFile.walkTableTree(table.root);
@@ -128,22 +132,28 @@ Result<LostPages> LostPages::scan(const QString &file, const QList<StoredTree> &
         for (const quint32 leaf : walk.leaves)
             reachedFrom.insert(leaf, table.name);
     }
+    // A page both in a table and on the freelist: the list would hand out a page in use.
+    if (owned.intersects(freelist.pages))
+        lost.m_freelistWhole = false;
     if (lost.m_damaged.isEmpty())
         return lost;
 
     for (quint32 number = 1; number <= pageFile.pageCount(); ++number) {
         if (owned.contains(number) || pageFile.pageType(number) != pages::TableLeaf)
             continue;
-        QList<pages::LeafRow> rows;
-        if (!pageFile.readTableLeaf(number, &rows) || rows.isEmpty())
-            continue;
         Page page;
         page.number = number;
         page.reachedFrom = reachedFrom.value(number);
+        if (freelist.pages.contains(number) && page.reachedFrom.isEmpty())
+            continue;
+        page.stray = strays == Strays::Refused && page.reachedFrom.isEmpty();
+        if (!pageFile.readTableLeaf(number, &page.rows) || page.rows.isEmpty())
+            continue;
         for (const StoredTree &table : std::as_const(lost.m_damaged)) {
-            const bool all = std::all_of(rows.cbegin(), rows.cend(), [&](const pages::LeafRow &row) {
-                return fits(table, row.serialTypes);
-            });
+            const bool all =
+                std::all_of(page.rows.cbegin(), page.rows.cend(), [&](const pages::LeafRow &row) {
+                    return fits(table, row.serialTypes);
+                });
             if (all)
                 page.fits << table.name;
         }
@@ -177,38 +187,43 @@ FoundRows LostPages::takeRows(const QString &table)
     });
     if (damaged == m_damaged.cend())
         return found;
-    QList<quint32> own;
-    QList<quint32> undecided;
+    QList<const Page *> own;
+    QList<const Page *> undecided;
+    QList<const Page *> strays;
     for (const Page &page : std::as_const(m_pages)) {
         if (m_taken.contains(page.number) || !page.fits.contains(damaged->name))
             continue;
         m_taken.insert(page.number);
-        if (page.fits.size() == 1) {
-            own << page.number;
+        if (page.stray) {
+            strays << &page;
             continue;
         }
-        undecided << page.number;
+        if (page.fits.size() == 1) {
+            own << &page;
+            continue;
+        }
+        undecided << &page;
         for (const QString &other : page.fits) {
             if (other != damaged->name && !found.sharedWith.contains(other))
                 found.sharedWith << other;
         }
     }
-    found.own = readRows(own, *damaged);
-    found.undecided = readRows(undecided, *damaged);
+    // A row on a page the damaged table's own tree leads to comes before one found elsewhere
+    // under the same key.
+    std::stable_partition(own.begin(), own.end(),
+                          [](const Page *page) { return !page->reachedFrom.isEmpty(); });
+    found.own = rowsOf(own, *damaged);
+    found.undecided = rowsOf(undecided, *damaged);
+    found.strays = rowsOf(strays, *damaged);
     return found;
 }
 
-QList<pages::LeafRow> LostPages::readRows(const QList<quint32> &numbers,
-                                          const StoredTree &table) const
+QList<pages::LeafRow> LostPages::rowsOf(const QList<const Page *> &pages,
+                                        const StoredTree &table) const
 {
     QList<pages::LeafRow> rows;
-    if (numbers.isEmpty())
-        return rows;
-    pages::PageFile pageFile;
-    if (!pageFile.open(m_file))
-        return rows;
-    for (const quint32 number : numbers)
-        pageFile.readTableLeaf(number, &rows);
+    for (const Page *page : pages)
+        rows << page->rows;
     for (pages::LeafRow &row : rows) {
         // The types have served to choose the page; a large table's rows are many.
         row.serialTypes = {};

@@ -40,17 +40,30 @@ struct FoundRows
     QList<pages::LeafRow> own;       // on pages whose rows fit this table alone
     QList<pages::LeafRow> undecided; // on pages whose rows fit other damaged tables too
     QStringList sharedWith;          // those other tables
+    // On pages no tree leads to, while the file holds pages an earlier repair cut loose: they
+    // may be rows of that repair's old tree, and are never taken for current ones.
+    QList<pages::LeafRow> strays;
 };
 
 class LostPages
 {
 public:
+    // Whether the rows of a leaf page that no tree of the file leads to may be taken as the
+    // table's: not while the file still holds pages an earlier repair cut loose, which hold
+    // rows of an old tree; they are then handed out as strays.
+    enum class Strays
+    {
+        Taken,
+        Refused,
+    };
+
     // Reads the file of the connection page by page, once its write-ahead log is written back.
-    // The file must not change before the rows are taken but by the repairs that take them.
+    // The rows of the pages are read at once: the file may be replaced by the first repair.
     // The failure says why the pages could not be read.
-    static Result<LostPages> scan(QSqlDatabase &db);
+    static Result<LostPages> scan(QSqlDatabase &db, Strays strays = Strays::Taken);
     // The same over a file and its tables, as they were read from its schema.
-    static Result<LostPages> scan(const QString &file, const QList<StoredTree> &tables);
+    static Result<LostPages> scan(const QString &file, const QList<StoredTree> &tables,
+                                  Strays strays = Strays::Taken);
 
     // The rows for the table, each page handed out once: a page that fits several damaged
     // tables goes, as undecided, to the first that asks. Values are as the engine reads them
@@ -65,18 +78,26 @@ public:
     // have a damaged overflow page, and its leaves are not handed out).
     bool holdsLeavesOf(const QString &table) const;
 
+    // Whether the file's list of unused pages holds together; a file whose list is broken
+    // would hand out a page in use, or fail, at the next page a write needs.
+    bool freelistWhole() const { return m_freelistWhole; }
+
 private:
     struct Page
     {
         quint32 number = 0;
         QStringList fits;   // the damaged tables its rows fit, in schema order
         QString reachedFrom; // the damaged table whose remaining tree still leads to it
+        bool stray = false;  // no tree leads to it, and strays are refused
+        // Read at the scan, so that a repair that puts a new file in place of the scanned one
+        // leaves the rows of the tables repaired after it as they were found.
+        QList<pages::LeafRow> rows;
     };
 
-    QList<pages::LeafRow> readRows(const QList<quint32> &numbers, const StoredTree &table) const;
+    QList<pages::LeafRow> rowsOf(const QList<const Page *> &pages, const StoredTree &table) const;
 
-    QString m_file;
     QList<StoredTree> m_damaged;
+    bool m_freelistWhole = true;
     QList<Page> m_pages;
     QSet<quint32> m_taken;
 };

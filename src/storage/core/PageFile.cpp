@@ -259,21 +259,32 @@ TreeWalk PageFile::walkTableTree(quint32 root) const
     return walk;
 }
 
-QSet<quint32> PageFile::freelistPages() const
+PageFile::Freelist PageFile::freelist() const
 {
-    QSet<quint32> pages;
+    Freelist list;
+    const auto add = [&](quint32 number) {
+        const bool fresh = number >= 2 && number <= m_pageCount && !list.pages.contains(number);
+        list.whole = list.whole && fresh;
+        if (fresh)
+            list.pages.insert(number);
+        return fresh;
+    };
     // Each trunk page holds the number of the next trunk, a count, and that many leaf pages.
-    for (quint32 trunk = bigEndian(m_data + 32, 4); trunk != 0 && !pages.contains(trunk);) {
-        const uchar *p = page(trunk);
-        if (!p)
+    for (quint32 trunk = bigEndian(m_data + 32, 4); trunk != 0;) {
+        if (!add(trunk))
             break;
-        pages.insert(trunk);
-        const quint32 count = qMin(bigEndian(p + 4, 4), (m_usable - 8) / 4);
+        const uchar *p = page(trunk);
+        const quint32 count = bigEndian(p + 4, 4);
+        if (count > (m_usable - 8) / 4) {
+            list.whole = false;
+            break;
+        }
         for (quint32 i = 0; i < count; ++i)
-            pages.insert(bigEndian(p + 8 + 4 * i, 4));
+            add(bigEndian(p + 8 + 4 * i, 4));
         trunk = bigEndian(p, 4);
     }
-    return pages;
+    list.whole = list.whole && quint32(list.pages.size()) == bigEndian(m_data + 36, 4);
+    return list;
 }
 
 } // namespace tolvane::pages

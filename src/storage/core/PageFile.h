@@ -62,7 +62,16 @@ public:
     TreeWalk walkTableTree(quint32 root) const;
 
     // The pages on the freelist: they may still hold the rows of what was deleted.
-    QSet<quint32> freelistPages() const;
+    QSet<quint32> freelistPages() const { return freelist().pages; }
+
+    // The freelist as far as it can be followed, and whether it holds together: every trunk
+    // and leaf a page of the file, no page twice, as many pages as the header counts.
+    struct Freelist
+    {
+        QSet<quint32> pages;
+        bool whole = true;
+    };
+    Freelist freelist() const;
 
 private:
     const uchar *page(quint32 number) const;

@@ -3,11 +3,17 @@
 #include "storage/core/Database.h"
 #include "storage/core/Storage.h"
 #include "storage/core/TableInspection.h"
+#include "storage/core/FileRebuild.h"
 #include "storage/core/TableOperations.h"
+#include "storage/core/TableRepair.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <exception>
+#include <optional>
+#include <sqlite3.h>
 #include <utility>
 
 namespace tolvane {
@@ -101,6 +107,54 @@ QString keptRowsNotice(const KeptRows &kept)
              one ? QStringLiteral("was") : QStringLiteral("were"), kept.sideTable);
 }
 
+// What the engine says it does for a change of the kind.
+QString actionFor(TableCheckInfo::Kind kind)
+{
+    switch (kind) {
+    case TableCheckInfo::Create:
+        return QStringLiteral("Creating %1");
+    case TableCheckInfo::Corrupted:
+        return QStringLiteral("%1 is corrupted and will be repaired");
+    case TableCheckInfo::Modify:
+        return QStringLiteral("Restructuring %1");
+    default:
+        return QStringLiteral("Rebuilding the indexes of %1");
+    }
+}
+
+// The same for the values of columns the program does not know (a newer version's), which a
+// restructure takes off the table.
+QString keptColumnsNotice(const operations::KeptColumns &kept)
+{
+    return QStringLiteral("The table %1 had columns this program does not know (%2): their "
+                          "values in %3 rows were kept with the rows' keys in the table %4.")
+        .arg(kept.table, kept.columns.join(QStringLiteral(", ")))
+        .arg(kept.rows)
+        .arg(kept.sideTable);
+}
+
+// True when another program holds a lock on the file that keeps even readers out: a read of
+// the schema still finds it busy after one busy time-out. Asked on a read-only connection of
+// its own, which can neither make nor change the file.
+bool heldByAnotherProgram(const QString &file)
+{
+    sqlite3 *db = nullptr;
+    bool busy = false;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, storage::BusyTimeoutMs);
+        busy = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                            nullptr) == SQLITE_BUSY;
+    }
+    sqlite3_close(db);
+    return busy;
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 } // namespace
 
 void SqliteTableEngine::handOverSession(const QString &connectionName)
@@ -141,10 +195,7 @@ void SqliteTableEngine::run()
     m_lostPages.reset();
     m_pagesUnread.clear();
     m_keptAside.clear();
-    m_needsVacuum = false;
     m_settled = QList<bool>(m_tables.size(), false);
-    RunConnection connection(m_connectionName, m_options.dataFolder);
-    QSqlDatabase &db = connection.database();
     m_pageCheck.reset();
     m_provisional.clear();
     m_schema.reset();
@@ -154,28 +205,41 @@ void SqliteTableEngine::run()
     std::exception_ptr failure;
     qint32 reached = 0;
     bool stopped = false;
-    if (!db.isOpen())
-        noteProblem(QStringLiteral("The database cannot be opened: ") + connection.error());
+    std::optional<RunConnection> connection;
     try {
         stopped = !report(TableCheckInfo::Start, 0, {},
                           QStringLiteral("Checking %1 tables").arg(m_tables.size()));
-        bool again = db.isOpen();
+        stopped = stopped || !waitWhileInUse();
+        const QFileInfo file(storage::databaseFile(m_options.dataFolder));
+        // An empty file is a database that lost its content, not a new one: it is left as it
+        // is for the person to decide.
+        if (!stopped && file.exists() && file.size() == 0)
+            noteProblem(QStringLiteral("The database file %1 is empty")
+                            .arg(native(file.absoluteFilePath())));
+        else if (!stopped)
+            connection.emplace(m_connectionName, m_options.dataFolder);
+        if (connection && !connection->database().isOpen())
+            noteProblem(QStringLiteral("The database cannot be opened: ") + connection->error());
+        bool again = connection && connection->database().isOpen() &&
+                     writable(connection->database());
+        if (again)
+            finishOwedCleanUp(connection->database());
         while (again && !stopped) {
             again = false;
             for (qsizetype position = 0; !again && !stopped && position < m_tables.size();
                  ++position) {
                 reached = qint32(position + 1);
-                const Outcome outcome = checkTable(db, position);
+                const Outcome outcome = checkTable(connection->database(), position);
                 stopped = outcome == Outcome::Stopped;
                 again = outcome == Outcome::LookAgain;
             }
-            again = again || (!stopped && !keepsProvisionalMatches(db));
+            again = again || (!stopped && !keepsProvisionalMatches(connection->database()));
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (db.isOpen())
-        finishRun(db);
+    if (connection && connection->database().isOpen())
+        finishRun(connection->database(), stopped || failure);
     try {
         report(TableCheckInfo::Finish, reached, {},
                stopped || failure ? QStringLiteral("Table check stopped")
@@ -186,6 +250,61 @@ void SqliteTableEngine::run()
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+bool SqliteTableEngine::waitWhileInUse()
+{
+    const QString file = storage::databaseFile(m_options.dataFolder);
+    if (!QFileInfo::exists(file))
+        return true;
+    // Each attempt waits one busy time-out; in between the progress window says why the start
+    // waits and its Cancel stops it.
+    const QString inUse = QStringLiteral("The database is in use by another program");
+    while (heldByAnotherProgram(file)) {
+        if (!report(TableCheckInfo::Verify, 0, {}, inUse)) {
+            noteProblem(inUse);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqliteTableEngine::writable(const QSqlDatabase &db)
+{
+    // A file of a newer write version is opened read-only; so is one without write permission.
+    // Either way every save would fail later, each with a message about something else.
+    const QString file = storage::databaseFile(m_options.dataFolder);
+    QFile header(file);
+    const QByteArray start = header.open(QIODevice::ReadOnly) ? header.read(20) : QByteArray();
+    QString cause;
+    if (start.size() == 20 && start.startsWith("SQLite format 3") && quint8(start[18]) > 2) {
+        cause = QStringLiteral("it was written by a newer version of the program (write "
+                               "version %1), which this one cannot write")
+                    .arg(quint8(start[18]));
+    } else {
+        // The engine knows the file to be read-only once it has read it.
+        QSqlQuery read(db);
+        read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (sqlite3_db_readonly(storage::handleOf(db), "main") == 1)
+            cause = QStringLiteral("it is read-only");
+    }
+    if (cause.isEmpty())
+        return true;
+    noteProblem(QStringLiteral("The database file %1 cannot be written: %2").arg(native(file), cause));
+    return false;
+}
+
+void SqliteTableEngine::finishOwedCleanUp(QSqlDatabase &db)
+{
+    // The pages an interrupted repair cut loose go before anything else is written: while they
+    // are in the file, a later repair could take their old rows for current ones. When the
+    // rebuild cannot be done yet (another table is damaged), the repairs of this run take no
+    // page that no tree leads to, and the file is rebuilt after them.
+    if (!operations::cleanUpOwed(db) || !operations::rebuildDatabase(db))
+        return;
+    m_schema.reset();
+    // The new file passed its check as it was made.
+    m_pageCheck = inspection::PageCheck::FileAlreadyChecked;
 }
 
 bool SqliteTableEngine::keepsProvisionalMatches(const QSqlDatabase &db)
@@ -307,75 +426,79 @@ SqliteTableEngine::Outcome SqliteTableEngine::checkTable(QSqlDatabase &db, qsize
             return Outcome::Left;
         }
         done << kind;
-        QString action;
-        switch (kind) {
-        case TableCheckInfo::Create:
-            action = QStringLiteral("Creating %1");
-            break;
-        case TableCheckInfo::Corrupted:
-            action = QStringLiteral("%1 is corrupted and will be repaired");
-            break;
-        case TableCheckInfo::Modify:
-            action = QStringLiteral("Restructuring %1");
-            break;
-        default:
-            action = QStringLiteral("Rebuilding the indexes of %1");
-            break;
-        }
-        if (!report(kind, current, table.fileName, action.arg(table.fileName)))
+        if (!report(kind, current, table.fileName, actionFor(kind).arg(table.fileName)))
             return Outcome::Stopped;
-        QString error;
-        switch (kind) {
-        case TableCheckInfo::Create:
-            error = operations::createTable(db, table);
-            break;
-        case TableCheckInfo::Corrupted:
-            error = takeBackup(db);
-            if (error.isEmpty())
-                error = repair(db, table);
-            break;
-        case TableCheckInfo::Modify:
-            error = takeBackup(db);
-            if (error.isEmpty()) {
-                KeptRows kept;
-                error = operations::modifyTable(db, table, &kept);
-                if (kept.count > 0) {
-                    m_keptRows << kept;
-                    m_notices << keptRowsNotice(kept);
-                }
-            }
-            break;
-        default:
-            error = operations::redoIndexes(db, table);
-            break;
-        }
+        const Result<> changed = change(db, kind, table);
         m_schema.reset();
-        if (!error.isEmpty()) {
-            noteProblem(table.fileName + u' ' + describe(state) + QStringLiteral(": ") + error);
+        if (!changed) {
+            noteProblem(table.fileName + u' ' + describe(state) + QStringLiteral(": ") +
+                        changed.failure().text());
             m_settled[position] = true;
             return Outcome::Left;
         }
     }
 }
 
-QString SqliteTableEngine::takeBackup(QSqlDatabase &db)
+Result<> SqliteTableEngine::change(QSqlDatabase &db, TableCheckInfo::Kind kind,
+                                   const TableDefinition &table)
+{
+    switch (kind) {
+    case TableCheckInfo::Create:
+        return operations::createTable(db, table);
+    case TableCheckInfo::Corrupted:
+        return repair(db, table);
+    case TableCheckInfo::Modify:
+        return restructure(db, table);
+    default:
+        return operations::redoIndexes(db, table);
+    }
+}
+
+Result<> SqliteTableEngine::takeBackup(QSqlDatabase &db)
 {
     if (!m_backup.isEmpty())
         return {};
     const Result<QString> copy = operations::backupDatabase(
         db, QDir(m_options.dataFolder).filePath(QStringLiteral("backup")));
     if (!copy)
-        return QStringLiteral("no backup could be made: ") + copy.failure().text();
+        return copy.failure().withMessage(QStringLiteral("no backup could be made: ") +
+                                          copy.failure().text());
     m_backup = *copy;
     return {};
 }
 
-QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table)
+Result<> SqliteTableEngine::restructure(QSqlDatabase &db, const TableDefinition &table)
 {
+    if (const Result<> copied = takeBackup(db); !copied)
+        return copied;
+    const Result<operations::Restructure> done = operations::modifyTable(db, table);
+    if (!done)
+        return done.failure();
+    if (done->keptRows.count > 0) {
+        m_keptRows << done->keptRows;
+        m_notices << keptRowsNotice(done->keptRows);
+    }
+    if (!done->keptColumns.columns.isEmpty())
+        m_notices << keptColumnsNotice(done->keptColumns);
+    return {};
+}
+
+QString SqliteTableEngine::backupShown() const
+{
+    return QFileInfo(m_options.dataFolder).fileName() + QStringLiteral("/backup/") +
+           QFileInfo(m_backup).fileName();
+}
+
+Result<> SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table)
+{
+    if (const Result<> copied = takeBackup(db); !copied)
+        return copied;
     // The pages are read before the first repair changes the file, so that every damaged
     // table is known when a page's rows could fit more than one of them.
     if (!m_lostPages) {
-        Result<salvage::LostPages> scanned = salvage::LostPages::scan(db);
+        const auto strays = operations::cleanUpOwed(db) ? salvage::LostPages::Strays::Refused
+                                                        : salvage::LostPages::Strays::Taken;
+        Result<salvage::LostPages> scanned = salvage::LostPages::scan(db, strays);
         if (scanned) {
             m_lostPages = std::move(scanned).value();
         } else {
@@ -384,24 +507,27 @@ QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table
             m_pagesUnread = scanned.failure().text();
         }
     }
-    const operations::Repair done = operations::repairTable(db, table, *m_lostPages);
-    m_needsVacuum = m_needsVacuum || done.needsVacuum;
-    if (!done.error.isEmpty())
-        return done.error;
+    const Result<operations::Repair> repaired = operations::repairTable(db, table, *m_lostPages);
+    if (!repaired)
+        return repaired.failure();
+    const operations::Repair &done = *repaired;
 
-    // The copy is named as the person finds it from the installation folder.
-    const QString copy = QFileInfo(m_options.dataFolder).fileName() +
-                         QStringLiteral("/backup/") + QFileInfo(m_backup).fileName();
     QString notice = QStringLiteral("The table %1 was damaged and has been repaired: %2 rows "
                                     "were saved. Rows that stood on destroyed pages are lost. "
                                     "A copy of the damaged file is in %3.")
                          .arg(table.sqlName())
                          .arg(done.saved)
-                         .arg(copy);
-    if (done.renumbered > 0)
-        notice += QStringLiteral(" %1 of the saved rows were given new numbers, since their own "
-                                 "were taken.")
-                      .arg(done.renumbered);
+                         .arg(backupShown());
+    if (done.keyTaken > 0)
+        notice += QStringLiteral(" %1 rows found under keys that rows of the table hold with "
+                                 "other values were kept aside in the table %2.")
+                      .arg(done.keyTaken)
+                      .arg(done.keptTable);
+    if (done.strays > 0)
+        notice += QStringLiteral(" %1 rows on pages that an earlier, unfinished repair may have "
+                                 "left were kept aside in the table %2.")
+                      .arg(done.strays)
+                      .arg(done.keptTable);
     if (done.kept > 0) {
         notice += QStringLiteral(" %1 rows that could also belong to %2 were kept aside in the "
                                  "table %3.")
@@ -421,14 +547,44 @@ QString SqliteTableEngine::repair(QSqlDatabase &db, const TableDefinition &table
     return {};
 }
 
-void SqliteTableEngine::finishRun(QSqlDatabase &db)
+void SqliteTableEngine::mendFile(QSqlDatabase &db)
 {
-    // Pages cut loose from a damaged table are given back once every table can be read; while
-    // one cannot, the vacuum fails and that table is reported below.
-    if (m_needsVacuum) {
-        operations::vacuumDatabase(db);
-        m_schema.reset();
+    const bool owed = operations::cleanUpOwed(db);
+    if (!owed && (m_pageCheck != inspection::PageCheck::PerTable ||
+                  inspection::passesQuickCheck(db)))
+        return;
+    const Result<> copied = takeBackup(db);
+    QString problem = copied ? QString() : copied.failure().text();
+    if (problem.isEmpty()) {
+        if (const Result<> rebuilt = operations::rebuildDatabase(db); !rebuilt)
+            problem = rebuilt.failure().text();
+        else if (!inspection::passesQuickCheck(db))
+            problem = QStringLiteral("it fails its check after it was rebuilt");
     }
+    m_schema.reset();
+    if (problem.isEmpty()) {
+        // The clean-up a repair owed finishes that repair, of which the person has been told.
+        if (!owed)
+            m_notices << QStringLiteral("The database file's own records (of the keys handed "
+                                        "out and of unused pages) were damaged and have been "
+                                        "rebuilt; every table kept its rows. A copy of the "
+                                        "damaged file is in %1.")
+                             .arg(backupShown());
+        return;
+    }
+    const QString damaged = m_backup.isEmpty()
+                                ? QStringLiteral("The database file is damaged and could not be "
+                                                 "mended: %1.")
+                                      .arg(problem)
+                                : QStringLiteral("The database file is damaged and could not be "
+                                                 "mended: %1. A copy of it is in %2.")
+                                      .arg(problem, backupShown());
+    noteProblem(damaged);
+    m_notices << damaged;
+}
+
+void SqliteTableEngine::finishRun(QSqlDatabase &db, bool stopped)
+{
     // Tables the run did not reach (it was stopped) are looked at without being changed, as
     // are those it took on trust when the file's check then failed.
     keepsProvisionalMatches(db);
@@ -440,6 +596,9 @@ void SqliteTableEngine::finishRun(QSqlDatabase &db)
             noteProblem(m_tables[i].fileName + u' ' +
                         (inspected ? describe(*inspected) : QString()));
     }
+    // What no table's check sees is mended once every table matches.
+    if (!stopped && m_lastError.isEmpty())
+        mendFile(db);
 }
 
 void SqliteTableEngine::noteProblem(const QString &problem)

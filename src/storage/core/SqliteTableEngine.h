@@ -23,7 +23,11 @@ namespace tolvane {
 // that fit the table's columns, and leaves a notice of what it saved. Tables are checked one by
 // one for damage only when the quick check of the whole file at the start of the run finds a
 // problem; that check is the one begun at the program's start when one is handed over, and
-// while it goes on the tables that match are taken on trust until it ends.
+// while it goes on the tables that match are taken on trust until it ends. Damage the tables'
+// checks do not see (the key counters' table, the list of unused pages, pages an interrupted
+// repair cut loose) is mended after them by rebuilding the file; a file that then still fails
+// its check fails the run. Before anything else the run makes sure that the file can be written
+// and is not held by another program, and finishes a clean-up an earlier repair owes.
 class SqliteTableEngine : public TableEngine
 {
 public:
@@ -66,9 +70,25 @@ private:
     // Whether the tables taken on trust stand: true when there are none or the file's check
     // passed; otherwise they are no longer settled and false is returned.
     bool keepsProvisionalMatches(const QSqlDatabase &db);
-    QString takeBackup(QSqlDatabase &db);
-    QString repair(QSqlDatabase &db, const TableDefinition &table);
-    void finishRun(QSqlDatabase &db);
+    // Waits for another program's lock on the file, one busy time-out at a time, for as long
+    // as the callback answers True; false when the run is to stop.
+    bool waitWhileInUse();
+    // Whether the file can be written; the problem is noted when it cannot.
+    bool writable(const QSqlDatabase &db);
+    // Rebuilds the file when a repair of an earlier run owes it, before anything else.
+    void finishOwedCleanUp(QSqlDatabase &db);
+    // Makes the change the kind names; the failure says why the table was left as it was.
+    Result<> change(QSqlDatabase &db, TableCheckInfo::Kind kind, const TableDefinition &table);
+    // Copies the file to the backup folder once a run, before its first change of rows.
+    Result<> takeBackup(QSqlDatabase &db);
+    Result<> restructure(QSqlDatabase &db, const TableDefinition &table);
+    Result<> repair(QSqlDatabase &db, const TableDefinition &table);
+    // After every table matches: rebuilds the file when it still fails its check or owes a
+    // clean-up, and fails the run when that does not mend it.
+    void mendFile(QSqlDatabase &db);
+    // The backup copy as the person finds it from the installation folder.
+    QString backupShown() const;
+    void finishRun(QSqlDatabase &db, bool stopped);
     void noteProblem(const QString &problem);
 
     QString m_connectionName;
@@ -82,7 +102,6 @@ private:
     std::optional<salvage::LostPages> m_lostPages; // read once, at the first repair of a run
     QString m_pagesUnread;                         // why the pages could not be read
     QMap<QString, QStringList> m_keptAside; // by table: side tables of rows that may be its
-    bool m_needsVacuum = false;
     std::shared_ptr<QuickCheckAhead> m_quickCheckAhead;
     // Known once the first table is inspected.
     std::optional<inspection::PageCheck> m_pageCheck;

@@ -452,7 +452,7 @@ Result<qint32> Table::post(Row &row, const Row &asRead) const
     if (row.isNew() || row.key() != asRead.key())
         return post(row);
     // The check and the write are one transaction, so that no other program writes between them.
-    TransactionScope transaction;
+    TransactionScope transaction(connection());
     if (!transaction)
         return transaction.failure();
     const Result<std::optional<Row>> stored = get(row.key());
@@ -499,7 +499,8 @@ Result<int> Table::position(const Select &select, const Row &row) const
     where->sql +=
         (where->sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + before->sql;
     const Result<QSqlQuery *> ran =
-        run(name(), QStringLiteral("SELECT COUNT(*) FROM ") + statements.table() + where->sql,
+        run(connection(), name(),
+            QStringLiteral("SELECT COUNT(*) FROM ") + statements.table() + where->sql,
             where->values + before->values);
     if (!ran)
         return ran.failure();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "storage/core/LostPages.h"
 #include "storage/core/Result.h"
 #include "storage/core/TableDefinition.h"
 #include "storage/core/TableEngine.h"
@@ -8,44 +7,39 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The changes the table engine makes to the database file. Each returns an empty text on
-// success, else what went wrong; a failed change leaves nothing of itself behind.
+// The changes the table engine makes to the database file. A failure says what went wrong; a
+// failed change leaves nothing of itself behind.
 namespace tolvane::operations {
 
 // Creates the table and its secondary indexes.
-QString createTable(QSqlDatabase &db, const TableDefinition &table);
+Result<> createTable(QSqlDatabase &db, const TableDefinition &table);
+
+// Values of columns that the table's definition does not have, kept with each row's key.
+struct KeptColumns
+{
+    QString table;
+    QString sideTable; // "<table>__kept_<date><time>"
+    QStringList columns;
+    qint64 rows = 0;
+};
+
+// What a restructure set aside.
+struct Restructure
+{
+    KeptRows keptRows;
+    KeptColumns keptColumns;
+};
 
 // Rebuilds the table in the form of its definition. Every row keeps its key; values move to
 // the column of the same name and are converted where that loses nothing. A row that cannot
 // be stored under the new rules is kept, as it was, in the side table "<table>__kept_<time>"
-// instead of being dropped; `kept` then says where and how many. Keys are never reused: the key
-// counter stays at least as high as before.
-QString modifyTable(QSqlDatabase &db, const TableDefinition &table, KeptRows *kept);
+// instead of being dropped; a column the definition does not have that holds values in some
+// rows has those values kept with the rows' keys in a side table of the same kind. Keys are
+// never reused: the key counter stays at least as high as before.
+Result<Restructure> modifyTable(QSqlDatabase &db, const TableDefinition &table);
 
 // Drops the stray and different secondary indexes of the table and creates the missing ones.
-QString redoIndexes(QSqlDatabase &db, const TableDefinition &table);
-
-// What a repair saved.
-struct Repair
-{
-    QString error;
-    qint64 saved = 0;      // rows in the repaired table
-    qint64 renumbered = 0; // of those, rows found on a page under a key another row holds
-    QString keptTable;     // where rows that may belong to another damaged table were put
-    qint64 kept = 0;
-    QStringList sharedWith; // those other tables
-    bool needsVacuum = false;
-};
-
-// Rebuilds a corrupted table from the rows that can still be read, in the form the file had
-// (a later restructure brings it into line with its definition): the rows its tree still
-// reaches, and the rows on the pages the scan of the file gave to it. A row keeps its key
-// unless another row holds it; rows that could as well belong to another damaged table go to
-// the side table "<table>__kept_<time>" instead. Sets needsVacuum when the damaged pages could
-// only be cut loose from the file; vacuumDatabase() then gives them back.
-Repair repairTable(QSqlDatabase &db, const TableDefinition &table, salvage::LostPages &lost);
-
-QString vacuumDatabase(QSqlDatabase &db);
+Result<> redoIndexes(QSqlDatabase &db, const TableDefinition &table);
 
 // Copies the whole database to a new file in backupFolder ("tolvane-<time>.db"): through
 // VACUUM INTO, or as a plain copy of the file when SQLite cannot read it whole. Returns the

@@ -31,7 +31,11 @@ struct ChildRun
 
 // When a kill's delay is counted from: the unit's start, or its first write (so that the kill
 // lands inside the transaction however long the child took to get there).
-enum class KillFrom { Ready, Write };
+enum class KillFrom
+{
+    Ready,
+    Write
+};
 
 // Runs the child to its end, or kills it `killAfter` microseconds after it said "ready" or
 // "write" (or as soon as it has ended when it never says the second).
@@ -113,34 +117,35 @@ UnitCheck::UnitCheck(QString program, QString centre, QString work, int kills, q
 {
 }
 
-bool UnitCheck::check(const QString &unit)
+bool UnitCheck::fail(const char *why) const
 {
-    const QString base = QDir(m_work).filePath(unit);
-    const QString pristine = QDir(base).filePath(QStringLiteral("pristine"));
-    const QString trial = QDir(base).filePath(QStringLiteral("trial"));
-    const auto fail = [&unit](const char *why) {
-        std::fprintf(stderr, "crashcheck: %s %s\n", qPrintable(unit), why);
-        return false;
-    };
-    const QStringList runArguments{QStringLiteral("--run"), unit, trial};
+    std::fprintf(stderr, "crashcheck: %s %s\n", qPrintable(m_unit), why);
+    return false;
+}
 
+bool UnitCheck::prepare()
+{
     if (!(m_centre == QLatin1String("-")
-              ? QDir(pristine).removeRecursively() && QDir().mkpath(dataFolder(pristine))
-              : checks::copyFolder(dataFolder(m_centre), dataFolder(pristine))) ||
-        runChild(m_program, {QStringLiteral("--prepare"), unit, pristine}).exitCode != 0 ||
-        !checks::copyFolder(pristine, trial))
+              ? QDir(m_pristine).removeRecursively() && QDir().mkpath(dataFolder(m_pristine))
+              : checks::copyFolder(dataFolder(m_centre), dataFolder(m_pristine))) ||
+        runChild(m_program, {QStringLiteral("--prepare"), m_unit, m_pristine}).exitCode != 0 ||
+        !checks::copyFolder(m_pristine, m_trial))
         return fail("could not be prepared");
-    const FolderState before = checkFolder(dataFolder(trial), true);
+    m_before = checkFolder(dataFolder(m_trial), true);
+    return true;
+}
 
+bool UnitCheck::timeRuns()
+{
     // Uninterrupted runs: the first two give the state after the unit and must agree; the
     // times of the first write and the commit are the medians of all of them, since a machine
-    // busy with other work makes single runs vary.
-    FolderState after;
+    // busy with other work makes single runs vary. What follows the unit at a program's start
+    // follows each of them, as it follows each kill.
     QList<qint64> writes, commits, windows;
     for (int run = 0; run < TimedRuns; ++run) {
-        if (!syncFolder(pristine, trial))
+        if (!syncFolder(m_pristine, m_trial))
             return fail("could not be put back");
-        const ChildRun timed = runChild(m_program, runArguments);
+        const ChildRun timed = runChild(m_program, runArguments());
         if (timed.exitCode != 0)
             return fail("failed when left to finish");
         if (!timed.wrote || timed.commitAt < timed.writeAt)
@@ -150,78 +155,117 @@ bool UnitCheck::check(const QString &unit)
         windows << timed.commitAt - timed.writeAt;
         if (run >= 2)
             continue;
-        const FolderState finished = checkFolder(dataFolder(trial), true);
-        if (run == 1 && finished.tables != after.tables)
+        if (const Result<> recovered = recoverFolder(m_unit, m_trial); !recovered)
+            return fail("left a folder its recovery could not finish");
+        const FolderState finished = checkFolder(dataFolder(m_trial), true);
+        if (run == 1 && finished.tables != m_after.tables)
             return fail("leaves a different state each time it runs");
-        after = finished;
+        m_after = finished;
     }
-    if (!before.whole || !after.whole || before.tables == after.tables)
+    // A unit that mends a damaged file starts from no state a check can see.
+    const bool damagedBefore = startsDamaged(m_unit);
+    if ((!damagedBefore && !m_before.whole) || !m_after.whole ||
+        (!damagedBefore && m_before.tables == m_after.tables))
         return fail("changes nothing the check can see");
-    const qint64 writeAt = median(writes);
-    const qint64 commitAt = std::max(writeAt, median(commits));
-
-    // The states after each transaction of a unit made of several.
-    QStringList changed;
-    for (auto table = after.tables.cbegin(); table != after.tables.cend(); ++table) {
-        if (before.tables.value(table.key()) != table.value())
-            changed << table.key();
-    }
-    QList<Snapshot> steps;
-    if (hasSteps(unit)) {
-        if (!syncFolder(pristine, trial))
-            return fail("could not be put back");
-        steps = runChild(m_program, runArguments + QStringList{changed.join(u',')}).states;
-        if (steps.isEmpty() || steps.last() != only(after.tables, changed))
-            return fail("steps do not end in the state after it");
-    }
-    const auto isStep = [&](const Snapshot &found) {
-        for (auto table = found.cbegin(); table != found.cend(); ++table) {
-            if (!changed.contains(table.key()) && before.tables.value(table.key()) != table.value())
-                return false;
-        }
-        return steps.contains(only(found, changed)) && found.keys() == before.tables.keys();
-    };
-
+    m_writeAt = median(writes);
+    m_commitAt = std::max(m_writeAt, median(commits));
     // Kills timed from the write are drawn over the shortest write seen, so that they land
     // inside it even when the machine has become quieter than it was for the timed runs.
-    const qint64 window = *std::min_element(windows.cbegin(), windows.cend());
+    m_window = *std::min_element(windows.cbegin(), windows.cend());
+    return true;
+}
+
+bool UnitCheck::recordSteps()
+{
+    // The states after each transaction of a unit made of several.
+    for (auto table = m_after.tables.cbegin(); table != m_after.tables.cend(); ++table) {
+        if (m_before.tables.value(table.key()) != table.value())
+            m_changed << table.key();
+    }
+    if (!hasSteps(m_unit))
+        return true;
+    if (!syncFolder(m_pristine, m_trial))
+        return fail("could not be put back");
+    m_steps = runChild(m_program, runArguments() + QStringList{m_changed.join(u',')}).states;
+    if (m_steps.isEmpty() || m_steps.last() != only(m_after.tables, m_changed))
+        return fail("steps do not end in the state after it");
+    return true;
+}
+
+bool UnitCheck::allowed(const FolderState &found) const
+{
+    if (!found.whole)
+        return false;
+    if (found.tables == m_after.tables)
+        return true;
+    if (startsDamaged(m_unit))
+        return false;
+    if (found.tables == m_before.tables)
+        return true;
+    for (auto table = found.tables.cbegin(); table != found.tables.cend(); ++table) {
+        if (!m_changed.contains(table.key()) && m_before.tables.value(table.key()) != table.value())
+            return false;
+    }
+    return m_steps.contains(only(found.tables, m_changed)) &&
+           found.tables.keys() == m_before.tables.keys();
+}
+
+bool UnitCheck::kill()
+{
     int early = 0, inside = 0, late = 0, neither = 0;
     for (int kill = 0; kill < m_kills; ++kill) {
-        if (!syncFolder(pristine, trial))
+        if (!syncFolder(m_pristine, m_trial))
             return fail("could not be put back");
         // Three kills in four fall inside the write, timed from the child's own first write,
         // so that a unit's varying start-up cannot push them out; the rest anywhere in the run.
         const bool inWrite = kill % 4 != 3;
-        const qint64 delay = inWrite ? qint64(m_random.bounded(double(window + 1)))
-                                     : qint64(m_random.bounded(double(commitAt) * 1.2 + 1));
-        const ChildRun killed = runChild(m_program, runArguments, delay,
-                                         inWrite ? KillFrom::Write : KillFrom::Ready);
-        if (const Result<> recovered = recoverFolder(unit, trial); !recovered)
-            std::fprintf(stderr, "crashcheck: %s recovery: %s\n", qPrintable(unit),
+        const qint64 delay = inWrite ? qint64(m_random.bounded(double(m_window + 1)))
+                                     : qint64(m_random.bounded(double(m_commitAt) * 1.2 + 1));
+        const ChildRun killed =
+            runChild(m_program, runArguments(), delay, inWrite ? KillFrom::Write : KillFrom::Ready);
+        if (const Result<> recovered = recoverFolder(m_unit, m_trial); !recovered)
+            std::fprintf(stderr, "crashcheck: %s recovery: %s\n", qPrintable(m_unit),
                          qPrintable(recovered.failure().text()));
-        const FolderState found = checkFolder(dataFolder(trial), kill % 10 == 0);
-        const bool asBefore = found.whole && found.tables == before.tables;
-        const bool asAfter = found.whole && found.tables == after.tables;
-        if (asAfter)
+        const FolderState found = checkFolder(dataFolder(m_trial), kill % 10 == 0);
+        // A unit that mends a damaged file ends in the state after it however it was killed;
+        // the kill counts as after once the child had finished.
+        const bool finished = startsDamaged(m_unit) ? killed.exitCode == 0
+                                                    : found.whole && found.tables == m_after.tables;
+        if (finished)
             ++late;
         else if (killed.wrote)
             ++inside;
         else
             ++early;
-        if (!asBefore && !asAfter && !(found.whole && isStep(found.tables))) {
+        if (!allowed(found)) {
             ++neither;
-            std::fprintf(stderr, "crashcheck: %s killed %lld us after %s: %s\n",
-                         qPrintable(unit), delay, inWrite ? "its first write" : "ready",
+            std::fprintf(stderr, "crashcheck: %s killed %lld us after %s: %s\n", qPrintable(m_unit),
+                         delay, inWrite ? "its first write" : "ready",
                          found.whole ? "neither before nor after" : "check failed");
         }
     }
-    std::printf("%-10s write %8.1f ms (shortest, first write to commit); %d kills: %d before, %d inside, "
-                "%d after; %s\n",
-                qPrintable(unit), double(window) / 1000.0, m_kills, early, inside, late,
-                neither == 0 ? "all before-or-after"
-                             : qPrintable(QStringLiteral("%1 in neither state").arg(neither)));
+    std::printf(
+        "%-10s write %8.1f ms (shortest, first write to commit); %d kills: %d before, %d inside, "
+        "%d after; %s\n",
+        qPrintable(m_unit), double(m_window) / 1000.0, m_kills, early, inside, late,
+        neither == 0 ? "all before-or-after"
+                     : qPrintable(QStringLiteral("%1 in neither state").arg(neither)));
     std::fflush(stdout);
     return neither == 0;
+}
+
+QStringList UnitCheck::runArguments() const
+{
+    return {QStringLiteral("--run"), m_unit, m_trial};
+}
+
+bool UnitCheck::check(const QString &unit)
+{
+    m_unit = unit;
+    const QString base = QDir(m_work).filePath(unit);
+    m_pristine = QDir(base).filePath(QStringLiteral("pristine"));
+    m_trial = QDir(base).filePath(QStringLiteral("trial"));
+    return prepare() && timeRuns() && recordSteps() && kill();
 }
 
 } // namespace tolvane::crash

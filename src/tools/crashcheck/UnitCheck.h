@@ -1,7 +1,11 @@
 #pragma once
 
+#include "tools/crashcheck/Snapshot.h"
+
+#include <QList>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 namespace tolvane::crash {
 
@@ -14,7 +18,8 @@ namespace tolvane::crash {
 // inside that window, the rest anywhere from "ready" to a little past the commit. After each kill
 // the folder is recovered as a program's start recovers it, and must pass PRAGMA quick_check (every
 // tenth kill the full integrity check) and hold exactly the state before or after the unit; a unit
-// made of several transactions may also hold the state after any of them.
+// made of several transactions may also hold the state after any of them, and a unit that mends
+// a damaged file only the state after it.
 class UnitCheck
 {
 public:
@@ -24,11 +29,35 @@ public:
     bool check(const QString &unit);
 
 private:
+    bool fail(const char *why) const;
+    // The pristine copy made and the unit prepared in it; the state before the unit.
+    bool prepare();
+    // The uninterrupted runs: the state after the unit and the times of its write.
+    bool timeRuns();
+    // The states after each transaction of a unit made of several.
+    bool recordSteps();
+    // Whether a state found after a kill is one the unit may leave.
+    bool allowed(const FolderState &found) const;
+    // The kills, each followed by the verdict on the state it left; prints the unit's line.
+    bool kill();
+    QStringList runArguments() const;
+
     QString m_program;
     QString m_centre;
     QString m_work;
     int m_kills;
     QRandomGenerator m_random;
+    // The unit being checked, its copies and what the runs found.
+    QString m_unit;
+    QString m_pristine;
+    QString m_trial;
+    FolderState m_before;
+    FolderState m_after;
+    QStringList m_changed;
+    QList<Snapshot> m_steps;
+    qint64 m_writeAt = 0;
+    qint64 m_commitAt = 0;
+    qint64 m_window = 0;
 };
 
 } // namespace tolvane::crash

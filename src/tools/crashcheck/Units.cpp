@@ -12,9 +12,12 @@
 #include "cashbox/core/FeesOwing.h"
 #include "cashbox/core/InstructorPay.h"
 #include "cashbox/core/Till.h"
+#include "frame/core/TableCheck.h"
 #include "office/core/StockSale.h"
 #include "platform/core/Clock.h"
 #include "storage/core/Database.h"
+#include "storage/core/SqliteTableEngine.h"
+#include "storage/core/Storage.h"
 #include "storage/core/Table.h"
 #include "tools/checks/CentreFolders.h"
 #include "tools/checks/SetUpSql.h"
@@ -22,6 +25,7 @@
 #include "utilities/core/Promotion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -317,12 +321,83 @@ bool prepareRestore(const QString &folder)
     return ensureMembers(int(membersInTraining(1 << 20).size()) + 50).size() > 0;
 }
 
+// The table whose root the repair unit destroys: rows on many leaf pages, on any centre.
+const QString RepairedTable = QStringLiteral("till");
+constexpr int RepairedRows = 3000;
+
+// Overwrites the root page of the table in the closed database file of the data folder, as a
+// disk that lost a sector leaves it.
+bool destroyRoot(const QString &data)
+{
+    int root = 0;
+    int pageSize = 0;
+    {
+        const Result<QSqlDatabase> opened = openDatabase(data);
+        if (!opened)
+            return false;
+        QSqlQuery query(*opened);
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        query.prepare(QStringLiteral("SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
+                                     "FROM sqlite_master WHERE name = ?"));
+        query.addBindValue(RepairedTable);
+        if (query.exec() && query.next()) {
+            root = query.value(0).toInt();
+            pageSize = query.value(1).toInt();
+        }
+    }
+    closeDatabase();
+    QFile file(storage::databaseFile(data));
+    return root > 1 && file.open(QIODevice::ReadWrite) && file.seek(qint64(root - 1) * pageSize) &&
+           file.write(QByteArray(pageSize, char(0xA5))) == pageSize;
+}
+
+bool checkTables(const QString &data)
+{
+    return CheckTables([] { return std::make_unique<SqliteTableEngine>(); }, {false, data, {}})
+        .ok();
+}
+
+bool prepareRepair(const QString &folder)
+{
+    if (!database().transaction())
+        return false;
+    for (int i = 0; i < RepairedRows; ++i) {
+        if (!exec(QStringLiteral("INSERT INTO till (TillItemDesc, TillItemNumber, TillItemCost, "
+                                 "TillRandomCode) VALUES (?, 1, ?, ?)"),
+                  {QStringLiteral("Repair check item %1 of a long day at the desk").arg(i), 1.0 + i,
+                   QStringLiteral("88%1").arg(i, 10, 10, QLatin1Char('0'))}))
+            return false;
+    }
+    if (!database().commit())
+        return false;
+    return destroyRoot(checks::dataFolder(folder));
+}
+
+// What follows a repair, killed or not: the next start's table check, a day's corrections and
+// deletions, then the same table's root destroyed again and a second repair. Its rows must be
+// exactly the current ones: an old page of the first repair left in the file would bring a
+// deleted or an old row back, or a second copy of one.
+void finishRepair(const QString &folder)
+{
+    const QString data = checks::dataFolder(folder);
+    if (!checkTables(data) || !openDatabase(data))
+        return;
+    exec(QStringLiteral(
+        "UPDATE till SET TillItemCost = TillItemCost + 100, TillItemDesc = 'Corrected' WHERE "
+        "TillUnique % 31 = 0"));
+    exec(QStringLiteral("DELETE FROM till WHERE TillUnique % 31 = 1"));
+    closeDatabase();
+    if (destroyRoot(data))
+        static_cast<void>(checkTables(data));
+}
+
 } // namespace
 
 QStringList unitNames()
 {
     return {QStringLiteral("close"),     QStringLiteral("paytill"),   QStringLiteral("payowed"),
-            QStringLiteral("promotion"), QStringLiteral("stocksale"), QStringLiteral("restore")};
+            QStringLiteral("promotion"), QStringLiteral("stocksale"), QStringLiteral("restore"),
+            QStringLiteral("repair")};
 }
 
 bool prepareUnit(const QString &unit, const QString &folder)
@@ -337,6 +412,8 @@ bool prepareUnit(const QString &unit, const QString &folder)
         return preparePromotion();
     if (unit == QLatin1String("stocksale"))
         return prepareStockSale();
+    if (unit == QLatin1String("repair"))
+        return prepareRepair(folder);
     return prepareRestore(folder);
 }
 
@@ -368,6 +445,15 @@ bool runUnit(const QString &unit, const QString &folder)
     }
     if (unit == QLatin1String("stocksale"))
         return runStockSale();
+    if (unit == QLatin1String("repair")) {
+        // The repair as a program's start makes it, through its clean-up, on the connection
+        // the markers watch; the clean-up's copy into place is no statement of that
+        // connection, so the end of the check is marked as its last commit.
+        markReady();
+        const bool repaired = checkTables(checks::dataFolder(folder));
+        markCommit();
+        return repaired;
+    }
     closeDatabase();
     markReady();
     return runJob(folder, true);
@@ -378,10 +464,17 @@ bool hasSteps(const QString &unit)
     return unit == QLatin1String("promotion");
 }
 
+bool startsDamaged(const QString &unit)
+{
+    return unit == QLatin1String("repair");
+}
+
 Result<> recoverFolder(const QString &unit, const QString &folder)
 {
     if (unit == QLatin1String("restore"))
         return backup::finishInterruptedRestore(checks::dataFolder(folder));
+    if (unit == QLatin1String("repair"))
+        finishRepair(folder);
     return {};
 }
 

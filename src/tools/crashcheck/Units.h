@@ -14,7 +14,8 @@ QStringList unitNames();
 // Writes what the unit works on into the open database (a session with class bookings and a
 // hundred bookings to close, a till to pay, an owed fee, 500 proposals, a stock item to sell;
 // for the restore, an archive of the folder as it is, then a change to the folder that the
-// restore will undo). False with a reason on stderr.
+// restore will undo; for the repair, 3,000 till rows, then the till's root page destroyed).
+// False with a reason on stderr.
 bool prepareUnit(const QString &unit, const QString &folder);
 
 // Runs the unit once on the open database, saying "ready" (Markers.h) just before its work, so
@@ -25,8 +26,14 @@ bool runUnit(const QString &unit, const QString &folder);
 // after any of them.
 bool hasSteps(const QString &unit);
 
-// What a program's start does to a folder that a killed unit left: an interrupted restore is
-// finished or dropped. The failure names a file the recovery could not move.
+// A unit that mends a damaged file (the repair of a table whose root page is destroyed): the
+// state before it is no state to be left in, and only the state after it counts.
+bool startsDamaged(const QString &unit);
+
+// What a program's start does to a folder that a unit left, killed or not: an interrupted
+// restore is finished or dropped; after the repair, the next start's check, a day's ordinary
+// work on the repaired table and a second repair of it, its root destroyed again. The failure
+// names a file the recovery could not move.
 Result<> recoverFolder(const QString &unit, const QString &folder);
 
 } // namespace tolvane::crash
