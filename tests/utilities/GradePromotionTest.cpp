@@ -259,7 +259,7 @@ TEST(GradePromotion, BeltOrderKeepsEachGradeHeadingWithItsMembers)
     for (const Case c : {Case{43, 2}, Case{60, 2}}) {
         SCOPED_TRACE(c.greens);
         const report::ReportPages pages =
-            report::layoutReport(beltOrderReport(lines(c.greens, c.blues)));
+            *report::layoutReport(beltOrderReport(lines(c.greens, c.blues)));
         ASSERT_EQ(pages.pages.size(), 2);
         for (int page = 0; page < 2; ++page) {
             const QStringList texts = pages.texts(page);

@@ -197,7 +197,7 @@ TEST(MemberCards, CreditCardBarsKeepTenNarrowBarsOfWhite)
     const QList<CardData> cards{
         {42, QStringLiteral("Kim Lee"), QStringLiteral("Juniors"), {}, {}, {}, {}}};
     for (CardLayout layout : {CardLayout::CreditVersion1, CardLayout::CreditVersion2}) {
-        const report::ReportPages pages = report::layoutReport(
+        const report::ReportPages pages = *report::layoutReport(
             membershipCardsReport(layout, cards, QStringLiteral("Riverside"), QDate(2020, 6, 15)));
         const QList<report::PlacedItem> &items = pages.pages.at(0).items;
         const auto code =
