@@ -62,33 +62,26 @@ void DesktopGrid::showFailure(const Failure &failure)
     tolvane::showFailure(failure);
 }
 
-bool DesktopGrid::postRow()
+bool DesktopGrid::postRowThenGoTo(int position)
 {
+    const std::optional<Row> target =
+        position != m_model.editRow() ? m_model.rowAt(position) : std::nullopt;
     const Result<int> posted = m_model.post();
     if (!posted) {
         showFailure(posted.failure());
         return false;
     }
-    // The record just written stays current wherever the order has put it, so that the next
-    // keys edit that record and not the one now standing at its old place.
-    if (*posted >= 0)
-        showCurrent(*posted);
-    return true;
-}
-
-bool DesktopGrid::postRowThenGoTo(int position)
-{
-    const std::optional<Row> target =
-        position != m_model.editRow() ? m_model.rowAt(position) : std::nullopt;
-    if (!postRow())
-        return false;
+    // One record is made current, once: the one moved to, else the one just written.
+    int current = *posted;
     if (target) {
         const Result<int> found = m_model.positionOf(*target, position);
         if (!found)
             showFailure(found.failure());
         else if (*found >= 0)
-            showCurrent(*found);
+            current = *found;
     }
+    if (current >= 0)
+        showCurrent(current);
     return true;
 }
 
@@ -146,7 +139,7 @@ void DesktopGrid::commitOpenEditor()
 bool DesktopGrid::finishEdit()
 {
     commitOpenEditor();
-    return m_model.state() == GridModel::State::Browse || postRow();
+    return m_model.state() == GridModel::State::Browse || postRowThenGoTo(-1);
 }
 
 QWidget *DesktopGrid::openEditor() const
@@ -298,16 +291,7 @@ void DesktopGrid::mousePressEvent(QMouseEvent *event)
     if (clicked.isValid() && m_model.state() != GridModel::State::Browse &&
         clicked.row() != m_model.editRow()) {
         commitOpenEditor();
-        const std::optional<Row> target = m_model.rowAt(clicked.row());
-        if (!finishEdit() || !target) {
-            event->accept();
-            return;
-        }
-        const Result<int> found = m_model.positionOf(*target, clicked.row());
-        if (!found)
-            showFailure(found.failure());
-        else if (*found >= 0 && *found != clicked.row()) {
-            setCurrentIndex(m_model.index(*found, clicked.column()));
+        if (!postRowThenGoTo(clicked.row()) || currentRow() != clicked.row()) {
             event->accept();
             return;
         }

@@ -43,9 +43,9 @@ protected:
 private:
     void sizeColumns();
     void rowLeft(const QModelIndex &current, const QModelIndex &previous);
-    bool postRow();
     // Writes the edited row, then makes current the record that stood at a position before the
-    // write, wherever the order now puts it; false when the row was refused.
+    // write (-1: the record written), wherever the order now puts it; false when the row was
+    // refused.
     bool postRowThenGoTo(int position);
     void showCurrent(int position);
     bool leavesEditedRow(const QKeyEvent *event);
