@@ -53,6 +53,26 @@ struct StoredView
         EXPECT_FALSE(editor->isVisible());
     }
 
+    QRect rectOf(const TSchedItem *item) const
+    {
+        for (const DayEntry &entry : view.Layout().columnEntries(0))
+            if (entry.item == item)
+                return view.Layout().timedItemRect(0, entry);
+        return {};
+    }
+
+    // Presses on `from`, moves twice and lets go on `to`, as a hand does.
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        for (const QPoint &point : {from + QPoint(0, 2), to}) {
+            QMouseEvent event(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton,
+                              Qt::LeftButton, {});
+            QApplication::sendEvent(&view, &event);
+        }
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    }
+
     QList<const TSchedItem *> shown() const
     {
         QList<const TSchedItem *> items;
@@ -119,6 +139,29 @@ TEST(RefusedWrite, ACaptionTypedWhileAnotherProgramWritesIsToldAndNothingUnstore
     EXPECT_EQ(judo->Caption(), QStringLiteral("Judo"));
     EXPECT_EQ(day.f.db.scalar("SELECT Caption FROM sched").toString(), QStringLiteral("Judo"));
     EXPECT_EQ(day.shown(), QList<const TSchedItem *>{judo});
+}
+
+// A drag while another program writes is one failed operation: told once, and the session is
+// shown at once where it is stored.
+TEST(RefusedWrite, ADragWhileAnotherProgramWritesIsToldOnceAndShowsTheStoredTime)
+{
+    StoredView day;
+    const Result<TSchedItem *> made = day.dm.CreateSessions(sessionValues(at(10, 10)));
+    ASSERT_TRUE(made);
+    TSchedItem *judo = *made;
+    day.view.grab();
+    const QRect stored = day.rectOf(judo);
+    {
+        const tolvane::test::OtherProgram other;
+        other.exec("BEGIN IMMEDIATE");
+        day.drag(stored.center(), day.slotPoint(QTime(13, 0)));
+        EXPECT_EQ(day.rectOf(judo), stored);
+        other.exec("ROLLBACK");
+    }
+    EXPECT_EQ(day.messages.texts(), QStringList{Busy});
+    EXPECT_EQ(judo->Start(), at(10, 10));
+    EXPECT_EQ(day.f.db.scalar("SELECT substr(Start, 12, 5) FROM sched").toString(),
+              QStringLiteral("10:00"));
 }
 
 // A drop is one unit of work: when any write of it is refused, every dropped session keeps

@@ -7,7 +7,7 @@ namespace tolvane::scheduler::test {
 
 inline QDateTime at(int day, int hour, int minute = 0)
 {
-    return QDateTime(QDate(2024, 3, day), QTime(hour, minute));
+    return wallTime(QDate(2024, 3, day), QTime(hour, minute));
 }
 
 // A session of March 2024 from (day, hour:minute) lasting `minutes`.

@@ -189,6 +189,46 @@ TEST(SessionEditor, ASessionLongerThanAYearIsAskedAbout)
     }
 }
 
+// A series is asked about, with its count, when its sessions run on past a year after the
+// first; No keeps the editor open.
+TEST(SessionEditor, ASeriesRunningPastAYearIsAskedAboutWithItsCount)
+{
+    struct Case
+    {
+        const char *name;
+        const char *pattern;
+        const char *endAfter; // nullptr: End by 31/12/9999
+        Answer answer;
+        const char *question; // nullptr: nothing is asked
+    };
+    const Case cases[] = {
+        {"a year of weeks", "rbWeekly", "53", Answer::No, nullptr},
+        {"a day to 9999", "rbDaily", nullptr, Answer::No,
+         "This series has 2,913,105 sessions, up to 31/12/9999 \u2014 is that right?"},
+        {"sixty weeks", "rbWeekly", "60", Answer::Yes,
+         "This series has 60 sessions, up to 27/04/2025 \u2014 is that right?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f;
+        ScopedRecordingMessages messages({c.answer});
+        Editor editor(f.newSession({at(10, 0), at(10, 1), false}));
+        EditorFixture::fillJudo(editor);
+        editor.get<QCheckBox>("chbApptReccurence")->setChecked(true);
+        editor.get<QRadioButton>(c.pattern)->setChecked(true);
+        if (c.endAfter) {
+            editor.type("edEndAfter", QString::fromLatin1(c.endAfter));
+        } else {
+            editor.get<QRadioButton>("rbEndBy")->setChecked(true);
+            editor.type("edEndBy", QStringLiteral("31/12/9999"));
+        }
+        EXPECT_EQ(editor.ok(), !c.question || c.answer == Answer::Yes);
+        EXPECT_EQ(messages.texts(),
+                  c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList());
+        EXPECT_EQ(f.count("sched"), 0);
+    }
+}
+
 TEST(SessionEditor, BadDateTextKeepsTheEditorOpenWithTheInputAsTyped)
 {
     EditorFixture f;

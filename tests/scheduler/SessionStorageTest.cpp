@@ -320,3 +320,44 @@ TEST(SessionStorage, AFailedWriteLeavesTheStoreAsItWas)
                   QList<TSchedItem *>{&judo});
     }
 }
+
+// A long series is written and deleted in one transaction, told as it goes; Cancel writes or
+// deletes nothing of it.
+TEST(SessionStorage, ACancelledSeriesWritesOrDeletesNothing)
+{
+    SchedulerFixture f;
+    TdmScheduler dm;
+    SessionValues values = sessionValues(at(2024, 3, 10));
+    values.recurrence = SessionRecurrence{RecurrencePattern::Daily, true, 2500, {}};
+    QList<int> told;
+    const Result<TSchedItem *> cancelled = dm.CreateSessions(values, [&](int written, int count) {
+        EXPECT_EQ(count, 2500);
+        told.append(written);
+        return written < 2000;
+    });
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(*cancelled, nullptr);
+    EXPECT_EQ(told, (QList<int>{0, 1000, 2000}));
+    EXPECT_EQ(f.count("sched"), 0);
+    EXPECT_EQ(f.count("events"), 0);
+    EXPECT_EQ(dm.SchedServer1().Count(), 0);
+
+    const Result<TSchedItem *> made = dm.CreateSessions(values, [](int, int) { return true; });
+    ASSERT_TRUE(made && *made);
+    EXPECT_EQ(f.count("sched"), 2500);
+    EXPECT_EQ(dm.SchedServer1().Count(), 2500);
+
+    // Its deletion the same: cancelled, every occurrence stays, in the tables and the store.
+    const Result<bool> kept =
+        dm.SchedServer1().DeleteSeries(*made, [](int done, int) { return done < 1000; });
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(*kept);
+    EXPECT_EQ(f.count("sched"), 2500);
+    EXPECT_EQ(f.count("events"), 2500);
+    EXPECT_EQ(dm.SchedServer1().Count(), 2500);
+    const Result<bool> deleted = dm.SchedServer1().DeleteSeries(*made, [](int, int) { return true; });
+    ASSERT_TRUE(deleted);
+    EXPECT_TRUE(*deleted);
+    EXPECT_EQ(f.count("sched"), 0);
+    EXPECT_EQ(dm.SchedServer1().Count(), 0);
+}

@@ -1,7 +1,10 @@
 #include "storage/core/Storage.h"
 
 #include "storage/core/Database.h"
+#include "storage/core/Fields.h"
+#include "storage/core/Table.h"
 #include "support/TempInstallation.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -117,6 +120,48 @@ TEST(Storage, TimestampsAreReadInTheirStoredShapeOnly)
         EXPECT_EQ(read.isValid(), c.read.isValid()) << c.text;
         EXPECT_TRUE(!c.read.isValid() || read == c.read) << c.text;
     }
+}
+
+// A time the local clock skips (London's spring change) is still the time that was written:
+// it is stored as written, read back as written, and a value moved to it from the instant it
+// would fall on is a change.
+TEST(Storage, ATimeTheLocalClockSkipsIsStoredAndReadAsWritten)
+{
+    struct InLondon
+    {
+        InLondon() : before(qgetenv("TZ")) { qputenv("TZ", "Europe/London"), tzset(); }
+        ~InLondon() { qputenv("TZ", before), tzset(); }
+        QByteArray before;
+    } zone;
+    const test::TestDatabase db({QStringLiteral("sched.DB")});
+    namespace sched = fields::sched;
+    const QDate day(2027, 3, 28);
+    const QDateTime skipped(day, QTime(1, 30));
+    ASSERT_FALSE(skipped.isValid());
+    const Table sessions(tables::sched);
+
+    Row row = sessions.newRow();
+    row.set(sched::Start, skipped);
+    row.set(sched::Finish, QDateTime(day, QTime(2, 30)));
+    row.set(sched::Caption, QStringLiteral("Judo"));
+    const Result<qint32> id = sessions.post(row);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(db.scalar("SELECT Start FROM sched").toString(),
+              QStringLiteral("2027-03-28 01:30:00.000"));
+    const Result<std::optional<Row>> read = sessions.get(*id);
+    ASSERT_TRUE(read && *read);
+    const QDateTime start = (*read)->timestamp(sched::Start);
+    EXPECT_TRUE(start.isValid());
+    EXPECT_EQ(start.date(), day);
+    EXPECT_EQ(start.time(), QTime(1, 30));
+
+    // 01:30 read forward is the instant of 02:30 summer time, yet another time to show.
+    Row moved = **read;
+    moved.set(sched::Start, QDateTime(day, QTime(2, 30)));
+    EXPECT_TRUE(moved.isChanged(sched::Start));
+    ASSERT_TRUE(sessions.post(moved, **read));
+    EXPECT_EQ(db.scalar("SELECT Start FROM sched").toString(),
+              QStringLiteral("2027-03-28 02:30:00.000"));
 }
 
 TEST(Storage, OnlyNameKeysOfIndexesIgnoreCase)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Formats.h"
 #include "platform/core/Trim.h"
+#include "scheduler/core/SchedDateTime.h"
 #include "storage/core/Fields.h"
 #include "storage/core/Table.h"
 
@@ -27,8 +28,8 @@ Result<QList<ClassEntry>> classesOn(const QDate &date)
     const Result<QList<Row>> rows =
         Table(tables::sched)
             .rows(Select(indexes::sched::idxSchedStart)
-                      .between(sched::Start, QDateTime(date, QTime(0, 0)),
-                               QDateTime(date, QTime(23, 59, 59, 999))));
+                      .between(sched::Start, wallTime(date, QTime(0, 0)),
+                               wallTime(date, QTime(23, 59, 59, 999))));
     if (!rows)
         return rows.failure().withMessage(
             QStringLiteral("Error loading the classes list box [L0862]"));

@@ -26,7 +26,7 @@ QDateTime addMsecs(const QDateTime &x, qint64 msecs)
         rest += msecsPerDay;
         --days;
     }
-    return QDateTime(x.date().addDays(days), QTime::fromMSecsSinceStartOfDay(int(rest)));
+    return wallTime(x.date().addDays(days), QTime::fromMSecsSinceStartOfDay(int(rest)));
 }
 
 // The locale's first day of the week, read once.
@@ -64,6 +64,27 @@ std::optional<double> durationNumber(const QString &text)
 
 } // namespace
 
+QDateTime wallTime(const QDate &date, const QTime &time)
+{
+    // UTC has no clock change: every date and time of the calendar is one of its times.
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime wallTime(const QDateTime &x)
+{
+    return x.date().isValid() && x.time().isValid() ? wallTime(x.date(), x.time()) : QDateTime();
+}
+
+QDateTime instantOf(const QDateTime &wall)
+{
+    const QDateTime local(wall.date(), wall.time(), Qt::LocalTime);
+    if (local.isValid())
+        return local;
+    // Skipped by the clock: read with the offset in force before the change, a day earlier.
+    const int before = wall.addDays(-1).toLocalTime().offsetFromUtc();
+    return wall.addSecs(-before).toLocalTime();
+}
+
 int schedWeekDay(const QDate &date)
 {
     return date.dayOfWeek() % 7 + 1;
@@ -91,7 +112,7 @@ QDateTime addSeconds(const QDateTime &x, qint64 seconds)
 
 QDateTime startOfDay(const QDate &day)
 {
-    return QDateTime(day, QTime(0, 0));
+    return wallTime(day, QTime(0, 0));
 }
 
 bool hasNoTimeOfDay(const QDateTime &x)
@@ -110,7 +131,7 @@ QDate StartOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x)
 
 QDateTime StartOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDateTime &x)
 {
-    return QDateTime(StartOfWeekDay(firstDay, x.date()), x.time());
+    return wallTime(StartOfWeekDay(firstDay, x.date()), x.time());
 }
 
 QDate EndOfWeekDay(TSchedFirstDayOfWeek firstDay, const QDate &x)
@@ -137,7 +158,7 @@ std::optional<QDateTime> IncYear(const QDateTime &x)
     const QDate next(date.year() + 1, date.month(), date.day());
     if (!next.isValid())
         return std::nullopt;
-    return QDateTime(next, x.time());
+    return wallTime(next, x.time());
 }
 
 QString GetTimePart(const QString &time, int part)

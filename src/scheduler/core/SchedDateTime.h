@@ -7,9 +7,11 @@
 
 namespace tolvane::scheduler {
 
-// The scheduler's times are plain local date-times: a day has 24 hours and a slot of 30
-// minutes is always 30 minutes, whatever the clock change does, so that a session keeps its
-// place in the views across the change.
+// The scheduler's times are wall times: the date and time the clock shows, held without a
+// zone. A day has 24 hours and a slot of 30 minutes is always 30 minutes, whatever the clock
+// change does, so that a session keeps its place in the views across the change, and a time
+// the spring change skips (01:30 in London, midnight in Havana) is still a time: shown, stored
+// and counted like any other.
 
 // Weekday numbers of the scheduler: 1 = Sunday ... 7 = Saturday; 0 asks for the locale's.
 enum TSchedFirstDayOfWeek
@@ -36,6 +38,16 @@ constexpr TSchedWeekDays weekDaySet(std::initializer_list<TSchedFirstDayOfWeek> 
 }
 
 constexpr qint64 minutesPerDay = 1440;
+
+// A wall time from its date and time.
+QDateTime wallTime(const QDate &date, const QTime &time);
+// The wall time of a date-time read from the tables or the clock: its date and time as they
+// stand, even at a local time the clock change skips; invalid when either is unreadable.
+QDateTime wallTime(const QDateTime &x);
+// The local instant at which the clock shows the wall time, for comparing with the clock. A
+// time the spring change skips comes as people read the clock that day, moved forward by the
+// gap: 01:30 on the London change is 02:30 summer time.
+QDateTime instantOf(const QDateTime &wall);
 
 // 1 = Sunday ... 7 = Saturday.
 int schedWeekDay(const QDate &date);

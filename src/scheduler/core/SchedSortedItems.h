@@ -84,10 +84,15 @@ struct ByTime
     }
 };
 
-// The occurrences of every series, one series after the other.
+// The occurrences of every series, one series after the other, each series in time order: the
+// sessions are read in the order of their starts, so that a series of hundreds of thousands of
+// occurrences is listed by appending, never by moving the list along for each one.
 struct BySeries
 {
-    int operator()(const TSchedItem *item) const { return item->RecurId(); }
+    auto operator()(const TSchedItem *item) const
+    {
+        return std::make_tuple(item->RecurId(), item->Start(), item->Finish());
+    }
 };
 
 using TSchedItems = SchedSortedItems<ByTime>;

@@ -52,7 +52,7 @@ QDateTime parseEditorDateTime(const QString &text)
     if (space < 0)
         return startOfDay(date);
     const QTime time = parseEditorTime(trimmed.mid(space + 1));
-    return time.isValid() ? QDateTime(date, time) : QDateTime();
+    return time.isValid() ? wallTime(date, time) : QDateTime();
 }
 
 QString checkedReminderText(const QString &text)
@@ -102,8 +102,8 @@ Result<SessionValues> checkSessionInput(const SessionEditorInput &input)
         values.recurrence = recurrence;
     }
 
-    const QDateTime start(startDate, startTime);
-    const QDateTime end(endDate, endTime);
+    const QDateTime start = wallTime(startDate, startTime);
+    const QDateTime end = wallTime(endDate, endTime);
     if (start > end)
         return Failure::warning(
             QStringLiteral("The end date you entered occurs before the start date"));
@@ -126,7 +126,7 @@ Result<SessionValues> checkSessionInput(const SessionEditorInput &input)
 std::optional<QString> reminderPassedQuestion(const SessionValues &values,
                                               const QString &captionBox, const QDateTime &now)
 {
-    if (!values.alarmEnabled || values.start >= now)
+    if (!values.alarmEnabled || instantOf(values.start) >= now)
         return std::nullopt;
     return QStringLiteral(
                "The reminder for %1 cannot be set because its time has passed. Is this OK ?")
@@ -141,6 +141,20 @@ std::optional<QString> longSessionQuestion(const SessionValues &values)
     const QDate last = hasNoTimeOfDay(values.finish) ? values.finish.date().addDays(-1)
                                                      : values.finish.date();
     return QStringLiteral("The session ends on %1 \u2014 is that right?").arg(formatDate(last));
+}
+
+std::optional<QString> longSeriesQuestion(const SessionValues &values)
+{
+    if (!values.recurrence)
+        return std::nullopt;
+    const int count = GetOccurrenceCount(*values.recurrence, values.start);
+    if (count < 2)
+        return std::nullopt;
+    const QDateTime last = GetOccurrenceDate(values.recurrence->pattern, count - 1, values.start);
+    if (last <= values.start.addYears(1))
+        return std::nullopt;
+    return QStringLiteral("This series has %1 sessions, up to %2 \u2014 is that right?")
+        .arg(formatMask(QStringLiteral("#,##0"), double(count)), formatDate(last.date()));
 }
 
 TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId)

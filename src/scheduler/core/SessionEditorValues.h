@@ -100,6 +100,11 @@ std::optional<QString> reminderPassedQuestion(const SessionValues &values,
 // year typed wrong (9999, or 2206 for 2026); nullopt when there is nothing to ask.
 std::optional<QString> longSessionQuestion(const SessionValues &values);
 
+// The question asked before saving a series whose occurrences run on for more than a year
+// after the first, most likely an end typed wrong (31/12/9999), with how many sessions it
+// would write; nullopt when there is nothing to ask.
+std::optional<QString> longSeriesQuestion(const SessionValues &values);
+
 // The values of a new session (its first occurrence) with the store's next series number
 // when it repeats.
 TSchedItemRec newSessionRec(const SessionValues &values, int nextRecurId);

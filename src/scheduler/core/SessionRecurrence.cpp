@@ -10,13 +10,13 @@ QDateTime GetOccurrenceDate(RecurrencePattern pattern, int i, const QDateTime &f
         return first;
     switch (pattern) {
     case RecurrencePattern::Daily:
-        return QDateTime(first.date().addDays(i), first.time());
+        return wallTime(first.date().addDays(i), first.time());
     case RecurrencePattern::Weekly:
-        return QDateTime(first.date().addDays(7 * qint64(i)), first.time());
+        return wallTime(first.date().addDays(7 * qint64(i)), first.time());
     case RecurrencePattern::Monthly:
-        return QDateTime(first.date().addMonths(i), first.time());
+        return wallTime(first.date().addMonths(i), first.time());
     case RecurrencePattern::Yearly:
-        return QDateTime(first.date().addYears(i), first.time());
+        return wallTime(first.date().addYears(i), first.time());
     }
     return first;
 }

@@ -1,5 +1,6 @@
 #include "scheduler/core/SessionRows.h"
 
+#include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/TSchedServer.h"
 #include "storage/core/Fields.h"
 #include "storage/core/Table.h"
@@ -14,8 +15,8 @@ namespace ev = fields::events;
 TSchedItemRec sessionOf(const Row &row)
 {
     TSchedItemRec rec;
-    rec.Start = row.timestamp(sched::Start);
-    rec.Finish = row.timestamp(sched::Finish);
+    rec.Start = wallTime(row.timestamp(sched::Start));
+    rec.Finish = wallTime(row.timestamp(sched::Finish));
     rec.Caption = row.text(sched::Caption);
     rec.Kind = row.integer(sched::Kind);
     rec.Id = row.integer(sched::Id);
@@ -119,7 +120,8 @@ Result<int> storeNewSession(const TSchedItemRec &rec, const SessionPlace &place)
     return int(*id);
 }
 
-Result<> updateStoredSession(const TSchedItemRec &rec, const std::optional<SessionPlace> &place)
+Result<> updateStoredSession(const TSchedItemRec &asRead, const TSchedItemRec &rec,
+                             const std::optional<SessionPlace> &place)
 {
     TransactionScope transaction;
     if (!transaction)
@@ -128,18 +130,33 @@ Result<> updateStoredSession(const TSchedItemRec &rec, const std::optional<Sessi
     const Result<std::optional<Row>> session = sessions.get(rec.Id);
     if (!session)
         return session.failure();
-    if (*session) {
-        Row row = **session;
-        setSessionFields(row, rec);
-        if (const Result<qint32> posted = sessions.post(row); !posted)
+    if (!*session)
+        return DataError{DataError::Kind::NotFound, sessions.name(), {},
+                         QStringLiteral("The session %1 is no longer there").arg(rec.Id)};
+    // The row as the store read it; a finish stored before its start was read the right way
+    // round, and is as read when it still is the same pair.
+    Row read = **session;
+    TSchedItemRec readValues = asRead;
+    const QDateTime storedStart = wallTime(read.timestamp(sched::Start));
+    const QDateTime storedFinish = wallTime(read.timestamp(sched::Finish));
+    if (storedFinish < storedStart && storedStart == asRead.Finish &&
+        storedFinish == asRead.Start)
+        std::swap(readValues.Start, readValues.Finish);
+    setSessionFields(read, readValues);
+    read.clearChanges();
+    Row row = read;
+    setSessionFields(row, rec);
+    if (row.isChanged())
+        if (const Result<qint32> posted = sessions.post(row, read); !posted)
             return posted.failure();
-    }
     const Result<std::optional<Row>> event = eventRow(rec.Id);
     if (!event)
         return event.failure();
     if (*event) {
+        // Its start follows the session's only when this save moved it.
         Row row = **event;
-        row.set(ev::ScheduleDT, rec.Start);
+        if (rec.Start != readValues.Start)
+            row.set(ev::ScheduleDT, rec.Start);
         if (place) {
             row.set(ev::ResourceID, place->room);
             row.set(ev::InstructorID, place->instructor);

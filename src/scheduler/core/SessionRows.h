@@ -39,10 +39,14 @@ QString sessionsNotShownMessage(int count);
 // Writes a new session: its sched.DB row and its events.DB row, both or neither. Returns the
 // new row's Id; the caller gives it to the item.
 Result<int> storeNewSession(const TSchedItemRec &rec, const SessionPlace &place);
-// Rewrites the sched.DB row of the session rec.Id and its events.DB start, each when it is
-// found; the room and the instructor only when a place is given (the session editor's), so
-// that moving a session in a view keeps them.
-Result<> updateStoredSession(const TSchedItemRec &rec, const std::optional<SessionPlace> &place);
+// Writes the values of the session rec.Id that differ from `asRead` (what the store read or
+// last wrote), on condition that the row still holds them as read: a change another program
+// made to other fields stays, and when it changed one of these, or removed the session, nothing
+// is written (DataError Changed, NotFound). Its events.DB start follows; the room and the
+// instructor only when a place is given (the session editor's), so that moving a session in a
+// view keeps them.
+Result<> updateStoredSession(const TSchedItemRec &asRead, const TSchedItemRec &rec,
+                             const std::optional<SessionPlace> &place);
 // Deletes the session's two rows, each when it is found.
 Result<> deleteStoredSession(int id);
 // The room and instructor stored for the session; nullopt when it has no events.DB row.

@@ -18,8 +18,10 @@ public:
 
     // A new item; the key it is stored under.
     virtual Result<int> KeepNew(const TSchedItemRec &rec) = 0;
-    // The item's values as they are about to be; rec.Id names the item.
-    virtual Result<> KeepChange(const TSchedItemRec &rec) = 0;
+    // The item's values as they are about to be, from those it holds (what was read or last
+    // kept); rec.Id names the item. Only what differs is kept, and only while what was read
+    // is still what is stored.
+    virtual Result<> KeepChange(const TSchedItemRec &asRead, const TSchedItemRec &rec) = 0;
     virtual Result<> KeepDeletion(int id) = 0;
     // Runs the keeping calls of one operation (a drop of several sessions, a series deleted)
     // as one unit of work: everything it kept stays only when it succeeds.

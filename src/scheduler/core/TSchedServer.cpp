@@ -114,7 +114,8 @@ Result<QList<TSchedItem *>> TSchedServer::Store(const QList<TSchedItemChange> &c
     QList<int> ids;
     const auto keep = [&]() -> Result<> {
         for (const TSchedItemChange &change : changes)
-            if (const Result<> kept = m_keeper->KeepChange(change.values); !kept)
+            if (const Result<> kept = m_keeper->KeepChange(change.item->Rec(), change.values);
+                !kept)
                 return kept;
         for (const std::unique_ptr<TSchedItem> &item : added) {
             const Result<int> id = m_keeper->KeepNew(item->Rec());
@@ -160,13 +161,16 @@ void TSchedServer::ApplyStoredRec(TSchedItem &item, const TSchedItemRec &rec)
     EndUpdate();
 }
 
-Result<> TSchedServer::DeleteSeries(TSchedItem *item)
+Result<bool> TSchedServer::DeleteSeries(TSchedItem *item, const SeriesProgress &progress)
 {
     const int found = item->RecurInfo() == TSchedItemRecurInfo::riNoRecurrence
                           ? -1
                           : m_lists.Series().IndexOf(item);
-    if (found < 0)
-        return FreeItem(item);
+    if (found < 0) {
+        if (const Result<> freed = FreeItem(item); !freed)
+            return freed.failure();
+        return true;
+    }
     const int series = item->RecurId();
     int last = found;
     const TSchedRecurList &list = m_lists.Series();
@@ -176,22 +180,32 @@ Result<> TSchedServer::DeleteSeries(TSchedItem *item)
     for (int index = last; index >= 0; --index)
         if (list.At(index)->RecurId() == series)
             occurrences.append(list.At(index));
+    bool cancelled = false;
     const auto keep = [&]() -> Result<> {
-        for (const TSchedItem *occurrence : std::as_const(occurrences))
-            if (const Result<> kept = m_keeper->KeepDeletion(occurrence->Id()); !kept)
+        for (qsizetype i = 0; i < occurrences.size(); ++i) {
+            // Cancelled: a failure of the unit of work, so that nothing of it stays.
+            if (progress && i % 1000 == 0 && !progress(int(i), int(occurrences.size()))) {
+                cancelled = true;
+                return Failure::message(QStringLiteral("Cancelled"));
+            }
+            if (const Result<> kept = m_keeper->KeepDeletion(occurrences.at(i)->Id()); !kept)
                 return kept;
+        }
         return {};
     };
     if (m_keeper)
-        if (const Result<> kept = m_keeper->KeepTogether(keep); !kept)
-            return kept;
+        if (const Result<> kept = m_keeper->KeepTogether(keep); !kept) {
+            if (cancelled)
+                return false;
+            return kept.failure();
+        }
     BeginUpdate();
     for (TSchedItem *occurrence : std::as_const(occurrences)) {
         RemoveItem(occurrence);
         m_freeAtEnd.push_back(occurrence);
     }
     EndUpdate();
-    return {};
+    return true;
 }
 
 void TSchedServer::ClearItems()
@@ -262,7 +276,8 @@ bool TSchedServer::IsAlarmDue(const TSchedItem &item, const QDateTime &now, cons
 {
     if (!item.AlarmEnabled())
         return false;
-    const QDateTime due = addMinutes(item.Start(), item.SnoozeInterval() - item.AlarmAdvance());
+    const QDateTime due =
+        instantOf(addMinutes(item.Start(), item.SnoozeInterval() - item.AlarmAdvance()));
     return last < due && due <= now;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,9 +63,12 @@ public:
     // several items never reaches one that is already freed. When its deletion could not be
     // kept the item stays.
     Result<> FreeItem(TSchedItem *item);
+    // Told now and then while a series is deleted how many of its occurrences are done;
+    // answers whether to go on.
+    using SeriesProgress = std::function<bool(int done, int count)>;
     // Frees every occurrence of the item's series (an item of no series alone): all of them,
-    // or none when one deletion could not be kept.
-    Result<> DeleteSeries(TSchedItem *item);
+    // or none when one deletion could not be kept or the progress cancelled (false).
+    Result<bool> DeleteSeries(TSchedItem *item, const SeriesProgress &progress = {});
     // New values for items of the store and new items for it, kept as one unit of work and
     // then made in one update: all of them, or none (the new items are freed). The new items
     // as the store now holds them.

@@ -25,7 +25,8 @@ Result<int> TdmScheduler::LoadAllSessions()
     return read->notShown;
 }
 
-Result<TSchedItem *> TdmScheduler::CreateSessions(const SessionValues &values)
+Result<TSchedItem *> TdmScheduler::CreateSessions(const SessionValues &values,
+                                                  const SeriesProgress &progress)
 {
     TransactionScope transaction;
     if (!transaction)
@@ -34,6 +35,8 @@ Result<TSchedItem *> TdmScheduler::CreateSessions(const SessionValues &values)
     const int count = values.recurrence ? GetOccurrenceCount(*values.recurrence, first.Start) : 1;
     QList<TSchedItemRec> stored;
     for (int i = 0; i < count; ++i) {
+        if (progress && i % 1000 == 0 && !progress(i, count))
+            return nullptr;
         TSchedItemRec rec = first;
         if (values.recurrence) {
             rec.Start = GetOccurrenceDate(values.recurrence->pattern, i, first.Start);
@@ -62,7 +65,7 @@ Result<> TdmScheduler::ApplySession(TSchedItem &item, const SessionValues &value
 {
     TSchedItemRec changed = item.Rec();
     applySessionValues(changed, values);
-    if (const Result<> written = updateStoredSession(changed, values.place); !written)
+    if (const Result<> written = updateStoredSession(item.Rec(), changed, values.place); !written)
         return written;
     m_server.ApplyStoredRec(item, changed);
     return {};
@@ -73,9 +76,9 @@ Result<int> TdmScheduler::KeepNew(const TSchedItemRec &rec)
     return storeNewSession(rec, SessionPlace{});
 }
 
-Result<> TdmScheduler::KeepChange(const TSchedItemRec &rec)
+Result<> TdmScheduler::KeepChange(const TSchedItemRec &asRead, const TSchedItemRec &rec)
 {
-    return updateStoredSession(rec, std::nullopt);
+    return updateStoredSession(asRead, rec, std::nullopt);
 }
 
 Result<> TdmScheduler::KeepDeletion(int id)

@@ -7,6 +7,7 @@
 #include "storage/core/Result.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace tolvane::scheduler {
@@ -31,11 +32,15 @@ public:
     // when they are still current.
     void SetPreload(std::shared_ptr<SessionPreload> preload) { m_preload = std::move(preload); }
 
+    // Told now and then while a series is written how many of its occurrences are written;
+    // answers whether to go on.
+    using SeriesProgress = std::function<bool(int written, int count)>;
     // The session editor's new session: every occurrence with its two rows in one
     // transaction, so that a long series is written quickly and never in part, and only then
     // into the store. The first occurrence made; on failure nothing of it is in the store or
-    // the tables.
-    Result<TSchedItem *> CreateSessions(const SessionValues &values);
+    // the tables, and when the progress cancels it nothing is written and the answer is none.
+    Result<TSchedItem *> CreateSessions(const SessionValues &values,
+                                        const SeriesProgress &progress = {});
     // The session editor's changes of an existing session, with its room and instructor: both
     // rows are written even when no value of the item changed (only the instructor, say), and
     // the item changes only when they were written.
@@ -45,7 +50,7 @@ private:
     // A session added in a view (a copy dropped, a new caption typed) has no room and no
     // instructor; changes in a view keep the stored ones.
     Result<int> KeepNew(const TSchedItemRec &rec) override;
-    Result<> KeepChange(const TSchedItemRec &rec) override;
+    Result<> KeepChange(const TSchedItemRec &asRead, const TSchedItemRec &rec) override;
     Result<> KeepDeletion(int id) override;
     Result<> KeepTogether(const std::function<Result<>()> &keep) override;
 

@@ -7,7 +7,7 @@ namespace tolvane::scheduler {
 
 NewSessionTimes newSessionOnDay(const QDate &selected, const QTime &workStart, int interval)
 {
-    const QDateTime start(selected, workStart);
+    const QDateTime start = wallTime(selected, workStart);
     return {start, addMinutes(start, interval), true};
 }
 

@@ -88,7 +88,7 @@ void TSchedDayView::DropHere(const ItemDrag &drag, bool copy, TSchedItem *dragge
     if (!selected) {
         // Nothing moved: the sessions show where they are stored.
         update();
-        showFailure(notSaved(QStringLiteral("The move"), selected.failure()));
+        showFailure(notSaved(QStringLiteral("The session"), selected.failure()));
         return;
     }
     if (*selected && Server()->Contains(*selected))

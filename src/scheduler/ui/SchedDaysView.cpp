@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "scheduler/core/HintText.h"
 #include "scheduler/core/NotSaved.h"
+#include "scheduler/core/SchedDateTime.h"
 #include "scheduler/core/SchedLanes.h"
 #include "scheduler/core/SchedViewTexts.h"
 
@@ -185,7 +186,7 @@ void SchedDaysView::DragTo(const QPoint &point)
     SetDragPoint(point);
     if (const QDate day = DayAt(point); day.isValid() && FocusedItem()) {
         // Sessions dragged by whole days keep their times of day.
-        Drag()->moveTo(QDateTime(day, FocusedItem()->Start().time()));
+        Drag()->moveTo(wallTime(day, FocusedItem()->Start().time()));
         update();
     }
 }
@@ -216,7 +217,7 @@ void SchedDaysView::DropDrag(bool copy)
     if (!selected) {
         // Nothing moved: the sessions show where they are stored.
         update();
-        showFailure(notSaved(QStringLiteral("The move"), selected.failure()));
+        showFailure(notSaved(QStringLiteral("The session"), selected.failure()));
         return;
     }
     if (*selected && Server()->Contains(*selected))

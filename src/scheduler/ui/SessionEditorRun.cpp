@@ -1,8 +1,11 @@
 #include "scheduler/ui/SessionEditorRun.h"
 
 #include "platform/core/Messages.h"
+#include "scheduler/core/NotSaved.h"
 #include "scheduler/core/SessionPickers.h"
 #include "scheduler/core/TdmScheduler.h"
+
+#include <QProgressDialog>
 
 namespace tolvane::scheduler {
 
@@ -60,14 +63,25 @@ TSchedItem *applySessionEditor(TdmScheduler &dm, TSchedItem *item, const Session
         return nullptr;
     if (item) {
         if (const Result<> applied = dm.ApplySession(*item, values); !applied) {
-            showFailure(applied.failure());
+            showFailure(notSaved(QStringLiteral("The session"), applied.failure()));
             return nullptr;
         }
         return item;
     }
-    const Result<TSchedItem *> made = dm.CreateSessions(values);
+    // A long series shows its progress, and Cancel writes nothing of it.
+    QProgressDialog progress(QStringLiteral("Saving the series..."), QStringLiteral("Cancel"), 0,
+                             0);
+    progress.setWindowTitle(QStringLiteral("Session Editor"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    const Result<TSchedItem *> made =
+        dm.CreateSessions(values, [&progress](int written, int count) {
+            progress.setMaximum(count);
+            progress.setValue(written);
+            return !progress.wasCanceled();
+        });
     if (!made) {
-        showFailure(made.failure());
+        showFailure(notSaved(QStringLiteral("The session"), made.failure()));
         return nullptr;
     }
     return *made;

@@ -318,7 +318,7 @@ QDateTime TFrmEditApt::dateTime(const QLineEdit *date, const QLineEdit *time) co
 {
     const QDate day = parseDate(date->text());
     const QTime at = parseEditorTime(time->text());
-    return day.isValid() && at.isValid() ? QDateTime(day, at) : QDateTime();
+    return day.isValid() && at.isValid() ? wallTime(day, at) : QDateTime();
 }
 
 bool TFrmEditApt::hasStoredKind() const
@@ -379,6 +379,9 @@ bool TFrmEditApt::FormCloseQuery()
         question && !messages().confirm(*question, Answer::Yes, {}, MessageKind::Warning))
         return false;
     if (const std::optional<QString> question = longSessionQuestion(*checked);
+        question && !messages().confirm(*question, Answer::No, {}, MessageKind::Warning))
+        return false;
+    if (const std::optional<QString> question = longSeriesQuestion(*checked);
         question && !messages().confirm(*question, Answer::No, {}, MessageKind::Warning))
         return false;
     m_values = *checked;

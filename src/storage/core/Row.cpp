@@ -86,10 +86,13 @@ void Row::set(QStringView field, const QVariant &value)
 void Row::setAt(int index, const QVariant &value)
 {
     const FieldDefinition &definition = m_table->fields[index];
-    const QVariant kept = storage::fromStored(definition, storage::toStored(definition, value));
-    if (kept == m_values[index] && kept.isNull() == m_values[index].isNull())
+    // Compared as stored: two times on either side of a clock change can be the same instant
+    // and still differ as written.
+    const QVariant stored = storage::toStored(definition, value);
+    if (stored == storage::toStored(definition, m_values[index]) &&
+        stored.isNull() == m_values[index].isNull())
         return;
-    m_values[index] = kept;
+    m_values[index] = storage::fromStored(definition, stored);
     m_changed[index] = true;
 }
 

@@ -37,7 +37,9 @@ QDate dateFromText(const QString &text)
 
 // A stored timestamp read by position. Qt's format parser works out the local time several
 // times for each value, and loading the scheduler's 20,000 sessions took seconds; text of any
-// other shape still goes to the parser, which refuses it as before.
+// other shape still goes to the parser, which refuses it as before. A stored time that the
+// local clock skips (the spring change's hour) is no local time: it comes as written, held
+// without a zone, rather than as an invalid value that would be stored again as empty.
 QDateTime timestampFromText(const QString &text)
 {
     const auto number = [&text](qsizetype from, qsizetype length) {
@@ -55,8 +57,10 @@ QDateTime timestampFromText(const QString &text)
         text.at(10) == u' ' && text.at(13) == u':' && text.at(16) == u':' && text.at(19) == u'.') {
         const QDate date(number(0, 4), number(5, 2), number(8, 2));
         const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time);
+        if (date.isValid() && time.isValid()) {
+            const QDateTime local(date, time);
+            return local.isValid() ? local : QDateTime(date, time, Qt::UTC);
+        }
     }
     return QDateTime::fromString(text, format);
 }
@@ -166,9 +170,13 @@ QVariant toStored(const FieldDefinition &field, const QVariant &value)
         return time.isValid() ? QVariant(time.toString(QLatin1StringView(TimeFormat))) : QVariant();
     }
     case FieldType::Timestamp: {
+        // The date and time as they stand, whatever their zone: a local time the clock skips
+        // is still the time that was shown.
         const QDateTime stamp = value.toDateTime();
-        return stamp.isValid() ? QVariant(stamp.toString(QLatin1StringView(TimestampFormat)))
-                               : QVariant();
+        return stamp.date().isValid() && stamp.time().isValid()
+                   ? QVariant(stamp.date().toString(QLatin1StringView(DateFormat)) + u' ' +
+                              stamp.time().toString(QLatin1StringView(TimeFormat)))
+                   : QVariant();
     }
     case FieldType::Logical:
         return value.toBool() ? 1 : 0;
