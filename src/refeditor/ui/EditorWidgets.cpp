@@ -53,17 +53,19 @@ QTableView *makeGrid(const QString &name, TableModel &model, QWidget *parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    // A text longer than its column ends in "…" on its one line.
+    grid->setWordWrap(false);
     QHeaderView *header = grid->horizontalHeader();
     header->setStretchLastSection(false);
     const QFontMetrics cells = grid->fontMetrics();
     const QFontMetrics captions = header->fontMetrics();
+    // Digits are wider than the average character, and codes and amounts are all digits.
+    const int character = qMax(cells.averageCharWidth(), cells.horizontalAdvance(u'0'));
     // Room for the margins the style draws beside a cell's text and a caption.
-    const int margin =
-        2 * cells.averageCharWidth() + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int margin = 2 * character + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString caption = model.headerData(column, Qt::Horizontal).toString();
-        header->resizeSection(column, qMax(cells.averageCharWidth() *
-                                               model.columnCharacters(column),
+        header->resizeSection(column, qMax(character * model.columnCharacters(column),
                                            captions.horizontalAdvance(caption)) +
                                           margin);
     }
