@@ -50,8 +50,10 @@ void renderListing(const reports::GroupChoice &group, const QString &path)
     const Result<reports::MemberReport> data = reports::membersListReport(group, false);
     if (!data)
         listingFailed(data.failure());
-    if (const auto written = writePdf(layoutReport(reports::memberListingForm(*data)), path);
-        !written)
+    const Result<report::ReportPages> pages = layoutReport(reports::memberListingForm(*data));
+    if (!pages)
+        listingFailed(pages.failure());
+    if (const auto written = writePdf(*pages, path); !written)
         listingFailed(written.failure());
 }
 
