@@ -162,7 +162,8 @@ void yearToPdf(int year, const QString &path)
 }
 
 // The floor: the report's rows read in raw SQL in the report's order, drawn one text line a
-// row, 60 lines a page.
+// row, 60 lines a page. Its first page counts the rows of each day and kind from the index that
+// holds them, as the report counts its groups, and reads the one page's rows.
 class FloorRows
 {
 public:
@@ -170,16 +171,22 @@ public:
     explicit FloorRows(const QString &condition)
         : m_rows(QStringLiteral("SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, "
                                 "NumofStock, MoneyValue FROM accounts ") +
-                 condition +
-                 QStringLiteral(" ORDER BY TransType, AccountYear COLLATE NOCASE, AccountMonth "
-                                "COLLATE NOCASE, AccountDay COLLATE NOCASE, \"Unique\""))
+                 condition + QLatin1StringView(Order)),
+          m_page(QStringLiteral("SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, "
+                                "NumofStock, MoneyValue FROM accounts ") +
+                 condition + QLatin1StringView(Order) + QStringLiteral(" LIMIT 60")),
+          m_groups(QStringLiteral("SELECT COUNT(*) FROM accounts ") + condition +
+                   QStringLiteral(" GROUP BY AccountYear COLLATE NOCASE, AccountMonth COLLATE "
+                                  "NOCASE, AccountDay COLLATE NOCASE, TransType COLLATE NOCASE"))
     {
     }
 
-    QStringList read(const QVariantList &values)
+    QStringList read(const QVariantList &values) { return read(m_rows, values); }
+
+    static QStringList read(Prepared &query, const QVariantList &values)
     {
         QStringList lines;
-        QSqlQuery &rows = m_rows.run(values);
+        QSqlQuery &rows = query.run(values);
         while (rows.next())
             lines.append(rows.value(0).toString() + u' ' + rows.value(1).toString() + u' ' +
                          rows.value(2).toString() + u' ' + rows.value(3).toString() + u' ' +
@@ -198,7 +205,12 @@ public:
 
     void firstPage(const QVariantList &values, const QSize &size)
     {
-        const QStringList lines = read(values);
+        QSqlQuery &groups = m_groups.run(values);
+        int rows = 0;
+        while (groups.next())
+            rows += groups.value(0).toInt();
+        groups.finish();
+        const QStringList lines = read(m_page, values);
         QImage page(size, QImage::Format_ARGB32_Premultiplied);
         page.fill(Qt::white);
         QPainter painter(&page);
@@ -219,7 +231,12 @@ public:
     }
 
 private:
+    static constexpr const char *Order =
+        " ORDER BY TransType, AccountYear COLLATE NOCASE, AccountMonth COLLATE NOCASE, AccountDay "
+        "COLLATE NOCASE, \"Unique\"";
     Prepared m_rows;
+    Prepared m_page;
+    Prepared m_groups;
 };
 
 } // namespace
