@@ -33,9 +33,9 @@ void showScreen(const desktop::GridModel &grid, int top)
     }
 }
 
-void readFloorScreen(Prepared &query, int offset)
+void readFloorScreen(Prepared &query)
 {
-    QSqlQuery &rows = query.run({ScreenRows, offset});
+    QSqlQuery &rows = query.run({ScreenRows});
     while (rows.next()) {
         for (int column = 0; column < rows.record().count(); ++column)
             rows.value(column);
@@ -48,10 +48,14 @@ void readFloorScreen(Prepared &query, int offset)
 QList<Figure> measureAccountsGrid(const QString &label, int runs)
 {
     Prepared count(QStringLiteral("SELECT count(*) FROM accounts"));
+    // The first screen in the grid's order, and the last read backwards from the end of the
+    // index, as the cheapest known way to the same rows.
     Prepared screen(QStringLiteral(
         "SELECT * FROM accounts ORDER BY AccountYear COLLATE NOCASE, AccountMonth COLLATE NOCASE, "
-        "AccountDay COLLATE NOCASE, \"Unique\" "
-        "LIMIT ? OFFSET ?"));
+        "AccountDay COLLATE NOCASE, \"Unique\" LIMIT ?"));
+    Prepared end(QStringLiteral("SELECT * FROM accounts ORDER BY AccountYear COLLATE NOCASE DESC, "
+                                "AccountMonth COLLATE NOCASE DESC, AccountDay COLLATE NOCASE DESC, "
+                                "\"Unique\" DESC LIMIT ?"));
     QList<double> opened, openFloor, scrolled, scrollFloor;
     for (int i = 0; i < runs; ++i) {
         std::unique_ptr<desktop::GridModel> grid;
@@ -62,12 +66,11 @@ QList<Figure> measureAccountsGrid(const QString &label, int runs)
                       showScreen(*grid, 0);
                   }).first();
         scrolled << samples(1, [&] { showScreen(*grid, grid->rowCount() - ScreenRows); }).first();
-        int rows = 0;
         openFloor << samples(1, [&] {
-                         rows = count.value().toInt();
-                         readFloorScreen(screen, 0);
+                         count.value();
+                         readFloorScreen(screen);
                      }).first();
-        scrollFloor << samples(1, [&] { readFloorScreen(screen, rows - ScreenRows); }).first();
+        scrollFloor << samples(1, [&] { readFloorScreen(end); }).first();
     }
     return {{label + QStringLiteral(": opening"), median(opened), median(openFloor),
              QStringLiteral("<= 100 ms")},

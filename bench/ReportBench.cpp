@@ -50,31 +50,48 @@ void renderListing(const reports::GroupChoice &group, const QString &path)
     const Result<reports::MemberReport> data = reports::membersListReport(group, false);
     if (!data)
         listingFailed(data.failure());
-    if (const auto written = writePdf(layoutReport(reports::memberListingForm(*data)), path);
-        !written)
+    const Result<report::ReportPages> pages = layoutReport(reports::memberListingForm(*data));
+    if (!pages)
+        listingFailed(pages.failure());
+    if (const auto written = writePdf(*pages, path); !written)
         listingFailed(written.failure());
 }
 
-// The floor: the listing's columns read in raw SQL, one line a member, 60 lines a page.
-void renderFloor(Prepared &query, const reports::GroupChoice &group, const QString &path)
+// The texts of a report's pages, each at its place, into a PDF: the drawing a floor does for
+// the same pages and texts as the program, with one font and no layout.
+void drawTexts(const report::ReportPages &pages, const QString &path)
 {
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&pdf);
-    const int lineHeight = pdf.height() / 62;
-    int line = 0;
-    QSqlQuery &rows = query.run({group.name});
-    while (rows.next()) {
-        if (line == 60) {
+    const double unitsPerMm = pdf.resolution() / 25.4;
+    for (qsizetype page = 0; page < pages.pages.size(); ++page) {
+        if (page > 0)
             pdf.newPage();
-            line = 0;
+        for (const report::PlacedItem &item : pages.pages[page].items) {
+            if (item.kind != report::ItemKind::Text)
+                continue;
+            const QRectF &mm = item.rect;
+            painter.drawText(QRectF(mm.x() * unitsPerMm, mm.y() * unitsPerMm,
+                                    mm.width() * unitsPerMm, mm.height() * unitsPerMm),
+                             int(item.alignment), item.text);
         }
-        painter.drawText(0, ++line * lineHeight,
-                         rows.value(0).toString() + u' ' + rows.value(1).toString() + u' ' +
-                             rows.value(2).toString() + u' ' + rows.value(3).toString() + u' ' +
-                             rows.value(4).toString() + u' ' + rows.value(5).toString());
     }
+}
+
+// The floor: the listing's columns read in raw SQL, and the listing's own pages of texts drawn.
+void renderFloor(Prepared &query, const reports::GroupChoice &group,
+                 const report::ReportPages &pages, const QString &path)
+{
+    QSqlQuery &rows = query.run({group.name});
+    QList<QVariantList> members;
+    while (rows.next())
+        members.append({rows.value(0), rows.value(1), rows.value(2), rows.value(3),
+                        rows.value(4), rows.value(5)});
     rows.finish();
+    if (members.isEmpty())
+        std::exit(1);
+    drawTexts(pages, path);
 }
 
 } // namespace
@@ -88,8 +105,14 @@ Figure measureMemberListing(const QString &label, const QString &work, int runs)
     const QString ours = QDir(work).filePath(QStringLiteral("listing.pdf"));
     const QString floor = QDir(work).filePath(QStringLiteral("listing-floor.pdf"));
     const reports::GroupChoice group = wholeCentre();
+    const Result<reports::MemberReport> data = reports::membersListReport(group, false);
+    if (!data)
+        listingFailed(data.failure());
+    const Result<report::ReportPages> pages = layoutReport(reports::memberListingForm(*data));
+    if (!pages)
+        listingFailed(pages.failure());
     return {label, median(samples(runs, [&] { renderListing(group, ours); })),
-            median(samples(runs, [&] { renderFloor(floorQuery, group, floor); })),
+            median(samples(runs, [&] { renderFloor(floorQuery, group, *pages, floor); })),
             QStringLiteral("<= 2000 ms")};
 }
 
@@ -159,8 +182,10 @@ void yearToPdf(int year, const QString &path)
         reportFailed(written.failure().text());
 }
 
-// The floor: the report's rows read in raw SQL in the report's order, drawn one text line a
-// row, 60 lines a page.
+// The floor: the report's rows read in raw SQL in the report's order. Its first page counts the
+// rows of each day and kind from the index that holds them, as the report counts its groups,
+// and draws the one page's rows, a text line each; its PDF reads every row and draws the
+// report's own pages of texts.
 class FloorRows
 {
 public:
@@ -168,16 +193,22 @@ public:
     explicit FloorRows(const QString &condition)
         : m_rows(QStringLiteral("SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, "
                                 "NumofStock, MoneyValue FROM accounts ") +
-                 condition +
-                 QStringLiteral(" ORDER BY TransType, AccountYear COLLATE NOCASE, AccountMonth "
-                                "COLLATE NOCASE, AccountDay COLLATE NOCASE, \"Unique\""))
+                 condition + QLatin1StringView(Order)),
+          m_page(QStringLiteral("SELECT AccountDay, \"Transaction\", InvoiceNumber, TransType, "
+                                "NumofStock, MoneyValue FROM accounts ") +
+                 condition + QLatin1StringView(Order) + QStringLiteral(" LIMIT 60")),
+          m_groups(QStringLiteral("SELECT COUNT(*) FROM accounts ") + condition +
+                   QStringLiteral(" GROUP BY AccountYear COLLATE NOCASE, AccountMonth COLLATE "
+                                  "NOCASE, AccountDay COLLATE NOCASE, TransType COLLATE NOCASE"))
     {
     }
 
-    QStringList read(const QVariantList &values)
+    QStringList read(const QVariantList &values) { return read(m_rows, values); }
+
+    static QStringList read(Prepared &query, const QVariantList &values)
     {
         QStringList lines;
-        QSqlQuery &rows = m_rows.run(values);
+        QSqlQuery &rows = query.run(values);
         while (rows.next())
             lines.append(rows.value(0).toString() + u' ' + rows.value(1).toString() + u' ' +
                          rows.value(2).toString() + u' ' + rows.value(3).toString() + u' ' +
@@ -196,28 +227,32 @@ public:
 
     void firstPage(const QVariantList &values, const QSize &size)
     {
-        const QStringList lines = read(values);
+        QSqlQuery &groups = m_groups.run(values);
+        int rows = 0;
+        while (groups.next())
+            rows += groups.value(0).toInt();
+        groups.finish();
+        const QStringList lines = read(m_page, values);
         QImage page(size, QImage::Format_ARGB32_Premultiplied);
         page.fill(Qt::white);
         QPainter painter(&page);
         draw(page, painter, lines, 0, int(std::min<qsizetype>(60, lines.size())));
     }
 
-    void pdf(const QVariantList &values, const QString &path)
+    // Every row read, and the report's own pages of texts drawn.
+    void pdf(const QVariantList &values, const report::ReportPages &pages, const QString &path)
     {
-        const QStringList lines = read(values);
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&pdf);
-        for (int from = 0; from < lines.size(); from += 60) {
-            if (from > 0)
-                pdf.newPage();
-            draw(pdf, painter, lines, from, int(std::min<qsizetype>(from + 60, lines.size())));
-        }
+        read(values);
+        drawTexts(pages, path);
     }
 
 private:
+    static constexpr const char *Order =
+        " ORDER BY TransType, AccountYear COLLATE NOCASE, AccountMonth COLLATE NOCASE, AccountDay "
+        "COLLATE NOCASE, \"Unique\"";
     Prepared m_rows;
+    Prepared m_page;
+    Prepared m_groups;
 };
 
 } // namespace
@@ -227,6 +262,9 @@ QList<Figure> measureAccountsReport(const QString &label, const QString &work, i
     const int year = reportYear();
     const report::ReportDefinition form = yearForm(year);
     const int pages = report::PagePlan(form).pageCount();
+    const Result<report::ReportPages> yearPages = report::layoutReport(form);
+    if (!yearPages)
+        reportFailed(yearPages.failure().text());
     // The floor's page is the size the preview shows the first page at.
     QSize shown;
     {
@@ -247,7 +285,7 @@ QList<Figure> measureAccountsReport(const QString &label, const QString &work, i
              QStringLiteral("<= 1000 ms")},
             {what + QStringLiteral(", to a whole PDF"),
              median(samples(runs, [&] { yearToPdf(year, ours); })),
-             median(samples(runs, [&] { floor.pdf(values, floorFile); })),
+             median(samples(runs, [&] { floor.pdf(values, *yearPages, floorFile); })),
              QStringLiteral("half the page cost of before")},
             {label + QStringLiteral(": the whole period's accounts, to its first preview page"),
              median(samples(runs, [&period] { previewPeriod(period.first, period.second); })),

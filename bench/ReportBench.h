@@ -7,15 +7,15 @@
 namespace tolvane::bench {
 
 // The member listing of every member rendered to a PDF file, against the same members read in
-// raw SQL and drawn as one text line each into a PDF.
+// raw SQL and the listing's own texts drawn at their places into a PDF.
 Figure measureMemberListing(const QString &label, const QString &work, int runs);
 
 // One year's accounts report (the centre's last full year) to its first page in the preview,
-// and to a whole PDF file: each the data step, the layout and the drawing. The floor reads the
-// same rows in raw SQL in the report's order and draws one text line a row, a page of them
-// into a picture of the preview page's size, or every row into a PDF at 60 lines a page. Last,
-// the accounts of every month the centre holds to the first preview page, against the floor
-// of every row read and a page of them drawn.
+// and to a whole PDF file: each the data step, the layout and the drawing. The first page's
+// floor counts the groups from the index and draws one page's rows, a text line each, into a
+// picture of the preview page's size; the PDF's floor reads every row in raw SQL and draws the
+// report's own texts at their places. Last, the accounts of every month the centre holds to the
+// first preview page, against the same first-page floor.
 QList<Figure> measureAccountsReport(const QString &label, const QString &work, int runs);
 
 } // namespace tolvane::bench

@@ -14,6 +14,7 @@
 #include "DeskBench.h"
 #include "GridBench.h"
 #include "MemberListBench.h"
+#include "MonthSheetBench.h"
 #include "PromotionBench.h"
 #include "ReportBench.h"
 #include "StartBench.h"
@@ -126,6 +127,9 @@ int main(int argc, char **argv)
         if (!runs("accounts"))
             continue;
         openCentre(copyCentre(centre, work));
+        // First: the accounts' figures set up months after the centre's last.
+        for (const Figure &figure : measureMonthSheetClick(label, 12))
+            print(figure);
         for (const Figure &figure : measureAccounts(label, 12))
             print(figure);
         closeDatabase();

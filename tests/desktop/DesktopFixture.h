@@ -35,7 +35,13 @@ struct DesktopWindow
     }
 
     GridPage *page(const QString &caption) const { return window.gridPage(caption); }
-    DesktopGrid *grid(const QString &caption) const { return page(caption)->grid(); }
+    // The grid of a page, its tab chosen first as a person chooses it: a table is read when
+    // its page is first shown.
+    DesktopGrid *grid(const QString &caption) const
+    {
+        window.pages()->setCurrentWidget(page(caption));
+        return page(caption)->grid();
+    }
 
     // The column of a grid that carries this title.
     static int column(const DesktopGrid *grid, const QString &title)

@@ -152,6 +152,21 @@ TEST(DesktopPages, OnlyTheAgreementShowsUntilYesAndItCannotBeReachedAgain)
     EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("tsPersonal"));
 }
 
+TEST(DesktopPages, ATableIsReadWhenItsPageIsFirstShownNotAtTheStart)
+{
+    DesktopWindow desktop;
+    desktop.db.exec(QStringLiteral("INSERT INTO stock (Stocknumb, StockDescription, Total) "
+                                   "VALUES (1, 'Belt', 4), (2, 'Gloves', 9)"));
+    desktop.open();
+    GridPage *stock = desktop.page(QStringLiteral("Stock"));
+    EXPECT_EQ(stock->grid()->gridModel().rowCount(), 0);
+    // Rows written after the start are there when the page is first shown.
+    desktop.db.exec(QStringLiteral("INSERT INTO stock (Stocknumb, StockDescription, Total) "
+                                   "VALUES (3, 'Mitts', 1)"));
+    EXPECT_EQ(desktop.grid(QStringLiteral("Stock"))->gridModel().rowCount(), 3);
+    EXPECT_TRUE(desktop.messages.texts().isEmpty());
+}
+
 TEST(DesktopPages, EveryTabTitleIsReadWholeAtTheDefaultSizeAndAt1024x768)
 {
     DesktopWindow desktop;

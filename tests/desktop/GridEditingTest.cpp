@@ -148,6 +148,7 @@ TEST(GridEditing, TypingInTheMiddleOfTheDayTextKeepsTheCursorWhereThePersonTypes
         QStringLiteral("INSERT INTO calender (DiaryYear, DiaryMonth, DiaryDay, Info) "
                        "VALUES ('2026', '03', '02', 'abc ghi'), ('2026', '03', '09', NULL)"));
     desktop.open();
+    DesktopGrid *diary = desktop.grid(QStringLiteral("Diary"));
     auto *entry = desktop.page(QStringLiteral("Diary"))->findChild<QPlainTextEdit *>();
     QTextCursor cursor = entry->textCursor();
     cursor.setPosition(4);
@@ -155,7 +156,7 @@ TEST(GridEditing, TypingInTheMiddleOfTheDayTextKeepsTheCursorWhereThePersonTypes
     QTest::keyClicks(entry, QStringLiteral("def "));
     QTest::keyClick(entry, Qt::Key_End);
     QTest::keyClicks(entry, QStringLiteral("!"));
-    desktop.grid(QStringLiteral("Diary"))->moveTo(1);
+    diary->moveTo(1);
     EXPECT_EQ(desktop.db.scalar(QStringLiteral("SELECT Info FROM calender WHERE DiaryDay = '02'"))
                   .toString(),
               QStringLiteral("abc def ghi!"));

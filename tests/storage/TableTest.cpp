@@ -478,6 +478,20 @@ TEST(Table, AWindowReadsUpToItsCountFromItsOffset)
               QStringList({"Bob"}));
     EXPECT_TRUE(
         Table(u"nosuchtable").window(byName, 0, 1).failure().is(DataError::Kind::UnknownTable));
+
+    // Told how many rows there are, a window in the later half is read from the end: the same
+    // rows in the same order, names the same as the order compares them included.
+    for (const char *firstname : {"Ann", "Dee", "Eve"})
+        db.exec(QStringLiteral("INSERT INTO personaldetails (Surname, Firstname) VALUES ('smith', ?)"),
+                {QString::fromLatin1(firstname)});
+    for (int offset = 0; offset <= 8; ++offset) {
+        for (int count = 1; count <= 4; ++count) {
+            const auto fromEnd = members.window(byName, offset, count, 7);
+            ASSERT_TRUE(fromEnd) << fromEnd.failure().text().toStdString();
+            EXPECT_EQ(names(*fromEnd), names(*members.window(byName, offset, count)))
+                << offset << " " << count;
+        }
+    }
 }
 
 // Counting by group compares as the order does, so that a key look-up on a group's values reads

@@ -90,7 +90,7 @@ const Row *GridModel::storedRow(int position) const
     const int window = position / WindowSize;
     auto found = m_windows.find(window);
     if (found == m_windows.end()) {
-        const Result<QList<Row>> rows = m_table.window(select(), window * WindowSize, WindowSize);
+        const Result<QList<Row>> rows = m_table.window(select(), window * WindowSize, WindowSize, m_count);
         if (!rows) {
             // The grid asks while it paints; the failure is told after the paint.
             auto *self = const_cast<GridModel *>(this);

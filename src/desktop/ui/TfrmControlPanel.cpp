@@ -64,6 +64,8 @@ void TfrmControlPanel::buildPages()
         auto *page = new GridPage(setup, *model, m_pages);
         m_models.append(model);
         m_gridPages.append(page);
+        if (!setup.memberField)
+            m_unread.append(page);
         m_pages->addTab(page, setup.caption);
         if (setup.resetTagButton) {
             m_members = page;
@@ -76,7 +78,15 @@ void TfrmControlPanel::buildPages()
     for (int tab = 0; tab < m_pages->count(); ++tab)
         m_pages->setTabVisible(tab, m_pages->widget(tab) == m_agreement);
     m_pages->setCurrentWidget(m_agreement);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmControlPanel::readOnFirstShowing);
     m_tabs = new TabColumns(*m_pages, this);
+}
+
+void TfrmControlPanel::readOnFirstShowing(int tab)
+{
+    auto *page = qobject_cast<GridPage *>(m_pages->widget(tab));
+    if (page && m_unread.removeOne(page))
+        page->grid()->reload();
 }
 
 GridPage *TfrmControlPanel::gridPage(const QString &caption) const
@@ -99,10 +109,6 @@ bool TfrmControlPanel::FormShow()
         showFailure(opened.failure());
         return false;
     }
-    for (GridPage *page : m_gridPages) {
-        if (!page->setup().memberField)
-            page->grid()->reload();
-    }
     m_pages->setCurrentWidget(m_agreement);
     m_agreement->setFocus();
     return true;
@@ -110,9 +116,12 @@ bool TfrmControlPanel::FormShow()
 
 void TfrmControlPanel::btnYESClick()
 {
+    // The member page becomes current before the agreement's tab is hidden, so that no other
+    // page is shown, and read, on the way.
     for (int tab = 0; tab < m_pages->count(); ++tab)
-        m_pages->setTabVisible(tab, m_pages->widget(tab) != m_agreement);
+        m_pages->setTabVisible(tab, true);
     m_pages->setCurrentWidget(m_members);
+    m_pages->setTabVisible(m_pages->indexOf(m_agreement), false);
     m_tabs->showTabs();
     showMember(m_members->grid()->currentRow());
 }

@@ -52,6 +52,9 @@ public Q_SLOTS:
 
 private:
     void buildPages();
+    // A table's rows are read when its page is first shown, so that the start reads none of
+    // the eighteen tables before the agreement is answered.
+    void readOnFirstShowing(int tab);
     void showMember(int position);
     void stepMember(NavigatorBar::Button step);
 
@@ -61,6 +64,7 @@ private:
     TabColumns *m_tabs = nullptr;
     AgreementPage *m_agreement = nullptr;
     QList<GridPage *> m_gridPages;
+    QList<GridPage *> m_unread; // pages of a table whose rows were not read yet
     QList<GridModel *> m_models;
     GridPage *m_members = nullptr;
     QPointer<TfrmAboutBox> m_about;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -101,7 +102,9 @@ struct Digits
     QString decimals;
     bool isZero() const
     {
-        return !(whole + decimals).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const auto zero = [](QChar digit) { return digit == u'0'; };
+        return std::all_of(whole.cbegin(), whole.cend(), zero) &&
+               std::all_of(decimals.cbegin(), decimals.cend(), zero);
     }
 };
 

@@ -79,47 +79,64 @@ double bandHeight(const Band &band)
 
 } // namespace
 
-// Where a band lands, and what it shows there: the record that was current and the totals as
-// they stood when it was placed.
-struct PagePlan::Placement
-{
-    const Band *band;
-    int record; // -1 before the first record
-    QPointF at;
-    QList<Money> totals;
-};
-
+// Where the layout stood at the start of a record: enough to lay out again from there the pages
+// that begin while that record is placed, so that the plan keeps one of these per page rather
+// than the place of every band.
 struct PagePlan::Page
 {
-    QList<Placement> placements;
+    int record = 0; // the record about to be placed; the record count for the report's end
+    int page = 0;   // the page being filled when that record's turn came
+    QVariantList previousKeys;
+    QList<Money> totals;
+    qsizetype openGroups = 0;
+    int column = 0;
+    double columnTop = 0;
+    double columnY = 0;
+    double lowestFlow = 0;
+    bool pageHasFlow = false;
+    bool columnHasFlow = false;
+    bool fromStart = true; // the first page: laid out from the report's start
 };
 
 namespace {
 
 // Decides which band goes where on which page, reading only the group keys and the texts that
-// stretch their bands; the items are read when a page is asked for.
+// stretch their bands. Counting, it notes where each page began; drawing one page, it lays out
+// again from that point and reads the items of that page's bands only.
 class Layout
 {
 public:
-    Layout(const ReportDefinition &report, QList<PagePlan::Page> &pages)
-        : m_report(report), m_pages(pages)
+    // Counts the pages, noting where each begins.
+    Layout(const ReportDefinition &report, QList<PagePlan::Page> &starts)
+        : m_report(report), m_starts(&starts)
     {
     }
 
-    void run()
+    // Reads the items of one page of `pageCount`.
+    Layout(const ReportDefinition &report, int page, int pageCount)
+        : m_report(report), m_target(page), m_pageCount(pageCount)
     {
-        for (const auto &total : m_report.totals())
-            total->value = Money();
-        startPage();
+    }
+
+    void run(const PagePlan::Page &from)
+    {
         const int count = m_report.recordCount();
+        int index = from.record;
+        if (from.fromStart) {
+            for (const auto &total : m_report.totals())
+                total->value = Money();
+            startPage();
+        } else {
+            restore(from);
+        }
         const qsizetype levels = m_report.groups.size();
-        QVariantList previousKeys;
-        for (int index = 0; index < count; ++index) {
+        for (; index < count && !isPastTarget(); ++index) {
+            noteIteration(index);
             select(index);
             const QVariantList keys = groupKeys();
             qsizetype changed = 0;
             if (index > 0) {
-                while (changed < levels && keys[changed] == previousKeys[changed])
+                while (changed < levels && keys[changed] == m_previousKeys[changed])
                     ++changed;
                 if (changed < levels) {
                     select(index - 1);
@@ -145,15 +162,62 @@ public:
                     total->value += total->amount();
             }
             flow(m_report.detail);
-            previousKeys = keys;
+            m_previousKeys = keys;
         }
+        if (isPastTarget())
+            return;
+        noteIteration(count);
         if (count > 0)
             placeFooters(0);
         placeSummary();
         finishPage();
     }
 
+    ReportPage takePage() { return std::move(m_items); }
+
 private:
+    bool isPastTarget() const { return m_target >= 0 && m_page > m_target; }
+
+    // Counting, where the record about to be placed begins, in case a page begins with it.
+    void noteIteration(int record)
+    {
+        if (!m_starts)
+            return;
+        PagePlan::Page &state = m_iteration;
+        state.record = record;
+        state.page = m_page;
+        state.previousKeys = m_previousKeys;
+        const auto &totals = m_report.totals();
+        state.totals.resize(qsizetype(totals.size()));
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            state.totals[qsizetype(i)] = totals[i]->value;
+        state.openGroups = m_openGroups;
+        state.column = m_column;
+        state.columnTop = m_columnTop;
+        state.columnY = m_columnY;
+        state.lowestFlow = m_lowestFlow;
+        state.pageHasFlow = m_pageHasFlow;
+        state.columnHasFlow = m_columnHasFlow;
+        state.fromStart = false;
+    }
+
+    void restore(const PagePlan::Page &state)
+    {
+        m_page = state.page;
+        m_previousKeys = state.previousKeys;
+        for (qsizetype i = 0; i < state.totals.size(); ++i)
+            m_report.totals()[std::size_t(i)]->value = state.totals[i];
+        m_openGroups = state.openGroups;
+        m_column = state.column;
+        m_columnTop = state.columnTop;
+        m_columnY = state.columnY;
+        m_lowestFlow = state.lowestFlow;
+        m_pageHasFlow = state.pageHasFlow;
+        m_columnHasFlow = state.columnHasFlow;
+        if (state.record > 0)
+            select(state.record - 1);
+    }
+
     void select(int index)
     {
         m_record = index;
@@ -192,20 +256,31 @@ private:
         return pageHeight() - m_report.page.marginsMm.bottom() - m_report.pageFooter.height;
     }
 
+    // On the page being drawn, the band's items as the current record and totals show them.
     void put(const Band &band, double x, double y)
     {
-        QList<Money> totals;
-        for (const auto &total : m_report.totals())
-            totals.append(total->value);
-        m_pages.last().placements.append({&band, m_record, QPointF(x, y), std::move(totals)});
+        if (m_page != m_target)
+            return;
+        // A band placed before the first record reads the first, as the forms start there.
+        if (m_record < 0 && m_report.recordCount() > 0)
+            select(0);
+        PreparedBand prepared = prepare(band);
+        for (const auto &[item, text] : prepared.pageTexts)
+            prepared.items[item].text = (*text)(m_target + 1, m_pageCount);
+        for (PlacedItem &item : prepared.items) {
+            item.rect.translate(x, y);
+            m_items.items.append(std::move(item));
+        }
     }
 
     void startPage()
     {
-        m_pages.append(PagePlan::Page());
+        if (m_starts)
+            m_starts->append(m_starts->isEmpty() ? PagePlan::Page() : m_iteration);
+        ++m_page;
         double y = m_report.page.marginsMm.top();
         std::vector<const Band *> bands = {&m_report.pageHeader};
-        if (m_pages.size() == 1)
+        if (m_page == 0)
             bands.push_back(&m_report.title);
         bands.push_back(&m_report.columnHeader);
         for (const Band *band : bands) {
@@ -313,7 +388,13 @@ private:
     }
 
     const ReportDefinition &m_report;
-    QList<PagePlan::Page> &m_pages;
+    QList<PagePlan::Page> *m_starts = nullptr; // counting: where each page begins
+    int m_target = -1;                          // drawing: the page whose items are read
+    int m_pageCount = 0;
+    ReportPage m_items;
+    PagePlan::Page m_iteration; // where the record being placed began
+    int m_page = -1;            // the page being filled
+    QVariantList m_previousKeys;
     int m_record = -1;
     qsizetype m_openGroups = 0; // groups whose header is placed and whose footer is not
     int m_column = 0;
@@ -329,7 +410,7 @@ private:
 PagePlan::PagePlan(const ReportDefinition &report)
     : m_report(report), m_pages(std::make_shared<QList<Page>>())
 {
-    Layout(report, *m_pages).run();
+    Layout(report, *m_pages).run(Page());
 }
 
 int PagePlan::pageCount() const
@@ -339,28 +420,14 @@ int PagePlan::pageCount() const
 
 Result<ReportPage> PagePlan::page(int index) const
 {
-    ReportPage page;
     const int pages = pageCount();
     if (index < 0 || index >= pages)
-        return page;
-    const auto &totals = m_report.totals();
-    for (const Placement &placement : m_pages->at(index).placements) {
-        // A band placed before the first record reads the first, as the forms start there.
-        if (m_report.recordCount() > 0)
-            m_report.selectRecord(std::max(placement.record, 0));
-        for (qsizetype i = 0; i < placement.totals.size(); ++i)
-            totals[std::size_t(i)]->value = placement.totals[i];
-        PreparedBand prepared = prepare(*placement.band);
-        for (const auto &[item, text] : prepared.pageTexts)
-            prepared.items[item].text = (*text)(index + 1, pages);
-        for (PlacedItem &item : prepared.items) {
-            item.rect.translate(placement.at);
-            page.items.append(std::move(item));
-        }
-    }
+        return ReportPage();
+    Layout layout(m_report, index, pages);
+    layout.run(m_pages->at(index));
     if (const Result<> read = m_report.readCheck(); !read)
         return read.failure();
-    return page;
+    return layout.takePage();
 }
 
 Result<ReportPages> PagePlan::model() const

@@ -12,7 +12,9 @@ namespace tolvane::report {
 // and the totals it shows there. Laying out reads every record once in order (and the last
 // record of a group again for its footer), but only the group keys and the texts that stretch
 // their bands; a page's items are read when the page is asked for, so that the first page of a
-// report of a thousand pages is ready as soon as the pages are counted. The totals of the
+// report of a thousand pages is ready as soon as the pages are counted. The plan keeps where
+// each page began, not where each band went, so that it grows with the pages and not with the
+// records; a page asked for is laid out again from there. The totals of the
 // definition are started again, so a definition can be laid out repeatedly. The plan reads the
 // definition, which must outlive it.
 class PagePlan
@@ -31,7 +33,7 @@ public:
     // The pages read one at a time, as they are painted.
     PageSequence sequence() const;
 
-    struct Placement;
+    // Where the layout stood as a page began.
     struct Page;
 
 private:

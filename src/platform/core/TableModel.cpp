@@ -142,6 +142,39 @@ int TableModel::positionOfKey(qint32 key) const
     return -1;
 }
 
+int TableModel::columnCharacters(int column) const
+{
+    // A long text's column is no wider than this many characters.
+    constexpr int LongestAlpha = 40;
+    const int field = m_fieldIndexes.value(column, -1);
+    if (field < 0)
+        return 0;
+    const FieldDefinition &definition = m_table.definition()->fields.at(field);
+    switch (definition.type) {
+    case FieldType::Alpha:
+        return qMin(definition.size, LongestAlpha);
+    case FieldType::Memo:
+        return LongestAlpha;
+    case FieldType::Date:
+        return 10;
+    case FieldType::Time:
+        return 8;
+    case FieldType::Timestamp:
+        return 19;
+    case FieldType::Money:
+    case FieldType::Number:
+        return 12;
+    case FieldType::LongInteger:
+    case FieldType::Autoincrement:
+        return 9;
+    case FieldType::Logical:
+        return 5;
+    case FieldType::Graphic:
+        return 0;
+    }
+    return 0;
+}
+
 int TableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

@@ -66,6 +66,10 @@ public:
     const Row &row(int position) const;
     // Position of the row with this key, -1 when it is not shown.
     int positionOfKey(qint32 key) const;
+    // The characters the column's longest shown value takes, from its field's type and size,
+    // so that a grid sizes its columns without measuring every row (0 for a column of no
+    // field or of pictures).
+    int columnCharacters(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

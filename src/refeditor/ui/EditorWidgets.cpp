@@ -1,6 +1,7 @@
 #include "refeditor/ui/EditorWidgets.h"
 
 #include "platform/core/CurrentRow.h"
+#include "platform/core/TableModel.h"
 #include "platform/ui/FieldBinding.h"
 #include "storage/core/Field.h"
 #include "storage/core/TableDefinition.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 namespace tolvane::refeditor {
@@ -42,7 +44,7 @@ QPushButton *makeButton(const QString &name, const QString &text, QWidget *paren
     return button;
 }
 
-QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *parent)
+QTableView *makeGrid(const QString &name, TableModel &model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
@@ -51,8 +53,22 @@ QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *pa
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(false);
+    // A text longer than its column ends in "…" on its one line.
+    grid->setWordWrap(false);
+    QHeaderView *header = grid->horizontalHeader();
+    header->setStretchLastSection(false);
+    const QFontMetrics cells = grid->fontMetrics();
+    const QFontMetrics captions = header->fontMetrics();
+    // Digits are wider than the average character, and codes and amounts are all digits.
+    const int character = qMax(cells.averageCharWidth(), cells.horizontalAdvance(u'0'));
+    // Room for the margins the style draws beside a cell's text and a caption.
+    const int margin = 2 * character + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QString caption = model.headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, qMax(character * model.columnCharacters(column),
+                                           captions.horizontalAdvance(caption)) +
+                                          margin);
+    }
     grid->setAlternatingRowColors(true);
     showGridBrowsing(grid, true);
     return grid;

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QAbstractItemModel;
 class QAbstractItemView;
 class QComboBox;
 class QFormLayout;
@@ -15,6 +14,7 @@ class QWidget;
 namespace tolvane {
 class CurrentRow;
 class Field;
+class TableModel;
 } // namespace tolvane
 
 namespace tolvane::refeditor {
@@ -24,8 +24,10 @@ namespace tolvane::refeditor {
 // A page title: bold, centred.
 QLabel *makeTitle(const QString &text, QWidget *parent);
 QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent);
-// A read-only list of whole rows over the model, each column as wide as its contents.
-QTableView *makeGrid(const QString &name, QAbstractItemModel &model, QWidget *parent);
+// A read-only list of whole rows over the model, each column as wide as its field's longest
+// value and its caption: sized once from the fields, so that showing thousands of rows
+// measures none of them.
+QTableView *makeGrid(const QString &name, TableModel &model, QWidget *parent);
 // Browsing: the list teal and enabled; entering or moving: silver and disabled.
 void showGridBrowsing(QAbstractItemView *grid, bool browsing);
 // First, prior, next and last, named name + "First" and so on.

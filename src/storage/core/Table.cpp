@@ -8,6 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -279,13 +280,23 @@ Result<> Table::forEachRow(const Select &select, const std::function<void(const 
                       });
 }
 
-Result<QList<Row>> Table::window(const Select &select, int offset, int count) const
+Result<QList<Row>> Table::window(const Select &select, int offset, int count, int total) const
 {
     if (!m_table)
         return unknownTable(m_name);
+    offset = qMax(offset, 0);
     if (count <= 0)
         return QList<Row>();
-    return readRows(connection(), *m_table, select, {}, {count, false, qMax(offset, 0)});
+    if (total <= 0 || offset <= total / 2)
+        return readRows(connection(), *m_table, select, {}, {count, false, offset});
+    const int end = qMin(offset + count, total);
+    if (end <= offset)
+        return QList<Row>();
+    Result<QList<Row>> rows =
+        readRows(connection(), *m_table, select, {}, {end - offset, true, total - end});
+    if (rows)
+        std::reverse(rows->begin(), rows->end());
+    return rows;
 }
 
 Result<QList<QVariantList>> Table::values(const Select &select, const QList<int> &fields) const

@@ -111,8 +111,10 @@ public:
     // what a long list shows, without reading the rest of each row.
     Result<QList<QVariantList>> values(const Select &select, const QList<int> &fields) const;
     // Up to count of those rows, starting at the 0-based position offset of the select's order:
-    // a grid over half a million rows reads only the rows it shows, a window at a time.
-    Result<QList<Row>> window(const Select &select, int offset, int count) const;
+    // a grid over half a million rows reads only the rows it shows, a window at a time. Told how
+    // many rows the select holds, a window in the later half is read backwards from the end, so
+    // that the last rows come back as soon as the first.
+    Result<QList<Row>> window(const Select &select, int offset, int count, int total = -1) const;
     // The first of those rows; nullopt when there is none.
     Result<std::optional<Row>> first(const Select &select = Select()) const;
     Result<int> count(const Select &select = Select()) const;
