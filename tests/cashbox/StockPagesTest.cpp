@@ -168,6 +168,10 @@ TEST_F(StockWindow, TheMemberSearchOffersTheNearestMemberBySurname)
 TEST_F(StockWindow, TheDiscountIsReadByTheAmountBoxAndOneNotTakenIsSaid)
 {
     const bool comma = systemDecimalSeparator() == u',';
+    // Run again by the test below, the program reads amounts with a comma or the run is void.
+    if (qEnvironmentVariableIsSet("TOLVANE_TEST_COMMA_LOCALE")) {
+        ASSERT_TRUE(comma) << "the locale of the run reads amounts with a point";
+    }
     const struct
     {
         const char *typed;
@@ -214,6 +218,7 @@ TEST(StockWindowCommaLocale, TheDiscountTableUnderACommaLocale)
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("TOLVANE_TEST_COMMA_LOCALE"), QStringLiteral("1"));
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(),
