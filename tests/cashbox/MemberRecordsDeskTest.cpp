@@ -182,16 +182,23 @@ TEST_F(MemberRecordsDesk, ALongNameInTheMemberRecordsKeepsTheWindowOnTheScreen)
     click("NavLast");
     QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(find<QLabel>("lblMemberName")->text().startsWith(QString(25, u'W')));
-    EXPECT_EQ(window->width(), 1024);
-    EXPECT_LE(window->minimumSizeHint().width(), 1024);
-    const QRect screen(0, 0, 1024, 768);
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (!button->isVisible())
-            continue;
-        const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
-        EXPECT_TRUE(screen.contains(place)) << button->objectName().toStdString();
-    }
     const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        window->grab().save(folder + QStringLiteral("/desk-member-records-long-name.png"));
+    const QRect screen(0, 0, 1024, 768);
+    // Browsing the member, then copying him (the copy panel shows his details).
+    for (const char *shown : {"browse", "copy"}) {
+        EXPECT_EQ(window->width(), 1024) << shown;
+        EXPECT_LE(window->minimumSizeHint().width(), 1024) << shown;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(screen.contains(place))
+                << shown << " " << button->objectName().toStdString();
+        }
+        if (!folder.isEmpty())
+            window->grab().save(
+                folder + QStringLiteral("/desk-member-records-%1.png").arg(QLatin1String(shown)));
+        click("btnCopy");
+        QCoreApplication::sendPostedEvents();
+    }
 }

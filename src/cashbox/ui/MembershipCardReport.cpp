@@ -29,9 +29,13 @@ ReportDefinition membershipCardReport(const MembershipCard &card)
         band.text({left, top, 81.6 - left, 4.5}, caption, label, Qt::AlignRight | Qt::AlignVCenter);
         band.text({82.6, top, valueWidth, 4.5}, shown, font);
     };
-    // A member's name too long for its place is drawn smaller as the centre's is, never cut.
-    labelled(69.9, 16.9, QStringLiteral("NAME:"), card.name, 50.0,
-             FontSpec::arial(sizeToFit(card.name, value, 50.0)));
+    // A member's name too long for its place is drawn smaller as the centre's is; one too long
+    // even at the smallest size goes on two lines, broken between words. It is never cut.
+    const FontSpec nameFont = FontSpec::arial(sizeToFit(card.name, value, 50.0));
+    const QString name = printedWidthMm(card.name, nameFont) <= 50.0
+                             ? card.name
+                             : wrapToWidth(card.name, nameFont, 50.0).join(u'\n');
+    labelled(69.9, 16.9, QStringLiteral("NAME:"), name, 50.0, nameFont);
     labelled(65.1, 21.2, QStringLiteral("NUMBER:"), memberCardBarcode(card.number), 27.0, value);
     labelled(71.4, 25.4, QStringLiteral("DOB:"), formatDate(card.dateOfBirth), 27.0, value);
     labelled(67.2, 29.6, QStringLiteral("EXPIRY:"), formatDate(card.licenceExpiry), 27.0, value);
