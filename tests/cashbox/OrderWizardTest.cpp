@@ -292,3 +292,21 @@ TEST_F(OrderWizardTest, TheOrdersAccountTextFitsItsFieldWithTheCountAndCustomerK
     EXPECT_EQ(db.scalar("SELECT \"Transaction\" FROM accounts").toString(),
               QStringLiteral("3 Kick\u2026 for ALEXANDRA KONSTANTINOPOULOU-FITZGERALD"));
 }
+
+// A customer's name and contact typed up to their fields' limits with an emoji last are stored
+// whole, as valid UTF-8; one character more than the field keeps is left out, never half of it.
+TEST_F(OrderWizardTest, TheCustomerTextsAreStoredInWholeCharacters)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\xA5\x8B");
+    const QString name = QString(49, u'A') + emoji;
+    const QString contact = QString(29, u'0') + emoji;
+    ASSERT_TRUE(textsOf(wizard.customerNext(nonMember(name + u'B', contact + emoji))).isEmpty());
+    ASSERT_TRUE(textsOf(wizard.itemNext(typedItem(QStringLiteral("Mitts"), QStringLiteral("2"), 1)))
+                    .isEmpty());
+    ASSERT_TRUE(textsOf(wizard.depositNext(QStringLiteral("2.00"))).isEmpty());
+    EXPECT_EQ(textsOf(wizard.save()), QStringList{Saved});
+    EXPECT_EQ(db.scalar("SELECT hex(CustomerName) || ' ' || hex(CustomerPhone) FROM stockorders")
+                  .toString(),
+              QString::fromLatin1(name.toUtf8().toHex().toUpper() + ' ' +
+                                  contact.toUtf8().toHex().toUpper()));
+}
