@@ -237,16 +237,22 @@ TEST(CloseSession, AFailedWriteLeavesEveryTableAsItWasAndASecondCloseCountsOnce)
 
 TEST(CloseSession, TakingsThatPassTheLargestAmountAreRefusedAndNothingIsWritten)
 {
-    test::CloseFixture fixture;
-    const Desk desk{QDate(2024, 3, 12), 0};
-    fixture.member(1, "Ann", "Archer", 6);
-    fixture.member(3, "Cat", "Cole", 6);
-    // Each amount is one Money holds; their sum is not.
-    fixture.booking(desk, 1, "Ann", "Archer", 900000000000000.0, "UN");
-    fixture.booking(desk, 3, "Cat", "Cole", 900000000000000.0, "UN");
-    const QStringList before = fixture.dump();
-    const Result<ClosedSession> refused = closeSession(desk, std::nullopt, std::nullopt);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L3874]");
-    EXPECT_EQ(fixture.dump(), before);
+    // Each amount is one a money field keeps; their sum is not: just past the largest amount
+    // (99,999,999,999.9999), and far past it.
+    const double cases[][2] = {{99999999999.9999, 42.345},
+                               {90000000000.0, 10000000000.0},
+                               {900000000000000.0, 900000000000000.0}};
+    for (const auto &amounts : cases) {
+        test::CloseFixture fixture;
+        const Desk desk{QDate(2024, 3, 12), 0};
+        fixture.member(1, "Ann", "Archer", 6);
+        fixture.member(3, "Cat", "Cole", 6);
+        fixture.booking(desk, 1, "Ann", "Archer", amounts[0], "UN");
+        fixture.booking(desk, 3, "Cat", "Cole", amounts[1], "UN");
+        const QStringList before = fixture.dump();
+        const Result<ClosedSession> refused = closeSession(desk, std::nullopt, std::nullopt);
+        ASSERT_FALSE(refused) << amounts[0];
+        EXPECT_EQ(refused.failure().text(), "Unable to insert ACCOUNTS Record. [CB:L3874]");
+        EXPECT_EQ(fixture.dump(), before);
+    }
 }

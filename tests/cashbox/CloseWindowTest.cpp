@@ -167,3 +167,25 @@ TEST_F(CloseWindow, DeletingTheLastBookingOfASessionOffersTheMinimumPaymentAgain
     EXPECT_FALSE(find<QPushButton>("btnViewReg")->isEnabled());
     EXPECT_EQ(text("lblRemaining"), QStringLiteral("[ 20 ] REMAINING"));
 }
+
+// A close whose fees would pass the largest amount the accounts keep says so and writes
+// nothing: the bookings stay for a close once they are put right.
+TEST_F(CloseWindow, AClosePastTheLargestAmountIsRefusedAndWritesNothing)
+{
+    db.exec("INSERT INTO cashbook (CbYear, CbMonth, CbDay, CbClubnumber, CbPerson, CbSurname, "
+            "CbFirstname, CbMoneyValue, CbCode, CbOwesMoney) VALUES ('2024', '03', '05', 0, 42, "
+            "'Brown', 'Tom', 99999999999.9999, 'UN', 0), ('2024', '03', '05', 0, 0, 'Jo', "
+            "'** GUEST STUDENT **', 42.345, 'G', 0)");
+    open();
+    window->btnCashBookClick();
+    click("btnClose");
+    answerDialog("BitBtn1");
+    click("btnFinishCashbox");
+    EXPECT_EQ(page(), QStringLiteral("tsCashBox"));
+    EXPECT_EQ(messages.texts(), QStringList{"Unable to insert ACCOUNTS Record. [CB:L3874]"});
+    EXPECT_EQ(db.scalar("SELECT (SELECT count(*) FROM cashbook) || ' ' || "
+                        "(SELECT count(*) FROM accounts) || ' ' || (SELECT count(*) FROM "
+                        "register) || ' ' || (SELECT count(*) FROM guestregister)")
+                  .toString(),
+              QStringLiteral("2 0 0 0"));
+}

@@ -283,3 +283,27 @@ TEST_F(DeskWindow, PlacesShowOnlyWithASessionAndTheWebSiteOnlyWithAnAddress)
     window->btnCashBookClick();
     EXPECT_TRUE(find<QLabel>("lblRemaining")->isVisibleTo(window.get()));
 }
+
+// Bookings of an earlier day were never closed (the session was left open across midnight):
+// the desk names them when it opens, since its own day's totals do not show them.
+TEST_F(DeskWindow, ASessionLeftOpenOnAnEarlierDayIsNamedWhenTheDeskOpens)
+{
+    const auto book = [this](const char *month, const char *day, qint32 group, qint32 person) {
+        db.exec("INSERT INTO cashbook (CbYear, CbMonth, CbDay, CbClubnumber, CbPerson, CbSurname, "
+                "CbMoneyValue, CbCode, CbOwesMoney) VALUES ('2024', ?, ?, ?, ?, 'Left', 5.0, "
+                "'AD', 0)",
+                {QString::fromLatin1(month), QString::fromLatin1(day), group, person});
+    };
+    for (qint32 person = 1; person <= 42; ++person)
+        book("03", "04", 0, person);
+    book("2", "9", 0, 1);   // texts typed without leading zeros
+    book("03", "05", 0, 2); // the desk's own day
+    book("03", "01", 9, 3); // another group's desk
+    open();
+    window->btnCashBookClick();
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList({QStringLiteral("The session of 09/02/2024 is still open: 1 booking"),
+                     QStringLiteral("The session of 04/03/2024 is still open: 42 bookings")}));
+    EXPECT_EQ(text("lblmembreg"), QStringLiteral("[ 1 ] REGISTERED"));
+}

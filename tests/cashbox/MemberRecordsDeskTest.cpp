@@ -5,7 +5,10 @@
 #include "support/PdfTools.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tolvane;
@@ -164,4 +167,38 @@ TEST_F(MemberRecordsDesk, MembershipCardOfTheCurrentMember)
     window->printMemberCard(0);
     EXPECT_EQ(messages.texts(), QStringList{"Unable to display card [CB:L1379]"});
     EXPECT_EQ(reports().size(), 1);
+}
+
+// A member whose first name and surname fill their 25 letters each does not widen the cashbox:
+// at 1024x768 the window keeps its width and every button of the member records stays on the
+// screen; the name is shortened with "…" inside its place.
+TEST_F(MemberRecordsDesk, ALongNameInTheMemberRecordsKeepsTheWindowOnTheScreen)
+{
+    test::addMember(db, 99, QString(25, u'W'), QString(25, u'M'));
+    openRecords();
+    window->resize(1024, 768);
+    window->show();
+    QCoreApplication::sendPostedEvents();
+    click("NavLast");
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(find<QLabel>("lblMemberName")->text().startsWith(QString(25, u'W')));
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
+    const QRect screen(0, 0, 1024, 768);
+    // Browsing the member, then copying him (the copy panel shows his details).
+    for (const char *shown : {"browse", "copy"}) {
+        EXPECT_EQ(window->width(), 1024) << shown;
+        EXPECT_LE(window->minimumSizeHint().width(), 1024) << shown;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(screen.contains(place))
+                << shown << " " << button->objectName().toStdString();
+        }
+        if (!folder.isEmpty())
+            window->grab().save(
+                folder + QStringLiteral("/desk-member-records-%1.png").arg(QLatin1String(shown)));
+        click("btnCopy");
+        QCoreApplication::sendPostedEvents();
+    }
 }

@@ -208,6 +208,8 @@ TEST_F(OrderWizardTest, RefusedStepsStayWithTheirMessage)
         {typedItem({}, QStringLiteral("2.00"), 1), 1},
         {{true, std::nullopt, {}, {}, 1}, 1}, // no out-of-stock item to choose
         {typedItem(QStringLiteral("Mitts"), QStringLiteral("99999999999"), 99), 1}, // overflow
+        {typedItem(QStringLiteral("Mitts"), QStringLiteral("-2.50"), 1), 1}, // a negative price
+        {typedItem(QStringLiteral("Mitts"), QStringLiteral("-0.0001"), 1), 1},
     };
     for (const ItemCase &c : items) {
         EXPECT_EQ(
@@ -242,4 +244,69 @@ TEST_F(OrderWizardTest, AFailedTillLineUndoesTheOrderAndAccountRow)
               QStringList{QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L9675]")});
     EXPECT_EQ(wizard.depositTaken(), Money());
     EXPECT_EQ(rows("stockorders") + rows("accounts") + rows("till"), 0);
+}
+
+// The account row's text is built to fit its field: the item gives way with "…", the count and
+// the customer stay, and nothing is cut inside a character.
+TEST_F(OrderWizardTest, TheOrdersAccountTextFitsItsFieldWithTheCountAndCustomerKept)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\xA5\x8B"); // a martial-arts uniform
+    const struct
+    {
+        qint32 count;
+        QString item;
+        QString customer;
+        QString text;
+    } cases[] = {
+        {3, QStringLiteral("Kick pads"), QStringLiteral("ALEXANDRA KONSTANTINOPOULOU-FITZGERALD"),
+         QStringLiteral("3 Kick\u2026 for ALEXANDRA KONSTANTINOPOULOU-FITZGERALD")},
+        {3, QStringLiteral("Sparring Mitts"), QStringLiteral("ANN LEE"),
+         QStringLiteral("3 Sparring Mitts for ANN LEE")},
+        {12, QStringLiteral("Gi ") + emoji + emoji + QStringLiteral(" white, size 4 and belt"),
+         QStringLiteral("ANN LEE"),
+         QStringLiteral("12 Gi ") + emoji + emoji +
+             QStringLiteral(" white, size 4 and belt for ANN LEE")},
+        {12, QString(33, u'x') + emoji + QStringLiteral("yz"), QStringLiteral("ANN LEE"),
+         QStringLiteral("12 ") + QString(33, u'x') + emoji + QStringLiteral("\u2026 for ANN LEE")},
+        {1, QStringLiteral("Belt"), QString(60, u'N'),
+         QStringLiteral("1 \u2026 for ") + QString(41, u'N') + QStringLiteral("\u2026")},
+    };
+    for (const auto &c : cases) {
+        StockOrder order;
+        order.count = c.count;
+        order.description = c.item;
+        order.customerName = c.customer;
+        EXPECT_EQ(order.orderText(), c.text) << c.item.toStdString();
+        EXPECT_LE(order.orderText().toUcs4().size(), 50);
+    }
+
+    ASSERT_TRUE(textsOf(wizard.customerNext(
+                            nonMember(QStringLiteral("Alexandra Konstantinopoulou-Fitzgerald"),
+                                      QStringLiteral("07700 900123"))))
+                    .isEmpty());
+    ASSERT_TRUE(
+        textsOf(wizard.itemNext(typedItem(QStringLiteral("Kick pads"), QStringLiteral("4"), 3)))
+            .isEmpty());
+    ASSERT_TRUE(textsOf(wizard.depositNext(QStringLiteral("12.00"))).isEmpty());
+    EXPECT_EQ(textsOf(wizard.save()), QStringList{Saved});
+    EXPECT_EQ(db.scalar("SELECT \"Transaction\" FROM accounts").toString(),
+              QStringLiteral("3 Kick\u2026 for ALEXANDRA KONSTANTINOPOULOU-FITZGERALD"));
+}
+
+// A customer's name and contact typed up to their fields' limits with an emoji last are stored
+// whole, as valid UTF-8; one character more than the field keeps is left out, never half of it.
+TEST_F(OrderWizardTest, TheCustomerTextsAreStoredInWholeCharacters)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\xA5\x8B");
+    const QString name = QString(49, u'A') + emoji;
+    const QString contact = QString(29, u'0') + emoji;
+    ASSERT_TRUE(textsOf(wizard.customerNext(nonMember(name + u'B', contact + emoji))).isEmpty());
+    ASSERT_TRUE(textsOf(wizard.itemNext(typedItem(QStringLiteral("Mitts"), QStringLiteral("2"), 1)))
+                    .isEmpty());
+    ASSERT_TRUE(textsOf(wizard.depositNext(QStringLiteral("2.00"))).isEmpty());
+    EXPECT_EQ(textsOf(wizard.save()), QStringList{Saved});
+    EXPECT_EQ(db.scalar("SELECT hex(CustomerName) || ' ' || hex(CustomerPhone) FROM stockorders")
+                  .toString(),
+              QString::fromLatin1(name.toUtf8().toHex().toUpper() + ' ' +
+                                  contact.toUtf8().toHex().toUpper()));
 }

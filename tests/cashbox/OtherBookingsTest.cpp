@@ -133,11 +133,11 @@ TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
     EXPECT_EQ(db.scalar("SELECT TillItemDesc || TillItemCost FROM till").toString(),
               QStringLiteral("Owing Session Fees 0.0"));
 
-    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")), QString());
+    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")),
+              QStringLiteral("Member Tom Brown has\ralready been registered for today."));
     EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM cbowing"), 1);
-    EXPECT_EQ(db.scalar("SELECT TillItemDesc FROM till ORDER BY TillUnique DESC").toString(),
-              QStringLiteral("Owing Fees"));
+    EXPECT_EQ(count("SELECT count(*) FROM till"), 1);
 
     db.exec("INSERT INTO cbowing (CbYear, CbMonth, CbDay, CbPerson, CbCode, CbMoneyValue) VALUES "
             "('2024', '02', '27', 42, 'AD', 5.0)");
@@ -146,21 +146,36 @@ TEST_F(OtherBookings, NoMoneyBooksOwedAndDeletingTheBookingTakesTheDaysOwedRow)
     EXPECT_EQ(test::textOf(deleteBooking(desk, bookingKey)), QString());
     EXPECT_EQ(count("SELECT count(*) FROM cashbook"), 0);
     EXPECT_EQ(db.scalar("SELECT CbDay FROM cbowing").toString(), QStringLiteral("27"));
-    EXPECT_EQ(count("SELECT count(*) FROM till"), 2) << "the till keeps the booking's lines";
+    EXPECT_EQ(count("SELECT count(*) FROM till"), 1) << "the till keeps the booking's line";
 }
 
-TEST_F(OtherBookings, AFailedChangeOfTheDaysBookingShowsItsUpdateMessage)
+// A member booked for the day (at another desk since he was found) is never booked again: no
+// second till line, no paid booking turned into an owed one. A failed write of a new booking
+// shows the way's INSERT message and leaves nothing behind.
+TEST_F(OtherBookings, AMemberBookedForTheDayIsRefusedAndAFailedBookingWritesNothing)
 {
     ASSERT_EQ(unlisted(QStringLiteral("1.00")), QString());
-    db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON cashbook BEGIN SELECT RAISE(ABORT, 'no'); END");
     const int before = written();
-    EXPECT_EQ(unlisted(QStringLiteral("2.00")),
-              QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L6942]"));
-    EXPECT_EQ(temporary(adult, QStringLiteral("Adult")),
-              QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0519]"));
-    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")),
-              QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"));
+    const QString booked =
+        QStringLiteral("Member Tom Brown has\ralready been registered for today.");
+    EXPECT_EQ(unlisted(QStringLiteral("2.00")), booked);
+    EXPECT_EQ(temporary(adult, QStringLiteral("Adult")), booked);
+    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")), booked);
     EXPECT_EQ(written(), before);
+    EXPECT_EQ(db.scalar("SELECT CbCode || ' ' || CbMoneyValue || ' ' || CbOwesMoney FROM cashbook")
+                  .toString(),
+              QStringLiteral("UN 1.0 0"));
+
+    db.exec("DELETE FROM cashbook");
+    db.exec("CREATE TRIGGER refuse BEFORE INSERT ON cashbook BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const int kept = written();
+    EXPECT_EQ(unlisted(QStringLiteral("2.00")),
+              QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L6961]"));
+    EXPECT_EQ(temporary(adult, QStringLiteral("Adult")),
+              QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"));
+    EXPECT_EQ(noMoney(adult, QStringLiteral("Adult")),
+              QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"));
+    EXPECT_EQ(written(), kept);
 }
 
 TEST_F(OtherBookings, ReservedCategoriesAndPermanentChange)

@@ -237,6 +237,21 @@ TEST_F(PrepaidDesk, AGrantThatCannotBeWrittenGrantsNothing)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 0);
 }
 
+// Sessions whose price passes the largest amount the accounts keep are refused whole: the
+// payment is never stored rounded.
+TEST_F(PrepaidDesk, AGrantWhosePaymentPassesTheLargestAmountGrantsNothing)
+{
+    const Result<> granted =
+        grantPrepaidSessions(Desk{QDate(2024, 3, 5), 0}, 42, 2, Money::fromDouble(50000000000.0));
+    ASSERT_FALSE(granted);
+    EXPECT_EQ(granted.failure().text(),
+              QStringLiteral("Unable to insert ACCOUNTS Record. [CB:L7195]"));
+    EXPECT_EQ(extras(42, "NumLessons").toInt(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt() +
+                  db.scalar("SELECT count(*) FROM till").toInt(),
+              0);
+}
+
 // Label printing needs a DYMO printer (the name in capitals), both label files and the label
 // printer itself; each problem is one message and leaves the tickets' button disabled.
 TEST_F(PrepaidDesk, LabelPrinterMadeAtStartWhenADymoPrinterIsFound)

@@ -1,12 +1,16 @@
 #include "DeskWindowFixture.h"
 #include "StockFixtures.h"
 #include "cashbox/ui/TfrmSearch2.h"
+#include "platform/core/MoneyText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 
 using namespace tolvane;
 using namespace tolvane::cashbox;
@@ -156,4 +160,72 @@ TEST_F(StockWindow, TheMemberSearchOffersTheNearestMemberBySurname)
     search.btnSearchClick();
     search.btnYesClick();
     EXPECT_EQ(search.member(), 43);
+}
+
+// The discount is typed into the one amount box and read as it reads every amount: "1,50" is
+// 1.50 where the decimal separator is a comma. A discount typed but not taken sells at full
+// price, as before, and the sale says so.
+TEST_F(StockWindow, TheDiscountIsReadByTheAmountBoxAndOneNotTakenIsSaid)
+{
+    const bool comma = systemDecimalSeparator() == u',';
+    // Run again by the test below, the program reads amounts with a comma or the run is void.
+    if (qEnvironmentVariableIsSet("TOLVANE_TEST_COMMA_LOCALE")) {
+        ASSERT_TRUE(comma) << "the locale of the run reads amounts with a point";
+    }
+    const struct
+    {
+        const char *typed;
+        double discount;
+    } cases[] = {
+        {"1.50", 1.5}, {"1,50", comma ? 1.5 : 0.0}, {"abc", 0.0}, {"-3", 0.0}, {"1e20", 0.0}};
+    db.exec("UPDATE stock SET Total = 20");
+    click("btnSellStock");
+    for (const auto &c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        messages.clear();
+        auto *grid = find<QTableView>("DBGridStockAvailable");
+        Q_EMIT grid->doubleClicked(grid->model()->index(0, 0));
+        find<QSpinBox>("seStockCount")->setValue(2);
+        find<QRadioButton>("rbDiscount")->click();
+        auto *box = find<QLineEdit>("edtStockDiscount");
+        box->clear();
+        QTest::keyClicks(box, typed);
+        click("btnStockAdd");
+        EXPECT_DOUBLE_EQ(
+            db.scalar("SELECT DiscountValue FROM accounts ORDER BY \"Unique\" DESC").toDouble(),
+            c.discount)
+            << c.typed;
+        EXPECT_DOUBLE_EQ(
+            db.scalar("SELECT MoneyValue FROM accounts ORDER BY \"Unique\" DESC").toDouble(),
+            9.0 - c.discount)
+            << c.typed;
+        EXPECT_EQ(messages.texts(),
+                  c.discount > 0 ? QStringList()
+                                 : QStringList{QStringLiteral("Discount '%1' could not be read; "
+                                                              "no discount given")
+                                                   .arg(typed)})
+            << c.typed;
+    }
+    EXPECT_EQ(db.scalar("SELECT Total FROM stock").toInt(), 20 - 2 * 5);
+}
+
+// The same table where the system's decimal separator is a comma: the test is run again in a
+// program started with such a locale.
+TEST(StockWindowCommaLocale, TheDiscountTableUnderACommaLocale)
+{
+    if (systemDecimalSeparator() == u',')
+        GTEST_SKIP() << "this program already reads amounts with a comma";
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("TOLVANE_TEST_COMMA_LOCALE"), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=StockWindow."
+                              "TheDiscountIsReadByTheAmountBoxAndOneNotTakenIsSaid")});
+    ASSERT_TRUE(run.waitForFinished(-1));
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "StockFixtures.h"
 #include "cashbox/core/StockSaleSession.h"
+#include "platform/core/MoneyText.h"
 #include "storage/core/Fields.h"
 #include "support/OtherProgram.h"
 
@@ -39,7 +40,7 @@ TEST(StockSale, SellingWritesTheAccountRowTillLineAndCountTogether)
     ASSERT_TRUE(textsOf(sale.readBarcode(QStringLiteral("7"))).isEmpty());
     sale.setCount(2);
     sale.setDiscounting(true);
-    sale.setDiscountText(QStringLiteral("1.00"));
+    sale.setDiscount(QStringLiteral("1.00"), Money::fromDouble(1.0));
 
     const StockTransition added = sale.add();
     EXPECT_FALSE(added.backToBooking);
@@ -94,9 +95,10 @@ TEST(StockSale, CountsAndDiscountsOfALine)
     const QList<Case> cases = {
         {999, 3, QString(), 13.5, 0, 999},           // a count the cashbox does not keep
         {1000, 3, QString(), 13.5, 0, 997},          // a high count is still kept
-        {5, 2, QStringLiteral("abc"), 9.0, 0, 3},    // not money: no discount
-        {5, 2, QStringLiteral("-1.00"), 9.0, 0, 3},  // negative: no discount
+        {5, 2, QStringLiteral("abc"), 9.0, 0, 3},    // not money: no discount, said
+        {5, 2, QStringLiteral("-1.00"), 9.0, 0, 3},  // negative: no discount, said
         {5, 2, QStringLiteral("9.00"), 0.0, 9.0, 3}, // the whole line
+        {5, 2, QStringLiteral(" "), 9.0, 0, 3},      // nothing typed: no discount, nothing said
     };
     for (const Case &c : cases) {
         test::TestDatabase db;
@@ -106,8 +108,14 @@ TEST(StockSale, CountsAndDiscountsOfALine)
         sale.chooseItem(7);
         sale.setCount(c.count);
         sale.setDiscounting(!c.discount.isNull());
-        sale.setDiscountText(c.discount);
-        EXPECT_TRUE(textsOf(sale.add()).isEmpty()) << c.total << c.discount.toStdString();
+        sale.setDiscount(c.discount, parseMoney(c.discount));
+        const bool unread = c.discount == u"abc" || c.discount == u"-1.00";
+        EXPECT_EQ(textsOf(sale.add()),
+                  unread ? QStringList{QStringLiteral("Discount '%1' could not be read; no "
+                                                      "discount given")
+                                           .arg(c.discount)}
+                         : QStringList())
+            << c.total << c.discount.toStdString();
         EXPECT_DOUBLE_EQ(db.scalar("SELECT MoneyValue FROM accounts").toDouble(), c.money);
         EXPECT_DOUBLE_EQ(db.scalar("SELECT DiscountValue FROM accounts").toDouble(),
                          c.discountTaken);
@@ -138,7 +146,7 @@ TEST(StockSale, RefusedLinesWriteNothing)
         if (c.count >= 0)
             sale.setCount(c.count);
         sale.setDiscounting(!c.discount.isNull());
-        sale.setDiscountText(c.discount);
+        sale.setDiscount(c.discount, parseMoney(c.discount));
         const StockTransition refused = sale.add();
         EXPECT_EQ(textsOf(refused), QStringList{InvalidSale}) << c.what;
         EXPECT_FALSE(refused.backToBooking) << c.what;

@@ -254,7 +254,9 @@ TEST(ConcurrentEdits, ACellsEditorTakesNoMoreThanItsField)
         grid->edit(cell);
         auto *editor = qobject_cast<QLineEdit *>(grid->focusWidget());
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->maxLength(), c.length);
+        editor->selectAll();
+        editor->insert(QString(c.length + 5, u'x'));
+        EXPECT_EQ(editor->text().size(), c.length);
         QTest::keyClick(editor, Qt::Key_Escape);
     }
 }

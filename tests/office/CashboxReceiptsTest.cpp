@@ -4,8 +4,10 @@
 #include "support/PdfTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace tolvane;
@@ -97,4 +99,41 @@ TEST_F(CashboxReceipts, ReceiptPrintsTheBrowsedTillsLinesAsStored)
         EXPECT_TRUE(text.contains(QLatin1StringView(shown))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("RECEIPT NUMBER: %1").arg(earlier)));
     EXPECT_FALSE(text.contains(QStringLiteral("other")));
+}
+
+// A description that fills its 45 characters keeps a gap before the count ("FEE 202" and the
+// count "1" never read "FEE 2021"), and an amount of ten million or more ends inside the right
+// margin. With TOLVANE_SCREENSHOT_DIR set the receipt is kept there to be looked at.
+TEST_F(CashboxReceipts, ColumnsKeepAGapAndLargeAmountsStayOnThePaper)
+{
+    const QString fee45 = QStringLiteral("MEMBERSHIP AND LICENCE AND INSURANCE FEE 202");
+    const QString lines =
+        archivedLine(fee45, 1, QStringLiteral("£5.00")) +
+        archivedLine(QStringLiteral("CLOSE"), 1, QStringLiteral("£12,345,678.00")) +
+        archivedLine(QStringLiteral("YEAR"), 3, QStringLiteral("£99,999,999,999.99"));
+    archive("2024-03-07", "18:30:00.000", lines, 5);
+    auto window = showWindow();
+    openReceipts(*window);
+    click(*window, "btnPrintReceipt");
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString pdf = QDir::currentPath() + "/reports/001-receipt.pdf";
+
+    const QString text = pdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains(fee45 + QStringLiteral(" 1 £5.00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("FEE 2021")));
+    // Each amount's right edge, in points, against the right margin of 12.7 mm on A4.
+    const QString boxes =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const double rightMargin = 595.28 - 12.7 * 72 / 25.4;
+    for (const char *amount : {"£12,345,678.00", "£99,999,999,999.99"}) {
+        const QRegularExpression word(
+            QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>%1<")
+                .arg(QRegularExpression::escape(QString::fromUtf8(amount))));
+        const QRegularExpressionMatch found = word.match(boxes);
+        ASSERT_TRUE(found.hasMatch()) << amount;
+        EXPECT_LE(found.captured(1).toDouble(), rightMargin) << amount;
+    }
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QFile::copy(pdf, folder + QStringLiteral("/office-archived-receipt.pdf"));
 }

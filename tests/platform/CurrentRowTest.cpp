@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -201,7 +202,11 @@ TEST(FieldBinding, EditBoxesShowTheRowAndWriteOnlyWhatTheUserTypes)
     bindView(current, &view);
 
     EXPECT_EQ(surname.text(), QStringLiteral("Adams"));
-    EXPECT_EQ(surname.maxLength(), 25);
+    ASSERT_NE(surname.validator(), nullptr) << "the box takes the field's length";
+    QString tooLong(30, u'x');
+    int end = int(tooLong.size());
+    surname.validator()->validate(tooLong, end);
+    EXPECT_EQ(tooLong, QString(25, u'x'));
     EXPECT_EQ(born.date(), born.minimumDate()); // no date of birth stored
 
     // Moving fills the boxes without counting as an edit.

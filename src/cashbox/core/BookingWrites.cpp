@@ -15,6 +15,13 @@ Select dayKey(const Desk &desk, qint32 member)
 
 } // namespace
 
+QString alreadyRegisteredWarning(const Row &member)
+{
+    return QStringLiteral("Member ") + member.text(fields::cbextras::Firstname).trimmed() + u' ' +
+           member.text(fields::cbextras::Surname).trimmed() +
+           QStringLiteral(" has\ralready been registered for today.");
+}
+
 Result<std::optional<Row>> memberExtras(qint32 member)
 {
     return Table(tables::cbextras).findKey(indexes::cbextras::idxPersonalUnique, {member});
@@ -45,24 +52,27 @@ Row newDayRow(const Table &table, const Desk &desk, qint32 member, const QString
     return row;
 }
 
-Result<bool> writeMemberBooking(const Desk &desk, const Row &extras, const BookingValues &values)
+Result<> notBookedToday(const Desk &desk, const Row &extras, const QString &readFailed)
+{
+    const Result<std::optional<Row>> booked =
+        memberBookingOfDay(desk, extras.integer(fields::cbextras::PersonalUnique));
+    if (!booked)
+        return Failure::message(readFailed);
+    if (*booked)
+        return Failure::warning(alreadyRegisteredWarning(extras));
+    return {};
+}
+
+Result<> addMemberBooking(const Desk &desk, const Row &extras, const BookingValues &values)
 {
     const Table cashbook(tables::cashbook);
-    const qint32 member = extras.integer(fields::cbextras::PersonalUnique);
-    const Result<std::optional<Row>> existing = memberBookingOfDay(desk, member);
-    if (!existing)
-        return existing.failure();
-    Row booking = *existing
-                      ? **existing
-                      : newDayRow(cashbook, desk, member, extras.text(fields::cbextras::Surname),
-                                  extras.text(fields::cbextras::Firstname));
+    Row booking =
+        newDayRow(cashbook, desk, extras.integer(fields::cbextras::PersonalUnique),
+                  extras.text(fields::cbextras::Surname), extras.text(fields::cbextras::Firstname));
     booking.set(fields::cashbook::CbMoneyValue, values.amount);
     booking.set(fields::cashbook::CbCode, values.code);
     booking.set(fields::cashbook::CbOwesMoney, values.owes);
-    const bool updating = !booking.isNew();
-    if (const Result<qint32> posted = cashbook.post(booking); !posted)
-        return posted.failure();
-    return updating;
+    return cashbook.post(booking).result();
 }
 
 Result<> writeOwedFee(const Desk &desk, const std::optional<Row> &owed, qint32 member,

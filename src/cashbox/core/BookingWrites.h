@@ -11,6 +11,9 @@ namespace tolvane::cashbox {
 
 // The rows a booking at the desk writes, shared by every way of booking a member.
 
+// The warning for a member already booked at the desk today.
+QString alreadyRegisteredWarning(const Row &member);
+
 // The member's cbextras.DB row, when he has one.
 Result<std::optional<Row>> memberExtras(qint32 member);
 // The member's booking of the desk's day and group, when there is one.
@@ -30,9 +33,14 @@ struct BookingValues
     bool owes = false;
 };
 
-// Changes the member's booking of the desk's day to these values, or adds a booking with the
-// names of his extras row. True when an existing booking was changed.
-Result<bool> writeMemberBooking(const Desk &desk, const Row &extras, const BookingValues &values);
+// Refused with the already-registered warning when the member (of this extras row) has a
+// booking of the desk's day, and with readFailed when that cannot be read. Asked inside the
+// booking's transaction, which holds the write lock: a member found at two desks at once is
+// booked by the first desk only, and the second writes nothing.
+Result<> notBookedToday(const Desk &desk, const Row &extras, const QString &readFailed);
+
+// Adds the member's booking of the desk's day with these values and the names of his extras row.
+Result<> addMemberBooking(const Desk &desk, const Row &extras, const BookingValues &values);
 
 // Sets the member's owed fee of the desk's day (`owed`, as owedFeeOfDay found it) to this value
 // and code, or adds one with the given names when there is none.

@@ -1,6 +1,7 @@
 #include "cashbox/core/DeskAccounts.h"
 
 #include "cashbox/core/DeskCodes.h"
+#include "cashbox/core/DeskTotals.h"
 #include "cashbox/core/TransactionCode.h"
 #include "storage/core/Table.h"
 
@@ -9,6 +10,9 @@ namespace tolvane::cashbox {
 Result<QString> addDeskAccountRow(const Desk &desk, const QString &transaction, TransType type,
                                   Money value)
 {
+    if (const Result<> fits = amountFits(value, tables::accounts, fields::accounts::MoneyValue);
+        !fits)
+        return fits.failure();
     const Result<QString> code = NewRandomCode();
     if (!code)
         return code.failure();

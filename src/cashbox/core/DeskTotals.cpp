@@ -1,5 +1,6 @@
 #include "cashbox/core/DeskTotals.h"
 
+#include "storage/core/MoneyLimits.h"
 #include "storage/core/Table.h"
 
 #include <algorithm>
@@ -74,12 +75,21 @@ Money sumOf(const QList<Row> &rows, Field field)
 
 std::optional<Money> checkedSum(const QList<Row> &rows, Field field)
 {
-    qint64 total = 0;
+    std::optional<Money> total = Money();
     for (const Row &row : rows) {
-        if (__builtin_add_overflow(total, row.money(field).units(), &total))
+        total = checkedPlus(*total, row.money(field));
+        if (!total)
             return std::nullopt;
     }
-    return Money::fromUnits(total);
+    return total;
+}
+
+Result<> amountFits(Money amount, TableId table, Field field)
+{
+    if (fitsMoney(amount))
+        return {};
+    return DataError{DataError::Kind::Maximum, table.name().toString(), field.name().toString(),
+                     QStringLiteral("The amount passes the largest amount a money field keeps.")};
 }
 
 int placesRemaining(int maximum, int classBookings, int deskBookings)

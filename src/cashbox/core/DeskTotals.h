@@ -2,6 +2,7 @@
 
 #include "cashbox/core/Desk.h"
 #include "storage/core/Money.h"
+#include "storage/core/Result.h"
 #include "storage/core/Row.h"
 
 #include <QList>
@@ -24,9 +25,12 @@ Result<bool> stockInHand();
 
 // The sum of a money field over rows, exact to the ten-thousandth.
 Money sumOf(const QList<Row> &rows, Field field);
-// The same for a sum that is written: none when it would pass what Money holds, so that a
-// total never wraps round to a wrong amount.
+// The same for a sum that is written: none when it would pass the largest amount a money field
+// keeps, so that a total is never stored rounded or wrapped round to a wrong amount.
 std::optional<Money> checkedSum(const QList<Row> &rows, Field field);
+// Refuses (Maximum, naming the field) an amount past the largest a money field keeps: what the
+// desk's shared writers answer before they write a sum.
+Result<> amountFits(Money amount, TableId table, Field field);
 
 // The places left in a session: its group's maximum less its class bookings and the desk's
 // bookings, never below 0. A member booked into the class and then at the desk counts twice.

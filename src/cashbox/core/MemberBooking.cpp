@@ -10,13 +10,6 @@
 
 namespace tolvane::cashbox {
 
-QString alreadyRegisteredWarning(const Row &member)
-{
-    return QStringLiteral("Member ") + member.text(fields::cbextras::Firstname).trimmed() + u' ' +
-           member.text(fields::cbextras::Surname).trimmed() +
-           QStringLiteral(" has\ralready been registered for today.");
-}
-
 Result<Row> openMemberExtras(const Row &member, qint32 deskGroup)
 {
     const Result<std::optional<Row>> found = memberExtras(member.key());
@@ -106,14 +99,10 @@ Result<> prepaidAllowed(const Row &extras)
 Result<> bookOwnCategory(const Desk &desk, const OwnCategory &category, bool prepaid)
 {
     const QString keys = QStringLiteral("Unable to set keys for Cashbook table [CB:L0135]");
+    const Failure failed = Failure::message(
+        QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
     Row row = category.extras;
     const qint32 member = row.integer(fields::cbextras::PersonalUnique);
-    const Result<std::optional<Row>> existing = memberBookingOfDay(desk, member);
-    if (!existing)
-        return Failure::message(keys);
-    const Failure failed = Failure::message(
-        *existing ? QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0109]")
-                  : QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0127]"));
     const QString code = prepaid ? BookingCode::Prepaid : category.code;
     // An own category coded "00" is booked as "&No Money" books: nothing taken today, the fee
     // owed, so that it is taken once, when the owed fee is paid.
@@ -124,6 +113,8 @@ Result<> bookOwnCategory(const Desk &desk, const OwnCategory &category, bool pre
     TransactionScope transaction;
     if (!transaction)
         return Failure::message(keys);
+    if (const Result<> free = notBookedToday(desk, row, keys); !free)
+        return free.failure();
     if (code == BookingCode::Prepaid) {
         row.set(fields::cbextras::FeeValue, amount);
         if (!Table(tables::cbextras).post(row))
@@ -132,12 +123,10 @@ Result<> bookOwnCategory(const Desk &desk, const OwnCategory &category, bool pre
     }
     const BookingValues values =
         owed ? BookingValues{code, Money(), true} : BookingValues{code, amount, false};
-    const Result<bool> updated = writeMemberBooking(desk, row, values);
-    if (!updated)
+    if (!addMemberBooking(desk, row, values))
         return failed;
-    const QString tillText = !owed      ? QStringLiteral("Session Fees ")
-                             : *updated ? QStringLiteral("Owing Fees")
-                                        : QStringLiteral("Owing Session Fees ");
+    const QString tillText =
+        owed ? QStringLiteral("Owing Session Fees ") : QStringLiteral("Session Fees ");
     const Result<QString> randomCode = NewRandomCode();
     if (!randomCode || !AddTillItem(tillText, 1, values.amount, *randomCode))
         return failed;

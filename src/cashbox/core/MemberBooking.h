@@ -9,9 +9,6 @@
 
 namespace tolvane::cashbox {
 
-// The warning for a member already booked at the desk today.
-QString alreadyRegisteredWarning(const Row &member);
-
 // The member's cbextras.DB row, created at his first visit to the desk with the desk group,
 // his names and no fee category yet ("NOT DEFINED YET").
 Result<Row> openMemberExtras(const Row &member, qint32 deskGroup);
@@ -46,8 +43,9 @@ Result<> prepaidAllowed(const Row &extras);
 // Books the member for the desk's day under his own category, or "PX" after a prepaid ticket
 // was scanned or when his category is prepaid (at his PrePaidValue): the booking and its till
 // line "Session Fees ". An own category coded "00" is booked as "&No Money" books it (amount 0,
-// owed, its "Owing" till line at 0) with the owed fee at the category's value. All of it or
-// none; the failing step's message.
+// owed, its "Owing Session Fees " till line at 0) with the owed fee at the category's value.
+// All of it or none; the failing step's message, or the already-registered warning when another
+// desk booked the member since he was found.
 Result<> bookOwnCategory(const Desk &desk, const OwnCategory &category, bool prepaid);
 
 } // namespace tolvane::cashbox

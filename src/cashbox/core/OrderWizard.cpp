@@ -107,9 +107,11 @@ OrderWizard::Messages OrderWizard::itemNext(const OrderItem &item)
     if (!item.stock)
         m_item.stockItem.reset();
     int errors = int(item.count <= 0);
-    if (!item.stock)
-        errors += int(item.description.isEmpty()) + int(!parseMoney(item.price));
-    else if (item.stockItem)
+    if (!item.stock) {
+        // A negative price is no price: it would take money out of the till as a deposit.
+        const std::optional<Money> price = parseMoney(item.price);
+        errors += int(item.description.isEmpty()) + int(!price || price->isNegative());
+    } else if (item.stockItem)
         m_item.description = item.stockItem->text(st::StockDescription);
     else
         ++errors; // an empty out-of-stock list leaves nothing to order

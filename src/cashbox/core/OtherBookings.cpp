@@ -16,7 +16,6 @@ namespace {
 // The messages of one way of booking a member with another code.
 struct CodeMessages
 {
-    QString update;
     QString insert;
     QString keys;
 };
@@ -24,34 +23,30 @@ struct CodeMessages
 struct MemberCodeBooking
 {
     BookingValues values;
-    QString tillNew;
-    QString tillUpdated;
+    QString till;
     // The owed fee's value and code (the chosen category's), for a booking without money.
     std::optional<std::pair<Money, QString>> owed;
 };
 
-// Updates or adds the member's booking of the day with the code and adds its till line; for
-// a booking without money also the owed fee. One transaction.
+// Adds the member's booking of the day with the code and its till line; for a booking without
+// money also the owed fee. One transaction; refused, nothing written, when another desk booked
+// the member since he was found.
 Result<> bookMemberWithCode(const Desk &desk, qint32 member, const MemberCodeBooking &booking,
                             const CodeMessages &messages)
 {
     const Result<std::optional<Row>> extras = memberExtras(member);
     if (!extras || !*extras)
         return Failure::message(messages.keys);
-    const Result<std::optional<Row>> existing = memberBookingOfDay(desk, member);
-    if (!existing)
-        return Failure::message(messages.keys);
-    // A booking of the day already there is being changed: its failures are UPDATE failures.
-    const Failure failed = Failure::message(*existing ? messages.update : messages.insert);
+    const Failure failed = Failure::message(messages.insert);
     TransactionScope transaction;
     if (!transaction)
         return Failure::message(messages.keys);
-    const Result<bool> updated = writeMemberBooking(desk, **extras, booking.values);
-    if (!updated)
+    if (const Result<> free = notBookedToday(desk, **extras, messages.keys); !free)
+        return free.failure();
+    if (!addMemberBooking(desk, **extras, booking.values))
         return failed;
     const Result<QString> code = NewRandomCode();
-    if (!code || !AddTillItem(*updated ? booking.tillUpdated : booking.tillNew, 1,
-                              booking.values.amount, *code))
+    if (!code || !AddTillItem(booking.till, 1, booking.values.amount, *code))
         return failed;
     if (booking.owed) {
         const Result<std::optional<Row>> person = members::findMember(member);
@@ -135,12 +130,8 @@ Result<> bookUnlisted(const Desk &desk, qint32 member, Money amount)
 {
     return bookMemberWithCode(
         desk, member,
-        {{BookingCode::Unlisted, amount, false},
-         QStringLiteral("Session Fees "),
-         QStringLiteral("Session Fees "),
-         std::nullopt},
-        {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L6942]"),
-         QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L6961]"),
+        {{BookingCode::Unlisted, amount, false}, QStringLiteral("Session Fees "), std::nullopt},
+        {QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L6961]"),
          QStringLiteral("Unable to set keys for Cashbook table [CB:L6983]")});
 }
 
@@ -158,10 +149,8 @@ Result<> bookTemporary(const Desk &desk, qint32 member, const Row &fee)
         desk, member,
         {{fee.text(fields::fees::FeeCode), fee.money(fields::fees::FeeValue), false},
          QStringLiteral("Session Fees "),
-         QStringLiteral("Session Fees "),
          std::nullopt},
-        {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0519]"),
-         QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
+        {QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0560]")});
 }
 
@@ -179,10 +168,8 @@ Result<> bookNoMoney(const Desk &desk, qint32 member, const Row &fee)
         desk, member,
         {{BookingCode::Owed, Money(), true},
          QStringLiteral("Owing Session Fees "),
-         QStringLiteral("Owing Fees"),
          std::pair{fee.money(fields::fees::FeeValue), fee.text(fields::fees::FeeCode)}},
-        {QStringLiteral("Unable to UPDATE record in Cashbook table [CB:L0821]"),
-         QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
+        {QStringLiteral("Unable to INSERT new record in Cashbook table [CB:L0539]"),
          QStringLiteral("Unable to set keys for Cashbook table [CB:L0893]")});
 }
 

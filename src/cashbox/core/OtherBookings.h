@@ -11,7 +11,9 @@
 namespace tolvane::cashbox {
 
 // The ways of booking besides "&Register", the member's own fee category, and the day's
-// booking list. Each booking writes its rows and its till line in one transaction.
+// booking list. Each booking writes its rows and its till line in one transaction; a member
+// booked meanwhile at another desk is refused with the already-registered warning, nothing
+// written.
 
 // A guest's amount as typed: a money value of 0 or more; nullopt for an empty, unreadable or
 // negative amount.

@@ -2,7 +2,10 @@
 
 #include "cashbox/core/DeskAccounts.h"
 #include "cashbox/core/Till.h"
+#include "storage/core/FieldText.h"
 #include "storage/core/Table.h"
+
+#include <algorithm>
 
 namespace tolvane::cashbox {
 
@@ -14,8 +17,15 @@ Result<QList<Row>> outOfStockItems()
 
 QString StockOrder::orderText() const
 {
-    return QString::number(count) + u' ' + description.trimmed() + QStringLiteral(" for ") +
-           customerName.trimmed();
+    // Built to fit the account row's text: the item gives way first, shortened with "…", so that
+    // the count and the customer stay whole; a customer name too long by itself leaves the item
+    // one character and is shortened in its turn.
+    const qsizetype size = fieldSize(fields::accounts::Transaction);
+    const QString counted = QString::number(count) + u' ';
+    const QString customer = QStringLiteral(" for ") + customerName.trimmed();
+    const qsizetype room = size - fieldLength(counted) - fieldLength(customer);
+    const QString item = elideToField(description.trimmed(), std::max<qsizetype>(room, 1));
+    return elideToField(counted + item + customer, size);
 }
 
 Result<> saveStockOrder(const Desk &desk, const StockOrder &order)

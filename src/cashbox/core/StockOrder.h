@@ -26,7 +26,8 @@ struct StockOrder
     QString description;
     Money deposit;
 
-    // The account row's text: the count, the description and the customer.
+    // The account row's text: the count, the description and the customer, built to fit the
+    // row's text field (the description shortened with "…" first).
     QString orderText() const;
 };
 

@@ -76,10 +76,17 @@ StockBarcode readStockBarcode(const QString &typed)
     return unique;
 }
 
-Money stockDiscount(const QString &typed)
+Money saleDiscount(std::optional<Money> read)
 {
-    const std::optional<Money> discount = parseMoney(typed);
-    return discount && !discount->isNegative() ? *discount : Money();
+    return read && !read->isNegative() ? *read : Money();
+}
+
+std::optional<QString> unreadDiscountNotice(const QString &typed, std::optional<Money> read)
+{
+    if (typed.trimmed().isEmpty() || (read && !read->isNegative()))
+        return std::nullopt;
+    return QStringLiteral("Discount '%1' could not be read; no discount given")
+        .arg(typed.trimmed());
 }
 
 std::optional<Money> StockSaleLine::value() const

@@ -40,9 +40,12 @@ struct StockBarcodeInvalid
 using StockBarcode = std::variant<StockBarcodeEmpty, StockBarcodeInvalid, qint32>;
 StockBarcode readStockBarcode(const QString &typed);
 
-// The discount typed into the money box: a text that is not money, or a negative amount,
-// gives no discount.
-Money stockDiscount(const QString &typed);
+// The discount of a sale: the amount the discount box read from what was typed; none read, or
+// a negative amount, gives no discount.
+Money saleDiscount(std::optional<Money> read);
+// The sale's notice when a discount was typed that saleDiscount() does not take, with the text
+// as typed (nothing typed is no discount and no notice).
+std::optional<QString> unreadDiscountNotice(const QString &typed, std::optional<Money> read);
 
 // A stock sale at the desk: count x Netcost less the discount.
 struct StockSaleLine

@@ -39,7 +39,7 @@ void StockSaleSession::resetChoosing()
     m_count = 0;
     m_maximum = 0;
     m_discounting = false;
-    m_discountText = NoDiscountText;
+    setDiscount(NoDiscountText, Money());
     m_clearBarcode = true;
 }
 
@@ -138,7 +138,13 @@ void StockSaleSession::setCount(qint32 count)
 void StockSaleSession::setDiscounting(bool discounting)
 {
     m_discounting = discounting;
-    m_discountText = NoDiscountText;
+    setDiscount(NoDiscountText, Money());
+}
+
+void StockSaleSession::setDiscount(const QString &typed, std::optional<Money> read)
+{
+    m_discountText = typed;
+    m_discountRead = read;
 }
 
 StockTransition StockSaleSession::afterItem(const QString &noneLeft)
@@ -159,7 +165,7 @@ StockTransition StockSaleSession::add()
     if (!m_item)
         return {};
     const StockSaleLine line{*m_item, m_count,
-                             m_discounting ? stockDiscount(m_discountText) : Money()};
+                             m_discounting ? saleDiscount(m_discountRead) : Money()};
     if (const Result<> checked = checkStockSale(m_desk, line); !checked)
         return {false, {checked.failure()}};
     const Result<Money> sold = sellStock(m_desk, line);
@@ -169,7 +175,12 @@ StockTransition StockSaleSession::add()
         return leave({sold.failure()});
     m_itemsSold += m_count;
     m_totalPayable += *sold;
-    return afterItem(noStockLeftMessage());
+    const std::optional<QString> unread =
+        m_discounting ? unreadDiscountNotice(m_discountText, m_discountRead) : std::nullopt;
+    StockTransition after = afterItem(noStockLeftMessage());
+    if (unread)
+        after.messages.prepend(Failure::information(*unread));
+    return after;
 }
 
 // Another program sold the item since the list was read: the page shows what is left now and

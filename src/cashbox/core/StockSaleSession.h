@@ -43,7 +43,9 @@ public:
     void setCount(qint32 count);
     // "DISCOUNT" (true) or "NO DISCOUNT"; either puts 0.00 in the money box.
     void setDiscounting(bool discounting);
-    void setDiscountText(const QString &typed) { m_discountText = typed; }
+    // What was typed into the discount box and the amount the box read from it (none when it
+    // could not read one). A typed discount that is not taken is said after the sale.
+    void setDiscount(const QString &typed, std::optional<Money> read);
 
     StockTransition add();
     StockTransition cancel();
@@ -89,6 +91,7 @@ private:
     qint32 m_maximum = 0;
     bool m_discounting = false;
     QString m_discountText;
+    std::optional<Money> m_discountRead;
     qint32 m_itemsSold = 0;
     Money m_totalPayable;
     bool m_marker = false;

@@ -17,6 +17,8 @@ constexpr qint32 UncountedTotal = 999;
 Result<qint32> AddTillItem(const QString &description, qint32 count, Money cost,
                            const QString &randomCode)
 {
+    if (const Result<> fits = amountFits(cost, tables::till, fields::till::TillItemCost); !fits)
+        return fits.failure();
     return Table(tables::till)
         .insert({{fields::till::TillItemDesc, description},
                  {fields::till::TillItemNumber, count},

@@ -13,7 +13,7 @@ namespace tolvane::cashbox {
 
 // Appends one line to the current till. A sale writes its accounts.DB row first and passes that
 // row's RandomCode; a session fee's line has no account row of its own. The caller refreshes
-// the till total it shows.
+// the till total it shows. A cost past the largest amount is refused (Maximum), nothing written.
 Result<qint32> AddTillItem(const QString &description, qint32 count, Money cost,
                            const QString &randomCode);
 

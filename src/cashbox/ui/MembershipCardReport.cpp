@@ -25,14 +25,20 @@ ReportDefinition membershipCardReport(const MembershipCard &card)
     const FontSpec value = FontSpec::arial(10);
     // The labels line up on the right, a millimetre before their values start at 82.6 mm.
     const auto labelled = [&](double left, double top, const QString &caption, const QString &shown,
-                              double valueWidth) {
+                              double valueWidth, const FontSpec &font) {
         band.text({left, top, 81.6 - left, 4.5}, caption, label, Qt::AlignRight | Qt::AlignVCenter);
-        band.text({82.6, top, valueWidth, 4.5}, shown, value);
+        band.text({82.6, top, valueWidth, 4.5}, shown, font);
     };
-    labelled(69.9, 16.9, QStringLiteral("NAME:"), card.name, 50.0);
-    labelled(65.1, 21.2, QStringLiteral("NUMBER:"), memberCardBarcode(card.number), 27.0);
-    labelled(71.4, 25.4, QStringLiteral("DOB:"), formatDate(card.dateOfBirth), 27.0);
-    labelled(67.2, 29.6, QStringLiteral("EXPIRY:"), formatDate(card.licenceExpiry), 27.0);
+    // A member's name too long for its place is drawn smaller as the centre's is; one too long
+    // even at the smallest size goes on two lines, broken between words. It is never cut.
+    const FontSpec nameFont = FontSpec::arial(sizeToFit(card.name, value, 50.0));
+    const QString name = printedWidthMm(card.name, nameFont) <= 50.0
+                             ? card.name
+                             : wrapToWidth(card.name, nameFont, 50.0).join(u'\n');
+    labelled(69.9, 16.9, QStringLiteral("NAME:"), name, 50.0, nameFont);
+    labelled(65.1, 21.2, QStringLiteral("NUMBER:"), memberCardBarcode(card.number), 27.0, value);
+    labelled(71.4, 25.4, QStringLiteral("DOB:"), formatDate(card.dateOfBirth), 27.0, value);
+    labelled(67.2, 29.6, QStringLiteral("EXPIRY:"), formatDate(card.licenceExpiry), 27.0, value);
     const QByteArray picture = card.picture;
     band.picture({110.1, 21.2, 22.5, 22.5}, [picture] { return picture; });
     band.text({60.9, 39.2, 60.0, 4.5}, QStringLiteral("SIGNED:__________________"), value);

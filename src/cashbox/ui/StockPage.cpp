@@ -145,7 +145,7 @@ StockPage::StockPage(QWidget *parent) : QWidget(parent)
     connect(m_noDiscount, &QRadioButton::clicked, this, &StockPage::rgStockDiscountClick);
     connect(m_discount, &QRadioButton::clicked, this, &StockPage::rgStockDiscountClick);
     connect(m_discountBox, &QLineEdit::textEdited, this,
-            [this] { m_session.setDiscountText(m_discountBox->amountEntry()); });
+            [this] { m_session.setDiscount(m_discountBox->text(), m_discountBox->amount()); });
     connect(m_count, &QSpinBox::valueChanged, this,
             [this](int count) { m_session.setCount(count); });
     connect(m_add, &QPushButton::clicked, this, &StockPage::btnStockAddClick);

@@ -3,6 +3,7 @@
 #include "cashbox/core/CashboxTables.h"
 #include "cashbox/core/Desk.h"
 #include "cashbox/core/DeskPickers.h"
+#include "cashbox/core/OpenSessions.h"
 #include "cashbox/ui/BookingInPage.h"
 #include "cashbox/ui/BookingPages.h"
 #include "cashbox/ui/EndOfDayPage.h"
@@ -214,7 +215,15 @@ void TfrmControlPanel::btnCashBookClick()
         return;
     }
     showPage(m_booking);
-    m_booking->enterDesk(Desk{m_home->day(), *group}, m_home->chosenSession());
+    const Desk desk{m_home->day(), *group};
+    m_booking->enterDesk(desk, m_home->chosenSession());
+    // A session left open across midnight is not among the day's bookings: it is named, so that
+    // it is closed on its own day rather than forgotten.
+    const Result<QStringList> open = earlierOpenSessions(desk);
+    if (!open)
+        showFailure(open.failure());
+    for (const QString &notice : open ? *open : QStringList())
+        showInformation(notice);
 }
 
 void TfrmControlPanel::About1Click()

@@ -4,6 +4,7 @@
 #include "members/ui/FormParts.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/LabelPlace.h"
 #include "storage/core/Fields.h"
 
 #include <QCheckBox>
@@ -39,6 +40,7 @@ CopyPanel::CopyPanel(const MemberEditorSettings &settings, QWidget *parent) : QG
     for (const auto &[field, caption] : shown) {
         auto *label = new QLabel(current);
         label->setObjectName(QStringLiteral("Copy") + field.name().toString());
+        keepWithinPlace(label);
         currentForm->addRow(caption, label);
         m_values.append({label, field});
     }

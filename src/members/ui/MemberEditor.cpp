@@ -14,6 +14,7 @@
 #include "members/ui/TfrmSearch.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/LabelPlace.h"
 #include "storage/core/Fields.h"
 
 #include <QComboBox>
@@ -101,6 +102,8 @@ QWidget *MemberEditor::buildHeader()
     bold.setPointSize(bold.pointSize() + 4);
     bold.setBold(true);
     m_name->setFont(bold);
+    // However long the member's name, the header keeps the window's width.
+    keepWithinPlace(m_name);
     m_search = button(QStringLiteral("&Search"), "btnSearch", this);
     auto *first = button(QStringLiteral("|<"), "NavFirst", this, QStringLiteral("first member"));
     auto *prior = button(QStringLiteral("<"), "NavPrior", this, QStringLiteral("prior member"));

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/CurrentRow.h"
 #include "platform/core/Formats.h"
+#include "platform/ui/LabelPlace.h"
 #include "storage/core/Fields.h"
 
 #include <QFormLayout>
@@ -26,6 +27,7 @@ QLabel *valueLabel(const QString &name, QWidget *parent)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setMinimumWidth(180);
     label->setFrameShape(QFrame::StyledPanel);
+    keepWithinPlace(label);
     return label;
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 namespace till = fields::tillarchive;
 
-// An archived line is 45 characters of description, 14 of count and 8 of amount; in Courier
-// of 12 points each character is 0.6 of the size wide, so the headings stand over the columns.
+// A printed line is 45 characters of description, 9 of count and 18 of amount; in Courier of
+// 12 points each character is 0.6 of the size wide, so the headings stand over the columns and
+// the largest amount ends inside the right margin.
 constexpr double LinePointSize = 12;
 constexpr double CharacterMm = LinePointSize * 0.6 * 25.4 / 72;
 
@@ -45,8 +46,10 @@ ReportDefinition archivedReceiptReport(const ArchivedReceipt &receipt)
     const Row &archived = receipt.till;
     report.setRecords(1, [](int) {});
     report.detail = Band(18);
-    receipts::addReceiptHeadings(report.detail, 0,
-                                 {45 * CharacterMm, 14 * CharacterMm, 67 * CharacterMm});
+    receipts::addReceiptHeadings(
+        report.detail, 0,
+        {PrintedDescriptionWidth * CharacterMm, PrintedCountWidth * CharacterMm,
+         (PrintedDescriptionWidth + PrintedCountWidth + PrintedAmountWidth) * CharacterMm});
     report.detail
         .text({0, 10, width, 6}, printedArchivedLines(archived.text(till::ItemData)),
               FontSpec::courier(LinePointSize), Qt::AlignLeft | Qt::AlignTop)

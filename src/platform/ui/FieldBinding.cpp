@@ -1,6 +1,7 @@
 #include "platform/ui/FieldBinding.h"
 
 #include "platform/core/CurrentRow.h"
+#include "platform/ui/FieldLengthValidator.h"
 #include "storage/core/TableDefinition.h"
 
 #include <QAbstractItemView>
@@ -61,7 +62,7 @@ namespace {
 void limitToDefinition(QLineEdit *edit, const FieldDefinition *definition)
 {
     if (definition && definition->type == FieldType::Alpha)
-        edit->setMaxLength(definition->size);
+        edit->setValidator(new FieldLengthValidator(definition->size, edit));
 }
 
 } // namespace

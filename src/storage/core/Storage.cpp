@@ -1,5 +1,6 @@
 #include "storage/core/Storage.h"
 
+#include "storage/core/FieldText.h"
 #include "storage/core/Money.h"
 
 #include <QByteArray>
@@ -144,7 +145,7 @@ QVariant toStored(const FieldDefinition &field, const QVariant &value)
         return {};
     switch (field.type) {
     case FieldType::Alpha: {
-        const QString text = value.toString().left(field.size);
+        const QString text = fitToField(value.toString(), field.size);
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case FieldType::Memo: {
