@@ -30,6 +30,8 @@ public:
     // The sessions read ahead while the start checked the tables, for LoadAllSessions to take
     // when they are still current.
     void SetPreload(std::shared_ptr<SessionPreload> preload) { m_preload = std::move(preload); }
+    // Whether the last load took the sessions read ahead rather than reading the tables.
+    bool LoadedReadAhead() const { return m_loadedReadAhead; }
 
     // The session editor's new session: every occurrence with its two rows in one
     // transaction, so that a long series is written quickly and never in part, and only then
@@ -51,6 +53,7 @@ private:
 
     TSchedServer m_server;
     std::shared_ptr<SessionPreload> m_preload;
+    bool m_loadedReadAhead = false;
 };
 
 } // namespace tolvane::scheduler

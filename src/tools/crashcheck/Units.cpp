@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
@@ -268,6 +269,21 @@ bool runStockSale()
     return written && written->invoiceNumber != 0;
 }
 
+// The sale's two writes, each its own transaction: the count, then, after a pause that most
+// kills inside the write land in, the account row.
+bool runTornSale()
+{
+    markReady();
+    if (!exec(QStringLiteral("UPDATE stock SET Total = Total - ? WHERE StockDescription = ?"),
+              {SaleCount, SaleItemName}))
+        return false;
+    QThread::msleep(300);
+    return exec(QStringLiteral("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, "
+                               "\"Transaction\", MoneyValue) VALUES (?, ?, ?, ?, ?)"),
+                {DeskDay.toString(QStringLiteral("yyyy")), DeskDay.toString(QStringLiteral("MM")),
+                 DeskDay.toString(QStringLiteral("dd")), SaleItemName, 37.5});
+}
+
 backup::BackupSettings restoreSettings(const QString &folder)
 {
     backup::BackupSettings settings = backup::readBackupSettings(folder);
@@ -400,6 +416,11 @@ QStringList unitNames()
             QStringLiteral("repair")};
 }
 
+QString tornUnitName()
+{
+    return QStringLiteral("torn");
+}
+
 bool prepareUnit(const QString &unit, const QString &folder)
 {
     if (unit == QLatin1String("close"))
@@ -410,7 +431,7 @@ bool prepareUnit(const QString &unit, const QString &folder)
         return prepareOwed();
     if (unit == QLatin1String("promotion"))
         return preparePromotion();
-    if (unit == QLatin1String("stocksale"))
+    if (unit == QLatin1String("stocksale") || unit == tornUnitName())
         return prepareStockSale();
     if (unit == QLatin1String("repair"))
         return prepareRepair(folder);
@@ -445,6 +466,8 @@ bool runUnit(const QString &unit, const QString &folder)
     }
     if (unit == QLatin1String("stocksale"))
         return runStockSale();
+    if (unit == tornUnitName())
+        return runTornSale();
     if (unit == QLatin1String("repair")) {
         // The repair as a program's start makes it, through its clean-up, on the connection
         // the markers watch; the clean-up's copy into place is no statement of that
