@@ -385,7 +385,8 @@ TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
     TextRecorder screen(day.view.size());
     day.view.render(&screen);
     for (const TextRecorder::Text &text : screen.texts())
-        EXPECT_FALSE(text.box.intersects(day.view.Layout().moreUpRect())) << text.text.toStdString();
+        EXPECT_FALSE(text.box.intersects(day.view.Layout().moreUpRect()))
+            << text.text.toStdString();
     day.view.SetTopTime(QTime(8, 30));
     QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.view.Layout().moreUpRect().center());
     EXPECT_EQ(day.view.TopTime(), QTime(8, 0));

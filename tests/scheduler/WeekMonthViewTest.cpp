@@ -466,7 +466,8 @@ TEST(MonthView, AMoreButtonScrollsTheLinesOfItsWeekRow)
     ViewFixture<TSchedMonthView> month;
     month.view.resize(700, 400);
     for (int hour = 8; hour < 16; ++hour)
-        *month.store.AddItemRec(session(13, hour, 0, 30, QStringLiteral("Advanced Brazilian Jiu-Jitsu")));
+        *month.store.AddItemRec(
+            session(13, hour, 0, 30, QStringLiteral("Advanced Brazilian Jiu-Jitsu")));
     const MonthLayout &layout = month.view.Layout();
     ASSERT_TRUE(layout.hasMoreDown(0, 2));
     const auto textsUnder = [&month](const QRect &button) {

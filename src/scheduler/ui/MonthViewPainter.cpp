@@ -190,7 +190,8 @@ private:
         for (const bool up : {true, false}) {
             if (!(up ? layout.hasMoreUp(row, index) : layout.hasMoreDown(row, index)))
                 continue;
-            const QRect button = up ? layout.moreUpRect(row, index) : layout.moreDownRect(row, index);
+            const QRect button =
+                up ? layout.moreUpRect(row, index) : layout.moreDownRect(row, index);
             if (button.top() <= line.bottom() && line.top() <= button.bottom())
                 right = std::min(right, button.left() - 2);
         }

@@ -137,9 +137,9 @@ bool UnitCheck::timeRuns()
         if (!syncFolder(m_pristine, m_trial))
             return fail("could not be put back");
         const bool recording = run == 1 && hasSteps(m_unit);
-        const ChildRun timed =
-            runChild(m_program, runArguments() +
-                                    (recording ? QStringList{m_changed.join(u',')} : QStringList()));
+        const QStringList recorded =
+            recording ? QStringList{m_changed.join(u',')} : QStringList();
+        const ChildRun timed = runChild(m_program, runArguments() + recorded);
         if (timed.exitCode != 0)
             return fail("failed when left to finish");
         if (!timed.wrote || timed.commitAt < timed.writeAt)
