@@ -135,9 +135,11 @@ bool prepareSession(const QList<qint32> &members)
 }
 
 // A hundred bookings at the desk: members paying, owing and paying with a prepaid ticket, and
-// guests.
+// guests; written in one transaction.
 bool prepareClose()
 {
+    if (!database().transaction())
+        return false;
     const QList<qint32> members = ensureMembers(Bookings + NotComing);
     if (members.size() < Bookings + NotComing || !prepareSession(members))
         return false;
@@ -163,7 +165,7 @@ bool prepareClose()
                    owes ? 1 : 0}))
             return false;
     }
-    return true;
+    return database().commit();
 }
 
 // The close as the desk's Finish page does it: the chosen session, the instructor's pay worked
@@ -212,8 +214,11 @@ bool prepareOwed()
 // Enough members that a kill lands between two of them as well as inside one.
 constexpr int Promoted = 500;
 
+// Written in one transaction, as the set-up is no part of what the check proves.
 bool preparePromotion()
 {
+    if (!database().transaction())
+        return false;
     const QList<qint32> members = ensureMembers(Promoted);
     if (members.size() < Promoted || !exec(QStringLiteral("DELETE FROM tempgrade")))
         return false;
@@ -223,7 +228,7 @@ bool preparePromotion()
                   {member}))
             return false;
     }
-    return true;
+    return database().commit();
 }
 
 // The item the office sells: a kept count, so that the sale lowers it.
