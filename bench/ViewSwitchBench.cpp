@@ -2,7 +2,7 @@
 
 #include "scheduler/core/SessionRows.h"
 #include "scheduler/core/TSchedServer.h"
-#include "scheduler/ui/TSchedAllView.h"
+#include "scheduler/ui/SchedulerViews.h"
 #include "scheduler/ui/TSchedMonthView.h"
 
 #include <QCoreApplication>
@@ -74,8 +74,8 @@ QList<Figure> measureViewSwitch(const QString &label, int runs)
                      qPrintable(loaded.failure().text()));
         std::exit(1);
     }
-    scheduler::TSchedAllView view;
-    view.SetServer(&server);
+    // The view as the scheduler's page shows it.
+    scheduler::SchedulerViews view(server);
     view.resize(1024, 700);
     view.SelDates().SelectRange(ShownDay, ShownDay);
     view.show();

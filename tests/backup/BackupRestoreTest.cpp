@@ -567,6 +567,54 @@ TEST(InterruptedRestore, IsFinishedAtTheNextStart)
     EXPECT_FALSE(QFileInfo::exists(readyFolder(data)));
 }
 
+// A restore over the folder whose move of one file fails, on the way out of the data folder
+// or on the way in: the files moved before it go back, and the folder is wholly old.
+TEST(ReplaceFiles, AMoveThatFailsTakesTheFilesMovedBeforeItBack)
+{
+    const QStringList replacing = {QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+    const QStringList adding = {QStringLiteral("n1.txt"), QStringLiteral("n2.txt")};
+    struct Case
+    {
+        const char *name;
+        int blockAfterStep;   // the moves before the block, counting the turn as one
+        bool blockingOldFile; // a folder at a file's place among the old files, or a folder
+                              // at a new file's name in the data folder
+    };
+    const Case cases[] = {
+        {"moving the old files out", 1, true},
+        {"moving the restored files in", 4, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        for (const QString &name : replacing + QStringList{QStringLiteral("own.txt")})
+            writeFile(data + u'/' + name, "old " + name.toUtf8());
+        for (const QString &name : replacing + adding)
+            writeFile(readyFolder(data) + u'/' + name, "restored " + name.toUtf8());
+        const QMap<QString, QByteArray> before = folderTree(data);
+
+        // A folder standing at the name of each file still to move: the next move fails.
+        int steps = 0;
+        const auto block = [&] {
+            if (++steps != c.blockAfterStep)
+                return;
+            const QString folder = c.blockingOldFile ? oldFilesFolder(data) : data;
+            for (const QString &name : c.blockingOldFile ? replacing : adding) {
+                if (!QFileInfo::exists(folder + u'/' + name)) {
+                    ASSERT_TRUE(QDir().mkpath(folder + u'/' + name));
+                }
+            }
+        };
+        EXPECT_FALSE(replaceFiles(data, block).ok());
+        EXPECT_GE(steps, c.blockAfterStep);
+        EXPECT_EQ(folderTree(data), before);
+        for (const QString &left :
+             {oldFilesFolder(data), replacedFilesFolder(data), readyFolder(data)})
+            EXPECT_FALSE(QFileInfo::exists(left)) << left.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace tolvane::backup::test

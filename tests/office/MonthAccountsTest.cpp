@@ -3,8 +3,10 @@
 #include "office/core/AccountDeletion.h"
 #include "office/core/MonthSetup.h"
 #include "support/OtherProgram.h"
+#include "support/StatementLog.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -138,9 +140,18 @@ TEST(MonthSetup, TwoSetUpsOfOneMonthFromTwoProgramsGiveOneMonthOfRows)
     EXPECT_EQ(after.failure().kind(), MessageKind::Warning);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts").toInt(), 1);
 
-    // A month set up alone gets each of its rows once.
+    // A month set up alone gets each of its rows once. The write lock is taken before the month
+    // is looked at: a check before it could find the month empty while another program fills it.
+    const test::StatementLog log;
     ASSERT_TRUE(setUpMonth(2021, 4));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM accounts WHERE AccountMonth = '04'").toInt(), 4);
+    const QStringList &run = log.statements();
+    const qsizetype begin = run.indexOf(QStringLiteral("BEGIN IMMEDIATE"));
+    const qsizetype check =
+        run.indexOf(QRegularExpression(QStringLiteral(R"(SELECT .* FROM "accounts" WHERE .*)")));
+    ASSERT_NE(check, -1) << run.join(u'\n').toStdString();
+    EXPECT_NE(begin, -1);
+    EXPECT_LT(begin, check) << run.join(u'\n').toStdString();
 }
 
 TEST(MonthSetup, IsRefusedForAMonthWithAnyRowOrWithoutPayments)

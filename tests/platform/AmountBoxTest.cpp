@@ -11,10 +11,15 @@
 using namespace tolvane;
 
 // What is typed is either read as exactly that amount or kept as typed and counted invalid:
-// never a character dropped and another number stored.
+// never a character dropped and another number stored. The test runs twice, once as the
+// machine is set and once under a German locale (see CMakeLists.txt), whose comma Qt takes
+// from LC_ALL with no locale installed.
 TEST(AmountBox, TypedAmountIsStoredExactlyOrKeptAsAnInvalidEntry)
 {
     const bool commaSystem = systemDecimalSeparator() == u',';
+    if (qEnvironmentVariable("LC_ALL").startsWith(u"de_")) {
+        ASSERT_TRUE(commaSystem) << "the German run reads a comma as the decimal separator";
+    }
     const struct
     {
         const char *typed;

@@ -12,6 +12,7 @@
 #include "storage/core/Database.h"
 #include "storage/core/Storage.h"
 #include "storage/core/Table.h"
+#include "support/StatementLog.h"
 #include "support/TestDatabase.h"
 #include "utilities/core/Promotion.h"
 
@@ -32,49 +33,6 @@ sqlite3 *connectionHandle()
     const QVariant handle = database().driver()->handle();
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
-
-// Every statement run while it lives, as written (values unbound): on the program's connection,
-// and on every connection opened meanwhile, such as a report's read snapshot.
-class StatementLog
-{
-public:
-    StatementLog()
-    {
-        s_log = this;
-        trace(connectionHandle());
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceNewConnection));
-    }
-    ~StatementLog()
-    {
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceNewConnection));
-        sqlite3_trace_v2(connectionHandle(), 0, nullptr, nullptr);
-        s_log = nullptr;
-    }
-    StatementLog(const StatementLog &) = delete;
-    StatementLog &operator=(const StatementLog &) = delete;
-
-    const QSet<QString> &statements() const { return m_statements; }
-
-private:
-    static void trace(sqlite3 *connection)
-    {
-        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &traced, s_log);
-    }
-    static int traceNewConnection(sqlite3 *connection, const char **, const void *)
-    {
-        trace(connection);
-        return SQLITE_OK;
-    }
-    static int traced(unsigned, void *log, void *statement, void *)
-    {
-        if (const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
-            static_cast<StatementLog *>(log)->m_statements.insert(QString::fromUtf8(sql));
-        return 0;
-    }
-
-    static inline StatementLog *s_log = nullptr;
-    QSet<QString> m_statements;
-};
 
 // A value of the field's kind from a few that recur, so that conditions and links between the
 // tables find rows: numbers 1 to 3, days of January and February 2025, texts as the account
@@ -241,10 +199,11 @@ TEST(QueryPlans, EveryConditionThatAnIndexCanServeSeeksOnIt)
     const QSet<QString> large = largeTrees();
     ASSERT_TRUE(large.contains(QStringLiteral("accounts")));
 
-    StatementLog log;
+    test::StatementLog log;
     runTheOperations();
     int checked = 0;
-    for (const QString &sql : log.statements()) {
+    const QStringList &run = log.statements();
+    for (const QString &sql : QSet<QString>(run.cbegin(), run.cend())) {
         static const QRegularExpression scan(QStringLiteral(R"(^SCAN (\w+))"));
         for (const QString &line : plan(sql)) {
             const auto found = scan.match(line);

@@ -26,12 +26,12 @@ QStringList barcodes(const report::ReportPage &page)
     return texts;
 }
 
-QStringList decodedFromPdf(const ReportPages &pages)
+QStringList decodedFromPdf(const ReportPages &pages, int dotsPerInch)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("form.pdf");
     EXPECT_TRUE(report::writePdf(pages, file));
-    return test::decodeBarcodes(file);
+    return test::decodeBarcodes(file, dotsPerInch);
 }
 
 } // namespace
@@ -84,6 +84,8 @@ TEST(StockLabelSheets, AllItemsFillTheColumnsDownwardsSixteenASheet)
     EXPECT_LE(places[7].bottom(), 297 - 13.5);
 }
 
+// One whole page read at a scanner's 300 dpi proves that a scanner reads a printed form; the
+// other forms are read at a lower resolution.
 TEST(StockBarcodeForms, EveryFormsBarCodesDecode)
 {
     test::ReportsFixture fixture;
@@ -94,12 +96,13 @@ TEST(StockBarcodeForms, EveryFormsBarCodesDecode)
         BarcodeKind kind;
         std::optional<qint32> item;
         QStringList expected;
+        int dotsPerInch;
     };
     const QList<Case> cases = {
-        {BarcodeKind::A4Paper, 0, {"900000042", "9123456789"}},
-        {BarcodeKind::LargeBars, 0, {"900000042", "9123456789"}},
-        {BarcodeKind::Labels, 0, {"900000042", "9123456789"}},
-        {BarcodeKind::Labels, 42, {"900000042"}},
+        {BarcodeKind::A4Paper, 0, {"900000042", "9123456789"}, 300},
+        {BarcodeKind::LargeBars, 0, {"900000042", "9123456789"}, 150},
+        {BarcodeKind::Labels, 0, {"900000042", "9123456789"}, 150},
+        {BarcodeKind::Labels, 42, {"900000042"}, 150},
     };
     for (const Case &c : cases) {
         const Result<QList<StockLine>> items = barcodeReport(c.kind, c.item);
@@ -108,7 +111,7 @@ TEST(StockBarcodeForms, EveryFormsBarCodesDecode)
             c.kind == BarcodeKind::Labels
                 ? labelSheetForm(*items, *c.item == 0 ? LabelSheet::AllItems : LabelSheet::OneItem)
                 : barcodeListForm(*items, c.kind);
-        QStringList decoded = decodedFromPdf(*layoutReport(form));
+        QStringList decoded = decodedFromPdf(*layoutReport(form), c.dotsPerInch);
         decoded.removeDuplicates(); // the sixteen labels of one item carry one number
         EXPECT_EQ(decoded, c.expected) << form.name.toStdString();
     }

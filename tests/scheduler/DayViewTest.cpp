@@ -1,4 +1,5 @@
 #include "SchedFixtures.h"
+#include "TextRecorder.h"
 #include "platform/core/Messages.h"
 #include "scheduler/ui/InplaceEditor.h"
 #include "scheduler/ui/TSchedDayView.h"
@@ -367,6 +368,7 @@ TEST(DayView, TheOwnerDrawsAroundEachPartAndMayTakeItOver)
     EXPECT_EQ(image.pixelColor(day.rectOf(judo).center()), QColor(Qt::red));
 }
 
+// The buttons sit beside the hours' labels, not over them.
 TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
 {
     ViewFixture day;
@@ -378,6 +380,14 @@ TEST(DayView, MoreButtonsScrollTowardsHiddenSessions)
     QTest::mouseClick(&day.view, Qt::LeftButton, {}, down);
     EXPECT_EQ(day.view.TopTime(), QTime(8, 30));
     ASSERT_TRUE(day.view.Layout().hasMoreUp());
+    day.view.SetTopTime(QTime(9, 0));
+    ASSERT_TRUE(day.view.Layout().hasMoreUp());
+    TextRecorder screen(day.view.size());
+    day.view.render(&screen);
+    for (const TextRecorder::Text &text : screen.texts())
+        EXPECT_FALSE(text.box.intersects(day.view.Layout().moreUpRect()))
+            << text.text.toStdString();
+    day.view.SetTopTime(QTime(8, 30));
     QTest::mouseClick(&day.view, Qt::LeftButton, {}, day.view.Layout().moreUpRect().center());
     EXPECT_EQ(day.view.TopTime(), QTime(8, 0));
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QPalette>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -319,6 +320,21 @@ TEST(PrintJobs, APrintedDayShowsEverySessionReadablyOnAsManyPagesAsItNeeds)
         EXPECT_EQ(seen.keys(), QStringList({"Early Judo", "Evening Yoga", "Late Karate"}));
         EXPECT_EQ(job.ColontitleText(peBottomCenterColontitle, c.pages - 1),
                   QStringLiteral("%1 of %1").arg(c.pages));
+        // Paper has nothing to click: no button to the rows below the last one, which holds
+        // the 23:30 session, nor to the rows of another page, in the face a button has on screen.
+        const QRgb buttonFace = QPalette().color(QPalette::ToolTipBase).rgb();
+        for (int page = 0; page < job.PageCount(); ++page) {
+            QImage image(job.PageRect(page).size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            job.RenderPage(painter, page, image.rect());
+            painter.end();
+            int faces = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    faces += image.pixel(x, y) == buttonFace ? 1 : 0;
+            EXPECT_EQ(faces, 0) << "page " << page;
+        }
     }
 }
 

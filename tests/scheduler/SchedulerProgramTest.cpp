@@ -147,12 +147,13 @@ TEST(SchedulerProgram, EachViewModePrintsItsOwnJob)
     day->SetDays({QDate(2024, 3, 11), QDate(2024, 3, 12), QDate(2024, 3, 13)});
     EXPECT_EQ(f.views()->SelectPrintJob(),
               (SchedPrintRequest{SchedPrintForm::Day, QDate(2024, 3, 11)}));
-    ASSERT_TRUE(f.views()->SetViewMode(vmWorkWeek));
+    // Every day is a working day at the centre: its work week is the whole week, which the
+    // week view shows and prints.
+    f.views()->SetFirstDayOfWeek(dwMonday);
+    f.views()->SetViewMode(vmWorkWeek);
+    EXPECT_EQ(f.views()->ViewMode(), vmWeek);
     EXPECT_EQ(f.views()->SelectPrintJob(),
-              (SchedPrintRequest{SchedPrintForm::Day, QDate(2024, 3, 11)}));
-    day->SetSelection(at(12, 10), at(12, 11));
-    EXPECT_EQ(f.views()->SelectPrintJob(),
-              (SchedPrintRequest{SchedPrintForm::Day, QDate(2024, 3, 12)}));
+              (SchedPrintRequest{SchedPrintForm::Week, QDate(2024, 3, 11)}));
 
     TSchedItem *judo = *f.dm.SchedServer1().AddItemRec(session(20, 18, 0, 60));
     EXPECT_EQ(weekPrintJob(judo, QDate(2024, 3, 4)),
@@ -230,8 +231,8 @@ TEST(SchedulerProgram, PrintedPagesShowTheDayTheWeekAndTheMonth)
     EXPECT_FALSE(day.contains(QStringLiteral("[Date]")));
 
     f.window.schedulePage()->TabControlChange(1);
-    auto *week = qobject_cast<TSchedWeekView *>(f.views()->currentWidget());
-    ASSERT_NE(week, nullptr);
+    ASSERT_EQ(f.views()->ViewMode(), vmWeek);
+    TSchedWeekView *week = f.views()->WeekView();
     week->SetFirstDayOfWeek(dwMonday);
     week->SetStartDate(monday);
     f.window.tbPrintClick();
@@ -241,8 +242,8 @@ TEST(SchedulerProgram, PrintedPagesShowTheDayTheWeekAndTheMonth)
     EXPECT_TRUE(weekText.contains(QStringLiteral("Evening karate")));
 
     f.window.schedulePage()->TabControlChange(2);
-    auto *month = qobject_cast<TSchedMonthView *>(f.views()->currentWidget());
-    ASSERT_NE(month, nullptr);
+    TSchedMonthView *month = f.views()->MonthView();
+    ASSERT_EQ(f.views()->ViewMode(), vmMonth);
     month->SetStartDate(monday);
     f.window.tbPrintClick();
     const QString monthText = newestPrintout();
@@ -312,4 +313,22 @@ TEST(SchedulerProgram, ADatePickedInTheCalendarIsShownInTheDayView)
     EXPECT_FALSE(dropDown->isVisible());
     EXPECT_EQ(f.views()->FirstDayShown(), QDate(2024, 3, 20));
     EXPECT_EQ(f.views()->ViewMode(), vmDay);
+
+    // The week and the month shown are those of the day picked, whatever day the views showed
+    // before; back in the day view, the day is still the one picked.
+    f.views()->SetFirstDayOfWeek(dwMonday);
+    f.window.schedulePage()->sbCalendarClick();
+    Q_EMIT dropDown->findChild<QCalendarWidget *>()->clicked(QDate(2027, 3, 24));
+    f.window.schedulePage()->viewTabs()->setCurrentIndex(1);
+    EXPECT_EQ(f.views()->ViewMode(), vmWeek);
+    EXPECT_TRUE(f.views()->WeekView()->isVisible());
+    EXPECT_EQ(f.views()->WeekView()->StartDate(), QDate(2027, 3, 22));
+    f.window.schedulePage()->viewTabs()->setCurrentIndex(2);
+    EXPECT_EQ(f.views()->ViewMode(), vmMonth);
+    EXPECT_TRUE(f.views()->MonthView()->isVisible());
+    EXPECT_FALSE(f.views()->WeekView()->isVisible());
+    EXPECT_EQ(f.views()->MonthView()->StartDate(), QDate(2027, 3, 22));
+    f.window.schedulePage()->viewTabs()->setCurrentIndex(0);
+    EXPECT_EQ(f.views()->ViewMode(), vmDay);
+    EXPECT_EQ(f.views()->FirstDayShown(), QDate(2027, 3, 22));
 }

@@ -24,6 +24,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,11 +67,22 @@ TEST(SchedulerScreens, EveryPageAndDialogPaints)
     *dm.SchedServer1().AddItemRec(judo);
     *dm.SchedServer1().AddItemRec(session(12, 18, 30, 90, QStringLiteral("Yoga")));
     *dm.SchedServer1().AddItemRec(session(12, 10, 0, 45, QStringLiteral("Fitness")));
+    // Sessions above and below the hours shown, and a day fuller than its month cell.
+    *dm.SchedServer1().AddItemRec(session(12, 7, 0, 45, QStringLiteral("Early Karate")));
+    *dm.SchedServer1().AddItemRec(session(12, 23, 0, 45, QStringLiteral("Late Yoga")));
+    for (int hour = 9; hour < 16; ++hour)
+        *dm.SchedServer1().AddItemRec(
+            session(14, hour, 0, 45, QStringLiteral("Advanced Brazilian Jiu-Jitsu %1").arg(hour)));
     window.btnClassEditClick();
     SchedulerViews *views = window.schedulePage()->views();
     views->ShowDay(QDate(2024, 3, 12));
     views->DayView()->SetTopTime(QTime(9, 0));
     keep(window, QStringLiteral("scheduler-day"));
+    window.schedulePage()->viewTabs()->setCurrentIndex(1);
+    keep(window, QStringLiteral("scheduler-week"));
+    window.schedulePage()->viewTabs()->setCurrentIndex(2);
+    keep(window, QStringLiteral("scheduler-month"));
+    window.schedulePage()->viewTabs()->setCurrentIndex(0);
 
     window.showHomePage();
     window.btnClassSchedClick();
@@ -146,12 +158,15 @@ TEST(Screenshots, PrintedDayOverTwoPagesAndACrowdedMonth)
         *store.AddItemRec(session(13, hour, 0, 45, QStringLiteral("Class %1").arg(hour)));
     TSchedDayViewPrint dayJob;
     dayJob.SetTimeInterval(15);
+    TSchedDayViewPrint onePageDayJob;
+    onePageDayJob.SetTimeInterval(30);
     TSchedMonthViewPrint monthJob;
     monthJob.SetFirstDayOfWeek(dwMonday);
     const QTemporaryDir folder;
     const QString kept = QString::fromLocal8Bit(qgetenv("TOLVANE_SCREENSHOT_DIR"));
     for (const auto &[job, name] :
          {std::pair<TSchedPrint *, QString>{&dayJob, "scheduler-print-day"},
+          std::pair<TSchedPrint *, QString>{&onePageDayJob, "scheduler-print-day-one-page"},
           std::pair<TSchedPrint *, QString>{&monthJob, "scheduler-print-month"}}) {
         job->SetServer(&store);
         job->SetStartDate(day);

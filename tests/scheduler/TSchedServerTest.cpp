@@ -56,11 +56,16 @@ TEST(TSchedServer, DayIndexListsAnItemOnTheDaysItTouches)
     }
 }
 
+// Ordinary sessions are found through the day lists, a long one by its times: either way a
+// session starting on the day the range ends before is not in it.
 TEST(TSchedServer, ARangeTakesItsFirstDayButNotTheDayItEndsBefore)
 {
     TSchedServer store;
     for (int day = 9; day <= 12; ++day)
         *store.AddItemRec(session(day, 18, 0, 60, QString::number(day)));
+    TSchedItemRec longOne = session(13, 9, 0, 0, QStringLiteral("long"));
+    longOne.Finish = QDateTime(QDate(2026, 3, 13), QTime(10, 0));
+    *store.AddItemRec(longOne);
     const struct
     {
         QDate from;
@@ -70,6 +75,8 @@ TEST(TSchedServer, ARangeTakesItsFirstDayButNotTheDayItEndsBefore)
         {QDate(2024, 3, 10), QDate(2024, 3, 12), {"10", "11"}},
         {QDate(2024, 3, 12), QDate(2024, 3, 13), {"12"}},
         {QDate(2024, 3, 11), QDate(2024, 3, 11), {}},
+        {QDate(2024, 3, 13), QDate(2024, 3, 14), {"long"}},
+        {QDate(2025, 3, 13), QDate(2025, 3, 14), {"long"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(captions(store.GetRangeItems(c.from, c.to)), c.captions)

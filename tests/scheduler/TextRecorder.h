@@ -19,6 +19,7 @@ public:
         QString text;
         QPointF at;            // on the page
         qreal pixelHeight = 0; // the font's size on the page
+        QRectF box;            // where its glyphs land, from ascent to descent
     };
 
     explicit TextRecorder(const QSize &size) : m_size(size) {}
@@ -80,7 +81,10 @@ private:
             const QFont font = item.font();
             const qreal size =
                 font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
-            texts.append({item.text(), transform.map(point), size * transform.m22()});
+            const QRectF box(point.x(), point.y() - item.ascent(), item.width(),
+                             item.ascent() + item.descent());
+            texts.append({item.text(), transform.map(point), size * transform.m22(),
+                          transform.mapRect(box)});
         }
         Type type() const override { return User; }
 

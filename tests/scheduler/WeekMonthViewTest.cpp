@@ -1,4 +1,5 @@
 #include "SchedFixtures.h"
+#include "TextRecorder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Messages.h"
 #include "scheduler/core/SchedViewTexts.h"
@@ -459,17 +460,31 @@ TEST(WeekView, OptionsDecideWhatTheViewDoes)
     }
 }
 
+// The buttons sit beside the lines' texts, not over them.
 TEST(MonthView, AMoreButtonScrollsTheLinesOfItsWeekRow)
 {
     ViewFixture<TSchedMonthView> month;
     month.view.resize(700, 400);
     for (int hour = 8; hour < 16; ++hour)
-        *month.store.AddItemRec(session(13, hour, 0, 30));
+        *month.store.AddItemRec(
+            session(13, hour, 0, 30, QStringLiteral("Advanced Brazilian Jiu-Jitsu")));
     const MonthLayout &layout = month.view.Layout();
     ASSERT_TRUE(layout.hasMoreDown(0, 2));
+    const auto textsUnder = [&month](const QRect &button) {
+        TextRecorder screen(month.view.size());
+        month.view.render(&screen);
+        QStringList covered;
+        for (const TextRecorder::Text &text : screen.texts())
+            if (text.box.intersects(button))
+                covered << text.text;
+        return covered;
+    };
+    EXPECT_EQ(textsUnder(layout.moreDownRect(0, 2)), QStringList());
     QTest::mouseClick(&month.view, Qt::LeftButton, {}, layout.moreDownRect(0, 2).center());
     EXPECT_EQ(layout.rowOffset(0), 1);
     ASSERT_TRUE(layout.hasMoreUp(0, 2));
+    EXPECT_EQ(textsUnder(layout.moreUpRect(0, 2)), QStringList());
+    EXPECT_EQ(textsUnder(layout.moreDownRect(0, 2)), QStringList());
     QTest::mouseClick(&month.view, Qt::LeftButton, {}, layout.moreUpRect(0, 2).center());
     EXPECT_EQ(layout.rowOffset(0), 0);
 }

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <limits>
 
 using namespace tolvane;
@@ -190,20 +191,13 @@ struct SharedShape
     bool undecided;          // whether the second table's rows also fit the first
 };
 
-} // namespace
-
-class LostPagesShape : public ::testing::TestWithParam<SharedShape>
+// Tables "a" and "b" (of the given columns) and "intact", 400 rows each written in turns so
+// that their leaf pages lie among each other; the file is closed.
+QList<salvage::StoredTree> writeThreeTables(const SmallFile &file, const char *secondTable)
 {
-};
-
-// With the roots of two tables destroyed, a page goes to the table whose columns its rows fit;
-// when they fit both, it is handed out once, as undecided, naming the other table.
-TEST_P(LostPagesShape, PagesGoToTheTableTheirRowsFit)
-{
-    const SmallFile file{QStringLiteral("UTF-8")};
     file.run(QStringLiteral("CREATE TABLE a (k INTEGER PRIMARY KEY, s TEXT NOT NULL, n INTEGER) "
                             "STRICT"));
-    file.run(QStringLiteral("CREATE TABLE b %1 STRICT").arg(QLatin1StringView(GetParam().secondTable)));
+    file.run(QStringLiteral("CREATE TABLE b %1 STRICT").arg(QLatin1StringView(secondTable)));
     file.run(QStringLiteral("CREATE TABLE intact (k INTEGER PRIMARY KEY, s TEXT NOT NULL, "
                             "n INTEGER) STRICT"));
     file.run(QStringLiteral("BEGIN"));
@@ -224,6 +218,30 @@ TEST_P(LostPagesShape, PagesGoToTheTableTheirRowsFit)
         tables << tree;
     }
     file.close();
+    return tables;
+}
+
+// How many rows of each table ("a", "b", ...) the rows are, by the first word of their text.
+QMap<QString, int> rowsByTable(const QList<pages::LeafRow> &rows)
+{
+    QMap<QString, int> counts;
+    for (const pages::LeafRow &row : rows)
+        ++counts[row.values.value(1).toString().section(u' ', 0, 0)];
+    return counts;
+}
+
+} // namespace
+
+class LostPagesShape : public ::testing::TestWithParam<SharedShape>
+{
+};
+
+// With the roots of two tables destroyed, a page goes to the table whose columns its rows fit;
+// when they fit both, it is handed out once, as undecided, naming the other table.
+TEST_P(LostPagesShape, PagesGoToTheTableTheirRowsFit)
+{
+    const SmallFile file{QStringLiteral("UTF-8")};
+    const QList<salvage::StoredTree> tables = writeThreeTables(file, GetParam().secondTable);
     file.overwrite(tables[0].root);
     file.overwrite(tables[1].root);
 
@@ -233,21 +251,15 @@ TEST_P(LostPagesShape, PagesGoToTheTableTheirRowsFit)
     EXPECT_EQ(lost.damagedTables(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     const salvage::FoundRows first = lost.takeRows(QStringLiteral("a"));
     const salvage::FoundRows second = lost.takeRows(QStringLiteral("b"));
-    const auto prefixes = [](const QList<pages::LeafRow> &rows) {
-        QMap<QString, int> counts;
-        for (const pages::LeafRow &row : rows)
-            ++counts[row.values.value(1).toString().section(u' ', 0, 0)];
-        return counts;
-    };
     if (GetParam().undecided) {
         EXPECT_TRUE(first.own.isEmpty());
-        EXPECT_EQ(prefixes(first.undecided),
+        EXPECT_EQ(rowsByTable(first.undecided),
                   (QMap<QString, int>{{QStringLiteral("a"), 400}, {QStringLiteral("b"), 400}}));
         EXPECT_EQ(first.sharedWith, QStringList{QStringLiteral("b")});
         EXPECT_TRUE(second.own.isEmpty() && second.undecided.isEmpty());
     } else {
-        EXPECT_EQ(prefixes(first.own), (QMap<QString, int>{{QStringLiteral("a"), 400}}));
-        EXPECT_EQ(prefixes(second.own), (QMap<QString, int>{{QStringLiteral("b"), 400}}));
+        EXPECT_EQ(rowsByTable(first.own), (QMap<QString, int>{{QStringLiteral("a"), 400}}));
+        EXPECT_EQ(rowsByTable(second.own), (QMap<QString, int>{{QStringLiteral("b"), 400}}));
         EXPECT_TRUE(first.undecided.isEmpty() && second.undecided.isEmpty());
     }
     // Keys are the row ids, in the key column.
@@ -264,3 +276,37 @@ INSTANTIATE_TEST_SUITE_P(
         SharedShape{"MoreColumns", "(k INTEGER PRIMARY KEY, s TEXT, n INTEGER, m INTEGER)",
                     false}),
     [](const ::testing::TestParamInfo<SharedShape> &info) { return std::string(info.param.name); });
+
+// Two damaged tables of the same columns, one of which still reaches most of its leaves (only
+// one leaf of it is lost): the pages its own tree leads to are its rows, even though the other
+// table, which asks first, could take them as well.
+TEST(LostPages, PagesADamagedTreeStillReachesAreItsOwnWhateverElseTheyFit)
+{
+    const SmallFile file{QStringLiteral("UTF-8")};
+    const QList<salvage::StoredTree> tables =
+        writeThreeTables(file, "(k INTEGER PRIMARY KEY, s TEXT NOT NULL, n INTEGER)");
+    quint32 lostLeaf = 0;
+    {
+        pages::PageFile pageFile;
+        ASSERT_TRUE(pageFile.open(file.path()));
+        const QSet<quint32> leaves = pageFile.walkTableTree(tables[1].root).leaves;
+        ASSERT_GT(leaves.size(), 3);
+        lostLeaf = *std::min_element(leaves.cbegin(), leaves.cend());
+    }
+    file.overwrite(tables[0].root);
+    file.overwrite(lostLeaf);
+
+    Result<salvage::LostPages> scanned = salvage::LostPages::scan(file.path(), tables);
+    ASSERT_TRUE(scanned) << scanned.failure().text().toStdString();
+    EXPECT_EQ(scanned->damagedTables(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    const salvage::FoundRows first = scanned->takeRows(QStringLiteral("a"));
+    const salvage::FoundRows second = scanned->takeRows(QStringLiteral("b"));
+    EXPECT_TRUE(first.own.isEmpty());
+    EXPECT_EQ(rowsByTable(first.undecided), (QMap<QString, int>{{QStringLiteral("a"), 400}}));
+    EXPECT_EQ(first.sharedWith, QStringList{QStringLiteral("b")});
+    const QMap<QString, int> secondRows = rowsByTable(second.own);
+    EXPECT_EQ(secondRows.keys(), QStringList{QStringLiteral("b")});
+    EXPECT_GT(secondRows.value(QStringLiteral("b")), 300);
+    EXPECT_LT(secondRows.value(QStringLiteral("b")), 400);
+    EXPECT_TRUE(second.undecided.isEmpty());
+}

@@ -27,12 +27,12 @@ QSize pdfPageSize(const QString &pdfFile)
     return QSize(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
 }
 
-QStringList decodeBarcodes(const QString &pdfFile)
+QStringList decodeBarcodes(const QString &pdfFile, int dotsPerInch)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     runTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch),
              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
              QStringLiteral("-singlefile"), pdfFile, stem});
     return decodeImageBarcodes(stem + QStringLiteral(".png"));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,24 @@ TEST(CrashState, EveryValueCounts)
         db.exec(c.change);
         EXPECT_EQ(crash::hashTables(storage::handleOf(database())) == before, c.same) << c.change;
     }
+}
+
+// A unit that commits in two transactions what belongs in one: the kills that land between
+// them leave a whole database that is neither before nor after the unit, and the check fails.
+TEST(CrashCheck, FindsAUnitTornInTwo)
+{
+    QTemporaryDir work;
+    QProcess check;
+    check.start(QStringLiteral(CRASHCHECK), {QStringLiteral("-"), work.path(), QStringLiteral("4"),
+                                             QStringLiteral("1"), crash::tornUnitName()});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    const QString line = QString::fromUtf8(check.readAllStandardOutput());
+    const QString reasons = QString::fromUtf8(check.readAllStandardError());
+    EXPECT_EQ(check.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(check.exitCode(), 1) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(" in neither state"))) << line.toStdString();
+    EXPECT_TRUE(reasons.contains(QStringLiteral("neither before nor after")))
+        << reasons.toStdString();
 }
 
 // Putting a trial folder back writes the changed pages and removes what a run added.

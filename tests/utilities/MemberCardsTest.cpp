@@ -110,6 +110,8 @@ TEST(MemberCards, TickedMembersPrintInMemberNumberOrderAndTaggedRunsOfferTheRese
     }
 }
 
+// One whole page read at a scanner's 300 dpi proves that a scanner reads the printed cards;
+// the other layouts' pages are read at a lower resolution, and every layout's sample as shown.
 TEST(MemberCards, EveryLayoutPrintsEightDigitNumbersInBarsAScannerReadsFromTheWholePage)
 {
     struct Case
@@ -118,12 +120,13 @@ TEST(MemberCards, EveryLayoutPrintsEightDigitNumbersInBarsAScannerReadsFromTheWh
         int version;
         bool numberLine; // the layout prints "NUMBER:"
         double widthByHeight;
+        int dotsPerInch; // the page's resolution as read
     };
     const QList<Case> cases = {
-        {1, 1, true, 91.3 / 56.9},
-        {1, 2, false, 91.3 / 56.9},
-        {2, 1, true, 74.3 / 43.9},
-        {2, 2, false, 74.3 / 43.9},
+        {1, 1, true, 91.3 / 56.9, 300},
+        {1, 2, false, 91.3 / 56.9, 150},
+        {2, 1, true, 74.3 / 43.9, 150},
+        {2, 2, false, 74.3 / 43.9, 150},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.size * 10 + c.version);
@@ -157,7 +160,7 @@ TEST(MemberCards, EveryLayoutPrintsEightDigitNumbersInBarsAScannerReadsFromTheWh
             QDir(reports.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
         ASSERT_EQ(pdfs.size(), 1);
         const QString pdf = reports.filePath(pdfs.first());
-        EXPECT_EQ(test::decodeBarcodes(pdf),
+        EXPECT_EQ(test::decodeBarcodes(pdf, c.dotsPerInch),
                   (QStringList{QStringLiteral("00000042"), QStringLiteral("00000047"),
                                QStringLiteral("00000049")}));
         const QString text = test::pdfText(pdf);

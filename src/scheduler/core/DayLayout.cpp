@@ -438,7 +438,9 @@ bool DayLayout::hasMoreDown() const
 
 QRect DayLayout::moreUpRect() const
 {
-    return QRect(QPoint(rulerWidth() - moreButton.width() - 2, slotTop() + 2), moreButton);
+    // Above the first row, beside its hour's label rather than over it.
+    return QRect(QPoint(rulerWidth() - moreButton.width() - 2, slotTop() - moreButton.height() - 2),
+                 moreButton);
 }
 
 QRect DayLayout::moreDownRect() const

@@ -10,7 +10,8 @@ namespace tolvane::scheduler {
 namespace {
 
 std::optional<ReadSessions> readAhead(const QString &dataFolder, int baseYear,
-                                      std::future<void> checked)
+                                      std::future<void> checked,
+                                      const std::function<void()> &rowsRead)
 {
     const ReadingConnection connection(dataFolder);
     if (!connection.isOpen())
@@ -26,6 +27,8 @@ std::optional<ReadSessions> readAhead(const QString &dataFolder, int baseYear,
     if (!notShown)
         return std::nullopt;
     read.notShown = *notShown;
+    if (rowsRead)
+        rowsRead();
     // Only once the check is over can it be told whether it (or anyone) changed the file.
     checked.wait();
     if (!connection.unchangedSinceOpened())
@@ -35,14 +38,15 @@ std::optional<ReadSessions> readAhead(const QString &dataFolder, int baseYear,
 
 } // namespace
 
-SessionPreload::SessionPreload(const QString &dataFolder)
+SessionPreload::SessionPreload(const QString &dataFolder, std::function<void()> rowsRead)
 {
-    std::packaged_task<std::optional<ReadSessions>(QString, int, std::future<void>)> task(
-        readAhead);
+    std::packaged_task<std::optional<ReadSessions>(QString, int, std::future<void>,
+                                                   std::function<void()>)>
+        task(readAhead);
     m_read = task.get_future();
     // The lists are made for the year the store is made in.
-    m_thread =
-        std::thread(std::move(task), dataFolder, clock::today().year(), m_checked.get_future());
+    m_thread = std::thread(std::move(task), dataFolder, clock::today().year(),
+                           m_checked.get_future(), std::move(rowsRead));
 }
 
 SessionPreload::~SessionPreload()

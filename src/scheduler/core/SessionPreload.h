@@ -4,6 +4,7 @@
 #include "scheduler/core/TSchedItem.h"
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -27,7 +28,10 @@ struct ReadSessions
 class SessionPreload
 {
 public:
-    explicit SessionPreload(const QString &dataFolder);
+    // `rowsRead`, when given, is called on the reading thread once every row is read, before
+    // the thread waits for the check: what changes the tables from then on must still keep
+    // what was read from being used.
+    explicit SessionPreload(const QString &dataFolder, std::function<void()> rowsRead = {});
     // Waits for the reading thread, which stops at once when what it read was not taken.
     ~SessionPreload();
     SessionPreload(const SessionPreload &) = delete;

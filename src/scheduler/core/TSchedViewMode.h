@@ -18,4 +18,10 @@ constexpr TSchedViewMode viewModeOfTab(int tab)
     return tab == 0 ? vmDay : TSchedViewMode(tab + 1);
 }
 
+// The tab of a mode shown: the work week is shown by the day view, under its tab.
+constexpr int tabOfViewMode(TSchedViewMode mode)
+{
+    return mode == vmWeek ? 1 : mode == vmMonth ? 2 : 0;
+}
+
 } // namespace tolvane::scheduler

@@ -19,6 +19,7 @@ Result<int> TdmScheduler::LoadAllSessions()
 {
     const std::shared_ptr<SessionPreload> preload = std::exchange(m_preload, nullptr);
     std::optional<ReadSessions> read = preload ? preload->take() : std::nullopt;
+    m_loadedReadAhead = read.has_value();
     if (!read)
         return loadSessions(m_server);
     m_server.AddStoredItems(std::move(read->items), std::move(read->lists));

@@ -31,6 +31,8 @@ public:
     // The sessions read ahead while the start checked the tables, for LoadAllSessions to take
     // when they are still current.
     void SetPreload(std::shared_ptr<SessionPreload> preload) { m_preload = std::move(preload); }
+    // Whether the last load took the sessions read ahead rather than reading the tables.
+    bool LoadedReadAhead() const { return m_loadedReadAhead; }
 
     // Told now and then while a series is written how many of its occurrences are written;
     // answers whether to go on.
@@ -56,6 +58,7 @@ private:
 
     TSchedServer m_server;
     std::shared_ptr<SessionPreload> m_preload;
+    bool m_loadedReadAhead = false;
 };
 
 } // namespace tolvane::scheduler

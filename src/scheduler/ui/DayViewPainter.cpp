@@ -59,11 +59,12 @@ private:
         p.setFont(state.font);
         for (int column = 0; column < layout.columns().size(); ++column)
             columnHeader(column);
-        rulerHeader();
-        if (layout.hasMoreUp())
+        // The up button sits in the ruler's header, above the first hour's label.
+        if (state.moreButtons && layout.hasMoreUp())
             moreButton(layout.moreUpRect(), true);
-        if (layout.hasMoreDown())
+        if (state.moreButtons && layout.hasMoreDown())
             moreButton(layout.moreDownRect(), false);
+        rulerHeader();
         ruler();
         for (const bool selected : {false, true})
             for (const StripEntry &entry : layout.stripEntries())

@@ -40,6 +40,7 @@ struct DayPaintState
     QList<QPixmap> images{};
     TSchedImageIndexes imageIndexes{};
     bool flatHeaders = false;
+    bool moreButtons = true; // the buttons to the sessions above and below the rows shown
     bool longItemClocks = true; // clock faces at a long item's timed ends
     QString rulerHeader{};
     // The second time zone's ruler, shifted by whole slots from the main one; none when absent.

@@ -4,6 +4,8 @@
 #include "scheduler/core/TSchedItem.h"
 #include "scheduler/ui/SchedGlyphs.h"
 
+#include <algorithm>
+
 namespace tolvane::scheduler {
 
 namespace {
@@ -177,11 +179,31 @@ private:
         bar(entry, line);
     }
 
+    // Where a line's text must end: short of a more button of its day beside it.
+    int textRight(const QDate &day, const QRect &line) const
+    {
+        int right = line.right();
+        if (state.printing)
+            return right;
+        const int row = layout.rowOf(day);
+        const int index = int(layout.day(row, 0).daysTo(day));
+        for (const bool up : {true, false}) {
+            if (!(up ? layout.hasMoreUp(row, index) : layout.hasMoreDown(row, index)))
+                continue;
+            const QRect button =
+                up ? layout.moreUpRect(row, index) : layout.moreDownRect(row, index);
+            if (button.top() <= line.bottom() && line.top() <= button.bottom())
+                right = std::min(right, button.left() - 2);
+        }
+        return right;
+    }
+
     void singleLine(const TSchedItem &item, const QDate &day, const QRect &line)
     {
         if (!state.printing)
             p.fillRect(line, cellColor(day));
-        const QRect rect = line.adjusted(3, 2, -4, -2);
+        QRect rect = line.adjusted(3, 2, -4, -2);
+        rect.setRight(std::min(rect.right(), textRight(day, line)));
         QColor text = ink();
         if (selectedItem(&item)) {
             p.fillRect(rect, state.colors.SelBackColor);

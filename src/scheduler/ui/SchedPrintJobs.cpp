@@ -150,6 +150,8 @@ void TSchedDayViewPrint::PaintBody(QPainter &painter, const QRect &rect, int pag
     colors.DayColor = Qt::white;
     DayPaintState state{colors, QPalette(), font, fitted.metrics.hourFont()};
     state.hideSelection = true;
+    // Paper has nothing to click: no buttons to the rows of another page.
+    state.moreButtons = false;
     // Every printed hour is plain: the page shows the hours the centre is open.
     state.workDays = weekDaySet(
         {dwSunday, dwMonday, dwTuesday, dwWednesday, dwThursday, dwFriday, dwSaturday});

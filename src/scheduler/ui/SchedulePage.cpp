@@ -1,6 +1,5 @@
 #include "scheduler/ui/SchedulePage.h"
 
-#include "platform/core/Messages.h"
 #include "scheduler/core/TSchedServer.h"
 #include "scheduler/ui/DropDownCalendar.h"
 #include "scheduler/ui/SchedulerViews.h"
@@ -68,6 +67,11 @@ SchedulePage::SchedulePage(TSchedServer &server, QWidget *parent)
     connect(print, &QToolButton::clicked, this, &SchedulePage::printRequested);
     connect(back, &QToolButton::clicked, this, &SchedulePage::backRequested);
     connect(m_tabs, &QTabBar::currentChanged, this, &SchedulePage::TabControlChange);
+    // The view follows the days selected in it as well: its tab follows the view.
+    connect(m_views, &TSchedAllView::OnViewModeChange, this, [this] {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(tabOfViewMode(m_views->ViewMode()));
+    });
     connect(m_calendarButton, &QToolButton::clicked, this, &SchedulePage::sbCalendarClick);
 }
 
@@ -75,11 +79,9 @@ void SchedulePage::TabControlChange(int tab)
 {
     if (tab < 0)
         return;
-    if (!m_views->SetViewMode(viewModeOfTab(tab))) {
-        showError(QStringLiteral("Unable to show new viewing page due to an error [SCH:L0555]"));
-        tab = m_shownTab;
-    }
-    m_shownTab = tab;
+    // The composite view keeps the day shown: the week and the month shown are the ones
+    // around it.
+    m_views->SetViewMode(viewModeOfTab(tab));
     const QSignalBlocker blocker(m_tabs);
     m_tabs->setCurrentIndex(tab);
 }

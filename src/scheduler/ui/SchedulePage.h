@@ -22,7 +22,7 @@ public:
     SchedulerViews *views() const { return m_views; }
     QTabBar *viewTabs() const { return m_tabs; }
 
-    // Shows the view of the tab; a mode without a view says so and the previous view stays.
+    // Shows the view of the tab's mode around the day shown.
     void TabControlChange(int tab);
     void sbCalendarClick();
     // Switches the tabs to "Day View".
@@ -39,7 +39,6 @@ private:
     QTabBar *m_tabs;
     QToolButton *m_calendarButton;
     DropDownCalendar *m_calendar;
-    int m_shownTab = 0;
 };
 
 } // namespace tolvane::scheduler

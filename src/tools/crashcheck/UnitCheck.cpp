@@ -93,14 +93,6 @@ ChildRun runChild(const QString &program, const QStringList &arguments, qint64 k
     return run;
 }
 
-constexpr int TimedRuns = 5;
-
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 Snapshot only(const Snapshot &state, const QStringList &tables)
 {
     Snapshot kept;
@@ -137,59 +129,58 @@ bool UnitCheck::prepare()
 
 bool UnitCheck::timeRuns()
 {
-    // Uninterrupted runs: the first two give the state after the unit and must agree; the
-    // times of the first write and the commit are the medians of all of them, since a machine
-    // busy with other work makes single runs vary. What follows the unit at a program's start
-    // follows each of them, as it follows each kill.
-    QList<qint64> writes, commits, windows;
-    for (int run = 0; run < TimedRuns; ++run) {
+    // Two uninterrupted runs give the state after the unit and must agree. What follows the
+    // unit at a program's start follows each of them, as it follows each kill. The second run
+    // of a unit made of several transactions also says the state after each of them.
+    QList<qint64> commits, windows;
+    for (int run = 0; run < 2; ++run) {
         if (!syncFolder(m_pristine, m_trial))
             return fail("could not be put back");
-        const ChildRun timed = runChild(m_program, runArguments());
+        const bool recording = run == 1 && hasSteps(m_unit);
+        const QStringList recorded =
+            recording ? QStringList{m_changed.join(u',')} : QStringList();
+        const ChildRun timed = runChild(m_program, runArguments() + recorded);
         if (timed.exitCode != 0)
             return fail("failed when left to finish");
         if (!timed.wrote || timed.commitAt < timed.writeAt)
             return fail("did not say when it wrote and committed");
-        writes << timed.writeAt;
         commits << timed.commitAt;
         windows << timed.commitAt - timed.writeAt;
-        if (run >= 2)
-            continue;
         if (const Result<> recovered = recoverFolder(m_unit, m_trial); !recovered)
             return fail("left a folder its recovery could not finish");
         const FolderState finished = checkFolder(dataFolder(m_trial), true);
         if (run == 1 && finished.tables != m_after.tables)
             return fail("leaves a different state each time it runs");
         m_after = finished;
+        if (run == 0)
+            m_changed = changedTables();
+        if (recording)
+            m_steps = timed.states;
     }
     // A unit that mends a damaged file starts from no state a check can see.
     const bool damagedBefore = startsDamaged(m_unit);
     if ((!damagedBefore && !m_before.whole) || !m_after.whole ||
         (!damagedBefore && m_before.tables == m_after.tables))
         return fail("changes nothing the check can see");
-    m_writeAt = median(writes);
-    m_commitAt = std::max(m_writeAt, median(commits));
-    // Kills timed from the write are drawn over the shortest write seen, so that they land
-    // inside it even when the machine has become quieter than it was for the timed runs.
+    if (hasSteps(m_unit) &&
+        (m_steps.isEmpty() || m_steps.last() != only(m_after.tables, m_changed)))
+        return fail("steps do not end in the state after it");
+    // Kills timed from the start reach a little past the later commit; kills timed from the
+    // write are drawn over the shorter write, so that they land inside it even when the
+    // machine has become quieter than it was for these runs.
+    m_commitAt = *std::max_element(commits.cbegin(), commits.cend());
     m_window = *std::min_element(windows.cbegin(), windows.cend());
     return true;
 }
 
-bool UnitCheck::recordSteps()
+QStringList UnitCheck::changedTables() const
 {
-    // The states after each transaction of a unit made of several.
+    QStringList changed;
     for (auto table = m_after.tables.cbegin(); table != m_after.tables.cend(); ++table) {
         if (m_before.tables.value(table.key()) != table.value())
-            m_changed << table.key();
+            changed << table.key();
     }
-    if (!hasSteps(m_unit))
-        return true;
-    if (!syncFolder(m_pristine, m_trial))
-        return fail("could not be put back");
-    m_steps = runChild(m_program, runArguments() + QStringList{m_changed.join(u',')}).states;
-    if (m_steps.isEmpty() || m_steps.last() != only(m_after.tables, m_changed))
-        return fail("steps do not end in the state after it");
-    return true;
+    return changed;
 }
 
 bool UnitCheck::allowed(const FolderState &found) const
@@ -265,7 +256,7 @@ bool UnitCheck::check(const QString &unit)
     const QString base = QDir(m_work).filePath(unit);
     m_pristine = QDir(base).filePath(QStringLiteral("pristine"));
     m_trial = QDir(base).filePath(QStringLiteral("trial"));
-    return prepare() && timeRuns() && recordSteps() && kill();
+    return prepare() && timeRuns() && kill();
 }
 
 } // namespace tolvane::crash

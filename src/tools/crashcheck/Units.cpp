@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
@@ -134,9 +135,11 @@ bool prepareSession(const QList<qint32> &members)
 }
 
 // A hundred bookings at the desk: members paying, owing and paying with a prepaid ticket, and
-// guests.
+// guests; written in one transaction.
 bool prepareClose()
 {
+    if (!database().transaction())
+        return false;
     const QList<qint32> members = ensureMembers(Bookings + NotComing);
     if (members.size() < Bookings + NotComing || !prepareSession(members))
         return false;
@@ -162,7 +165,7 @@ bool prepareClose()
                    owes ? 1 : 0}))
             return false;
     }
-    return true;
+    return database().commit();
 }
 
 // The close as the desk's Finish page does it: the chosen session, the instructor's pay worked
@@ -211,8 +214,11 @@ bool prepareOwed()
 // Enough members that a kill lands between two of them as well as inside one.
 constexpr int Promoted = 500;
 
+// Written in one transaction, as the set-up is no part of what the check proves.
 bool preparePromotion()
 {
+    if (!database().transaction())
+        return false;
     const QList<qint32> members = ensureMembers(Promoted);
     if (members.size() < Promoted || !exec(QStringLiteral("DELETE FROM tempgrade")))
         return false;
@@ -222,7 +228,7 @@ bool preparePromotion()
                   {member}))
             return false;
     }
-    return true;
+    return database().commit();
 }
 
 // The item the office sells: a kept count, so that the sale lowers it.
@@ -266,6 +272,21 @@ bool runStockSale()
     markReady();
     const auto written = office::addStockSale(sale);
     return written && written->invoiceNumber != 0;
+}
+
+// The sale's two writes, each its own transaction: the count, then, after a pause that most
+// kills inside the write land in, the account row.
+bool runTornSale()
+{
+    markReady();
+    if (!exec(QStringLiteral("UPDATE stock SET Total = Total - ? WHERE StockDescription = ?"),
+              {SaleCount, SaleItemName}))
+        return false;
+    QThread::msleep(300);
+    return exec(QStringLiteral("INSERT INTO accounts (AccountYear, AccountMonth, AccountDay, "
+                               "\"Transaction\", MoneyValue) VALUES (?, ?, ?, ?, ?)"),
+                {DeskDay.toString(QStringLiteral("yyyy")), DeskDay.toString(QStringLiteral("MM")),
+                 DeskDay.toString(QStringLiteral("dd")), SaleItemName, 37.5});
 }
 
 backup::BackupSettings restoreSettings(const QString &folder)
@@ -400,6 +421,11 @@ QStringList unitNames()
             QStringLiteral("repair")};
 }
 
+QString tornUnitName()
+{
+    return QStringLiteral("torn");
+}
+
 bool prepareUnit(const QString &unit, const QString &folder)
 {
     if (unit == QLatin1String("close"))
@@ -410,7 +436,7 @@ bool prepareUnit(const QString &unit, const QString &folder)
         return prepareOwed();
     if (unit == QLatin1String("promotion"))
         return preparePromotion();
-    if (unit == QLatin1String("stocksale"))
+    if (unit == QLatin1String("stocksale") || unit == tornUnitName())
         return prepareStockSale();
     if (unit == QLatin1String("repair"))
         return prepareRepair(folder);
@@ -445,6 +471,8 @@ bool runUnit(const QString &unit, const QString &folder)
     }
     if (unit == QLatin1String("stocksale"))
         return runStockSale();
+    if (unit == tornUnitName())
+        return runTornSale();
     if (unit == QLatin1String("repair")) {
         // The repair as a program's start makes it, through its clean-up, on the connection
         // the markers watch; the clean-up's copy into place is no statement of that

@@ -11,6 +11,11 @@ namespace tolvane::crash {
 // template copy of the centre, then run in a child process that is killed at a random moment.
 QStringList unitNames();
 
+// A unit torn on purpose, run only when named: a sale whose count and account row are written
+// in two transactions with a pause between them. It proves the check itself, which must find
+// the database left between the two and fail.
+QString tornUnitName();
+
 // Writes what the unit works on into the open database (a session with class bookings and a
 // hundred bookings to close, a till to pay, an owed fee, 500 proposals, a stock item to sell;
 // for the restore, an archive of the folder as it is, then a change to the folder that the

@@ -7,7 +7,8 @@
 // absolute, is where the copies go. Each unit (all when none is named) is checked by a process
 // of its own, all at once, as UnitCheck.h describes, and prints one line: the length of its
 // write and how many kills landed before the first write, inside the write and after the
-// commit. Exits 1 when a kill left anything but a whole database in an allowed state.
+// commit. Exits 1 when a kill left anything but a whole database in an allowed state. The unit
+// "torn", named only, is torn on purpose: the check must fail on it.
 
 #include "frame/core/TableCheck.h"
 #include "storage/core/Database.h"
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
     if (units.isEmpty())
         units = crash::unitNames();
     const bool unitsKnown = std::all_of(units.cbegin(), units.cend(), [](const QString &unit) {
-        return crash::unitNames().contains(unit);
+        return crash::unitNames().contains(unit) || unit == crash::tornUnitName();
     });
     if (!killsRead || !seedRead || kills < 1 || !unitsKnown) {
         std::fprintf(stderr,
