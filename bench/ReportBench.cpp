@@ -45,15 +45,21 @@ reports::GroupChoice wholeCentre()
     std::exit(1);
 }
 
-void renderListing(const reports::GroupChoice &group, const QString &path)
+// The listing's data read and laid out into its pages.
+report::ReportPages listingPages(const reports::GroupChoice &group)
 {
     const Result<reports::MemberReport> data = reports::membersListReport(group, false);
     if (!data)
         listingFailed(data.failure());
-    const Result<report::ReportPages> pages = layoutReport(reports::memberListingForm(*data));
+    Result<report::ReportPages> pages = layoutReport(reports::memberListingForm(*data));
     if (!pages)
         listingFailed(pages.failure());
-    if (const auto written = writePdf(*pages, path); !written)
+    return std::move(*pages);
+}
+
+void renderListing(const reports::GroupChoice &group, const QString &path)
+{
+    if (const auto written = writePdf(listingPages(group), path); !written)
         listingFailed(written.failure());
 }
 
@@ -105,14 +111,9 @@ Figure measureMemberListing(const QString &label, const QString &work, int runs)
     const QString ours = QDir(work).filePath(QStringLiteral("listing.pdf"));
     const QString floor = QDir(work).filePath(QStringLiteral("listing-floor.pdf"));
     const reports::GroupChoice group = wholeCentre();
-    const Result<reports::MemberReport> data = reports::membersListReport(group, false);
-    if (!data)
-        listingFailed(data.failure());
-    const Result<report::ReportPages> pages = layoutReport(reports::memberListingForm(*data));
-    if (!pages)
-        listingFailed(pages.failure());
+    const report::ReportPages pages = listingPages(group);
     return {label, median(samples(runs, [&] { renderListing(group, ours); })),
-            median(samples(runs, [&] { renderFloor(floorQuery, group, *pages, floor); })),
+            median(samples(runs, [&] { renderFloor(floorQuery, group, pages, floor); })),
             QStringLiteral("<= 2000 ms")};
 }
 

@@ -125,6 +125,7 @@ public:
         if (from.fromStart) {
             for (const auto &total : m_report.totals())
                 total->value = Money();
+            m_at.page = -1;
             startPage();
         } else {
             restore(from);
@@ -136,7 +137,7 @@ public:
             const QVariantList keys = groupKeys();
             qsizetype changed = 0;
             if (index > 0) {
-                while (changed < levels && keys[changed] == m_previousKeys[changed])
+                while (changed < levels && keys[changed] == m_at.previousKeys[changed])
                     ++changed;
                 if (changed < levels) {
                     select(index - 1);
@@ -148,21 +149,21 @@ public:
             bool pageWanted = false;
             for (qsizetype level = changed; level < levels; ++level)
                 pageWanted = pageWanted || m_report.groups[level].newPage;
-            if (pageWanted && index > 0 && m_pageHasFlow)
+            if (pageWanted && index > 0 && m_at.pageHasFlow)
                 newPage();
             keepHeadersWithRecord(changed);
             for (qsizetype level = changed; level < levels; ++level) {
                 resetTotals(int(level));
-                m_openGroups = level;
+                m_at.openGroups = level;
                 flow(m_report.groups[level].header);
             }
-            m_openGroups = levels;
+            m_at.openGroups = levels;
             for (const auto &total : m_report.totals()) {
                 if (total->amount)
                     total->value += total->amount();
             }
             flow(m_report.detail);
-            m_previousKeys = keys;
+            m_at.previousKeys = keys;
         }
         if (isPastTarget())
             return;
@@ -176,44 +177,30 @@ public:
     ReportPage takePage() { return std::move(m_items); }
 
 private:
-    bool isPastTarget() const { return m_target >= 0 && m_page > m_target; }
+    bool isPastTarget() const { return m_target >= 0 && m_at.page > m_target; }
 
     // Counting, where the record about to be placed begins, in case a page begins with it.
     void noteIteration(int record)
     {
         if (!m_starts)
             return;
-        PagePlan::Page &state = m_iteration;
-        state.record = record;
-        state.page = m_page;
-        state.previousKeys = m_previousKeys;
-        const auto &totals = m_report.totals();
-        state.totals.resize(qsizetype(totals.size()));
-        for (std::size_t i = 0; i < totals.size(); ++i)
-            state.totals[qsizetype(i)] = totals[i]->value;
-        state.openGroups = m_openGroups;
-        state.column = m_column;
-        state.columnTop = m_columnTop;
-        state.columnY = m_columnY;
-        state.lowestFlow = m_lowestFlow;
-        state.pageHasFlow = m_pageHasFlow;
-        state.columnHasFlow = m_columnHasFlow;
-        state.fromStart = false;
+        // The totals' list is kept, so that noting a record allocates nothing.
+        QList<Money> totals = std::move(m_iteration.totals);
+        m_iteration = m_at;
+        m_iteration.record = record;
+        m_iteration.fromStart = false;
+        const auto &running = m_report.totals();
+        totals.resize(qsizetype(running.size()));
+        for (std::size_t i = 0; i < running.size(); ++i)
+            totals[qsizetype(i)] = running[i]->value;
+        m_iteration.totals = std::move(totals);
     }
 
     void restore(const PagePlan::Page &state)
     {
-        m_page = state.page;
-        m_previousKeys = state.previousKeys;
+        m_at = state;
         for (qsizetype i = 0; i < state.totals.size(); ++i)
             m_report.totals()[std::size_t(i)]->value = state.totals[i];
-        m_openGroups = state.openGroups;
-        m_column = state.column;
-        m_columnTop = state.columnTop;
-        m_columnY = state.columnY;
-        m_lowestFlow = state.lowestFlow;
-        m_pageHasFlow = state.pageHasFlow;
-        m_columnHasFlow = state.columnHasFlow;
         if (state.record > 0)
             select(state.record - 1);
     }
@@ -243,10 +230,10 @@ private:
     void placeFooters(qsizetype downToLevel)
     {
         for (qsizetype level = m_report.groups.size() - 1; level >= downToLevel; --level) {
-            m_openGroups = level + 1;
+            m_at.openGroups = level + 1;
             flow(m_report.groups[level].footer);
         }
-        m_openGroups = downToLevel;
+        m_at.openGroups = downToLevel;
     }
 
     double left() const { return m_report.page.marginsMm.left(); }
@@ -259,7 +246,7 @@ private:
     // On the page being drawn, the band's items as the current record and totals show them.
     void put(const Band &band, double x, double y)
     {
-        if (m_page != m_target)
+        if (m_at.page != m_target)
             return;
         // A band placed before the first record reads the first, as the forms start there.
         if (m_record < 0 && m_report.recordCount() > 0)
@@ -277,10 +264,10 @@ private:
     {
         if (m_starts)
             m_starts->append(m_starts->isEmpty() ? PagePlan::Page() : m_iteration);
-        ++m_page;
+        ++m_at.page;
         double y = m_report.page.marginsMm.top();
         std::vector<const Band *> bands = {&m_report.pageHeader};
-        if (m_page == 0)
+        if (m_at.page == 0)
             bands.push_back(&m_report.title);
         bands.push_back(&m_report.columnHeader);
         for (const Band *band : bands) {
@@ -289,12 +276,12 @@ private:
             put(*band, left(), y);
             y += bandHeight(*band);
         }
-        m_column = 0;
-        m_columnTop = y;
-        m_columnY = y;
-        m_lowestFlow = y;
-        m_pageHasFlow = false;
-        m_columnHasFlow = false;
+        m_at.column = 0;
+        m_at.columnTop = y;
+        m_at.columnY = y;
+        m_at.lowestFlow = y;
+        m_at.pageHasFlow = false;
+        m_at.columnHasFlow = false;
     }
 
     void finishPage()
@@ -325,7 +312,7 @@ private:
             return;
         if (!m_report.detail.isEmpty())
             height += bandHeight(m_report.detail);
-        m_openGroups = fromLevel;
+        m_at.openGroups = fromLevel;
         makeRoom(height);
     }
 
@@ -333,12 +320,12 @@ private:
     // already holds.
     void makeRoom(double height)
     {
-        if (!m_columnHasFlow || m_columnY + height <= footerTop() + tolerance)
+        if (!m_at.columnHasFlow || m_at.columnY + height <= footerTop() + tolerance)
             return;
-        if (m_column + 1 < std::max(m_report.columns, 1)) {
-            ++m_column;
-            m_columnY = m_columnTop;
-            m_columnHasFlow = false;
+        if (m_at.column + 1 < std::max(m_report.columns, 1)) {
+            ++m_at.column;
+            m_at.columnY = m_at.columnTop;
+            m_at.columnHasFlow = false;
         } else {
             newPage();
             repeatHeaders();
@@ -353,25 +340,25 @@ private:
             return;
         const double height = bandHeight(band);
         makeRoom(height);
-        const double x = left() + m_column * (m_report.columnWidth() + m_report.columnSpacingMm);
-        put(band, x, m_columnY);
-        m_columnY += height;
-        m_lowestFlow = std::max(m_lowestFlow, m_columnY);
-        m_pageHasFlow = true;
-        m_columnHasFlow = true;
+        const double x = left() + m_at.column * (m_report.columnWidth() + m_report.columnSpacingMm);
+        put(band, x, m_at.columnY);
+        m_at.columnY += height;
+        m_at.lowestFlow = std::max(m_at.lowestFlow, m_at.columnY);
+        m_at.pageHasFlow = true;
+        m_at.columnHasFlow = true;
     }
 
     // The headers of the groups still open that ask to be repeated, at the top of a page
     // their group runs onto.
     void repeatHeaders()
     {
-        for (qsizetype level = 0; level < m_openGroups; ++level) {
+        for (qsizetype level = 0; level < m_at.openGroups; ++level) {
             const Band &header = m_report.groups[level].header;
             if (!m_report.groups[level].repeatHeader || header.isEmpty())
                 continue;
-            put(header, left(), m_columnY);
-            m_columnY += bandHeight(header);
-            m_lowestFlow = std::max(m_lowestFlow, m_columnY);
+            put(header, left(), m_at.columnY);
+            m_at.columnY += bandHeight(header);
+            m_at.lowestFlow = std::max(m_at.lowestFlow, m_at.columnY);
         }
     }
 
@@ -381,9 +368,9 @@ private:
         if (summary.isEmpty())
             return;
         const double height = bandHeight(summary);
-        if (m_pageHasFlow && m_lowestFlow + height > footerTop() + tolerance)
+        if (m_at.pageHasFlow && m_at.lowestFlow + height > footerTop() + tolerance)
             newPage();
-        const double y = summary.alignToBottom ? footerTop() - height : m_lowestFlow;
+        const double y = summary.alignToBottom ? footerTop() - height : m_at.lowestFlow;
         put(summary, left(), y);
     }
 
@@ -393,16 +380,11 @@ private:
     int m_pageCount = 0;
     ReportPage m_items;
     PagePlan::Page m_iteration; // where the record being placed began
-    int m_page = -1;            // the page being filled
-    QVariantList m_previousKeys;
+    // Where the layout stands: the page being filled (-1 before the first), the group keys of
+    // the record placed last, the groups whose header is placed and whose footer is not, the
+    // column and the heights in it.
+    PagePlan::Page m_at;
     int m_record = -1;
-    qsizetype m_openGroups = 0; // groups whose header is placed and whose footer is not
-    int m_column = 0;
-    double m_columnTop = 0;
-    double m_columnY = 0;
-    double m_lowestFlow = 0;
-    bool m_pageHasFlow = false;
-    bool m_columnHasFlow = false;
 };
 
 } // namespace
