@@ -1,5 +1,6 @@
 #include "cashbox/core/OpenSessions.h"
 
+#include "platform/core/Formats.h"
 #include "storage/core/Table.h"
 
 #include <QMap>
@@ -28,7 +29,7 @@ Result<QStringList> earlierOpenSessions(const Desk &desk)
     for (auto it = open.cbegin(); it != open.cend(); ++it)
         notices.append(
             QStringLiteral("The session of %1 is still open: %2 %3")
-                .arg(it.key().toString(QStringLiteral("dd/MM/yyyy")))
+                .arg(formatDate(it.key()))
                 .arg(it.value())
                 .arg(it.value() == 1 ? QStringLiteral("booking") : QStringLiteral("bookings")));
     return notices;
