@@ -145,6 +145,12 @@ TEST(DesktopPages, OnlyTheAgreementShowsUntilYesAndItCannotBeReachedAgain)
     auto *no = desktop.window.findChild<QPushButton *>(QStringLiteral("btnNO"));
     EXPECT_EQ(no->text(), QStringLiteral("&No, DO NOT CONTINUE"));
     EXPECT_TRUE(no->isDefault());
+    // No key steps past the agreement to a table before it is answered.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown,
+                                      Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab}) {
+        QTest::keyClick(&tabs, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("tsWarning"));
+    }
 
     desktop.window.findChild<QPushButton *>(QStringLiteral("btnYES"))->click();
     EXPECT_EQ(visibleTabs(tabs).size(), 18);

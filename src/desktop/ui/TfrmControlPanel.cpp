@@ -75,8 +75,13 @@ void TfrmControlPanel::buildPages()
     }
     connect(m_members->grid(), &DesktopGrid::currentRowChanged, this,
             &TfrmControlPanel::showMember);
-    for (int tab = 0; tab < m_pages->count(); ++tab)
-        m_pages->setTabVisible(tab, m_pages->widget(tab) == m_agreement);
+    // Until Yes the tables' pages are hidden and disabled: keys such as Ctrl+Tab step over
+    // a disabled tab, not over a hidden one.
+    for (int tab = 0; tab < m_pages->count(); ++tab) {
+        const bool agreement = m_pages->widget(tab) == m_agreement;
+        m_pages->setTabVisible(tab, agreement);
+        m_pages->setTabEnabled(tab, agreement);
+    }
     m_pages->setCurrentWidget(m_agreement);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmControlPanel::readOnFirstShowing);
     m_tabs = new TabColumns(*m_pages, this);
@@ -118,10 +123,13 @@ void TfrmControlPanel::btnYESClick()
 {
     // The member page becomes current before the agreement's tab is hidden, so that no other
     // page is shown, and read, on the way.
-    for (int tab = 0; tab < m_pages->count(); ++tab)
+    for (int tab = 0; tab < m_pages->count(); ++tab) {
         m_pages->setTabVisible(tab, true);
+        m_pages->setTabEnabled(tab, true);
+    }
     m_pages->setCurrentWidget(m_members);
     m_pages->setTabVisible(m_pages->indexOf(m_agreement), false);
+    m_pages->setTabEnabled(m_pages->indexOf(m_agreement), false);
     m_tabs->showTabs();
     showMember(m_members->grid()->currentRow());
 }
